@@ -1,0 +1,70 @@
+#pragma once
+// Message layer: every message box and question of the program goes through here, so that
+// logic code runs without a screen and tests can answer questions and read the texts shown.
+
+#include <QString>
+#include <QStringList>
+#include <deque>
+
+enum class MeldungArt { Keine, Information, Warnung, Fehler, Frage };
+enum class Knoepfe { Ok, JaNein, JaAbbrechen, JaNeinAbbrechen, OkAbbrechen };
+enum class Antwort { Ok, Ja, Nein, Abbrechen };
+
+class MeldungsSchicht {
+public:
+    virtual ~MeldungsSchicht() = default;
+    virtual void zeigen(const QString& text, MeldungArt art) = 0;
+    virtual Antwort fragen(const QString& text, MeldungArt art, Knoepfe knoepfe) = 0;
+};
+
+// Shows a message with an OK button.
+void meldung(const QString& text, MeldungArt art = MeldungArt::Keine);
+// Asks a question; Yes/No unless other buttons are named.
+Antwort frage(const QString& text, MeldungArt art = MeldungArt::Frage, Knoepfe knoepfe = Knoepfe::JaNein);
+inline bool frage_ja(const QString& text, MeldungArt art = MeldungArt::Frage) {
+    return frage(text, art) == Antwort::Ja;
+}
+
+// Installs the implementation (the program installs the message boxes); returns the previous one.
+MeldungsSchicht* meldungsschicht_setzen(MeldungsSchicht* schicht);
+MeldungsSchicht* meldungsschicht();
+
+// Test double: records every text and answers from a queue (No, or OK, when the queue is empty).
+class SkriptMeldungen : public MeldungsSchicht {
+public:
+    struct Eintrag { QString text; MeldungArt art; bool frage; };
+    std::deque<Antwort> antworten;
+    std::vector<Eintrag> gezeigt;
+
+    void zeigen(const QString& text, MeldungArt art) override { gezeigt.push_back({text, art, false}); }
+    Antwort fragen(const QString& text, MeldungArt art, Knoepfe k) override {
+        gezeigt.push_back({text, art, true});
+        if (antworten.empty()) return k == Knoepfe::Ok || k == Knoepfe::OkAbbrechen ? Antwort::Ok : Antwort::Nein;
+        Antwort a = antworten.front();
+        antworten.pop_front();
+        return a;
+    }
+    QStringList texte() const {
+        QStringList r;
+        for (const auto& e : gezeigt) r << e.text;
+        return r;
+    }
+    QString letzter() const { return gezeigt.empty() ? QString() : gezeigt.back().text; }
+};
+
+// Feedback the storage routines give to the windows: the success caption of the entry
+// windows and the beep of the co-payment append.
+enum class Rueckmeldeziel { Dateneingabe, Zuzahlung };
+
+class Rueckmeldung {
+public:
+    virtual ~Rueckmeldung() = default;
+    virtual void gespeichert(Rueckmeldeziel ziel) = 0;
+    virtual void piep() = 0;
+};
+Rueckmeldung* rueckmeldung_setzen(Rueckmeldung* r);
+void rueckmeldung_gespeichert(Rueckmeldeziel ziel);
+void rueckmeldung_piep();
+
+inline const QString kErfolgText = QStringLiteral("Daten erfolgreich gespeichert.");
+inline const QString kSpeicherFehler = QStringLiteral("\n  Die Daten konnten nicht gespeichert werden.  \n");

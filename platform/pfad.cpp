@@ -1,0 +1,38 @@
+#include "pfad.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace {
+QString mit_trenner(const QString& ordner) {
+    if (ordner.isEmpty() || ordner.endsWith(u'/')) return ordner;
+    return ordner + u'/';
+}
+}  // namespace
+
+QString pfad_aufloesen(const QString& ordner, const QString& name) {
+    const QString o = mit_trenner(ordner);
+    const QString kanonisch = o + name;
+    if (QFileInfo::exists(kanonisch)) return kanonisch;
+    QDir dir(o.isEmpty() ? QStringLiteral(".") : o);
+    const QStringList alle = dir.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+    for (const QString& f : alle)
+        if (f.compare(name, Qt::CaseInsensitive) == 0) return o + f;
+    return kanonisch;
+}
+
+bool datei_existiert(const QString& ordner, const QString& name) {
+    return QFileInfo::exists(pfad_aufloesen(ordner, name));
+}
+
+QStringList dateien_auflisten(const QString& ordner, const QString& maske) {
+    const QRegularExpression re(QRegularExpression::wildcardToRegularExpression(maske),
+                                QRegularExpression::CaseInsensitiveOption);
+    QDir dir(mit_trenner(ordner));
+    QStringList r;
+    for (const QString& f : dir.entryList(QDir::Files | QDir::Hidden))
+        if (re.match(f).hasMatch()) r << f;
+    r.sort(Qt::CaseInsensitive);
+    return r;
+}

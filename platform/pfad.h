@@ -1,0 +1,13 @@
+#pragma once
+// Case-insensitive file lookup: files are created in one spelling, but data folders copied
+// from Windows may hold the same name in another letter case.
+
+#include <QString>
+#include <QStringList>
+
+// Path of the file `name` in `ordner` (which ends with a separator or not): the existing
+// file whose name matches regardless of case, else the canonical spelling.
+QString pfad_aufloesen(const QString& ordner, const QString& name);
+bool datei_existiert(const QString& ordner, const QString& name);
+// File names in `ordner` matching a wildcard mask ("Buch*.blt"), case-insensitive, sorted.
+QStringList dateien_auflisten(const QString& ordner, const QString& maske);

@@ -1,0 +1,3 @@
+#include "globale_saetze.h"
+
+void globale_saetze_zuruecksetzen() {}
