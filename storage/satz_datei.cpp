@@ -1,0 +1,156 @@
+#include "satz_datei.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+constexpr qint64 kBlock = 1 << 20;  // bytes per block read
+
+qint64 datei_groesse(const QString& pfad) {
+    QFileInfo fi(pfad);
+    return fi.exists() ? fi.size() : 0;
+}
+
+bool kopieren(QIODevice& ein, QIODevice& aus, qint64 laenge) {
+    QByteArray puffer;
+    while (laenge > 0) {
+        const qint64 n = std::min(laenge, kBlock);
+        puffer = ein.read(n);
+        if (puffer.size() != n) return false;
+        if (aus.write(puffer) != n) return false;
+        laenge -= n;
+    }
+    return true;
+}
+}  // namespace
+
+bool SatzDatei::existiert() const { return QFileInfo::exists(pfad_); }
+
+int SatzDatei::anzahl() const { return static_cast<int>(datei_groesse(pfad_) / groesse_); }
+
+bool SatzDatei::lesen(int n, void* ziel) const {
+    if (n < 1 || n > anzahl()) return false;
+    QFile f(pfad_);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return false;
+    if (!f.seek(static_cast<qint64>(n - 1) * groesse_)) return false;
+    return f.read(static_cast<char*>(ziel), groesse_) == groesse_;
+}
+
+bool SatzDatei::teil_lesen(int n, int offset, int laenge, char* ziel) const {
+    QFile f(pfad_);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return false;
+    if (!f.seek(static_cast<qint64>(n - 1) * groesse_ + offset)) return false;
+    return f.read(ziel, laenge) == laenge;
+}
+
+bool SatzDatei::durchlaufen(const std::function<bool(int, const char*)>& fn) const {
+    QFile f(pfad_);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return false;
+    const int gesamt = static_cast<int>(f.size() / groesse_);
+    const int je_block = std::max<int>(1, static_cast<int>(kBlock / groesse_));
+    int n = 0;
+    while (n < gesamt) {
+        const int k = std::min(je_block, gesamt - n);
+        const QByteArray block = f.read(static_cast<qint64>(k) * groesse_);
+        if (block.size() != static_cast<qsizetype>(k) * groesse_) return false;
+        for (int i = 0; i < k; ++i)
+            if (!fn(n + i + 1, block.constData() + static_cast<qsizetype>(i) * groesse_)) return true;
+        n += k;
+    }
+    return true;
+}
+
+std::optional<QList<QByteArray>> SatzDatei::alle_lesen() const {
+    QList<QByteArray> r;
+    if (!existiert()) return r;
+    const bool ok = durchlaufen([&](int, const char* p) {
+        r.append(QByteArray(p, groesse_));
+        return true;
+    });
+    if (!ok) return std::nullopt;
+    return r;
+}
+
+bool SatzDatei::aendern(int n, const void* satz) {
+    if (n < 1 || n > anzahl()) return false;
+    QFile f(pfad_);
+    if (!f.open(QIODevice::ReadWrite)) return false;
+    if (!f.seek(static_cast<qint64>(n - 1) * groesse_)) return false;
+    if (f.write(static_cast<const char*>(satz), groesse_) != groesse_) return false;
+    return f.flush();
+}
+
+bool SatzDatei::anhaengen(const void* satz) {
+    const qint64 pos = static_cast<qint64>(anzahl()) * groesse_;
+    QFile f(pfad_);
+    if (!f.open(QIODevice::ReadWrite)) return false;
+    if (!f.seek(pos)) return false;
+    if (f.write(static_cast<const char*>(satz), groesse_) != groesse_) return false;
+    if (!f.flush()) return false;
+    // A partial tail longer than nothing has been covered; cut what may remain after it.
+    if (f.size() > pos + groesse_) return f.resize(pos + groesse_);
+    return true;
+}
+
+bool SatzDatei::umschreiben(const std::function<bool(QIODevice&)>& schreiber) {
+    QSaveFile aus(pfad_);
+    aus.setDirectWriteFallback(false);
+    if (!aus.open(QIODevice::WriteOnly)) return false;
+    if (!schreiber(aus)) {
+        aus.cancelWriting();
+        return false;
+    }
+    return aus.commit();
+}
+
+bool SatzDatei::einfuegen(int pos, const void* satz) {
+    const int n = anzahl();
+    if (pos < 0) pos = 0;
+    if (pos >= n) return anhaengen(satz);
+    QFile ein(pfad_);
+    if (!ein.open(QIODevice::ReadOnly)) return false;
+    return umschreiben([&](QIODevice& aus) {
+        if (!kopieren(ein, aus, static_cast<qint64>(pos) * groesse_)) return false;
+        if (aus.write(static_cast<const char*>(satz), groesse_) != groesse_) return false;
+        return kopieren(ein, aus, static_cast<qint64>(n - pos) * groesse_);
+    });
+}
+
+bool SatzDatei::loeschen(int nr) {
+    const int n = anzahl();
+    if (nr < 1 || nr > n) return false;
+    if (nr == n) {
+        // The last record: cutting the file is atomic enough.
+        return QFile::resize(pfad_, static_cast<qint64>(n - 1) * groesse_);
+    }
+    QFile ein(pfad_);
+    if (!ein.open(QIODevice::ReadOnly)) return false;
+    return umschreiben([&](QIODevice& aus) {
+        if (!kopieren(ein, aus, static_cast<qint64>(nr - 1) * groesse_)) return false;
+        if (!ein.seek(static_cast<qint64>(nr) * groesse_)) return false;
+        return kopieren(ein, aus, static_cast<qint64>(n - nr) * groesse_);
+    });
+}
+
+bool SatzDatei::ersetzen(const QList<QByteArray>& saetze) {
+    return umschreiben([&](QIODevice& aus) {
+        for (const QByteArray& s : saetze) {
+            if (s.size() != groesse_) return false;
+            if (aus.write(s) != groesse_) return false;
+        }
+        return true;
+    });
+}
+
+bool SatzDatei::leer_anlegen() {
+    QFile f(pfad_);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    f.close();
+    return f.error() == QFileDevice::NoError;
+}
+
+bool SatzDatei::entfernen() {
+    if (!existiert()) return true;
+    return QFile::remove(pfad_);
+}

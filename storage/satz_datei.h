@@ -1,0 +1,81 @@
+#pragma once
+// Typed record file: no header, records of one fixed size, record n (from 1) at (n-1) × size.
+// A partial tail (a file whose size is not a whole number of records) is ignored on read and
+// overwritten by the next append. Rewrites that move records go through a file written beside
+// the data file and renamed over it, so an interrupted rewrite leaves the old or the new file.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class SatzDatei {
+public:
+    SatzDatei(QString pfad, int satzgroesse) : pfad_(std::move(pfad)), groesse_(satzgroesse) {}
+
+    const QString& pfad() const { return pfad_; }
+    int satzgroesse() const { return groesse_; }
+
+    bool existiert() const;
+    int anzahl() const;  // whole records in the file (0 when missing)
+
+    // Record n (1-based); false when n is outside 1..anzahl or the read fails.
+    bool lesen(int n, void* ziel) const;
+    // Every whole record, read in large blocks. nullopt when the file cannot be read.
+    std::optional<QList<QByteArray>> alle_lesen() const;
+    // Calls f(n, record) for each record in file order, reading in blocks; f returns false to stop.
+    bool durchlaufen(const std::function<bool(int, const char*)>& f) const;
+    // Reads `laenge` bytes at `offset` of record n without reading the whole record.
+    bool teil_lesen(int n, int offset, int laenge, char* ziel) const;
+
+    // Writes over record n (1..anzahl).
+    bool aendern(int n, const void* satz);
+    // Writes one whole record after the last whole record; creates the file when missing.
+    bool anhaengen(const void* satz);
+    // Inserts at 0-based position pos (0..anzahl; pos >= anzahl appends); later records move on.
+    bool einfuegen(int pos, const void* satz);
+    // Removes record n (1..anzahl); later records move down, the file is one record shorter.
+    bool loeschen(int n);
+    // Replaces the whole content with the given records (atomic).
+    bool ersetzen(const QList<QByteArray>& saetze);
+    // Creates the file empty (an existing file is emptied).
+    bool leer_anlegen();
+    // Deletes the file; true when it is gone afterwards.
+    bool entfernen();
+
+private:
+    bool umschreiben(const std::function<bool(class QIODevice& aus)>& schreiber);
+
+    QString pfad_;
+    int groesse_;
+};
+
+// The same over one record type.
+template <class T>
+class TypDatei : public SatzDatei {
+public:
+    explicit TypDatei(QString pfad) : SatzDatei(std::move(pfad), static_cast<int>(sizeof(T))) {}
+
+    std::optional<T> lesen(int n) const {
+        T s{};
+        if (!SatzDatei::lesen(n, &s)) return std::nullopt;
+        return s;
+    }
+    std::vector<T> alle() const {
+        std::vector<T> r;
+        durchlaufen([&](int, const char* p) {
+            T s;
+            std::memcpy(&s, p, sizeof(T));
+            r.push_back(s);
+            return true;
+        });
+        return r;
+    }
+    bool aendern(int n, const T& s) { return SatzDatei::aendern(n, &s); }
+    bool anhaengen(const T& s) { return SatzDatei::anhaengen(&s); }
+    bool einfuegen(int pos, const T& s) { return SatzDatei::einfuegen(pos, &s); }
+};
+
+#include <cstring>

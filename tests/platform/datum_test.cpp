@@ -1,0 +1,35 @@
+#include <gtest/gtest.h>
+
+#include "datum.h"
+#include "globale.h"
+
+TEST(Datum, DateAndTimeChecks) {
+    struct Fall { const char* text; bool datum; bool zeit; };
+    const Fall faelle[] = {
+        {"29.02.2024", true, false}, {"29.02.2023", false, false}, {"  .  .    ", false, false},
+        {"31.04.2024", false, false}, {"ab.cd.efgh", false, false}, {"", false, false},
+        {"23:59", false, true}, {"24:00", false, false}, {"  :  ", false, false}, {"00:00", false, true},
+    };
+    for (const auto& f : faelle) {
+        datum_text = QString::fromLatin1(f.text);
+        EXPECT_EQ(datum_pruefen(), f.datum) << f.text;
+        EXPECT_EQ(zeit_pruefen(), f.zeit) << f.text;
+    }
+}
+
+TEST(Datum, DayNumbers) {
+    EXPECT_EQ(datum_tagnummer("30.12.1899"), 0.0);
+    EXPECT_EQ(datum_tagnummer("01.01.1900"), 2.0);
+    EXPECT_EQ(datum_text_aus_tagnummer(45292.75), QStringLiteral("01.01.2024"));
+    EXPECT_EQ(wochentag_name(QDate(2026, 12, 21)), QStringLiteral("Montag"));
+}
+
+TEST(Datum, Amounts) {
+    EXPECT_EQ(betrag_text(1234.5), QStringLiteral("1.234,50"));
+    EXPECT_EQ(betrag_text(-0.5), QStringLiteral("-0,50"));
+    EXPECT_EQ(betrag_lesen("1.234,50"), 1234.5);
+    EXPECT_EQ(betrag_lesen("12"), 12.0);
+    EXPECT_EQ(betrag_lesen("12,5 €"), 12.5);
+    EXPECT_FALSE(betrag_lesen("1.23,4").has_value());
+    EXPECT_FALSE(betrag_lesen("abc").has_value());
+}
