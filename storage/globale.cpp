@@ -1,6 +1,7 @@
 #include "globale.h"
 
 #include "datum.h"
+#include "auswahllisten.h"
 #include "pfad.h"
 
 QString daten_pfad, aktives_buch, dokumente_pfad, messreihe_name, datei_maske;
@@ -89,4 +90,5 @@ void globale_zuruecksetzen(const QString& programmordner) {
     alte_beschriftung = QStringList(16, QString());
     spalten_tabelle = lab_satz_anzahl = termin_zahl = 0;
     globale_saetze_zuruecksetzen();
+    auswahl::alle_leeren();
 }
