@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstring>
+
+#include "pef_satz.h"
+
+namespace {
+
+// Writes the record as raw bytes to a file, reads the file back into zurueck and
+// returns what the file holds.
+template <class T>
+QByteArray durch_datei(const T& satz, T& zurueck, const QString& name) {
+    QTemporaryDir dir;
+    QFile f(dir.filePath(name));
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(reinterpret_cast<const char*>(&satz), sizeof satz);
+    f.close();
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray inhalt = f.readAll();
+    std::memcpy(&zurueck, inhalt.constData(), std::min(static_cast<std::size_t>(inhalt.size()), sizeof(T)));
+    return inhalt;
+}
+
+struct Stelle {
+    const char* feld;
+    int offset;
+    QByteArray bytes;
+};
+
+}  // namespace
+
+TEST(PefSatz, RoundTripKeepsEveryFieldAtItsOffset) {
+    // A remark at its full capacity of 255, ending in umlauts.
+    const QString bemerkung = QString(250, QLatin1Char('a')) + QStringLiteral("ßäöüÄ");
+
+    TPef_satz a{};
+    a.pef_vor = 420;
+    a.pef_nach = 465;
+    a.auswurf = 1;
+    a.husten = 2;
+    a.atemnot = 3;
+    a.spruehstoesse = 4;
+    a.anstrengung = -1;
+    a.referenz_vor = 500;
+    a.referenz_nach = 1000;
+    a.datum.set(QStringLiteral("15.03.2024"));
+    a.tageszeit.set(QStringLiteral("Nachmittags"));
+    a.uhrzeit.set(QStringLiteral("  :  "));
+    a.bemerkung.set(bemerkung);
+
+    TPef_satz b{};
+    const QByteArray datei = durch_datei(a, b, QStringLiteral("Buch.pef"));
+    ASSERT_EQ(datei.size(), 920);
+
+    EXPECT_EQ(+b.pef_vor, 420);
+    EXPECT_EQ(+b.pef_nach, 465);
+    EXPECT_EQ(+b.auswurf, 1);
+    EXPECT_EQ(+b.husten, 2);
+    EXPECT_EQ(+b.atemnot, 3);
+    EXPECT_EQ(+b.spruehstoesse, 4);
+    EXPECT_EQ(+b.anstrengung, -1);
+    EXPECT_EQ(+b.referenz_vor, 500);
+    EXPECT_EQ(+b.referenz_nach, 1000);
+    EXPECT_EQ(b.datum.get(), QStringLiteral("15.03.2024"));
+    EXPECT_EQ(b.tageszeit.get(), QStringLiteral("Nachmittags"));
+    EXPECT_EQ(b.uhrzeit.get(), QStringLiteral("  :  "));
+    EXPECT_EQ(b.bemerkung.get(), bemerkung);
+
+    const Stelle stellen[] = {
+        {"pef_vor", 0, QByteArray::fromHex("a4010000")},
+        {"pef_nach", 4, QByteArray::fromHex("d1010000")},
+        {"auswurf, husten, atemnot", 8, QByteArray::fromHex("010000000200000003000000")},
+        {"spruehstoesse before anstrengung", 20, QByteArray::fromHex("04000000ffffffff")},
+        {"referenz_vor", 28, QByteArray::fromHex("f4010000")},
+        {"gap 32", 32, QByteArray(4, '\0')},
+        {"referenz_nach", 36, QByteArray::fromHex("e8030000")},
+        {"gap 40", 40, QByteArray(36, '\0')},
+        {"datum", 76, QByteArray("\x0a" "15.03.2024")},
+        {"tageszeit", 97, QByteArray("\x0b" "Nachmittags")},
+        {"uhrzeit", 118, QByteArray("\x05" "  :  ")},
+        {"bemerkung length", 139, QByteArray("\xff" "aaa")},
+        {"bemerkung end", 389, QByteArray("a\xdf\xe4\xf6\xfc\xc4")},
+        {"tail", 395, QByteArray(525, '\0')},
+    };
+    for (const auto& s : stellen)
+        EXPECT_EQ(datei.mid(s.offset, s.bytes.size()).toHex(), s.bytes.toHex()) << s.feld;
+}

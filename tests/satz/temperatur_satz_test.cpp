@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstring>
+
+#include "temperatur_satz.h"
+
+namespace {
+
+// Writes the record as raw bytes to a file, reads the file back into zurueck and
+// returns what the file holds.
+template <class T>
+QByteArray durch_datei(const T& satz, T& zurueck, const QString& name) {
+    QTemporaryDir dir;
+    QFile f(dir.filePath(name));
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(reinterpret_cast<const char*>(&satz), sizeof satz);
+    f.close();
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray inhalt = f.readAll();
+    std::memcpy(&zurueck, inhalt.constData(), std::min(static_cast<std::size_t>(inhalt.size()), sizeof(T)));
+    return inhalt;
+}
+
+struct Stelle {
+    const char* feld;
+    int offset;
+    QByteArray bytes;
+};
+
+}  // namespace
+
+TEST(TemperaturSatz, RoundTripKeepsEveryFieldAtItsOffset) {
+    TTemperatur_satz a{};
+    a.tendenz.set(QStringLiteral("Ihre erste Temperatur."));
+    a.datum.set(QStringLiteral("31.12.2023"));
+    a.uhrzeit.set(QStringLiteral("23:59"));
+    a.bemerkung.set(QStringLiteral("Schüttelfrost, übel"));
+    // Different values, so that a swapped field shows.
+    a.temperatur = 38.75;
+    a.temperatur_2 = -1.5;
+    a.temperatur_3 = 0.1;
+
+    TTemperatur_satz b{};
+    const QByteArray datei = durch_datei(a, b, QStringLiteral("Buch.tem"));
+    ASSERT_EQ(datei.size(), 296);
+
+    EXPECT_EQ(b.tendenz.get(), QStringLiteral("Ihre erste Temperatur."));
+    EXPECT_EQ(b.datum.get(), QStringLiteral("31.12.2023"));
+    EXPECT_EQ(b.uhrzeit.get(), QStringLiteral("23:59"));
+    EXPECT_EQ(b.bemerkung.get(), QStringLiteral("Schüttelfrost, übel"));
+    EXPECT_EQ(+b.temperatur, 38.75);
+    EXPECT_EQ(+b.temperatur_2, -1.5);
+    EXPECT_EQ(+b.temperatur_3, 0.1);
+
+    const Stelle stellen[] = {
+        {"tendenz", 0, QByteArray("\x16" "Ihre erste Temperatur.")},
+        {"unused 36", 36, QByteArray(72, '\0')},
+        {"datum", 108, QByteArray("\x0a" "31.12.2023")},
+        {"uhrzeit", 119, QByteArray("\x05" "23:59")},
+        {"bemerkung", 130, QByteArray("\x13" "Sch\xfc" "ttelfrost, \xfc" "bel")},
+        {"byte 231", 231, QByteArray(1, '\0')},
+        {"temperatur", 232, QByteArray::fromHex("0000000000604340")},
+        {"temperatur 2", 240, QByteArray::fromHex("000000000000f8bf")},
+        {"temperatur 3", 248, QByteArray::fromHex("9a9999999999b93f")},
+        {"tail", 256, QByteArray(40, '\0')},
+    };
+    for (const auto& s : stellen)
+        EXPECT_EQ(datei.mid(s.offset, s.bytes.size()).toHex(), s.bytes.toHex()) << s.feld;
+}
+
+TEST(TemperaturSatz, SettingTheTemperatureFillsAllThreeFields) {
+    TTemperatur_satz a{};
+    a.temperatur_setzen(37.5);
+    const QByteArray bytes(reinterpret_cast<const char*>(&a), sizeof a);
+    EXPECT_EQ(bytes.mid(232, 24).toHex(), QByteArray("0000000000c04240" "0000000000c04240" "0000000000c04240"));
+}
