@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstring>
+#include <functional>
+
+#include "datenbild_satz.h"
+
+namespace {
+
+// Writes the record to a file, reads it into a fresh record; datei gets the file's bytes.
+template <class T>
+T rundreise(const T& satz, const QString& name, QByteArray& datei) {
+    QTemporaryDir ordner;
+    QFile f(ordner.filePath(name));
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(reinterpret_cast<const char*>(&satz), sizeof satz);
+    f.close();
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    datei = f.readAll();
+    T neu{};
+    if (datei.size() == static_cast<qsizetype>(sizeof neu)) std::memcpy(&neu, datei.constData(), sizeof neu);
+    return neu;
+}
+
+}  // namespace
+
+TEST(DatenbildSatz, FourArraysOfTenEntries) {
+    TDatenbild_satz satz{};
+    for (int i = 0; i < TDatenbild_satz::kEintraege; ++i) {
+        satz.breite[i] = 900 - i;
+        satz.hoehe[i] = 460 + i;
+        satz.verschiebung_senkrecht[i] = -33 + i;
+        satz.verschiebung_waagerecht[i] = -25 - i;
+    }
+    QByteArray datei;
+    const TDatenbild_satz gelesen = rundreise(satz, QStringLiteral("Datenbild.dtb"), datei);
+
+    ASSERT_EQ(datei.size(), 160);
+    for (int i = 0; i < TDatenbild_satz::kEintraege; ++i) {
+        EXPECT_EQ(gelesen.breite[i], 900 - i);
+        EXPECT_EQ(gelesen.hoehe[i], 460 + i);
+        EXPECT_EQ(gelesen.verschiebung_senkrecht[i], -33 + i);
+        EXPECT_EQ(gelesen.verschiebung_waagerecht[i], -25 - i);
+    }
+    struct Fall { int offset; QByteArray roh; };
+    const Fall faelle[] = {
+        {0, QByteArray("\x84\x03\0\0", 4)},         // width entry 0: 900
+        {36, QByteArray("\x7b\x03\0\0", 4)},        // width entry 9: 891
+        {40, QByteArray("\xcc\x01\0\0", 4)},        // height entry 0: 460
+        {80, QByteArray("\xdf\xff\xff\xff", 4)},    // vertical shift entry 0: -33
+        {120, QByteArray("\xe7\xff\xff\xff", 4)},   // horizontal shift entry 0: -25
+        {156, QByteArray("\xde\xff\xff\xff", 4)},   // horizontal shift entry 9: -34
+    };
+    for (const auto& f : faelle) EXPECT_EQ(datei.mid(f.offset, 4).toHex(), f.roh.toHex()) << f.offset;
+}
