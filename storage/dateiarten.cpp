@@ -16,11 +16,11 @@ const Dateiart zuz {".zuz", 544, Ordnung::GueltigAufsteigend, 304, 10, -1, 0, ""
 const Dateiart ipf {".ipf", 1232, Ordnung::Angehaengt, 0, 0};
 const Dateiart blt {".blt", 232, Ordnung::Messreihe, 84, 10, 95, 5, "",
     "Möchten Sie diese Blutdruckdatei wirklich löschen??? \n Alle bereits erfassten Werte gehen dabei verloren. \n       Möchten Sie die LÖSCHUNG vornehmen.??      \n"};
-const Dateiart blz {".blz", 296, Ordnung::Messreihe, 144, 10, 155, 5, "",
+const Dateiart blz {".blz", 296, Ordnung::Messreihe, 144, 10, 155, 10, "",
     "Möchten Sie diese Blutzuckerdatei wirklich löschen??? \n Alle bereits erfassten Werte gehen dabei verloren. \n       Möchten Sie die LÖSCHUNG vornehmen.??      \n"};
-const Dateiart gew {".gew", 296, Ordnung::Messreihe, 144, 10, 155, 5, "",
+const Dateiart gew {".gew", 296, Ordnung::Messreihe, 144, 10, 155, 10, "",
     "Möchten Sie diese Körpergewichtsdatei wirklich löschen??? \n  Alle bereits erfassten Gewichte gehen dabei verloren. \n       Möchten Sie die LÖSCHUNG vornehmen.??      \n"};
-const Dateiart tem {".tem", 296, Ordnung::Messreihe, 108, 10, 119, 5, "",
+const Dateiart tem {".tem", 296, Ordnung::Messreihe, 108, 10, 119, 10, "",
     "Möchten Sie diese Temperaturdatei wirklich löschen??? \n  Alle bereits erfassten Temperaturen gehen dabei verloren. \n       Möchten Sie die LÖSCHUNG vornehmen.??      \n"};
 const Dateiart pef {".pef", 920, Ordnung::Messreihe, 76, 20, 118, 20, "",
     "Möchten Sie diese PEF-Datei wirklich löschen??? \n Alle bereits erfassten Werte gehen dabei verloren. \n       Möchten Sie die LÖSCHUNG vornehmen.??      \n"};
