@@ -1,0 +1,43 @@
+#pragma once
+// Date field: a line edit with the mask "99.99.9999" and a calendar pop-up. Its text keeps
+// the mask's blanks, so an empty field reads "  .  .    " as the windows expect.
+// Use it through TDatumEdit* (text() and setText() are this class's own); the argument of
+// textChanged is Qt's text without the blanks, so handlers read text().
+
+#include <QDate>
+#include <QLineEdit>
+#include <optional>
+
+class QCalendarWidget;
+
+class TDatumEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TDatumEdit(QWidget* parent = nullptr);
+
+    // "dd.mm.yyyy", or "  .  .    " when empty (a partly typed date keeps its blanks).
+    QString text() const;
+    // An empty text or the empty mask empties the field; a date in any German form is shown
+    // as "dd.mm.yyyy"; other texts go into the mask as typed.
+    void setText(const QString& text);
+
+    std::optional<QDate> datum() const;
+    void datum_setzen(const QDate& d);  // an invalid date empties the field
+    bool leer() const;
+    void leeren();
+
+    // Opens the calendar below the field, on the field's date or today.
+    void kalender_zeigen();
+    QCalendarWidget* kalender() const { return kalender_; }
+
+signals:
+    // A mouse click into the field.
+    void geklickt();
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+
+private:
+    QWidget* popup_ = nullptr;
+    QCalendarWidget* kalender_ = nullptr;
+};

@@ -1,0 +1,129 @@
+#include "tfenster.h"
+
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QTextEdit>
+
+#include "hilfe.h"
+
+namespace {
+FensterFaerber& faerber() {
+    static FensterFaerber f;
+    return f;
+}
+
+// True for a control that uses the key itself.
+bool eigene_taste(QWidget* w, int taste) {
+    for (QWidget* p = w; p; p = p->parentWidget()) {
+        if (qobject_cast<QTextEdit*>(p) || qobject_cast<QPlainTextEdit*>(p) || qobject_cast<QAbstractItemView*>(p))
+            return true;
+        if (p->isWindow()) break;
+    }
+    if (taste == Qt::Key_Return || taste == Qt::Key_Enter) return qobject_cast<QPushButton*>(w) != nullptr;
+    // Down/Up move on only from single-line edits of their own.
+    if (!qobject_cast<QLineEdit*>(w)) return true;
+    for (QWidget* p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+        if (qobject_cast<QComboBox*>(p) || qobject_cast<QAbstractSpinBox*>(p)) return true;
+    return false;
+}
+
+// One filter for all windows: sees a key before the focused control does.
+class TastenFilter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress || !o->isWidgetType()) return false;
+        auto* w = static_cast<QWidget*>(o);
+        if (w != QApplication::focusWidget()) return false;
+        auto* fenster = qobject_cast<TFenster*>(w->window());
+        if (!fenster) return false;
+        auto* k = static_cast<QKeyEvent*>(e);
+        const Qt::KeyboardModifiers mod = k->modifiers() & ~Qt::KeypadModifier;
+        const int taste = k->key();
+        if (taste == Qt::Key_F1 && mod == Qt::NoModifier) {
+            fenster->hilfe_oeffnen();
+            return true;
+        }
+        if (!fenster->tasten_navigation() || mod != Qt::NoModifier) return false;
+        const bool enter = taste == Qt::Key_Return || taste == Qt::Key_Enter;
+        if (!enter && taste != Qt::Key_Down && taste != Qt::Key_Up) return false;
+        if (eigene_taste(w, taste)) return false;
+        fenster->naechstes_feld(taste != Qt::Key_Up);
+        return true;
+    }
+};
+
+void filter_einrichten() {
+    static TastenFilter* filter = nullptr;
+    if (filter || !qApp) return;
+    filter = new TastenFilter(qApp);
+    qApp->installEventFilter(filter);
+}
+}  // namespace
+
+void fenster_faerber_setzen(FensterFaerber f) { faerber() = std::move(f); }
+
+void fenster_faerben(QWidget* fenster) {
+    if (fenster && faerber()) faerber()(fenster);
+}
+
+TFenster::TFenster(QWidget* parent, Qt::WindowFlags flags) : QDialog(parent, flags) {
+    setSizeGripEnabled(false);
+    filter_einrichten();
+}
+
+QPoint TFenster::zentrier_position(const QSize& bildschirm, const QSize& fenster, int dx, int dy, int zusatz_oben) {
+    // Integer division rounds toward zero, also for windows larger than the screen.
+    return QPoint((bildschirm.width() - fenster.width()) / 2 + dx,
+                  (bildschirm.height() - fenster.height()) / 2 + zusatz_oben + dy);
+}
+
+void TFenster::versatz_setzen(int dx, int dy, int zusatz_oben) {
+    dx_ = dx;
+    dy_ = dy;
+    zusatz_oben_ = zusatz_oben;
+}
+
+void TFenster::zentrieren() {
+    const QScreen* s = QGuiApplication::primaryScreen();
+    if (!s) return;
+    const QRect bild = s->geometry();
+    const QSize groesse = isVisible() ? frameGeometry().size() : size();
+    move(bild.topLeft() + zentrier_position(bild.size(), groesse, dx_, dy_, zusatz_oben_));
+    zentriert_ = true;
+}
+
+void TFenster::naechstes_feld(bool vorwaerts) { focusNextPrevChild(vorwaerts); }
+
+void TFenster::hilfe_oeffnen() {
+    if (hilfe_kontext_ > 0) hilfe_zeigen(hilfe_kontext_);
+    else hilfe_index_zeigen();
+}
+
+void TFenster::showEvent(QShowEvent* e) {
+    if (!e->spontaneous()) {
+        if (beim_zeigen_zentrieren_ && !zentriert_ && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+            zentrieren();
+        fenster_faerben(this);
+    }
+    QDialog::showEvent(e);
+}
+
+void TFenster::keyPressEvent(QKeyEvent* e) {
+    // Escape does not close the window: windows close through their own buttons.
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}

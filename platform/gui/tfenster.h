@@ -1,0 +1,61 @@
+#pragma once
+// Base class of the program's windows: centring with the window's own offsets, the colouring
+// hook when the window is shown, Enter and the Down/Up keys moving the focus to the next or
+// previous control, F1 and a help button opening the help page of the window's context.
+
+#include <QDialog>
+#include <QPoint>
+#include <QSize>
+#include <functional>
+
+// Colours a window from the colour record; installed by the appearance layer.
+using FensterFaerber = std::function<void(QWidget* fenster)>;
+void fenster_faerber_setzen(FensterFaerber f);
+// Calls the installed colouring, if any.
+void fenster_faerben(QWidget* fenster);
+
+class TFenster : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFenster(QWidget* parent = nullptr, Qt::WindowFlags flags = {});
+
+    // Position of a window of size `fenster` on a screen of size `bildschirm`:
+    // left = (screen width - width) / 2 + dx, top = (screen height - height) / 2 + zusatz_oben + dy,
+    // each quotient rounded toward zero.
+    static QPoint zentrier_position(const QSize& bildschirm, const QSize& fenster, int dx = 0, int dy = 0,
+                                   int zusatz_oben = 50);
+
+    // Offsets of the centring (0, 0 and 50 pixels below the centre by default).
+    void versatz_setzen(int dx, int dy, int zusatz_oben = 50);
+    // Centres the window on the primary screen now.
+    void zentrieren();
+    // Centres the window when it is shown for the first time (on by default).
+    void beim_zeigen_zentrieren(bool an) { beim_zeigen_zentrieren_ = an; }
+
+    // Help context of the window: F1 and hilfe_oeffnen() show its page (0: the index).
+    void hilfe_kontext_setzen(int kontext) { hilfe_kontext_ = kontext; }
+    int hilfe_kontext() const { return hilfe_kontext_; }
+
+    // Enter and Down/Up move the focus (on by default). Not inside multi-line edits, lists,
+    // grids, open pop-ups, spin fields and combo boxes (their own keys); Enter on a push
+    // button presses it.
+    void tasten_navigation_setzen(bool an) { tasten_navigation_ = an; }
+    bool tasten_navigation() const { return tasten_navigation_; }
+    // Moves the focus to the next (or previous) control in tab order.
+    void naechstes_feld(bool vorwaerts = true);
+
+public slots:
+    // The help button: opens the window's help page.
+    void hilfe_oeffnen();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    int dx_ = 0, dy_ = 0, zusatz_oben_ = 50;
+    int hilfe_kontext_ = 0;
+    bool beim_zeigen_zentrieren_ = true;
+    bool zentriert_ = false;
+    bool tasten_navigation_ = true;
+};

@@ -1,0 +1,604 @@
+#include "tfiltergrid.h"
+
+#include <QCollator>
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSaveFile>
+#include <QStyledItemDelegate>
+#include <algorithm>
+#include <cmath>
+
+#include "datum.h"
+#include "short_string.h"
+
+namespace {
+
+// Trims the characters up to and including the blank at both ends.
+QString blanks_weg(const QString& s) {
+    qsizetype a = 0, e = s.size();
+    while (a < e && s[a].unicode() <= 0x20) ++a;
+    while (e > a && s[e - 1].unicode() <= 0x20) --e;
+    return s.mid(a, e - a);
+}
+
+bool ist_zahlentyp(QChar t) { return t == u'I' || t == u'C' || t == u'F'; }
+bool ist_datumstyp(QChar t) { return t == u'D' || t == u'T' || t == u'd'; }
+
+double zahl_aus_text(const QString& text) {
+    QString s;
+    for (QChar c : text)
+        if (c.isDigit() || c == u'-' || c == u'+' || c == u'.' || c == u',') s += c;
+    if (s.startsWith(u'+')) s.remove(0, 1);
+    if (s.isEmpty()) return 0.0;
+    if (auto w = betrag_lesen(s)) return *w;
+    // A single point without a comma is taken as the decimal sign ("72.5").
+    if (!s.contains(u',') && s.count(u'.') == 1) {
+        QString t = s;
+        t.replace(u'.', u',');
+        if (auto w = betrag_lesen(t)) return *w;
+    }
+    return 0.0;
+}
+
+double datum_aus_text(const QString& text) {
+    const QString t = blanks_weg(text);
+    const QStringList teile = t.split(u' ', Qt::SkipEmptyParts);
+    if (!teile.isEmpty()) {
+        if (auto d = datum_tagnummer(teile[0])) {
+            double wert = *d;
+            if (teile.size() > 1)
+                if (auto z = zeit_bruchteil(teile[1])) wert += *z;
+            return wert;
+        }
+    }
+    if (auto z = zeit_bruchteil(t)) return *z;
+    return kKeinDatum;
+}
+
+Qt::Alignment qt_ausrichtung(int flags) {
+    Qt::Alignment a;
+    switch (flags & 3) {
+        case 1: a = Qt::AlignHCenter; break;
+        case 2: a = Qt::AlignRight; break;
+        default: a = Qt::AlignLeft; break;
+    }
+    if (flags & 4) a |= Qt::AlignVCenter;
+    else if (flags & 8) a |= Qt::AlignBottom;
+    else a |= Qt::AlignTop;
+    return a;
+}
+
+void flaeche_fuellen(QPainter* p, const QRect& r, const QBrush& pinsel, bool verlauf, const QColor& ende) {
+    if (verlauf && ende.isValid() && pinsel.style() == Qt::SolidPattern) {
+        QLinearGradient g(r.topLeft(), r.bottomLeft());
+        g.setColorAt(0.0, pinsel.color());
+        g.setColorAt(1.0, ende);
+        p->fillRect(r, g);
+    } else {
+        p->fillRect(r, pinsel);
+    }
+}
+
+void text_zeichnen(QPainter* p, const QRect& r, const ZellMalen& m, const QString& text) {
+    p->setFont(m.font);
+    p->setPen(m.schrift);
+    QString einzeilig = text;
+    einzeilig.replace(u'\n', u' ').replace(u'\r', u' ');
+    p->drawText(r.adjusted(3, 0, -3, 0), qt_ausrichtung(m.ausrichtung) | Qt::TextSingleLine, einzeilig);
+}
+
+// Caption row: drawn from the column information, with the sort icon.
+class Kopf : public QHeaderView {
+public:
+    explicit Kopf(TFilterGrid* grid) : QHeaderView(Qt::Horizontal, grid), grid_(grid) {
+        setSectionsClickable(true);
+        setHighlightSections(false);
+        setDefaultAlignment(Qt::AlignCenter);
+    }
+    int hoehe = 0;  // 0: from the font
+
+protected:
+    void paintSection(QPainter* p, const QRect& r, int spalte) const override {
+        if (!r.isValid()) return;
+        const ZellMalen m = grid_->kopf_malen(spalte);
+        p->save();
+        flaeche_fuellen(p, r, m.pinsel, grid_->stil().kopf_verlauf, grid_->stil().verlauf_ende);
+        const QColor linie = m.pinsel.color().darker(150);
+        p->setPen(linie);
+        p->drawLine(r.topRight(), r.bottomRight());
+        p->drawLine(r.bottomLeft(), r.bottomRight());
+        QRect text_r = r;
+        if (spalte == grid_->sortier_spalte()) {
+            text_r.adjust(0, 0, -14, 0);
+            // Sort icon: a medium line chevron, pointing up for ascending.
+            const int mx = r.right() - 9, my = r.center().y();
+            QPen pen(m.schrift, 1.5);
+            p->setPen(pen);
+            p->setRenderHint(QPainter::Antialiasing, true);
+            const bool auf = grid_->sortier_richtung() == Sortierrichtung::Aufsteigend;
+            const int d = auf ? -1 : 1;
+            p->drawLine(QPointF(mx - 4, my - 2 * d), QPointF(mx, my + 2 * d));
+            p->drawLine(QPointF(mx, my + 2 * d), QPointF(mx + 4, my - 2 * d));
+            p->setRenderHint(QPainter::Antialiasing, false);
+        }
+        text_zeichnen(p, text_r, m, grid_->titel(spalte));
+        p->restore();
+    }
+
+    QSize sectionSizeFromContents(int spalte) const override {
+        const ZellMalen m = grid_->kopf_malen(spalte);
+        const QFontMetrics fm(m.font);
+        const int h = hoehe > 0 ? hoehe : fm.height() + 10;
+        return QSize(fm.horizontalAdvance(grid_->titel(spalte)) + 10, h);
+    }
+
+private:
+    TFilterGrid* grid_;
+};
+
+// Data cells: drawn from the column information and the row-colour callback.
+class Zeichner : public QStyledItemDelegate {
+public:
+    explicit Zeichner(TFilterGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+    void paint(QPainter* p, const QStyleOptionViewItem& opt, const QModelIndex& index) const override {
+        ZellZustand z;
+        z.ausgewaehlt = opt.state & QStyle::State_Selected;
+        z.fokussiert = (opt.state & QStyle::State_HasFocus) && index.column() >= grid_->feste_spalten();
+        z.fest = index.column() < grid_->feste_spalten();
+        const ZellMalen m = grid_->zell_malen(index.column(), index.row() + 1, z);
+        p->save();
+        const GridStil& s = grid_->stil();
+        const bool verlauf = z.fest ? s.kopf_verlauf : (s.daten_verlauf && !z.ausgewaehlt);
+        flaeche_fuellen(p, opt.rect, m.pinsel, verlauf, s.verlauf_ende);
+        text_zeichnen(p, opt.rect, m, index.data(Qt::DisplayRole).toString());
+        p->restore();
+    }
+
+private:
+    TFilterGrid* grid_;
+};
+
+}  // namespace
+
+TFilterGrid::TFilterGrid(QWidget* parent) : QTableWidget(parent) {
+    auto* kopf = new Kopf(this);
+    setHorizontalHeader(kopf);
+    setItemDelegate(new Zeichner(this));
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setMinimumSectionSize(8);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
+    horizontalHeader()->setMinimumSectionSize(0);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setWordWrap(false);
+    setSortingEnabled(false);
+    setTabKeyNavigation(false);
+    setCornerButtonEnabled(false);
+
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &TFilterGrid::titel_geklickt);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int, int, int) {
+        if (!breiten_intern_) breiten_auto_ = false;
+    });
+    connect(this, &QTableWidget::currentCellChanged, this, [this](int zeile, int, int vorher, int) {
+        if (still_ == 0 && zeile != vorher && zeile >= 0) emit klick();
+    });
+    connect(this, &QTableWidget::cellClicked, this, [this](int zeile, int) {
+        if (zeile == zeile_vor_druck_) emit klick();
+        zeile_vor_druck_ = -2;
+    });
+    connect(this, &QTableWidget::cellDoubleClicked, this, [this](int, int) { emit doppelklick(); });
+}
+
+int TFilterGrid::zeilen_anzahl() const { return rowCount() + 1; }
+
+void TFilterGrid::zeilen_anzahl_setzen(int zeilen) {
+    ++still_;
+    setRowCount(std::max(0, zeilen - 1));
+    --still_;
+}
+
+int TFilterGrid::spalten_anzahl() const { return columnCount(); }
+
+void TFilterGrid::spalten_anzahl_setzen(int spalten) {
+    ++still_;
+    const bool intern = breiten_intern_;
+    breiten_intern_ = true;
+    setColumnCount(std::max(0, spalten));
+    breiten_intern_ = intern;
+    --still_;
+    if (spalten_.size() > static_cast<size_t>(columnCount())) spalten_.resize(static_cast<size_t>(columnCount()));
+}
+
+QString TFilterGrid::zelle(int spalte, int zeile) const {
+    if (spalte < 0 || spalte >= columnCount() || zeile < 0) return QString();
+    if (zeile == 0) {
+        const QTableWidgetItem* k = horizontalHeaderItem(spalte);
+        return k ? k->text() : QString();
+    }
+    if (zeile - 1 >= rowCount()) return QString();
+    const QTableWidgetItem* i = item(zeile - 1, spalte);
+    return i ? i->text() : QString();
+}
+
+QTableWidgetItem* TFilterGrid::item_fuer(int spalte, int zeile) {
+    if (spalte >= columnCount()) spalten_anzahl_setzen(spalte + 1);
+    if (zeile == 0) {
+        QTableWidgetItem* k = horizontalHeaderItem(spalte);
+        if (!k) {
+            k = new QTableWidgetItem;
+            setHorizontalHeaderItem(spalte, k);
+        }
+        return k;
+    }
+    if (zeile - 1 >= rowCount()) zeilen_anzahl_setzen(zeile + 1);
+    QTableWidgetItem* i = item(zeile - 1, spalte);
+    if (!i) {
+        i = new QTableWidgetItem;
+        i->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        setItem(zeile - 1, spalte, i);
+    }
+    return i;
+}
+
+void TFilterGrid::zelle_setzen(int spalte, int zeile, const QString& text) {
+    if (spalte < 0 || zeile < 0) return;
+    QTableWidgetItem* i = item_fuer(spalte, zeile);
+    if (i->text() != text) i->setText(text);
+}
+
+QStringList TFilterGrid::zeile_texte(int zeile) const {
+    QStringList r;
+    for (int c = 0; c < columnCount(); ++c) r << zelle(c, zeile);
+    return r;
+}
+
+double TFilterGrid::datum(int spalte, int zeile) const { return datum_aus_text(zelle(spalte, zeile)); }
+
+double TFilterGrid::zahl(int spalte, int zeile) const { return zahl_aus_text(zelle(spalte, zeile)); }
+
+double TFilterGrid::betrag(int spalte, int zeile) const {
+    return std::round(zahl_aus_text(zelle(spalte, zeile)) * 10000.0) / 10000.0;
+}
+
+void TFilterGrid::datum_setzen(int spalte, int zeile, const QDate& d) {
+    zelle_setzen(spalte, zeile, d.isValid() ? datum_text_aus(d) : kLeeresDatum);
+}
+
+void TFilterGrid::zahl_setzen(int spalte, int zeile, double wert, int stellen) {
+    zelle_setzen(spalte, zeile, betrag_text(wert, stellen));
+}
+
+void TFilterGrid::betrag_setzen(int spalte, int zeile, double wert) {
+    zelle_setzen(spalte, zeile, betrag_text(wert, 2));
+}
+
+SpaltenInfo& TFilterGrid::spalte(int spalte) {
+    const size_t c = static_cast<size_t>(std::max(0, spalte));
+    if (spalten_.size() <= c) spalten_.resize(c + 1);
+    if (!spalten_[c]) spalten_[c] = SpaltenInfo{};
+    return *spalten_[c];
+}
+
+const SpaltenInfo* TFilterGrid::spalten_info(int spalte) const {
+    if (spalte < 0 || static_cast<size_t>(spalte) >= spalten_.size() || !spalten_[static_cast<size_t>(spalte)])
+        return nullptr;
+    return &*spalten_[static_cast<size_t>(spalte)];
+}
+
+void TFilterGrid::spalte_typ_setzen(int spalte_nr, int dat_ausrichtung, QChar typ) {
+    SpaltenInfo& s = spalte(spalte_nr);
+    s.dat_ausrichtung = dat_ausrichtung;
+    s.typ = typ;
+}
+
+void TFilterGrid::spalten_info_anwenden() {
+    horizontalHeader()->viewport()->update();
+    horizontalHeader()->updateGeometry();
+    viewport()->update();
+}
+
+void TFilterGrid::breite_setzen(int spalte_nr, int b) {
+    if (spalte_nr < 0 || spalte_nr >= columnCount()) return;
+    breiten_auto_ = false;
+    breiten_intern_ = true;
+    setColumnWidth(spalte_nr, std::max(0, b));
+    breiten_intern_ = false;
+}
+
+int TFilterGrid::breite(int spalte_nr) const { return columnWidth(spalte_nr); }
+
+void TFilterGrid::breiten_anpassen() {
+    natuerliche_breiten_.assign(static_cast<size_t>(columnCount()), 0);
+    for (int c = 0; c < columnCount(); ++c) {
+        const ZellMalen k = kopf_malen(c);
+        int w = QFontMetrics(k.font).horizontalAdvance(titel(c)) + 12;
+        if (c == sortier_spalte_) w += 14;
+        ZellZustand z;
+        z.fest = c < feste_spalten_;
+        const QFontMetrics fm(zell_malen(c, 1, z).font);
+        for (int r = 0; r < rowCount(); ++r) {
+            const QTableWidgetItem* i = item(r, c);
+            if (i && !i->text().isEmpty()) w = std::max(w, fm.horizontalAdvance(i->text()) + 10);
+        }
+        natuerliche_breiten_[static_cast<size_t>(c)] = w;
+    }
+    breiten_auto_ = true;
+    breiten_verteilen();
+}
+
+void TFilterGrid::breiten_verteilen() {
+    if (natuerliche_breiten_.size() != static_cast<size_t>(columnCount()) || columnCount() == 0) return;
+    int summe = 0;
+    for (int w : natuerliche_breiten_) summe += w;
+    const int frei = std::max(0, viewport()->width() - summe);
+    const int n = columnCount();
+    breiten_intern_ = true;
+    for (int c = 0; c < n; ++c) {
+        int w = natuerliche_breiten_[static_cast<size_t>(c)] + frei / n;
+        if (c == n - 1) w += frei % n;
+        setColumnWidth(c, w);
+    }
+    breiten_intern_ = false;
+}
+
+void TFilterGrid::resizeEvent(QResizeEvent* e) {
+    QTableWidget::resizeEvent(e);
+    if (breiten_auto_) breiten_verteilen();
+}
+
+void TFilterGrid::stil_setzen(const GridStil& s) {
+    stil_ = s;
+    stil_gesetzt_ = true;
+    const int h = std::max(QFontMetrics(s.daten_font).height(), QFontMetrics(s.kopf_font).height()) + 8;
+    if (!zeilen_hoehe_fest_) verticalHeader()->setDefaultSectionSize(h);
+    horizontalHeader()->updateGeometry();
+    spalten_info_anwenden();
+}
+
+void TFilterGrid::zeilen_farbe_setzen(ZeilenFarbe callback) {
+    zeilen_farbe_ = std::move(callback);
+    viewport()->update();
+}
+
+void TFilterGrid::zeilen_hoehe_setzen(int hoehe) {
+    if (hoehe <= 0) return;
+    zeilen_hoehe_fest_ = true;
+    verticalHeader()->setDefaultSectionSize(hoehe);
+    static_cast<Kopf*>(horizontalHeader())->hoehe = hoehe;
+    horizontalHeader()->updateGeometry();
+    horizontalHeader()->resize(horizontalHeader()->width(), hoehe);
+    updateGeometries();
+}
+
+void TFilterGrid::feste_spalten_setzen(int anzahl) {
+    feste_spalten_ = std::max(0, anzahl);
+    viewport()->update();
+}
+
+void TFilterGrid::sortier_spalten_setzen(const QString& liste) {
+    sortier_spalten_ = liste.split(u';', Qt::SkipEmptyParts);
+}
+
+void TFilterGrid::sortier_spalten_setzen(const QStringList& titel) { sortier_spalten_ = titel; }
+
+void TFilterGrid::sortier_richtung_setzen(Sortierrichtung richtung) {
+    richtung_ = richtung;
+    horizontalHeader()->viewport()->update();
+}
+
+void TFilterGrid::titel_sortierung_setzen(bool an) { titel_sortierung_ = an; }
+
+void TFilterGrid::titel_geklickt(int spalte_nr) {
+    if (!titel_sortierung_ || spalte_nr < 0 || spalte_nr >= columnCount()) return;
+    if (spalte_nr == sortier_spalte_ && sortier_spalten_.size() == 1)
+        richtung_ = richtung_ == Sortierrichtung::Aufsteigend ? Sortierrichtung::Absteigend : Sortierrichtung::Aufsteigend;
+    else
+        richtung_ = Sortierrichtung::Aufsteigend;
+    sortier_spalten_ = QStringList{titel(spalte_nr)};
+    sortieren();
+}
+
+void TFilterGrid::sortieren() {
+    // Columns named by the sort list, in its order.
+    std::vector<int> spalten;
+    for (const QString& name : sortier_spalten_) {
+        const QString n = blanks_weg(name);
+        for (int c = 0; c < columnCount(); ++c)
+            if (blanks_weg(titel(c)) == n) {
+                spalten.push_back(c);
+                break;
+            }
+    }
+    sortier_spalte_ = spalten.empty() ? -1 : spalten.front();
+    horizontalHeader()->viewport()->update();
+    if (spalten.empty() || rowCount() < 2) return;
+
+    struct Schluessel { std::vector<double> zahlen; QStringList texte; };
+    const int n = rowCount();
+    std::vector<Schluessel> schluessel(static_cast<size_t>(n));
+    std::vector<QChar> typen;
+    for (int c : spalten) {
+        const SpaltenInfo* info = spalten_info(c);
+        typen.push_back(info ? info->typ : QChar(u' '));
+    }
+    for (int r = 0; r < n; ++r) {
+        Schluessel& s = schluessel[static_cast<size_t>(r)];
+        for (size_t k = 0; k < spalten.size(); ++k) {
+            const QString t = zelle(spalten[k], r + 1);
+            if (ist_zahlentyp(typen[k])) { s.zahlen.push_back(zahl_aus_text(t)); s.texte << QString(); }
+            else if (ist_datumstyp(typen[k])) { s.zahlen.push_back(datum_aus_text(t)); s.texte << QString(); }
+            else { s.zahlen.push_back(0.0); s.texte << blanks_weg(t); }
+        }
+    }
+    QCollator vergleich{QLocale(QLocale::German, QLocale::Germany)};
+    vergleich.setCaseSensitivity(Qt::CaseInsensitive);
+    std::vector<int> folge(static_cast<size_t>(n));
+    for (int r = 0; r < n; ++r) folge[static_cast<size_t>(r)] = r;
+    std::stable_sort(folge.begin(), folge.end(), [&](int a, int b) {
+        const Schluessel& x = schluessel[static_cast<size_t>(a)];
+        const Schluessel& y = schluessel[static_cast<size_t>(b)];
+        for (size_t k = 0; k < spalten.size(); ++k) {
+            if (ist_zahlentyp(typen[k]) || ist_datumstyp(typen[k])) {
+                if (x.zahlen[k] < y.zahlen[k]) return true;
+                if (x.zahlen[k] > y.zahlen[k]) return false;
+            } else {
+                const int v = vergleich.compare(x.texte[static_cast<qsizetype>(k)], y.texte[static_cast<qsizetype>(k)]);
+                if (v != 0) return v < 0;
+            }
+        }
+        return false;
+    });
+    if (richtung_ == Sortierrichtung::Absteigend) std::reverse(folge.begin(), folge.end());
+
+    std::vector<QStringList> alt(static_cast<size_t>(n));
+    for (int r = 0; r < n; ++r) {
+        QStringList& z = alt[static_cast<size_t>(r)];
+        for (int c = 0; c < columnCount(); ++c) {
+            const QTableWidgetItem* i = item(r, c);
+            z << (i ? i->text() : QString());
+        }
+    }
+    ++still_;
+    for (int r = 0; r < n; ++r) {
+        const QStringList& quelle = alt[static_cast<size_t>(folge[static_cast<size_t>(r)])];
+        for (int c = 0; c < columnCount(); ++c) {
+            QTableWidgetItem* i = item(r, c);
+            if (i) i->setText(quelle[c]);
+            else if (!quelle[c].isEmpty()) zelle_setzen(c, r + 1, quelle[c]);
+        }
+    }
+    --still_;
+    viewport()->update();
+}
+
+void TFilterGrid::leeren() {
+    ++still_;
+    for (int r = 0; r < rowCount(); ++r)
+        for (int c = 0; c < columnCount(); ++c)
+            if (QTableWidgetItem* i = item(r, c)) i->setText(QString());
+    for (int c = 0; c < columnCount(); ++c)
+        if (QTableWidgetItem* k = horizontalHeaderItem(c)) k->setText(QString());
+    --still_;
+}
+
+void TFilterGrid::leere_zeilen_loeschen() {
+    ++still_;
+    for (int r = rowCount() - 1; r >= 0; --r) {
+        bool leer = true;
+        for (int c = 0; c < columnCount() && leer; ++c) {
+            const QTableWidgetItem* i = item(r, c);
+            if (i && !blanks_weg(i->text()).isEmpty()) leer = false;
+        }
+        if (leer) removeRow(r);
+    }
+    --still_;
+}
+
+void TFilterGrid::zeile_waehlen(int zeile) {
+    if (zeile < 1 || zeile > rowCount()) return;
+    ++still_;
+    const int spalte_nr = currentColumn() >= 0 ? currentColumn() : std::min(1, columnCount() - 1);
+    setCurrentCell(zeile - 1, std::max(0, spalte_nr));
+    selectRow(zeile - 1);
+    --still_;
+}
+
+int TFilterGrid::aktuelle_zeile() const { return currentRow() >= 0 ? currentRow() + 1 : 0; }
+
+void TFilterGrid::mousePressEvent(QMouseEvent* e) {
+    zeile_vor_druck_ = currentRow();
+    QTableWidget::mousePressEvent(e);
+}
+
+QStringList TFilterGrid::export_zeilen(int von_spalte, int bis_spalte, int von_zeile) const {
+    if (bis_spalte < 0) bis_spalte = columnCount() - 1;
+    QStringList zeilen;
+    for (int r = std::max(0, von_zeile); r < zeilen_anzahl(); ++r) {
+        QString z;
+        for (int c = std::max(0, von_spalte); c <= bis_spalte; ++c) z += blanks_weg(zelle(c, r)) + u'#';
+        zeilen << z;
+    }
+    return zeilen;
+}
+
+ZellMalen TFilterGrid::kopf_malen(int spalte_nr) const {
+    const SpaltenInfo* info = spalten_info(spalte_nr);
+    ZellMalen m;
+    QColor hg = info && info->tit_farbe.isValid() ? info->tit_farbe : stil_.kopf_hintergrund;
+    if (!hg.isValid()) hg = palette().color(QPalette::Button);
+    QColor vg = info && info->tit_schrift.isValid() ? info->tit_schrift : stil_.kopf_schrift;
+    if (!vg.isValid()) vg = palette().color(QPalette::ButtonText);
+    m.pinsel = QBrush(hg);
+    m.schrift = vg;
+    m.font = info && info->tit_font ? *info->tit_font : (stil_gesetzt_ ? stil_.kopf_font : font());
+    m.ausrichtung = info ? info->tit_ausrichtung : kMitte;
+    return m;
+}
+
+ZellMalen TFilterGrid::zell_malen(int spalte_nr, int zeile, const ZellZustand& zustand) const {
+    const SpaltenInfo* info = spalten_info(spalte_nr);
+    ZellMalen m;
+    QColor daten_hg = stil_.daten_hintergrund.isValid() ? stil_.daten_hintergrund : palette().color(QPalette::Base);
+    QColor daten_vg = stil_.daten_schrift.isValid() ? stil_.daten_schrift : palette().color(QPalette::Text);
+    QColor hg, vg;
+    if (zustand.fest) {
+        // Fixed column: caption background and font, data font colour, unless the column says.
+        hg = stil_.kopf_hintergrund.isValid() ? stil_.kopf_hintergrund : palette().color(QPalette::Button);
+        vg = daten_vg;
+        m.font = stil_gesetzt_ ? stil_.kopf_font : font();
+    } else {
+        hg = daten_hg;
+        vg = daten_vg;
+        m.font = stil_gesetzt_ ? stil_.daten_font : font();
+    }
+    if (info) {
+        if (info->dat_farbe.isValid()) hg = info->dat_farbe;
+        if (info->dat_schrift.isValid()) vg = info->dat_schrift;
+        if (info->dat_font) m.font = *info->dat_font;
+        m.ausrichtung = info->dat_ausrichtung;
+    } else {
+        m.ausrichtung = kLinks;
+    }
+    if (zustand.ausgewaehlt || zustand.fokussiert) {
+        vg = stil_.auswahl_schrift.isValid() ? stil_.auswahl_schrift : palette().color(QPalette::HighlightedText);
+        if (zustand.ausgewaehlt && !zustand.fest)
+            hg = stil_.auswahl_hintergrund.isValid() ? stil_.auswahl_hintergrund : palette().color(QPalette::Highlight);
+    } else if (!zustand.fest && zeile > 0 && zeile % 2 == 0) {
+        hg = stil_.wechselzeilen && stil_.wechsel_farbe.isValid() ? stil_.wechsel_farbe : daten_hg;
+    }
+    m.pinsel = QBrush(hg);
+    m.schrift = vg;
+    if (zeilen_farbe_) zeilen_farbe_(const_cast<TFilterGrid&>(*this), m, spalte_nr, zeile, zustand);
+    return m;
+}
+
+QString csv_dateiname(const QString& gewaehlt) {
+    if (!(gewaehlt > QStringLiteral(" "))) return QString();
+    if (gewaehlt.contains(QStringLiteral(".csv"))) return gewaehlt;
+    return gewaehlt + QStringLiteral(".csv");
+}
+
+QByteArray export_bytes(const QStringList& zeilen) {
+    QByteArray b;
+    for (const QString& z : zeilen) {
+        b += cp1252::encode(z);
+        b += "\r\n";
+    }
+    return b;
+}
+
+bool export_schreiben(const QString& pfad, const QStringList& zeilen) {
+    QSaveFile f(pfad);
+    if (!f.open(QIODevice::WriteOnly)) return false;
+    const QByteArray b = export_bytes(zeilen);
+    if (f.write(b) != b.size()) {
+        f.cancelWriting();
+        return false;
+    }
+    return f.commit();
+}

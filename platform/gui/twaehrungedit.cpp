@@ -1,0 +1,114 @@
+#include "twaehrungedit.h"
+
+#include <QRegularExpressionValidator>
+#include <algorithm>
+#include <optional>
+
+#include "datum.h"
+
+namespace {
+// Amount of a typed text: blanks and the euro sign removed, decimal comma; a single point
+// without a comma counts as the decimal sign.
+std::optional<double> lesen(const QString& text) {
+    QString s;
+    for (QChar c : text)
+        if (!c.isSpace() && c != QChar(0x20AC)) s += c;
+    if (s.startsWith(u'+')) s.remove(0, 1);
+    if (auto w = betrag_lesen(s)) return w;
+    if (!s.contains(u',') && s.count(u'.') == 1) {
+        s.replace(u'.', u',');
+        return betrag_lesen(s);
+    }
+    return std::nullopt;
+}
+
+bool blank(const QString& text) {
+    for (QChar c : text)
+        if (!c.isSpace() && c != QChar(0x20AC)) return false;
+    return true;
+}
+}  // namespace
+
+TWaehrungEdit::TWaehrungEdit(QWidget* parent) : QLineEdit(parent) {
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("^\\s*[-+]?[0-9.\\s]*(,[0-9]*)?\\s*$")), this));
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (!intern_) text_uebernehmen(t);
+    });
+}
+
+void TWaehrungEdit::anzeigeformat_setzen(const QString& format) {
+    format_ = format;
+    const QString positiv = format.section(u';', 0, 0);
+    tausender_ = positiv.contains(u',');
+    const qsizetype punkt = positiv.indexOf(u'.');
+    int n = 0;
+    if (punkt >= 0)
+        for (qsizetype i = punkt + 1; i < positiv.size() && (positiv[i] == u'0' || positiv[i] == u'#'); ++i) ++n;
+    stellen_ = std::min(n, 4);
+    formatieren();
+}
+
+void TWaehrungEdit::dezimalstellen_setzen(int stellen) {
+    stellen_ = std::clamp(stellen, 0, 4);
+    const QString teil = (tausender_ ? QStringLiteral(",0") : QStringLiteral("0")) +
+                         (stellen_ > 0 ? u'.' + QString(stellen_, u'0') : QString());
+    format_ = teil + u';' + u'-' + teil;
+    formatieren();
+}
+
+void TWaehrungEdit::null_leer_setzen(bool an) {
+    null_leer_ = an;
+    formatieren();
+}
+
+void TWaehrungEdit::setValue(double wert) {
+    wert_ = wert;
+    formatieren();
+}
+
+void TWaehrungEdit::setText(const QString& text) {
+    if (blank(text)) {
+        wert_ = 0.0;
+        formatieren();
+    } else if (auto w = lesen(text)) {
+        wert_ = *w;
+        formatieren();
+    } else {
+        intern_ = true;
+        QLineEdit::setText(text);
+        intern_ = false;
+    }
+}
+
+QString TWaehrungEdit::anzeige(double wert) const {
+    if (null_leer_ && wert == 0.0) return QString();
+    QString s = betrag_text(wert, stellen_);
+    if (!tausender_) s.remove(u'.');
+    return s;
+}
+
+void TWaehrungEdit::text_uebernehmen(const QString& text) {
+    if (blank(text)) wert_ = 0.0;
+    else if (auto w = lesen(text)) wert_ = *w;
+}
+
+void TWaehrungEdit::formatieren() {
+    QString t = anzeige(wert_);
+    if (hasFocus() && !beim_bearbeiten_) t.remove(u'.');
+    if (t == QLineEdit::text()) return;
+    intern_ = true;
+    QLineEdit::setText(t);
+    intern_ = false;
+}
+
+void TWaehrungEdit::focusInEvent(QFocusEvent* e) {
+    formatieren();
+    QLineEdit::focusInEvent(e);
+}
+
+void TWaehrungEdit::focusOutEvent(QFocusEvent* e) {
+    QLineEdit::focusOutEvent(e);
+    formatieren();
+}

@@ -1,0 +1,38 @@
+#include "tzeitedit.h"
+
+#include "datum.h"
+
+namespace {
+bool nur_maske(const QString& text) {
+    for (QChar c : text)
+        if (c != u' ' && c != u':') return false;
+    return true;
+}
+}  // namespace
+
+TZeitEdit::TZeitEdit(QWidget* parent) : QLineEdit(parent) { setInputMask(QStringLiteral("99:99")); }
+
+QString TZeitEdit::text() const { return QLineEdit::displayText(); }
+
+void TZeitEdit::setText(const QString& text) {
+    if (nur_maske(text)) {
+        QLineEdit::clear();
+        return;
+    }
+    if (auto t = zeit_lesen(text)) {
+        QLineEdit::setText(zeit_text_aus(*t));
+        return;
+    }
+    QLineEdit::setText(text);
+}
+
+std::optional<QTime> TZeitEdit::zeit() const { return zeit_lesen(text()); }
+
+void TZeitEdit::zeit_setzen(const QTime& t) {
+    if (t.isValid()) QLineEdit::setText(zeit_text_aus(t));
+    else QLineEdit::clear();
+}
+
+bool TZeitEdit::leer() const { return nur_maske(text()); }
+
+void TZeitEdit::leeren() { QLineEdit::clear(); }

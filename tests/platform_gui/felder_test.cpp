@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+
+#include "tauswahlliste.h"
+#include "tdatumedit.h"
+#include "tspinedit.h"
+#include "twaehrungedit.h"
+#include "tzeitedit.h"
+
+namespace {
+void tippen(QWidget* w, const QString& text) {
+    for (QChar c : text) {
+        QKeyEvent druck(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &druck);
+    }
+}
+}  // namespace
+
+TEST(TDatumEdit, EmptyFieldReadsAsTheBlankMask) {
+    TDatumEdit e;
+    EXPECT_EQ(e.text(), QStringLiteral("  .  .    "));
+    EXPECT_TRUE(e.leer());
+    EXPECT_FALSE(e.datum().has_value());
+    e.setText(QStringLiteral("24.12.2023"));
+    e.setText(QStringLiteral("  .  .    "));
+    EXPECT_EQ(e.text(), QStringLiteral("  .  .    "));
+    e.datum_setzen(QDate());
+    EXPECT_TRUE(e.leer());
+}
+
+TEST(TDatumEdit, ADateRoundTrips) {
+    const std::pair<QString, QString> faelle[] = {
+        {"01.03.2024", "01.03.2024"}, {"1.3.2024", "01.03.2024"}, {"29.02.2024", "29.02.2024"}};
+    for (const auto& [ein, aus] : faelle) {
+        TDatumEdit e;
+        e.setText(ein);
+        EXPECT_EQ(e.text(), aus);
+        ASSERT_TRUE(e.datum().has_value()) << ein.toStdString();
+    }
+    TDatumEdit e;
+    e.datum_setzen(QDate(2024, 2, 29));
+    EXPECT_EQ(e.text(), QStringLiteral("29.02.2024"));
+    EXPECT_EQ(*e.datum(), QDate(2024, 2, 29));
+
+    // Typing fills the mask; a half-typed date keeps its blanks and is no date.
+    TDatumEdit getippt;
+    getippt.setCursorPosition(0);
+    tippen(&getippt, QStringLiteral("0703"));
+    EXPECT_EQ(getippt.text(), QStringLiteral("07.03.    "));
+    EXPECT_FALSE(getippt.datum().has_value());
+    tippen(&getippt, QStringLiteral("2025"));
+    EXPECT_EQ(*getippt.datum(), QDate(2025, 3, 7));
+}
+
+TEST(TZeitEdit, EmptyAndSetTimes) {
+    TZeitEdit e;
+    EXPECT_EQ(e.text(), QStringLiteral("  :  "));
+    e.setText(QStringLiteral("8:05"));
+    EXPECT_EQ(e.text(), QStringLiteral("08:05"));
+    EXPECT_EQ(*e.zeit(), QTime(8, 5));
+    e.leeren();
+    EXPECT_TRUE(e.leer());
+}
+
+TEST(TWaehrungEdit, ShowsAmountsInTheGermanDisplayFormat) {
+    struct Fall { QString format; double wert; QString text; };
+    const Fall faelle[] = {
+        {",0.00;-,0.00", 1234.5, "1.234,50"},   {",0.00;-,0.00", -1234567.891, "-1.234.567,89"},
+        {",0.00;-,0.00", 0.0, ""},              {",0.00;-,0.00", 0.5, "0,50"},
+        {",0.0;-,0.0", 72.46, "72,5"},          {",0;-,0", 1234.0, "1.234"},
+        {"0.00", 1234.5, "1234,50"},
+    };
+    for (const Fall& f : faelle) {
+        TWaehrungEdit e;
+        e.anzeigeformat_setzen(f.format);
+        e.setValue(f.wert);
+        EXPECT_EQ(e.QLineEdit::text(), f.text) << f.format.toStdString() << " " << f.wert;
+    }
+}
+
+TEST(TWaehrungEdit, ReadsTheAmountOfItsText) {
+    TWaehrungEdit e;
+    e.setText(QStringLiteral("1 234,5"));
+    EXPECT_DOUBLE_EQ(e.value(), 1234.5);
+    EXPECT_EQ(e.QLineEdit::text(), QStringLiteral("1.234,50"));
+    // Text set through the plain line edit counts as well.
+    static_cast<QLineEdit&>(e).setText(QStringLiteral("12,75"));
+    EXPECT_DOUBLE_EQ(e.value(), 12.75);
+    static_cast<QLineEdit&>(e).setText(QString());
+    EXPECT_DOUBLE_EQ(e.value(), 0.0);
+    e.null_leer_setzen(false);
+    EXPECT_EQ(e.QLineEdit::text(), QStringLiteral("0,00"));
+}
+
+TEST(TSpinEdit, LeadingZerosAndTextInput) {
+    TSpinEdit s;
+    s.setRange(0, 9999);
+    s.stellen_setzen(4);
+    s.setValue(7);
+    EXPECT_EQ(s.text(), QStringLiteral("0007"));
+    s.text_setzen(QStringLiteral(" 12 "));
+    EXPECT_EQ(s.value(), 12);
+    s.text_setzen(QStringLiteral("kein"));
+    EXPECT_EQ(s.value(), 12);
+}
+
+TEST(TAuswahlListe, KeepsItemsSortedAndFindsExactlyIgnoringCase) {
+    TAuswahlListe l;
+    l.setText(QStringLiteral("Eingabe"));
+    l.eintraege_setzen({"Zahnarzt", "augenarzt", "Ärztin", "Chirurg"});
+    EXPECT_EQ(l.eintraege(), (QStringList{"Ärztin", "augenarzt", "Chirurg", "Zahnarzt"}));
+    EXPECT_EQ(l.text(), QStringLiteral("Eingabe"));
+    EXPECT_EQ(l.eintrag_hinzufuegen(QStringLiteral("Internist")), 3);
+    EXPECT_EQ(l.finde_genau(QStringLiteral("ÄRZTIN")), 0);
+    EXPECT_EQ(l.finde_genau(QStringLiteral("chirurg")), 2);
+    EXPECT_EQ(l.finde_genau(QStringLiteral("Chirur")), -1);
+}

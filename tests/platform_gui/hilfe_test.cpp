@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+
+#include "hilfe.h"
+
+namespace {
+class HilfeTest : public ::testing::Test {
+protected:
+    void SetUp() override { hilfe_ordner_setzen(dir.path()); }
+    void TearDown() override {
+        if (hilfe_fenster()) hilfe_fenster()->close();
+        hilfe_ordner_setzen(QString());
+    }
+    void seite(const QString& name) {
+        QFile f(dir.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<html><body><p>" + name.toUtf8() + "</p></body></html>");
+    }
+    QTemporaryDir dir;
+};
+}  // namespace
+
+TEST_F(HilfeTest, AContextWithoutPageShowsTheIndex) {
+    seite(QStringLiteral("index.html"));
+    seite(QStringLiteral("200.html"));
+    EXPECT_EQ(QFileInfo(hilfe_datei(200)).fileName(), QStringLiteral("200.html"));
+    EXPECT_EQ(QFileInfo(hilfe_datei(999)).fileName(), QStringLiteral("index.html"));
+    EXPECT_EQ(QFileInfo(hilfe_datei(0)).fileName(), QStringLiteral("index.html"));
+
+    hilfe_zeigen(999);
+    ASSERT_NE(hilfe_browser(), nullptr);
+    EXPECT_EQ(hilfe_browser()->source().fileName(), QStringLiteral("index.html"));
+    QWidget* fenster = hilfe_fenster();
+    hilfe_zeigen(200);
+    EXPECT_EQ(hilfe_fenster(), fenster);  // one window, reused
+    EXPECT_EQ(hilfe_browser()->source().fileName(), QStringLiteral("200.html"));
+}
+
+TEST_F(HilfeTest, NoHelpFolderShowsANoticeInsteadOfAPage) {
+    hilfe_ordner_setzen(dir.filePath(QStringLiteral("fehlt")));
+    EXPECT_TRUE(hilfe_datei(200).isEmpty());
+    hilfe_zeigen(200);
+    EXPECT_TRUE(hilfe_browser()->toPlainText().contains(QStringLiteral("keine Hilfeseite")));
+}
+
+TEST(HilfeBuch, EveryLinkOfTheShippedIndexLeadsToAPage) {
+    const QDir hilfe(QStringLiteral(PROGRAM_DATA_DIR "/Hilfe"));
+    QFile index(hilfe.filePath(QStringLiteral("index.html")));
+    ASSERT_TRUE(index.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(index.readAll());
+    static const QRegularExpression link(QStringLiteral("href=\"([^\"]+)\""));
+    int links = 0;
+    for (auto it = link.globalMatch(text); it.hasNext();) {
+        const QString ziel = it.next().captured(1);
+        EXPECT_TRUE(QFileInfo::exists(hilfe.filePath(ziel))) << ziel.toStdString();
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9]+\\.html$")).match(ziel).hasMatch()) << ziel.toStdString();
+        ++links;
+    }
+    EXPECT_GT(links, 0);
+}

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+#include "hilfe.h"
+#include "tfenster.h"
+
+namespace {
+void taste(int key) {
+    QWidget* w = QApplication::focusWidget();
+    ASSERT_NE(w, nullptr);
+    QKeyEvent druck(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(w, &druck);
+}
+
+// A window with three single-line fields and a memo, shown and active.
+struct Formular {
+    TFenster fenster;
+    QLineEdit* e1 = new QLineEdit(&fenster);
+    QLineEdit* e2 = new QLineEdit(&fenster);
+    QPlainTextEdit* memo = new QPlainTextEdit(&fenster);
+    QLineEdit* e3 = new QLineEdit(&fenster);
+    Formular() {
+        auto* lay = new QVBoxLayout(&fenster);
+        for (QWidget* w : {static_cast<QWidget*>(e1), static_cast<QWidget*>(e2), static_cast<QWidget*>(memo),
+                           static_cast<QWidget*>(e3)})
+            lay->addWidget(w);
+        fenster.show();
+        fenster.activateWindow();
+        QApplication::processEvents();
+    }
+};
+}  // namespace
+
+TEST(TFenster, CentringArithmetic) {
+    struct Fall { QSize bild, fenster; int dx, dy; QPoint erwartet; };
+    const Fall faelle[] = {
+        {{1024, 768}, {400, 300}, 0, 0, {312, 284}},
+        {{1025, 769}, {400, 300}, 0, 0, {312, 284}},      // halves rounded toward zero
+        {{800, 600}, {1001, 701}, 0, 0, {-100, 0}},       // larger than the screen
+        {{1920, 1080}, {600, 400}, 30, -20, {690, 370}},
+    };
+    for (const Fall& f : faelle) EXPECT_EQ(TFenster::zentrier_position(f.bild, f.fenster, f.dx, f.dy), f.erwartet);
+    EXPECT_EQ(TFenster::zentrier_position({1000, 800}, {200, 200}, 0, 0, 0), QPoint(400, 300));
+
+    TFenster w;
+    w.resize(300, 200);
+    w.versatz_setzen(10, 5);
+    w.zentrieren();
+    const QRect bild = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_EQ(w.pos(), bild.topLeft() + QPoint((bild.width() - 300) / 2 + 10, (bild.height() - 200) / 2 + 55));
+}
+
+TEST(TFenster, EnterAndArrowsMoveTheFocusButNotInsideTheMemo) {
+    Formular f;
+    f.e1->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), f.e1);
+    taste(Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), f.e2);
+    taste(Qt::Key_Up);
+    EXPECT_EQ(QApplication::focusWidget(), f.e1);
+    taste(Qt::Key_Down);
+    taste(Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), f.memo);
+    taste(Qt::Key_Return);
+    taste(Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), f.memo);
+    EXPECT_EQ(f.memo->toPlainText(), QStringLiteral("\n"));
+    f.e3->setFocus();
+    f.fenster.tasten_navigation_setzen(false);
+    taste(Qt::Key_Up);
+    EXPECT_EQ(QApplication::focusWidget(), f.e3);
+}
+
+TEST(TFenster, F1ShowsTheHelpPageOfTheContextAndShowingColoursTheWindow) {
+    QTemporaryDir dir;
+    for (const char* name : {"index.html", "450.html"}) {
+        QFile d(dir.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(d.open(QIODevice::WriteOnly));
+        d.write("<html><body>Seite</body></html>");
+    }
+    hilfe_ordner_setzen(dir.path());
+    std::vector<QWidget*> gefaerbt;
+    fenster_faerber_setzen([&](QWidget* w) { gefaerbt.push_back(w); });
+
+    Formular f;
+    EXPECT_EQ(gefaerbt, std::vector<QWidget*>{&f.fenster});
+    f.fenster.hilfe_kontext_setzen(450);
+    f.e1->setFocus();
+    taste(Qt::Key_F1);
+    ASSERT_NE(hilfe_browser(), nullptr);
+    EXPECT_EQ(hilfe_browser()->source().fileName(), QStringLiteral("450.html"));
+    f.fenster.hilfe_kontext_setzen(0);
+    f.fenster.hilfe_oeffnen();
+    EXPECT_EQ(hilfe_browser()->source().fileName(), QStringLiteral("index.html"));
+
+    fenster_faerber_setzen(nullptr);
+    hilfe_fenster()->close();
+    hilfe_ordner_setzen(QString());
+}
