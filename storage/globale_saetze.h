@@ -1,7 +1,11 @@
 #pragma once
 // Records held in memory for the whole run, and the pending and read records of the files.
 
+#include "archiv_satz.h"
+#include "blutdruck_satz.h"
+#include "buch_satz.h"
 #include "datenbild_satz.h"
+#include "medi_satz.h"
 #include "drucker_satz.h"
 #include "gewicht_satz.h"
 #include "blutzucker_satz.h"
@@ -32,6 +36,10 @@ extern TZuza_stamm_satz zuza_stamm_satz;
 extern THaus_pfad_satz haus_satz;
 
 // Pending records, filled completely by a window before it calls the store routine.
+extern TBuch_satz buch_satz;
+extern TMedi_satz medi_speicher_satz;
+extern TArchiv_satz archiv_satz;
+extern TBlutdruck_satz blutdruck_satz;
 extern TLabor_satz labor_speicher_satz;
 extern TZuza_satz zuza_satz;
 extern TImpf_satz impf_satz;
@@ -41,5 +49,8 @@ extern TTemperatur_satz temperatur_satz;
 extern TPef_satz pef_satz;
 extern TSchmerz_satz schmerz_satz;
 extern TTermin_satz termin_satz;
-// Entry and work record of the lab-value windows and readers.
+// Read record of the health book; entry and work records of the medication and lab-value
+// windows and readers.
+extern TBuch_satz lese_satz;
+extern TMedi_satz medi_satz;
 extern TLabor_satz lab_satz;
