@@ -1,0 +1,277 @@
+#include "buch.h"
+
+#include <QFileInfo>
+#include <cstring>
+#include <optional>
+#include <vector>
+
+#include "auswahllisten.h"
+#include "dateiarten.h"
+#include "datum.h"
+#include "einstellungen.h"
+#include "geordnet.h"
+#include "globale.h"
+#include "globale_saetze.h"
+#include "medlab.h"
+#include "meldung.h"
+#include "pfad.h"
+#include "satz_datei.h"
+
+namespace {
+
+const QString kKeinBuch = QStringLiteral(
+    "      Es ist kein aktives Salvorantesbuch vorhanden.          \n"
+    "   Wählen Sie ein anderes Salvorantesbuch unter                             >Salvorantesbuch wechseln<                    \n"
+    "   oder legen Sie ein neues Salvorantesbuch unter                     >Neues Salvorantesbuch anlegen< an.              \n"
+    "                                                            ");
+
+QString sal_pfad() { return buch_datei(QString::fromLatin1(dateiart::sal.endung)); }
+
+QStringList listen(const char* praefix, int von, int bis) {
+    return auswahl::namen(QString::fromLatin1(praefix), von, bis);
+}
+
+template <std::size_t N>
+void blank(const QString& liste, const ShortString<N>& s) {
+    if (s.len() == 0) return;
+    const QString t = s.get();
+    if (auswahl::nicht_leer_blank(t)) auswahl::hinzufuegen(liste, t);
+}
+template <std::size_t N>
+void nichtleer(const QString& liste, const ShortString<N>& s) {
+    if (s.len() != 0) auswahl::hinzufuegen(liste, s.get());
+}
+
+// Calls f for each record of the book in file order, read into lese_satz.
+template <class F>
+void buch_durchlaufen(const QString& pfad, F f) {
+    SatzDatei(pfad, sizeof(TBuch_satz)).durchlaufen([&](int, const char* p) {
+        std::memcpy(&lese_satz, p, sizeof(TBuch_satz));
+        f();
+        return true;
+    });
+}
+
+// The copies after buch_lesen's reading: each target takes the source's entries.
+struct Kopie {
+    QString quelle;
+    QStringList ziele;
+};
+const std::vector<Kopie>& buch_kopien() {
+    static const std::vector<Kopie> k = [] {
+        std::vector<Kopie> r = {
+            {"TDateneingabe.ListBox1",
+             {"TBtnRightDlg2.ListBox1", "TForm9.ListBox1", "TLab_erf.ListBox1", "TLab_aend.ListBox1",
+              "Tmedika_erf.ListBox1", "Tmedika_aend.ListBox1", "TMed_ausw.ListBox1", "Tkh_bearbeiten.ListBox14"}},
+            {"TDateneingabe.ListBox2",
+             {"TBtnRightDlg2.ListBox2", "TForm9.ListBox2", "TLab_erf.ListBox2", "TLab_aend.ListBox2",
+              "Tmedika_erf.ListBox2", "Tmedika_aend.ListBox2", "TMed_ausw.ListBox2", "Tkh_bearbeiten.ListBox15",
+              "Tkh_eingabe.ListBox3", "Tkh_eingabe.ListBox5", "Tkh_eingabe.ListBox6", "Tkh_eingabe.ListBox7"}},
+            {"TDateneingabe.ListBox3",
+             {"TForm9.ListBox3", "TLab_erf.ListBox4", "TLab_aend.ListBox4", "Tmedika_erf.ListBox4",
+              "Tmedika_aend.ListBox4", "Tkh_bearbeiten.ListBox16", "Tkh_eingabe.ListBox4"}},
+            {"TDateneingabe.ListBox4", {"TForm9.ListBox4", "Tkh_bearbeiten.ListBox17"}},
+            {"TDateneingabe.ListBox5", {"TBtnRightDlg2.ListBox3", "TForm9.ListBox5", "Tkh_bearbeiten.ListBox18"}},
+        };
+        for (int i = 6; i <= 8; ++i)
+            r.push_back({QStringLiteral("TDateneingabe.ListBox%1").arg(i),
+                         {QStringLiteral("TForm9.ListBox%1").arg(i), QStringLiteral("Tkh_bearbeiten.ListBox%1").arg(i + 13)}});
+        for (int i = 1; i <= 13; ++i)
+            r.push_back({QStringLiteral("Tkh_eingabe.ListBox%1").arg(i), {QStringLiteral("Tkh_bearbeiten.ListBox%1").arg(i)}});
+        r.push_back({"Tzuzaeing.ListBox4", {"TMed_ausw.ListBox4"}});
+        return r;
+    }();
+    return k;
+}
+
+void buch_satz_in_listen() {
+    const TBuch_satz& s = lese_satz;
+    const QString de = QStringLiteral("TDateneingabe.ListBox");
+    blank(de + u'1', s.fachrichtung);
+    nichtleer(QStringLiteral("Tzuzaeing.ListBox1"), s.fachrichtung);
+    blank(de + u'2', s.arzt);
+    blank(QStringLiteral("Tterm_bearb.ComboBox2"), s.arzt);
+    nichtleer(QStringLiteral("Tzuzaeing.ListBox2"), s.arzt);
+    nichtleer(QStringLiteral("TTermi.ComboBox1"), s.arzt);
+    blank(de + u'2', s.chefarzt);
+    blank(de + u'2', s.stationsarzt);
+    blank(de + u'2', s.kh_arzt);
+    blank(de + u'3', s.diagnose);
+    nichtleer(QStringLiteral("Tzuzaeing.ListBox4"), s.diagnose);
+    blank(de + u'4', s.was_gemacht);
+    blank(de + u'5', s.ueberwiesen_zu);
+    blank(de + u'6', s.diagnoseschluessel);
+    nichtleer(de + u'7', s.sonstiges_1);
+    nichtleer(de + u'8', s.sonstiges_2);
+    nichtleer(QStringLiteral("Tkh_eingabe.ListBox2"), s.patient);
+    nichtleer(QStringLiteral("Tkh_eingabe.ListBox1"), s.klinik);
+    nichtleer(QStringLiteral("Tkh_eingabe.ListBox8"), s.weiterbehandlung);
+    for (int i = TBuch_satz::kBehandlungszeilen - 1; i >= 0; --i) {
+        nichtleer(QStringLiteral("Tsu_krh.ListBox8"), s.behandlung[i]);
+        nichtleer(QStringLiteral("Tkh_eingabe.ListBox8"), s.behandlung[i]);
+        nichtleer(QStringLiteral("Tkh_eingabe.ListBox9"), s.behandlung_art[i]);
+        nichtleer(QStringLiteral("Tkh_eingabe.ListBox10"), s.wirksamkeit[i]);
+        nichtleer(QStringLiteral("Tkh_eingabe.ListBox11"), s.behandelt_von[i]);
+        nichtleer(QStringLiteral("Tkh_eingabe.ListBox12"), s.hilfsmittel[i]);
+        nichtleer(QStringLiteral("Tkh_eingabe.ListBox13"), s.behandlung_bemerkung[i]);
+    }
+}
+
+}  // namespace
+
+bool buch_speichern() {
+    if (aktives_buch.isEmpty()) return false;
+    const QString pfad = sal_pfad();
+    einfuege_position = 0;
+    datei_satzanzahl = 0;
+    if (!QFileInfo::exists(pfad)) return buch_anlegen();
+    datei_satzanzahl = SatzDatei(pfad, dateiart::sal.satzgroesse).anzahl();
+    einfuege_position = einfuege_position_ermitteln(dateiart::sal, pfad, &buch_satz, stamm_satz.sortierung);
+    return buch_einfuegen();
+}
+
+bool buch_einfuegen() {
+    if (aktives_buch.isEmpty()) return false;
+    SatzDatei datei(sal_pfad(), dateiart::sal.satzgroesse);
+    const bool ok = datei.existiert() && datei.einfuegen(einfuege_position, &buch_satz);
+    speichern_melden(ok, Rueckmeldeziel::Dateneingabe);
+    lese_satz.satz_art = kh_kennung;
+    return ok;
+}
+
+bool buch_anlegen() {
+    if (aktives_buch.isEmpty()) return false;
+    if (!SatzDatei(sal_pfad(), dateiart::sal.satzgroesse).leer_anlegen()) {
+        return speichern_melden(false, Rueckmeldeziel::Dateneingabe);
+    }
+    einfuege_position = 0;
+    datei_satzanzahl = 0;
+    return buch_einfuegen();
+}
+
+bool buch_pruefen() {
+    datensatz_anzahl = 0;
+    if (!aktives_buch.isEmpty()) {
+        SatzDatei datei(sal_pfad(), dateiart::sal.satzgroesse);
+        if (datei.existiert()) {
+            const int n = datei.anzahl();
+            if (n > 0 && datei.lesen(n, &lese_satz)) datum_text = lese_satz.datum.get();
+            datensatz_anzahl = n;
+            return true;
+        }
+    }
+    // No book file: say so and deactivate the book.
+    meldung(kKeinBuch, MeldungArt::Information);
+    optionen_satz.buch_name.clear();
+    if (!optionen_speichern() || !optionen_lesen() || !optionen_satz.buch_name.get().isEmpty()) {
+        aktives_buch.clear();
+        dokumente_pfad = QStringLiteral("/");
+    }
+    return false;
+}
+
+void buecher_zaehlen() {
+    buecher_anzahl = static_cast<int>(dateien_auflisten(daten_pfad, QStringLiteral("*.Sal")).size());
+}
+
+void buch_lesen() {
+    if (aktives_buch.isEmpty()) return;
+    eingabelisten_sortieren();
+    auswahl::leeren(QStringLiteral("TLabor.ListBox1"));
+    auswahl::leeren(listen("TBtnRightDlg2.ListBox", 1, 3));
+    auswahl::leeren(listen("Tkh_eingabe.ListBox", 1, 13));
+    auswahl::leeren(listen("Tkh_bearbeiten.ListBox", 1, 21));
+    auswahl::leeren(listen("TDateneingabe.ListBox", 1, 8));
+    auswahl::leeren(listen("TForm9.ListBox", 1, 8));
+    auswahl::leeren(QStringLiteral("TTermi.ComboBox1"));
+    buch_satz_anzahl = 0;
+
+    Jahresbereich jahre;
+    const QString pfad = sal_pfad();
+    if (QFileInfo::exists(pfad)) {
+        buch_durchlaufen(pfad, [&] {
+            ++buch_satz_anzahl;
+            const auto tag = datum_tagnummer(lese_satz.datum.get());
+            if (!tag) return;  // an undated or unreadable record adds nothing
+            lese_datum = *tag;
+            jahre.nehmen(*tag);
+            buch_satz_in_listen();
+        });
+    }
+    jahre.setzen();
+
+    for (const Kopie& k : buch_kopien()) auswahl::kopieren(k.quelle, k.ziele);
+    for (const QString& l : listen("TDateneingabe.ListBox", 1, 8)) auswahl::sortiert_setzen(l);
+    auswahl::kopieren(QStringLiteral("TDateneingabe.ListBox2"), QStringLiteral("TTermi.ComboBox1"));
+    priscus_lesen_aufrufen();
+    buch_geaendert = 0;
+}
+
+void kosten_lesen(const QString& fachrichtung, const QString& arzt) {
+    if (aktives_buch.isEmpty()) return;
+    auswahl::leeren(QStringLiteral("TLabor.ListBox1"));
+    buch_satz_anzahl = 0;
+
+    Jahresbereich jahre;
+    const QString pfad = sal_pfad();
+    if (QFileInfo::exists(pfad)) {
+        buch_durchlaufen(pfad, [&] {
+            ++buch_satz_anzahl;
+            bool gewaehlt = false;
+            switch (berechnungs_art) {
+                case 0: gewaehlt = true; break;
+                case 1: gewaehlt = lese_satz.fachrichtung.get() == fachrichtung; break;
+                case 2: gewaehlt = lese_satz.arzt.get() == arzt; break;
+                default: break;
+            }
+            if (!gewaehlt) return;
+            // An empty date text gives no year of its own; any other text must convert.
+            if (lese_satz.datum.len() != 0) {
+                const auto tag = datum_tagnummer(lese_satz.datum.get());
+                if (!tag) return;
+                lese_datum = *tag;
+                jahre.nehmen(*tag);
+            }
+            blank(QStringLiteral("TMed_ausw.ListBox1"), lese_satz.fachrichtung);
+            blank(QStringLiteral("TMed_ausw.ListBox2"), lese_satz.arzt);
+        });
+    }
+    jahre.setzen();
+    auswahl::kopieren(QStringLiteral("Tzuzaeing.ListBox4"), QStringLiteral("TMed_ausw.ListBox4"));
+    buch_geaendert = 0;
+}
+
+void kh_suchlisten_lesen() {
+    if (aktives_buch.isEmpty()) return;
+    buch_satz_anzahl = 0;
+    const QString pfad = sal_pfad();
+    if (!QFileInfo::exists(pfad)) return;
+    const QString su = QStringLiteral("Tsu_krh.ListBox");
+    buch_durchlaufen(pfad, [&] {
+        ++buch_satz_anzahl;
+        const TBuch_satz& s = lese_satz;
+        if (s.satz_art != TBuch_satz::kAufenthalt) return;
+        blank(su + u'1', s.klinik);
+        blank(su + u'2', s.patient);
+        blank(su + u'3', s.eingewiesen_von);
+        blank(su + u'4', s.diagnose);
+        blank(su + u'5', s.chefarzt);
+        blank(su + u'6', s.stationsarzt);
+        blank(su + u'7', s.kh_arzt);
+        blank(su + u'8', s.station);
+        for (int i = TBuch_satz::kBehandlungszeilen - 1; i >= 0; --i) blank(su + u'8', s.behandlung[i]);
+    });
+}
+
+bool buch_sortieren() {
+    if (aktives_buch.isEmpty()) return false;
+    const QString pfad = sal_pfad();
+    const bool ok = sortieren_gemeldet(dateiart::sal, pfad, buch_datei(QString::fromLatin1(dateiart::sal.temp_endung)),
+                                       stamm_satz.sortierung);
+    if (ok && SatzDatei(pfad, dateiart::sal.satzgroesse).anzahl() > 0) {
+        // The sorted records went in through the book's insert.
+        rueckmeldung_gespeichert(Rueckmeldeziel::Dateneingabe);
+        lese_satz.satz_art = kh_kennung;
+    }
+    return ok;
+}

@@ -1,0 +1,286 @@
+#include "medlab.h"
+
+#include <QFileInfo>
+#include <cstring>
+#include <utility>
+#include <vector>
+
+#include "auswahllisten.h"
+#include "dateiarten.h"
+#include "datum.h"
+#include "geordnet.h"
+#include "globale.h"
+#include "globale_saetze.h"
+#include "meldung.h"
+#include "satz_datei.h"
+
+namespace {
+
+QString pfad_von(const Dateiart& art) { return buch_datei(QString::fromLatin1(art.endung)); }
+QString temp_pfad_von(const Dateiart& art) { return buch_datei(QString::fromLatin1(art.temp_endung)); }
+
+QString liste(const char* fenster, int nr) { return QStringLiteral("%1.ListBox%2").arg(QLatin1String(fenster)).arg(nr); }
+
+template <std::size_t N>
+void blank(const QString& l, const ShortString<N>& s) {
+    if (s.len() == 0) return;
+    const QString t = s.get();
+    if (auswahl::nicht_leer_blank(t)) auswahl::hinzufuegen(l, t);
+}
+
+// A date text of blanks and points only (the empty mask) or no text at all.
+bool datum_leer(const QString& t) {
+    for (QChar c : t)
+        if (c != u' ' && c != u'.') return false;
+    return true;
+}
+
+// Reads every record of the file in file order into `satz` and calls f.
+template <class T, class F>
+void durchlaufen(const QString& pfad, T& satz, F f) {
+    SatzDatei(pfad, sizeof(T)).durchlaufen([&](int, const char* p) {
+        std::memcpy(&satz, p, sizeof(T));
+        f();
+        return true;
+    });
+}
+
+// Finds the position of the pending record and inserts it through `einfuegen`.
+bool ordnen_und_einfuegen(const Dateiart& art, const void* satz, bool (*einfuegen)()) {
+    if (aktives_buch.isEmpty()) return false;
+    const QString pfad = pfad_von(art);
+    einfuege_position = 0;
+    datei_satzanzahl = 0;
+    // The entry windows create the file before they store; without it nothing is stored.
+    if (!QFileInfo::exists(pfad)) return speichern_melden(false, Rueckmeldeziel::Dateneingabe);
+    datei_satzanzahl = SatzDatei(pfad, art.satzgroesse).anzahl();
+    einfuege_position = einfuege_position_ermitteln(art, pfad, satz, stamm_satz.sortierung);
+    return einfuegen();
+}
+
+bool einfuegen_gemeldet(const Dateiart& art, const void* satz) {
+    if (aktives_buch.isEmpty()) return false;
+    SatzDatei datei(pfad_von(art), art.satzgroesse);
+    const bool ok = datei.existiert() && datei.einfuegen(einfuege_position, satz);
+    return speichern_melden(ok, Rueckmeldeziel::Dateneingabe);
+}
+
+bool sortieren(const Dateiart& art) {
+    if (aktives_buch.isEmpty()) return false;
+    return sortieren_gemeldet(art, pfad_von(art), temp_pfad_von(art), stamm_satz.sortierung);
+}
+
+}  // namespace
+
+void eingabelisten_sortieren() {
+    for (const char* f : {"Tmedika_erf", "Tmedika_aend", "Tmedika_arch_erf", "Tmedika_arch_aend"})
+        for (int i = 1; i <= 13; ++i) auswahl::sortiert_setzen(liste(f, i));
+    for (const char* f : {"TLab_erf", "TLab_aend"})
+        for (int i = 1; i <= 8; ++i) auswahl::sortiert_setzen(liste(f, i));
+    auswahl::sortiert_setzen(QStringLiteral("TLabor.ListBox1"));
+}
+
+namespace {
+
+// med_lesen's copies of Tmedika_erf's lists.
+const std::vector<std::pair<QString, QStringList>>& med_kopien() {
+    static const std::vector<std::pair<QString, QStringList>> k = [] {
+        std::vector<std::pair<QString, QStringList>> r;
+        for (int i = 1; i <= 14; ++i)
+            r.push_back({liste("Tmedika_erf", i),
+                         {liste("Tmedika_aend", i), liste("Tmedika_arch_erf", i), liste("Tmedika_arch_aend", i)}});
+        r.push_back({liste("Tmedika_erf", 5),
+                     {"TAnwendung.ListBox1", "TAnwendung_m.ListBox2", "TAnwendung_m_aendern.ListBox2",
+                      "TAnwendung_n.ListBox1", "TAnwendung_n_aen.ListBox1", "TMed_ausw.ListBox4", "TForm1.ListBox3"}});
+        r.push_back({liste("Tmedika_erf", 10), {"TAnwendung_n.ListBox2", "TAnwendung_n_aen.ListBox2"}});
+        r.push_back({liste("Tmedika_erf", 11), {"TAnwendung_n.ListBox4", "TAnwendung_n_aen.ListBox4"}});
+        r.push_back({liste("Tmedika_erf", 9), {"TAnwendung_n.ListBox5", "TAnwendung_n_aen.ListBox5"}});
+        r.push_back({liste("Tmedika_erf", 4), {"TAnwendung_n.ListBox6", "TAnwendung_n_aen.ListBox6"}});
+        r.push_back({liste("Tmedika_erf", 2), {"TAnwendung_n.ListBox7", "TAnwendung_n_aen.ListBox7"}});
+        r.push_back({liste("Tmedika_erf", 14), {"TAnwendung.ListBox2"}});
+        r.push_back({liste("Tmedika_erf", 6), {"TAnwendung.ListBox3"}});
+        return r;
+    }();
+    return k;
+}
+
+std::function<void()>& priscus_leser() {
+    static std::function<void()> f;
+    return f;
+}
+
+}  // namespace
+
+void priscus_leser_setzen(std::function<void()> leser) { priscus_leser() = std::move(leser); }
+void priscus_lesen_aufrufen() {
+    if (priscus_leser()) priscus_leser()();
+}
+
+void Jahresbereich::nehmen(double tag) {
+    if (!(tag > 0)) return;
+    const int jahr = datum_aus_tagnummer(tag).year();
+    if (von_ == 0 || jahr < von_) von_ = jahr;
+    if (jahr > bis_) bis_ = jahr;
+}
+
+void Jahresbereich::setzen() const {
+    zuza_jahr_von = von_ ? QString::number(von_).rightJustified(4, u'0') : QString();
+    zuza_jahr_bis = bis_ ? QString::number(bis_).rightJustified(4, u'0') : QString();
+}
+
+// ---- Medications ----
+
+bool med_speichern() { return ordnen_und_einfuegen(dateiart::med, &medi_speicher_satz, &med_einfuegen); }
+bool med_einfuegen() { return einfuegen_gemeldet(dateiart::med, &medi_speicher_satz); }
+bool med_sortieren() { return sortieren(dateiart::med); }
+
+void med_lesen() {
+    if (aktives_buch.isEmpty()) return;
+    eingabelisten_sortieren();
+    auswahl::leeren(QStringLiteral("TLabor.ListBox1"));
+    const QString patienten = liste("Tmedika_erf", 3);
+    auswahl::leeren(patienten);
+    if (auswahl::nicht_leer_blank(vorgabe_patient)) auswahl::hinzufuegen(patienten, vorgabe_patient);
+    treffer_anzahl = 0;
+    medi_satz_anzahl = 0;
+
+    const QStringList m = auswahl::namen(QStringLiteral("Tmedika_erf.ListBox"), 1, 14);
+    const QStringList a = auswahl::namen(QStringLiteral("Tmedika_arch_erf.ListBox"), 1, 2);
+    const QString labor = QStringLiteral("TLabor.ListBox1");
+    Jahresbereich jahre;
+    const QString pfad = pfad_von(dateiart::med);
+    const bool da = QFileInfo::exists(pfad);
+    if (da) {
+        durchlaufen(pfad, medi_satz, [&] {
+            ++medi_satz_anzahl;
+            const TMedi_satz& s = medi_satz;
+            // An undated record still offers its values; an unreadable date is passed over.
+            const QString datum = s.datum.get();
+            if (!datum_leer(datum)) {
+                const auto tag = datum_tagnummer(datum.left(10));
+                if (!tag) return;
+                lese_datum = *tag;
+                jahre.nehmen(*tag);
+            }
+            blank(m[0], s.fachrichtung);
+            blank(a[0], s.fachrichtung);
+            blank(m[1], s.arzt);
+            blank(a[1], s.arzt);
+            blank(patienten, s.patient);
+            if (auswahl::nicht_leer_blank(s.patient.get())) vorgabe_patient = s.patient.get();
+            for (int i = TMedi_satz::kPlaetze - 1; i >= 0; --i) {
+                blank(m[3], s.beschwerden[i]);
+                blank(m[4], s.medikament[i]);
+                blank(m[5], s.anwenden_am[i]);
+                blank(m[6], s.dosierung[i]);
+                blank(m[7], s.wirksamkeit[i]);
+                blank(m[8], s.nebenwirkungen[i]);
+                blank(m[9], s.wirkstoff[i]);
+                blank(m[10], s.inhalt[i]);
+                blank(m[11], s.pzn_nummer[i]);
+                blank(m[12], s.verschreibungspflichtig[i]);
+                blank(m[13], s.anwendungsart[i]);
+                if (s.medikament[i].len() != 0) auswahl::hinzufuegen(labor, s.medikament[i].get());
+            }
+        });
+    }
+    jahre.setzen();
+    if (da)
+        for (const auto& [quelle, ziele] : med_kopien()) auswahl::kopieren(quelle, ziele);
+    priscus_lesen_aufrufen();
+}
+
+// ---- Archive ----
+
+bool arc_speichern() {
+    if (aktives_buch.isEmpty()) return false;
+    SatzDatei datei(pfad_von(dateiart::arc), dateiart::arc.satzgroesse);
+    if (!datei.existiert()) return arc_anlegen();
+    const bool ok = datei.anhaengen(&archiv_satz);
+    if (!ok) meldung(kSpeicherFehler, MeldungArt::Fehler);
+    return ok;
+}
+
+bool arc_anlegen() {
+    if (aktives_buch.isEmpty()) return false;
+    SatzDatei datei(pfad_von(dateiart::arc), dateiart::arc.satzgroesse);
+    const bool ok = datei.leer_anlegen() && datei.anhaengen(&archiv_satz);
+    if (!ok) meldung(kSpeicherFehler, MeldungArt::Fehler);
+    return ok;
+}
+
+void arc_lesen() {
+    if (aktives_buch.isEmpty()) return;
+    eingabelisten_sortieren();
+    arc_anzahl = 0;
+    const QStringList e = auswahl::namen(QStringLiteral("Tmedika_arch_erf.ListBox"), 1, 14);
+    const QStringList d = auswahl::namen(QStringLiteral("Tmedika_arch_aend.ListBox"), 1, 3);
+    const QString pfad = pfad_von(dateiart::arc);
+    if (QFileInfo::exists(pfad)) {
+        durchlaufen(pfad, archiv_satz, [&] {
+            ++arc_anzahl;
+            const TArchiv_satz& s = archiv_satz;
+            for (const QStringList* l : {&e, &d}) {
+                blank((*l)[0], s.fachrichtung);
+                blank((*l)[1], s.arzt);
+                blank((*l)[2], s.patient);
+            }
+            if (auswahl::nicht_leer_blank(s.patient.get())) vorgabe_patient = s.patient.get();
+            blank(e[3], s.beschwerden);
+            blank(e[4], s.medikament);
+            blank(e[5], s.anwenden_am);
+            blank(e[6], s.dosierung);
+            blank(e[7], s.wirksamkeit);
+            blank(e[8], s.nebenwirkungen);
+            blank(e[9], s.wirkstoff);
+            blank(e[10], s.inhalt);
+            blank(e[11], s.pzn_nummer);
+            blank(e[12], s.verschreibungspflichtig);
+            blank(e[13], s.anwendungsart);
+        });
+    }
+    for (int i = 1; i <= 14; ++i) auswahl::kopieren(liste("Tmedika_arch_erf", i), liste("Tmedika_arch_aend", i));
+}
+
+// ---- Lab values ----
+
+bool lab_speichern() { return ordnen_und_einfuegen(dateiart::lab, &labor_speicher_satz, &lab_einfuegen); }
+bool lab_einfuegen() { return einfuegen_gemeldet(dateiart::lab, &labor_speicher_satz); }
+
+bool lab_sortieren() {
+    const bool ok = sortieren(dateiart::lab);
+    if (ok && SatzDatei(pfad_von(dateiart::lab), dateiart::lab.satzgroesse).anzahl() > 0) lese_satz.satz_art = kh_kennung;
+    return ok;
+}
+
+void lab_lesen() {
+    if (aktives_buch.isEmpty()) return;
+    eingabelisten_sortieren();
+    const QString patienten = liste("TLab_erf", 3);
+    auswahl::leeren(patienten);
+    if (auswahl::nicht_leer_blank(vorgabe_patient)) auswahl::hinzufuegen(patienten, vorgabe_patient);
+    treffer_anzahl = 0;
+    lab_anzahl = 0;
+    const QString pfad = pfad_von(dateiart::lab);
+    if (!QFileInfo::exists(pfad)) return;
+    const QStringList l = auswahl::namen(QStringLiteral("TLab_erf.ListBox"), 1, 8);
+    durchlaufen(pfad, lab_satz, [&] {
+        ++lab_anzahl;
+        const TLabor_satz& s = lab_satz;
+        blank(l[0], s.fachrichtung);
+        blank(l[1], s.arzt);
+        blank(patienten, s.patient);
+        // A record without patient clears the default patient.
+        if (!auswahl::nicht_leer_blank(s.patient.get())) vorgabe_patient = s.patient.get();
+        if (auswahl::nicht_leer_blank(vorgabe_patient)) auswahl::hinzufuegen(patienten, vorgabe_patient);
+        blank(l[3], s.diagnose);
+        for (int i = TLabor_satz::kEintraege - 1; i >= 0; --i) {
+            blank(l[4], s.laborbezeichnung[i]);
+            blank(l[5], s.referenzwert[i]);
+            blank(l[6], s.laborwert[i]);
+            blank(l[7], s.masseinheit[i]);
+        }
+    });
+    for (int i = 1; i <= 8; ++i) auswahl::kopieren(liste("TLab_erf", i), liste("TLab_aend", i));
+    auswahl::kopieren(liste("TLab_erf", 5), QStringLiteral("TLabor.ListBox1"));
+}

@@ -1,0 +1,62 @@
+#pragma once
+// The medications (aktives_buch + ".med"), the medication archive (".arc") and the lab values
+// (".lab") of the active book: storing, sorting and the list readers that fill the choice
+// lists of the medication, archive, lab-value and plan windows (auswahllisten.h).
+//
+// While aktives_buch is empty every routine here does nothing.
+
+#include <QString>
+#include <functional>
+
+// Stores medi_speicher_satz in the book's date order (sort setting of stamm_satz). The file
+// must exist (the entry window creates it); a missing file stores nothing and is reported.
+// Sets einfuege_position and datei_satzanzahl. False when nothing was stored.
+bool med_speichern();
+// Writes medi_speicher_satz at einfuege_position and reports the store.
+bool med_einfuegen();
+// Sorts ".med" through aktives_buch + ".ame".
+bool med_sortieren();
+
+// Appends archiv_satz; creates the file when it is missing. A failed write is reported.
+bool arc_speichern();
+// Creates ".arc" empty and appends archiv_satz.
+bool arc_anlegen();
+
+// As med_speichern/med_einfuegen for labor_speicher_satz and ".lab".
+bool lab_speichern();
+bool lab_einfuegen();
+// Sorts ".lab" through aktives_buch + ".aab"; afterwards kh_kennung is put into the record
+// kind of lese_satz. The caller shows that the files were sorted when it returns true.
+bool lab_sortieren();
+
+// Fills the medication lists, copies them into the change, archive and plan windows, sets
+// medi_satz_anzahl, vorgabe_patient and the year range zuza_jahr_von/zuza_jahr_bis of the
+// dated records (both empty when there is none). Records are read into medi_satz.
+void med_lesen();
+// Fills the archive lists; arc_anzahl := the number of records. Records are read into archiv_satz.
+void arc_lesen();
+// Fills the lab-value lists and the lab-label picker; lab_anzahl := the number of records.
+// Records are read into lab_satz.
+void lab_lesen();
+
+// Sets the pick lists of the medication and lab-value entry and change windows and of the
+// lab-label picker sorted, as those lists are set up (the medications' kinds of use,
+// ListBox14, keep reading order). The list readers call it before they fill them.
+void eingabelisten_sortieren();
+
+// The reading of the user's own PRISCUS additions into the active-ingredient lists, which the
+// medication windows provide; buch_lesen and med_lesen call it at their end.
+void priscus_leser_setzen(std::function<void()> leser);
+void priscus_lesen_aufrufen();
+
+// Year range of the list readers: the smallest and greatest year of the day numbers taken
+// (day numbers after day 0 only); setzen() writes them as four-digit texts into
+// zuza_jahr_von and zuza_jahr_bis, both empty when no day was taken.
+class Jahresbereich {
+public:
+    void nehmen(double tag);
+    void setzen() const;
+
+private:
+    int von_ = 0, bis_ = 0;
+};
