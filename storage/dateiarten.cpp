@@ -14,7 +14,7 @@ const Dateiart arc {".arc", 6584, Ordnung::Angehaengt, 0, 0};
 const Dateiart zuz {".zuz", 544, Ordnung::GueltigAufsteigend, 304, 10, -1, 0, "", nullptr, nullptr,
                     Rueckmeldeziel::Zuzahlung};
 const Dateiart ipf {".ipf", 1232, Ordnung::Angehaengt, 0, 0};
-const Dateiart blt {".blt", 232, Ordnung::Messreihe, 84, 10, 95, 5, "",
+const Dateiart blt {".blt", 232, Ordnung::Messreihe, 84, 10, 95, 10, "",
     "Möchten Sie diese Blutdruckdatei wirklich löschen??? \n Alle bereits erfassten Werte gehen dabei verloren. \n       Möchten Sie die LÖSCHUNG vornehmen.??      \n"};
 const Dateiart blz {".blz", 296, Ordnung::Messreihe, 144, 10, 155, 10, "",
     "Möchten Sie diese Blutzuckerdatei wirklich löschen??? \n Alle bereits erfassten Werte gehen dabei verloren. \n       Möchten Sie die LÖSCHUNG vornehmen.??      \n"};
