@@ -1,0 +1,588 @@
+#include "datenbildschirm.h"
+
+#include <QCollator>
+#include <QGuiApplication>
+#include <QHash>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QMap>
+#include <QScreen>
+#include <QSet>
+#include <QWidget>
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <cstring>
+
+#include "datum.h"
+#include "farben.h"
+#include "globale.h"
+#include "globale_saetze.h"
+#include "satz_datei.h"
+#include "stamm.h"
+#include "tabellenstil.h"
+#include "tcolorbutton.h"
+#include "tfiltergrid.h"
+
+namespace {
+
+// ---- Reading fields straight from a record in a read block ------------------------------
+
+template <class T>
+T feld(const char* satz, std::size_t offset) {
+    T wert;
+    std::memcpy(&wert, satz + offset, sizeof(T));
+    return wert;
+}
+
+template <std::size_t N>
+QString text_feld(const char* satz, std::size_t offset) {
+    return feld<ShortString<N>>(satz, offset).get();
+}
+
+bool leer(const QString& text) { return text.trimmed().isEmpty(); }
+
+// Key under which specialties are compared: trimmed, regardless of letter case.
+QString fach_schluessel(const QString& text) { return text.trimmed().toCaseFolded(); }
+
+// Linked entries per visit id, summed over every record that links to the visit.
+// `felder` entries of capacity N from `basis` on, `abstand` bytes apart.
+template <std::size_t N>
+QHash<std::int32_t, int> verknuepfte_eintraege(const QString& pfad, int satzgroesse, std::size_t kennung_offset,
+                                              std::size_t basis, std::size_t abstand, int felder) {
+    QHash<std::int32_t, int> anzahl;
+    SatzDatei datei(pfad, satzgroesse);
+    if (!datei.existiert()) return anzahl;
+    datei.durchlaufen([&](int, const char* satz) {
+        const std::int32_t kennung = feld<std::int32_t>(satz, kennung_offset);
+        if (kennung == 0) return true;  // not linked to a visit
+        int n = 0;
+        for (int k = 0; k < felder; ++k)
+            if (!leer(text_feld<N>(satz, basis + abstand * static_cast<std::size_t>(k)))) ++n;
+        anzahl[kennung] += n;
+        return true;
+    });
+    return anzahl;
+}
+
+// ---- Number texts -------------------------------------------------------------------------
+
+QString zwei_stellen(double wert) {
+    const double gerundet = std::round(wert * 100.0) / 100.0;  // no "-0,00"
+    return betrag_text(gerundet, 2);
+}
+QString geld_text(double wert) { return (zwei_stellen(wert) + QStringLiteral(" €")).rightJustified(10); }
+QString prozent_text(double wert) { return zwei_stellen(wert).rightJustified(10) + QStringLiteral(" %"); }
+
+// ---- State of the screen ------------------------------------------------------------------
+
+std::array<std::function<void()>, 3> doppelklick_ziele;
+QStringList gewaehlte_zeile;          // cells of the double-clicked row
+QStringList fachrichtungen_liste;     // specialties of the last read
+
+const char* const kKopf2 = "datenbild_kopf2";
+const char* const kVerbunden = "datenbild_verbunden";
+
+QCollator deutsch_ohne_case() {
+    QCollator c{QLocale(QLocale::German, QLocale::Germany)};
+    c.setCaseSensitivity(Qt::CaseInsensitive);
+    return c;
+}
+
+bool sal_vorhanden() { return !aktives_buch.isEmpty() && SatzDatei(buch_datei(QStringLiteral(".Sal")), 1).existiert(); }
+
+void heute_merken() { heute_datum = tagnummer(QDate::currentDate()); }
+
+void sichtbar(QWidget* w, bool an) {
+    if (w) w->setVisible(an);
+}
+
+void anpassen(TFilterGrid* g) {
+    if (g) g->breiten_anpassen();
+}
+
+// Keeps the second head row on top after the grid sorted its rows.
+void kopf2_oben(TFilterGrid* g) {
+    const QStringList kopf = g->property(kKopf2).toStringList();
+    if (kopf.isEmpty()) return;
+    const int n = g->zeilen_anzahl();
+    int pos = -1;
+    for (int r = 1; r < n && pos < 0; ++r)
+        if (g->zeile_texte(r) == kopf) pos = r;
+    if (pos <= 1) return;
+    std::vector<QStringList> zeilen;
+    for (int r = 1; r < n; ++r)
+        if (r != pos) zeilen.push_back(g->zeile_texte(r));
+    zeilen.insert(zeilen.begin(), kopf);
+    for (int r = 0; r < static_cast<int>(zeilen.size()); ++r)
+        for (int c = 0; c < zeilen[static_cast<std::size_t>(r)].size(); ++c)
+            g->zelle_setzen(c, r + 1, zeilen[static_cast<std::size_t>(r)][c]);
+}
+
+// Row colours of both grids: the second head row looks like the caption row; even data
+// rows take the alternate colour when the option is on, otherwise the main table's data
+// background (FilterGrid1) or the list tables' data background (FilterGrid2).
+ZeilenFarbe zeilen_farben(bool termin_grid) {
+    return [termin_grid](TFilterGrid& g, ZellMalen& m, int spalte, int zeile, const ZellZustand& z) {
+        if (zeile == 1) {
+            const ZellMalen k = g.kopf_malen(spalte);
+            m.pinsel = k.pinsel;
+            m.schrift = k.schrift;
+            m.font = k.font;
+            m.ausrichtung = kMitte;
+            return;
+        }
+        if (z.ausgewaehlt || z.fokussiert || z.fest || zeile % 2 != 0) return;
+        if (optionen_satz.haupttabelle_zeilen_wechsel == 1)
+            m.pinsel = QBrush(farbe(farb_satz.haupttabelle_zeilen_farbe));
+        else
+            m.pinsel = QBrush(farbe(termin_grid ? farb_satz.liste_farbe : farb_satz.haupttabelle_farbe));
+    };
+}
+
+struct Spaltenart {
+    QChar typ;
+    int ausrichtung;
+};
+
+// Title line of the data panel.
+void titel_setzen(const Datenbild_steuerung& s, const QString& text) {
+    QLabel* l = s.Panel4_titel;
+    if (!l) return;
+    l->setText(text);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, farbe(farb_satz.haupttabelle_kopf_schriftfarbe));
+    l->setPalette(p);
+    QFont f = l->font();
+    if (farb_satz.haupttabelle_kopf_schriftgroesse > 0) f.setPointSize(farb_satz.haupttabelle_kopf_schriftgroesse);
+    l->setFont(f);
+}
+
+// The three buttons centred under the table.
+void knoepfe_setzen(const Datenbild_steuerung& s) {
+    if (!s.Panel5) return;
+    const int c = s.Panel5->width() / 2;
+    if (auto* b = s.ColorButton1) b->move(c - (static_cast<int>(b->width() * 1.5) + 15), b->y());
+    if (auto* b = s.ColorButton2) b->move(c - (b->width() / 2 + 10), b->y());
+    if (auto* b = s.ColorButton3) b->move(c + (b->width() / 2 - 5), b->y());
+}
+
+// Fills one grid: looks, the two head rows, the data rows, sorting by "Fachrichtungen".
+void grid_fuellen(TFilterGrid* g, bool termin_grid, const Datenbild_kopf& kopf, const Datenbild_zeilen& zeilen,
+                  const std::vector<Spaltenart>& arten) {
+    if (!g) return;
+    const int spalten = static_cast<int>(arten.size());
+
+    g->zeilen_hoehe_setzen(stamm_satz.spaltenhoehe);
+    g->stil_setzen(grid_stil(TabellenGruppe::Haupttabelle));
+    QFont f = g->font();
+    if (farb_satz.haupttabelle_schriftgroesse > 0) f.setPointSize(farb_satz.haupttabelle_schriftgroesse);
+    g->setFont(f);
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    g->feste_spalten_setzen(0);
+    g->zeilen_farbe_setzen(zeilen_farben(termin_grid));
+
+    g->zeilen_anzahl_setzen(1);  // every data row removed
+    g->spalten_anzahl_setzen(spalten);
+    for (int c = 0; c < spalten; ++c) {
+        g->titel_setzen(c, kopf.zeile1.value(c));
+        g->zelle_setzen(c, 1, kopf.zeile2.value(c));
+        if (QTableWidgetItem* i = g->item(0, c)) i->setFlags(Qt::ItemIsEnabled);
+    }
+    g->setProperty(kKopf2, kopf.zeile2.mid(0, spalten));
+    for (int r = 0; r < static_cast<int>(zeilen.size()); ++r)
+        for (int c = 0; c < spalten; ++c) g->zelle_setzen(c, r + 2, zeilen[static_cast<std::size_t>(r)].value(c));
+
+    const QFont kopf_font = satz_font(farb_satz.haupttabelle_kopf_schrift.get(), farb_satz.haupttabelle_kopf_schriftgroesse);
+    const QFont daten_font = satz_font(farb_satz.haupttabelle_schrift.get(), farb_satz.haupttabelle_schriftgroesse);
+    for (int c = 0; c < spalten; ++c) {
+        SpaltenInfo& info = g->spalte(c);
+        info = SpaltenInfo{};
+        info.tit_font = kopf_font;
+        info.tit_schrift = farbe(farb_satz.haupttabelle_kopf_schriftfarbe);
+        info.tit_farbe = farbe(farb_satz.haupttabelle_kopf_farbe);
+        info.tit_ausrichtung = kMitte;
+        info.dat_font = daten_font;
+        info.dat_schrift = farbe(farb_satz.haupttabelle_schriftfarbe);
+        info.dat_farbe = farbe(farb_satz.haupttabelle_farbe);
+        info.typ = arten[static_cast<std::size_t>(c)].typ;
+        info.dat_ausrichtung = arten[static_cast<std::size_t>(c)].ausrichtung;
+    }
+    g->spalten_info_anwenden();
+
+    if (!g->property(kVerbunden).toBool()) {
+        // After the grid's own sorting by a click on a caption.
+        QObject::connect(g->horizontalHeader(), &QHeaderView::sectionClicked, g, [g](int) { kopf2_oben(g); });
+        g->setProperty(kVerbunden, true);
+    }
+    g->sortier_spalten_setzen(QStringLiteral("Fachrichtungen"));
+    g->sortier_richtung_setzen(Sortierrichtung::Aufsteigend);
+    g->titel_sortierung_setzen(true);
+    g->sortieren();
+    kopf2_oben(g);
+    g->breiten_anpassen();
+}
+
+// Specialty (0) or co-payment (1) table in FilterGrid1.
+void bildschirm1(const Datenbild_steuerung& s, int wahl) {
+    heute_merken();
+    sichtbar(s.FilterGrid2, false);
+    sichtbar(s.FilterGrid1, true);
+    if (wahl == kTabelleFachrichtungen) {
+        titel_setzen(s, QStringLiteral("Arztbesuche nach Fachrichtungen"));
+        grid_fuellen(s.FilterGrid1, false, fachrichtungen_kopf(), fachrichtungen_zeilen(fachrichtungen_liste),
+                     {{u' ', kLinks}, {u'I', kMitte}, {u'I', kMitte}, {u'I', kMitte}, {u'C', kMitte}, {u'C', kMitte}});
+    } else {
+        titel_setzen(s, QStringLiteral("Übersicht über Zuzahlungen bei Arzt und Apotheke."));
+        grid_fuellen(s.FilterGrid1, false, zuzahlung_kopf(), zuzahlung_zeilen(zuz_jahr_min, zuz_jahr_max),
+                     {{u' ', kMitte}, {u'C', kMitte}, {u'C', kMitte}, {u'C', kMitte}, {u'C', kMitte}});
+    }
+    knoepfe_setzen(s);
+}
+
+// Appointment table in FilterGrid2.
+void bildschirm_termine(const Datenbild_steuerung& s) {
+    const QDate heute = QDate::currentDate();
+    heute_datum = tagnummer(heute);
+    dat_jahr = static_cast<std::uint16_t>(heute.year());
+    dat_monat = static_cast<std::uint16_t>(heute.month());
+    dat_tag = static_cast<std::uint16_t>(heute.day());
+    heute_text = datum_text_aus(heute);
+    titel_setzen(s, QStringLiteral("Übersicht aktuelle Termine"));
+    grid_fuellen(s.FilterGrid2, true, termin_kopf(), termin_zeilen(heute),
+                 {{u' ', kLinks}, {u' ', kLinks}, {u' ', kLinks}, {u' ', kLinks},
+                  {u' ', kMitte}, {u' ', kMitte}, {u' ', kMitte}});
+    knoepfe_setzen(s);
+}
+
+void zuzahlung_bauen(const Datenbild_steuerung& s) {
+    zuzahlung_jahre_ermitteln();
+    bildschirm1(s, kTabelleZuzahlungen);
+}
+
+void doppelklick(TFilterGrid* g, int tabelle) {
+    if (tabelle < 0 || tabelle > 2) return;
+    const auto& ziel = doppelklick_ziele[static_cast<std::size_t>(tabelle)];
+    if (!ziel) return;
+    if (tabelle != kTabelleTermine) {
+        const int zeile = g->aktuelle_zeile();
+        if (zeile < 2 || zeile >= g->zeilen_anzahl()) return;
+        gewaehlte_zeile = g->zeile_texte(zeile);
+        const QString erste = gewaehlte_zeile.value(0).trimmed();
+        if (tabelle == kTabelleFachrichtungen) {
+            such_art = 1;
+            gewaehlte_fachrichtung = erste;
+            auswahl_code = 2;
+            layout_datei = QStringLiteral("bearbeiten.ald");
+        } else {
+            such_begriff = erste;
+            zuza_suchfeld = 6;
+        }
+    }
+    ziel();
+}
+
+}  // namespace
+
+// ---- Head texts ---------------------------------------------------------------------------
+
+Datenbild_kopf fachrichtungen_kopf() {
+    return {{QStringLiteral("Fachrichtungen"), QStringLiteral("Anzahl"), QStringLiteral("Anzahl"),
+             QStringLiteral("Anzahl"), QStringLiteral("von"), QStringLiteral("bis")},
+            {QString(), QStringLiteral("Besuche"), QStringLiteral("Medikamente"), QStringLiteral("Laborwerte"),
+             QStringLiteral("Jahr"), QStringLiteral("Jahr")}};
+}
+
+Datenbild_kopf zuzahlung_kopf() {
+    const QString waehrung = stamm_satz.waehrungsbezeichnung.get();
+    return {{QStringLiteral("Jahr"), QStringLiteral("Jahr"), QStringLiteral("Jahr"), QStringLiteral("Differenz"),
+             QStringLiteral("Differenz")},
+            {QString(), QStringLiteral("Belastbar laut Brutto"), waehrung + QStringLiteral(" Ausgaben"), waehrung,
+             QStringLiteral("%")}};
+}
+
+Datenbild_kopf termin_kopf() {
+    return {{QStringLiteral("     Patient     "), QStringLiteral("Behandelnder Arzt"), QStringLiteral("Hinweis"),
+             QStringLiteral("Datum"), QStringLiteral("Uhrzeit"), QStringLiteral("Anz. Tage"),
+             QStringLiteral("Anz. Tage")},
+            {QString(), QString(), QString(), QStringLiteral("Termin"), QStringLiteral("Termin"),
+             QStringLiteral("Vorlauf"), QStringLiteral("bis Termin")}};
+}
+
+// ---- Specialties --------------------------------------------------------------------------
+
+QStringList fachrichtungen_lesen() {
+    QStringList liste;
+    if (aktives_buch.isEmpty()) return liste;
+    SatzDatei sal(buch_datei(QStringLiteral(".Sal")), static_cast<int>(sizeof(TBuch_satz)));
+    if (!sal.existiert()) return liste;
+    QSet<QString> bekannt;
+    sal.durchlaufen([&](int, const char* satz) {
+        const QString fach = text_feld<80>(satz, offsetof(TBuch_satz, fachrichtung));
+        if (leer(fach)) return true;
+        const QString schluessel = fach.toCaseFolded();
+        if (bekannt.contains(schluessel)) return true;
+        bekannt.insert(schluessel);
+        liste << fach;
+        return true;
+    });
+    const QCollator vergleich = deutsch_ohne_case();
+    std::stable_sort(liste.begin(), liste.end(),
+                     [&](const QString& a, const QString& b) { return vergleich.compare(a, b) < 0; });
+    return liste;
+}
+
+Datenbild_zeilen fachrichtungen_zeilen(const QStringList& fachrichtungen) {
+    Datenbild_zeilen zeilen;
+    if (aktives_buch.isEmpty()) return zeilen;
+
+    struct Besuch {
+        QString schluessel;
+        int jahr;  // 0: no valid date
+        std::int32_t kennung;
+    };
+    std::vector<Besuch> besuche;
+    SatzDatei sal(buch_datei(QStringLiteral(".Sal")), static_cast<int>(sizeof(TBuch_satz)));
+    sal.durchlaufen([&](int, const char* satz) {
+        const auto d = datum_lesen(text_feld<10>(satz, offsetof(TBuch_satz, datum)));
+        besuche.push_back({fach_schluessel(text_feld<80>(satz, offsetof(TBuch_satz, fachrichtung))),
+                           d ? d->year() : 0, feld<std::int32_t>(satz, offsetof(TBuch_satz, kennung))});
+        return true;
+    });
+    const QHash<std::int32_t, int> medikamente = verknuepfte_eintraege<60>(
+        buch_datei(QStringLiteral(".med")), static_cast<int>(sizeof(TMedi_satz)), offsetof(TMedi_satz, kennung),
+        offsetof(TMedi_satz, medikament), sizeof(ShortString<60>), TMedi_satz::kPlaetze);
+    const QHash<std::int32_t, int> laborwerte = verknuepfte_eintraege<20>(
+        buch_datei(QStringLiteral(".lab")), static_cast<int>(sizeof(TLabor_satz)), offsetof(TLabor_satz, kennung),
+        offsetof(TLabor_satz, laborbezeichnung), sizeof(ShortString<20>), TLabor_satz::kEintraege);
+
+    for (const QString& fach : fachrichtungen) {
+        const QString schluessel = fach_schluessel(fach);
+        int anzahl = 0, medi = 0, labor = 0, erstes = 0, letztes = 0;
+        for (const Besuch& b : besuche) {
+            if (b.schluessel != schluessel) continue;
+            ++anzahl;
+            if (b.kennung != 0) {
+                medi += medikamente.value(b.kennung);
+                labor += laborwerte.value(b.kennung);
+            }
+            if (b.jahr > 0) {
+                if (erstes == 0 || b.jahr < erstes) erstes = b.jahr;
+                if (b.jahr > letztes) letztes = b.jahr;
+            }
+        }
+        const QString von = erstes ? QString::number(erstes).rightJustified(4, u'0') : QStringLiteral("2030");
+        const QString bis = letztes ? QString::number(letztes).rightJustified(4, u'0') : QString();
+        zeilen.push_back({fach, QString::number(anzahl), QString::number(medi), QString::number(labor),
+                          von.rightJustified(10), bis.rightJustified(10)});
+    }
+    return zeilen;
+}
+
+// ---- Co-payments --------------------------------------------------------------------------
+
+void zuzahlung_jahre_ermitteln() {
+    if (aktives_buch.isEmpty()) return;
+    SatzDatei zuz(buch_datei(QStringLiteral(".zuz")), static_cast<int>(sizeof(TZuza_satz)));
+    if (!zuz.existiert()) return;
+    int min = 3000, max = 2000;
+    zuza_anzahl = 0;
+    zuz.durchlaufen([&](int, const char* satz) {
+        ++zuza_anzahl;
+        const auto datum = feld<ShortString<10>>(satz, offsetof(TZuza_satz, datum));
+        if (datum.len() == 0) return true;
+        const auto d = datum_lesen(datum.get());
+        if (!d) return true;
+        dat_jahr = static_cast<std::uint16_t>(d->year());
+        dat_monat = static_cast<std::uint16_t>(d->month());
+        dat_tag = static_cast<std::uint16_t>(d->day());
+        if (min >= d->year()) min = d->year();
+        if (d->year() >= max) max = d->year();
+        return true;
+    });
+    if (zuza_anzahl == 0) {
+        zuz_jahr_min.clear();
+        zuz_jahr_max.clear();
+    } else {
+        zuz_jahr_min = QString::number(min);
+        zuz_jahr_max = QString::number(max);
+    }
+}
+
+Datenbild_zeilen zuzahlung_zeilen(const QString& jahr_min, const QString& jahr_max) {
+    Datenbild_zeilen zeilen;
+    if (jahr_min.trimmed().isEmpty() || jahr_max.trimmed().isEmpty()) return zeilen;
+    const int von = jahr_min.trimmed().toInt(), bis = jahr_max.trimmed().toInt();
+
+    // Sum per year; a record without a date counts toward the year of the last dated one.
+    QMap<int, double> ausgaben;
+    if (!aktives_buch.isEmpty()) {
+        SatzDatei zuz(buch_datei(QStringLiteral(".zuz")), static_cast<int>(sizeof(TZuza_satz)));
+        int jahr = 0;
+        zuz.durchlaufen([&](int, const char* satz) {
+            const auto datum = feld<ShortString<10>>(satz, offsetof(TZuza_satz, datum));
+            if (datum.len() > 0)
+                if (const auto d = datum_lesen(datum.get())) jahr = d->year();
+            if (jahr != 0) ausgaben[jahr] += feld<double>(satz, offsetof(TZuza_satz, betrag));
+            return true;
+        });
+    }
+
+    const double grenze = stamm_satz.bruttoverdienst / 100.0 * stamm_satz.max_zuzahlung_prozent;
+    for (such_jahr = von; such_jahr <= bis; ++such_jahr) {
+        const double summe = ausgaben.value(such_jahr);
+        const double differenz = summe - grenze;
+        const double prozent = (grenze != 0.0 && differenz != 0.0) ? differenz / grenze * 100.0 : 0.0;
+        zeilen.push_back({QString::number(such_jahr).rightJustified(5), geld_text(grenze), geld_text(summe),
+                          geld_text(differenz), prozent_text(prozent)});
+    }
+    return zeilen;
+}
+
+// ---- Appointments -------------------------------------------------------------------------
+
+Datenbild_zeilen termin_zeilen(const QDate& heute) {
+    Datenbild_zeilen zeilen;
+    TypDatei<TTermin_satz> datei(datei_pfad(QStringLiteral("Termin.trm")));
+    if (!datei.existiert()) return zeilen;
+    const int behalten = stamm_satz.termine_behalten_tage;
+    datei.durchlaufen([&](int, const char* p) {
+        const auto t = feld<TTermin_satz>(p, 0);
+        const QString datum = t.datum.get();
+        const auto d = datum_lesen(datum.left(10));
+        if (!d || d->addDays(behalten) < heute) return true;
+        const qint64 tage = heute.daysTo(*d);
+        zeilen.push_back({t.patient.get(), t.arzt.get(), t.hinweis.get().leftJustified(10), datum.rightJustified(10),
+                          t.uhrzeit.get().rightJustified(10), QString::number(t.vorlauf).rightJustified(10),
+                          QString::number(tage).rightJustified(3).rightJustified(10)});
+        return true;
+    });
+    return zeilen;
+}
+
+// ---- Panel layout -------------------------------------------------------------------------
+
+int datenbild_klasse(int breite, int hoehe, int dpi) {
+    const bool hoch = dpi >= 97;
+    int klasse = hoch ? 0 : 1;
+    if (breite == 800 && hoehe == 600) klasse = hoch ? 2 : 3;
+    if (breite >= 1024 && hoehe >= 768) klasse = hoch ? 4 : 5;
+    if (breite >= 1280 && hoehe >= 1024) klasse = hoch ? 6 : 7;
+    if (breite >= 1600 && hoehe >= 1200) klasse = hoch ? 8 : 9;
+    return klasse;
+}
+
+QRect datenbild_rechteck(const TDatenbild_satz& satz, int klasse, int bildschirm_breite, int bildschirm_hoehe) {
+    const int i = std::clamp(klasse, 0, TDatenbild_satz::kEintraege - 1);
+    const int w = satz.breite[i], h = satz.hoehe[i];
+    return QRect((bildschirm_breite - w) / 2 + satz.verschiebung_waagerecht[i],
+                 (bildschirm_hoehe - h) / 2 + satz.verschiebung_senkrecht[i], w, h);
+}
+
+// ---- The screen ---------------------------------------------------------------------------
+
+void Bildschirm_einlesen(const Datenbild_steuerung& s) {
+    fachrichtungen_liste = fachrichtungen_lesen();
+    switch (stamm_satz.haupttabelle) {
+        case kTabelleFachrichtungen: bildschirm1(s, kTabelleFachrichtungen); break;
+        case kTabelleZuzahlungen: zuzahlung_bauen(s); break;
+        case kTabelleTermine:
+            sichtbar(s.FilterGrid1, false);
+            sichtbar(s.FilterGrid2, true);
+            bildschirm_termine(s);
+            break;
+        default: break;
+    }
+    anpassen(s.FilterGrid1);
+    anpassen(s.FilterGrid2);
+}
+
+void Datenbild_knopf(const Datenbild_steuerung& s, int tabelle) {
+    switch (tabelle) {
+        case kTabelleFachrichtungen:
+            such_art = 1;
+            sichtbar(s.FilterGrid1, true);
+            sichtbar(s.FilterGrid2, false);
+            stamm_satz.haupttabelle = kTabelleFachrichtungen;
+            stamm_speichern();
+            if (sal_vorhanden()) {
+                Bildschirm_einlesen(s);
+                anpassen(s.FilterGrid1);
+            }
+            break;
+        case kTabelleZuzahlungen:
+            sichtbar(s.FilterGrid1, true);
+            sichtbar(s.FilterGrid2, false);
+            stamm_satz.haupttabelle = kTabelleZuzahlungen;
+            stamm_speichern();
+            zuzahlung_bauen(s);
+            anpassen(s.FilterGrid1);
+            break;
+        case kTabelleTermine:
+            sichtbar(s.FilterGrid1, false);
+            sichtbar(s.FilterGrid2, true);
+            such_art = 2;
+            stamm_satz.haupttabelle = kTabelleTermine;
+            stamm_speichern();
+            bildschirm_termine(s);
+            anpassen(s.FilterGrid2);
+            break;
+        default: break;
+    }
+}
+
+void Datenbild_FormShow(const Datenbild_steuerung& s) {
+    if (!sal_vorhanden()) return;
+    switch (stamm_satz.haupttabelle) {
+        case kTabelleFachrichtungen:
+            if (s.ColorButton1) s.ColorButton1->setFocus();
+            anpassen(s.FilterGrid1);
+            break;
+        case kTabelleZuzahlungen:
+            if (s.ColorButton2) s.ColorButton2->setFocus();
+            anpassen(s.FilterGrid1);
+            break;
+        case kTabelleTermine:
+            if (s.ColorButton3) s.ColorButton3->setFocus();
+            anpassen(s.FilterGrid2);
+            break;
+        default: break;
+    }
+}
+
+void Datenbild_positionieren(const Datenbild_steuerung& s, QWidget* hauptfenster) {
+    if (!s.Panel5) return;
+    const QScreen* screen = hauptfenster && hauptfenster->screen() ? hauptfenster->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    // The class from the device pixels and their density, as the font block is chosen.
+    const qreal dpr = screen->devicePixelRatio();
+    const QSize geraet = screen->geometry().size() * dpr;
+    const int dpi = hauptfenster ? qRound(hauptfenster->logicalDpiX() * dpr) : qRound(screen->logicalDotsPerInch() * dpr);
+    const int klasse = datenbild_klasse(geraet.width(), geraet.height(), dpi);
+    const QSize groesse = screen->geometry().size();
+    s.Panel5->setGeometry(datenbild_rechteck(datenbild_satz, klasse, groesse.width(), groesse.height()));
+}
+
+void Datenbild_verbinden(const Datenbild_steuerung& s) {
+    const Datenbild_steuerung k = s;
+    if (s.ColorButton1) QObject::connect(s.ColorButton1, &QPushButton::clicked, s.ColorButton1, [k] { Datenbild_knopf(k, 0); });
+    if (s.ColorButton2) QObject::connect(s.ColorButton2, &QPushButton::clicked, s.ColorButton2, [k] { Datenbild_knopf(k, 1); });
+    if (s.ColorButton3) QObject::connect(s.ColorButton3, &QPushButton::clicked, s.ColorButton3, [k] { Datenbild_knopf(k, 2); });
+    if (TFilterGrid* g = s.FilterGrid1) {
+        QObject::connect(g, &TFilterGrid::klick, g, [g] {
+            g->setSelectionBehavior(QAbstractItemView::SelectRows);
+            g->breiten_anpassen();
+        });
+        QObject::connect(g, &TFilterGrid::doppelklick, g, [g] { doppelklick(g, stamm_satz.haupttabelle); });
+    }
+    if (TFilterGrid* g = s.FilterGrid2)
+        QObject::connect(g, &TFilterGrid::doppelklick, g, [g] { doppelklick(g, kTabelleTermine); });
+}
+
+void datenbild_doppelklick_ziel_setzen(int tabelle, std::function<void()> ziel) {
+    if (tabelle < 0 || tabelle > 2) return;
+    doppelklick_ziele[static_cast<std::size_t>(tabelle)] = std::move(ziel);
+}
+
+const QStringList& datenbild_gewaehlte_zeile() { return gewaehlte_zeile; }
