@@ -1,9 +1,16 @@
 #include <QApplication>
 
+#include "deutsch.h"
+#include "meldung_box.h"
 #include "start.h"
+#include "stilmanager.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Salvorantes"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Salvorantes-Master"));
+    deutsch_einrichten(app);
+    meldungsboxen_einrichten();
+    stilmanager_einrichten();
     return salvorantes_starten(app);
 }

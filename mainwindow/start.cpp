@@ -1,17 +1,127 @@
 #include "start.h"
 
 #include <QApplication>
-#include <QLabel>
+#include <QDate>
 
+#include "befehle.h"
+#include "buch.h"
+#include "datum.h"
+#include "einstellungen.h"
+#include "farben.h"
 #include "globale.h"
-#include "meldung_box.h"
+#include "globale_saetze.h"
+#include "konvert.h"
+#include "passwort.h"
+#include "stamm.h"
+#include "termine.h"
+#include "tform1.h"
+#include "tpasswort.h"
+#include "tsplash.h"
+#include "zuzahlung.h"
+
+#include "aktualisieren.h"
+
+namespace {
+bool& endet() {
+    static bool e = false;
+    return e;
+}
+
+void standard_ende() {
+    if (Form1) Form1->close();
+    QCoreApplication::exit(0);
+}
+
+std::function<void()>& ende_routine() {
+    static std::function<void()> f = standard_ende;
+    return f;
+}
+}  // namespace
+
+void heute_setzen() {
+    const QDate heute = QDate::currentDate();
+    heute_datum = tagnummer(heute);
+    dat_jahr = static_cast<std::uint16_t>(heute.year());
+    dat_monat = static_cast<std::uint16_t>(heute.month());
+    dat_tag = static_cast<std::uint16_t>(heute.day());
+    heute_text = datum_text_aus(heute);
+}
+
+void startzustand_setzen(const QString& programmordner) {
+    // Every global to its start value (flags: books and co-payments changed, no password yet).
+    globale_zuruecksetzen(programmordner);
+    version_lesen();
+    farben_lesen();
+    optionen_lesen();
+    stamm_lesen();
+    termine_bereinigen();
+    heute_setzen();
+    zuz_jahre_ermitteln();
+    datenbild_lesen();
+    buch_pruefen();
+    daten_menue_lesen();
+    schmerz_menue_lesen();
+}
+
+TForm1* programm_hochfahren() {
+    endet() = false;
+
+    auto* form = new TForm1;
+    auto* splash = new TSplash;
+    splash->zeigen();
+    form->hide();
+
+    start_dialoge_erzeugen([form](const QString& klasse) {
+        if (klasse == QLatin1String("TFarbe")) {
+            farben_lesen();
+            style_lesen();
+            form->setWindowState(form->windowState() | Qt::WindowMaximized);
+        }
+    });
+
+    splash->hide();
+    delete splash;
+
+    konvertieren_wenn_noetig();
+
+    if (!TPasswort::abfragen() || passwort_ok == 0 || endet()) {
+        delete form;
+        return nullptr;
+    }
+
+    // End of the start-up.
+    optionen_lesen();
+    if (daten_version > 0 && daten_version < kPasswortUpgradeVersion) alte_passwoerter_entfernen();
+    programm_version = kProgrammVersion;
+    daten_version = kDatenVersion;
+    version_speichern();
+    version_lesen();
+    hauptfenster_aktualisieren();
+    form->showMaximized();
+    return form;
+}
 
 int salvorantes_starten(QApplication& app) {
-    meldungsboxen_einrichten();
-    globale_zuruecksetzen(QCoreApplication::applicationDirPath());
-    QLabel fenster(QStringLiteral("Salvorantes"));
-    fenster.setWindowTitle(QStringLiteral("Salvorantes"));
-    fenster.resize(400, 200);
-    fenster.show();
-    return app.exec();
+    startzustand_setzen(QCoreApplication::applicationDirPath());
+    bereiche_einrichten();
+    TForm1* form = programm_hochfahren();
+    if (!form) return 0;
+    const int code = app.exec();
+    delete form;
+    return code;
+}
+
+void programm_beenden() {
+    if (endet()) return;
+    endet() = true;
+    if (ende_routine()) ende_routine()();
+}
+
+bool programm_endet() { return endet(); }
+
+std::function<void()> programm_ende_setzen(std::function<void()> ende) {
+    endet() = false;
+    std::function<void()> alt = std::move(ende_routine());
+    ende_routine() = ende ? std::move(ende) : std::function<void()>(standard_ende);
+    return alt;
 }

@@ -1,4 +1,40 @@
 #pragma once
+// The program's start-up: the start-up state, the splash window, the dialogs created once,
+// colours and style, the conversion of older data, the password query, the version record
+// and the main window shown; and the end of the program.
+
+#include <QString>
+#include <functional>
+
 class QApplication;
-// Runs the program: start-up, main window, event loop. Returns the exit code.
+class TForm1;
+
+// Version of this program.
+inline const QString kProgrammVersion = QStringLiteral("6.35");
+inline constexpr int kDatenVersion = 635;
+
+// Today's date into heute_datum, dat_jahr, dat_monat, dat_tag and heute_text ("dd.mm.yyyy").
+void heute_setzen();
+
+// The start-up state: program folder, data version, flags, colours, options, the active
+// book's master data, the appointment purge, today, the co-payment years, the data-screen
+// layout, the book check and the field labels.
+void startzustand_setzen(const QString& programmordner);
+
+// The main block after the start-up state, up to the visible main window: creates the main
+// window (hidden), the splash window, the start dialogs registered so far, runs the
+// conversion and the password query, then the end of the start-up. Returns the main window, or nullptr when the query
+// ends the program (the main window was never shown and nothing was written).
+TForm1* programm_hochfahren();
+
+// The whole program: start-up state of the executable's folder, the registrations of the
+// areas (bereiche_einrichten), the main block, the message loop. Returns the exit code.
 int salvorantes_starten(QApplication& app);
+
+// Ends the program: the main window closes and the message loop stops (at start-up, before
+// the loop runs, the start-up stops instead). Once only.
+void programm_beenden();
+bool programm_endet();
+// Replaces what programm_beenden does (tests); returns the previous routine. Also clears the
+// "ends" state.
+std::function<void()> programm_ende_setzen(std::function<void()> ende);

@@ -1,0 +1,47 @@
+#pragma once
+// Password query of a protected book: at start-up and whenever a protected book is opened.
+// A wrong password, "Beenden" or closing the window ends the program.
+
+#include "tfenster.h"
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class TPasswort : public TFenster {
+    Q_OBJECT
+public:
+    explicit TPasswort(QWidget* parent = nullptr);
+
+    QFrame* Panel1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QPushButton* Button1 = nullptr;   // "Weiter >>"
+    QPushButton* Button2 = nullptr;   // "Beenden"
+    QPushButton* Button3 = nullptr;   // "Datei wechseln"
+
+    // The query of the active book: without a password passwort_ok := 1 and nothing is
+    // shown; otherwise the main window steps back and the dialog is shown modally.
+    void FormCreate();
+
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+
+    // Creates the dialog, runs the query; true when the book may be used.
+    static bool abfragen(QWidget* parent = nullptr);
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+public slots:
+    void reject() override;
+
+private:
+    enum class Ausgang { Offen, Erlaubt, Beendet, Wechsel };
+    Ausgang ausgang_ = Ausgang::Offen;
+};

@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "hauptfenster_hilfen.h"
+#include "passwort.h"
+#include "stamm.h"
+#include "tpasswort.h"
+#include "tsplash.h"
+
+namespace {
+
+class StartTest : public HauptfensterBasis {
+protected:
+    void SetUp() override {
+        HauptfensterBasis::SetUp();
+        modal_treiber_setzen([this](QDialog* d) {
+            auto* p = qobject_cast<TPasswort*>(d);
+            if (!p) return 0;
+            ++abfragen;
+            fenster_sichtbar_bei_abfrage = Form1 && Form1->isVisible();
+            tippen(p->Edit1, eingabe);
+            p->Button1->click();
+            return d->result();
+        });
+    }
+    void TearDown() override {
+        delete Form1;
+        HauptfensterBasis::TearDown();
+    }
+
+    // Stage 1 and the main block on the test's program folder.
+    TForm1* starten() {
+        startzustand_setzen(ordner.path());
+        return programm_hochfahren();
+    }
+
+    QString eingabe;
+    int abfragen = 0;
+    bool fenster_sichtbar_bei_abfrage = false;
+};
+
+}  // namespace
+
+TEST_F(StartTest, ErsterStartImLeerenOrdner) {
+    TForm1* f = starten();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f, Form1);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_TRUE(f->windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(abfragen, 0);
+    EXPECT_EQ(gespeicherte_version(), 635);
+    EXPECT_EQ(daten_version, 635);
+    EXPECT_EQ(programm_version, QStringLiteral("6.35"));
+    EXPECT_TRUE(existiert(kOptionenDatei));
+    EXPECT_TRUE(existiert(QStringLiteral("farben.frb")));
+    EXPECT_EQ(f->status_text(0), QStringLiteral("      Aktives Salvorantesbuch:  "));
+    EXPECT_TRUE(f->windowTitle().startsWith(QStringLiteral("Salvorantes-Master V  6.35      -      Heute ist  ")));
+    EXPECT_EQ(heute_text, QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+    // No book yet: the book check says how to make one.
+    EXPECT_EQ(meldungen.gezeigt.size(), 1u);
+}
+
+TEST_F(StartTest, StartMitBuch) {
+    buch_anlegen(QStringLiteral("Anna"));
+    version_schreiben(620);
+    TForm1* f = starten();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(meldungen.texte().isEmpty()) << meldungen.texte().join(u'|').toStdString();
+    EXPECT_EQ(abfragen, 0);
+    EXPECT_EQ(aktives_buch, QStringLiteral("Anna"));
+    EXPECT_EQ(f->status_text(0), QStringLiteral("      Aktives Salvorantesbuch:  Anna"));
+    EXPECT_TRUE(f->Panel5->isVisible());
+    EXPECT_FALSE(f->Label1->isVisible());
+    EXPECT_EQ(fenster_offen, 0);
+    EXPECT_EQ(gespeicherte_version(), 635);
+}
+
+TEST_F(StartTest, FalschesPasswortEndetVorDemHauptfenster) {
+    buch_anlegen(QStringLiteral("Anna"), passwort_digest(QStringLiteral("Sommer")));
+    version_schreiben(620);
+    const QByteArray version_vorher = datei_lesen(kVersionDatei);
+    eingabe = QStringLiteral("Winter");
+    EXPECT_EQ(starten(), nullptr);
+    EXPECT_EQ(Form1, nullptr);
+    EXPECT_EQ(abfragen, 1);
+    EXPECT_FALSE(fenster_sichtbar_bei_abfrage);
+    EXPECT_EQ(meldungen.texte(), QStringList{kPasswortFalschAbbruch});
+    EXPECT_EQ(enden, 1);
+    EXPECT_EQ(datei_lesen(kVersionDatei), version_vorher);
+    for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+}
+
+TEST_F(StartTest, RichtigesPasswortOeffnetDasBuch) {
+    buch_anlegen(QStringLiteral("Anna"), passwort_digest(QStringLiteral("Sommer")));
+    version_schreiben(620);
+    eingabe = QStringLiteral("Sommer");
+    TForm1* f = starten();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(abfragen, 1);
+    EXPECT_EQ(passwort_ok, 1);
+    EXPECT_EQ(fenster_offen, 0);
+    EXPECT_TRUE(f->Panel5->isVisible());
+    EXPECT_EQ(gespeicherte_version(), 635);
+}
+
+TEST_F(StartTest, AlteVersionEntferntAlteKennwoerterEinmal) {
+    const QString digest = passwort_digest(QStringLiteral("Sommer"));
+    buch_anlegen(QStringLiteral("Bert"), passwort_verschluesseln(QStringLiteral("bert")), false);
+    buch_anlegen(QStringLiteral("Carl"), digest, false);
+    buch_anlegen(QStringLiteral("Anna"), passwort_verschluesseln(QStringLiteral("anna")));
+    version_schreiben(603);
+    eingabe = QStringLiteral("anna");
+    ASSERT_NE(starten(), nullptr);
+    EXPECT_EQ(abfragen, 1);
+    EXPECT_EQ(gespeichertes_passwort(QStringLiteral("Anna")), QString());
+    EXPECT_EQ(gespeichertes_passwort(QStringLiteral("Bert")), QString());
+    EXPECT_EQ(gespeichertes_passwort(QStringLiteral("Carl")), digest);
+    EXPECT_EQ(aktives_buch, QStringLiteral("Anna"));  // the book of the options, not the last one listed
+    EXPECT_EQ(gespeicherte_version(), 635);
+
+    // The next start finds 635 and opens without a question.
+    delete Form1;
+    abfragen = 0;
+    ASSERT_NE(starten(), nullptr);
+    EXPECT_EQ(abfragen, 0);
+    EXPECT_EQ(gespeichertes_passwort(QStringLiteral("Carl")), digest);
+}
+
+TEST_F(StartTest, KeineEntfernungAbVersion604OderOhneVersionsdatei) {
+    const QString bert = passwort_verschluesseln(QStringLiteral("bert"));
+    for (int version : {604, 0, -1}) {
+        buch_anlegen(QStringLiteral("Bert"), bert, false);
+        buch_anlegen(QStringLiteral("Anna"));
+        if (version >= 0) version_schreiben(version);
+        else QFile::remove(pfad(kVersionDatei));
+        ASSERT_NE(starten(), nullptr) << version;
+        EXPECT_EQ(gespeichertes_passwort(QStringLiteral("Bert")), bert) << version;
+        EXPECT_EQ(gespeicherte_version(), 635);
+        delete Form1;
+    }
+}
+
+TEST_F(StartTest, DialogeInReihenfolgeUndFarbenNachDemFarbdialog) {
+    buch_anlegen(QStringLiteral("Anna"));
+    QStringList erzeugt;
+    int farbe_vor_farbdialog = -1;
+    dialog_registrieren(QStringLiteral("TDateneingabe"), [&] { erzeugt << QStringLiteral("TDateneingabe"); });
+    dialog_registrieren(QStringLiteral("Tt_ausw"), [&] {
+        erzeugt << QStringLiteral("Tt_ausw");
+        farbe_vor_farbdialog = farb_satz.hauptfenster_farbe;
+    });
+    // The colour dialog's creation changes the colour file; the start-up reads it right after.
+    dialog_registrieren(QStringLiteral("TFarbe"), [&] {
+        erzeugt << QStringLiteral("TFarbe");
+        farb_satz.hauptfenster_farbe = 0x00123456;
+        farben_speichern();
+        farb_satz.hauptfenster_farbe = 0;
+    });
+    dialog_registrieren(QStringLiteral("TForm14"), [&] {
+        erzeugt << QStringLiteral("TForm14");
+        EXPECT_EQ(Form1 ? Form1->isVisible() : true, false);  // the main window stays hidden
+        EXPECT_TRUE(QApplication::activeWindow() == nullptr || QApplication::activeWindow()->objectName() == "Splash");
+    });
+    ASSERT_NE(starten(), nullptr);
+    EXPECT_EQ(erzeugt, (QStringList{"Tt_ausw", "TForm14", "TFarbe", "TDateneingabe"}));
+    EXPECT_NE(farbe_vor_farbdialog, 0x00123456);
+    EXPECT_EQ(farb_satz.hauptfenster_farbe, 0x00123456);
+    EXPECT_EQ(Form1->centralWidget()->palette().color(QPalette::Window), farbe(0x00123456));
+}
+
+TEST(Splash, GroesseUndTexte) {
+    TSplash s;
+    EXPECT_EQ(s.size(), QSize(637, 491));
+    EXPECT_EQ(s.Panel1->text(), QStringLiteral("Salvorantes-Master 6"));
+    EXPECT_EQ(s.Panel2->text(), QStringLiteral("Bitte warten . . . Die Daten werden eingelesen."));
+    EXPECT_TRUE(s.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(s.Image1->geometry(), QRect(0, 0, 637, 491));
+}
