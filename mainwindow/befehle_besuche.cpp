@@ -1,0 +1,121 @@
+#include "befehle_besuche.h"
+
+#include <QListWidget>
+
+#include "befehle.h"
+#include "besuche_haken.h"
+#include "buch.h"
+#include "datenbildschirm.h"
+#include "einstellungen.h"
+#include "globale.h"
+#include "globale_saetze.h"
+#include "haus.h"
+#include "meldung.h"
+#include "pfad.h"
+#include "spalten_layout.h"
+#include "stamm.h"
+#include "tbtnrightdlg2.h"
+#include "tdateneingabe.h"
+#include "te_daten.h"
+#include "tkor_daten.h"
+
+namespace {
+
+const QString kKeineBuchdatenFachrichtung =
+    QStringLiteral("   Noch keine Salvorantesdaten vorhanden. \n Bitte geben Sie Ihre Salvorantesdaten ein. ");
+
+}  // namespace
+
+void Dateneingeben1Click() {
+    aufruf_aus_editor = 0;
+    TDateneingabe* fenster = TDateneingabe::instanz();
+    Fenstervorbereitung v;
+    v.zusatz_oben = 20;
+    v.daten_geaendert = true;
+    fenster_oeffnen(fenster, v, [fenster] {
+        if (!buch_pruefen()) return false;  // the check has reported the missing book
+        daten_menue_lesen();
+        naechste_kennung = 1;
+        stamm_lesen();
+        if (buch_geaendert == 1) buch_lesen();
+        buch_geaendert = 0;
+        // The home-pharmacy link: its medications are offered when its flag is 1.
+        haus_lesen();
+        if (haus_satz.anzeigen == 1) Dir_hausapo();
+        else haus_satz.anzeigen = 0;
+        haus_speichern();
+        fenster->fuellen();
+        return true;
+    });
+}
+
+void Datendateisortieren1Click() {
+    hauptfenster_zuruecktreten();
+    const QString text = QStringLiteral(" Möchten Sie das aktive Salvorantesbuch \n     ") + u'"' + aktives_buch +
+                         QStringLiteral(".sal") + u'"' + QStringLiteral(" nach Datum sortieren? \n") +
+                         QStringLiteral("Machen Sie bitte zuvor eine Datensicherung.\n");
+    if (frage(text, MeldungArt::Information, Knoepfe::JaNein) == Antwort::Ja) buch_sortieren();
+    hauptfenster_zurueckkehren();
+}
+
+void Rubrikenbearbeiten1Click() {
+    layout_datei = kLayoutBearbeiten;
+    allge_lesen();
+    TBtnRightDlg2* waehler = TBtnRightDlg2::neu_erzeugen();
+    Fenstervorbereitung v;
+    v.modal = false;
+    fenster_oeffnen(waehler, v, [waehler] {
+        buch_lesen();
+        waehler->listen_laden();
+        waehler->vorbereiten(2);
+        if (waehler->ListBox1->count() > 0) return true;
+        meldung(kKeineBuchdatenFachrichtung, MeldungArt::Information);
+        return false;
+    });
+}
+
+void EingabefeldbeschriftungenfrdieDateneingabendern1Click() {
+    if (!datei_existiert(daten_pfad, kDatenMenueDatei)) {
+        meldung(QString::fromUtf8(kDateiNeuAngelegt), MeldungArt::Information);
+        daten_menue_anlegen();
+        return;
+    }
+    daten_menue_lesen();
+    TE_daten editor;
+    Fenstervorbereitung v;
+    fenster_oeffnen(&editor, v, [&editor] {
+        editor.fuellen();
+        return true;
+    });
+}
+
+void Fachrichtung_doppelklick() {
+    buch_lesen();
+    layout_datei = kLayoutBearbeiten;
+    allge_lesen();
+    TBtnRightDlg2* waehler = TBtnRightDlg2::instanz();
+    waehler->listen_laden();
+    waehler->aktion_ausfuehren();
+}
+
+void befehle_besuche_einrichten() {
+    const auto ohne_sender = [](void (*routine)()) { return [routine](QObject*) { routine(); }; };
+    befehl_registrieren(QStringLiteral("Dateneingeben1Click"), ohne_sender(&Dateneingeben1Click));
+    befehl_registrieren(QStringLiteral("Datendateisortieren1Click"), ohne_sender(&Datendateisortieren1Click));
+    befehl_registrieren(QStringLiteral("Rubrikenbearbeiten1Click"), ohne_sender(&Rubrikenbearbeiten1Click));
+    befehl_registrieren(QStringLiteral("EingabefeldbeschriftungenfrdieDateneingabendern1Click"),
+                        ohne_sender(&EingabefeldbeschriftungenfrdieDateneingabendern1Click));
+
+    dialog_registrieren(QStringLiteral("TDateneingabe"), [] { TDateneingabe::instanz(); });
+    dialog_registrieren(QStringLiteral("TKoR_daten"), [] { TKoR_daten::instanz(); });
+    dialog_registrieren(QStringLiteral("TBtnRightDlg2"), [] { TBtnRightDlg2::instanz(); });
+
+    datenbild_doppelklick_ziel_setzen(kTabelleFachrichtungen, &Fachrichtung_doppelklick);
+
+    BesucheHaken h;
+    h.zuruecktreten = &hauptfenster_zuruecktreten;
+    h.zurueckkehren = &hauptfenster_zurueckkehren;
+    h.erneuern = &hauptfenster_erneuern;
+    h.befehl = [](const QString& name) { return befehl_ausfuehren(name, nullptr); };
+    besuche_haken_setzen(std::move(h));
+}

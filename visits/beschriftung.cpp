@@ -1,0 +1,70 @@
+#include "beschriftung.h"
+
+#include "einstellungen.h"
+#include "globale.h"
+#include "spalten_layout.h"
+
+const QStringList& daten_editor_grundwerte() {
+    static const QStringList werte{
+        QStringLiteral("Ärztliche Fachrichtung"), QStringLiteral("Behandelnder Arzt"), QStringLiteral("Diagnose"),
+        QStringLiteral("Was wurde gemacht ?"), QStringLiteral("Überwiesen zum Facharzt"),
+        QStringLiteral("Diagnoseschlüssel"), QStringLiteral("Sonstiges 1"), QStringLiteral("Sonstiges 2"),
+        QStringLiteral("Datum der behandlung"), QStringLiteral("Kosten für den Arztbesuch"),
+        QStringLiteral("Kosten für Medikamente"), QStringLiteral("Kennung"),
+    };
+    return werte;
+}
+
+void layout_koepfe_uebernehmen(TSpalten_satz& layout, const QStringList& alt, const QStringList& neu) {
+    // Every column that showed a renamed field shows it under its new label; the headers are
+    // compared as stored, all against the layout as it was (so two labels may swap).
+    const TSpalten_satz vorher = layout;
+    for (int r = 0; r < 12 && r < neu.size(); ++r) {
+        if (alt.value(r) == neu[r]) continue;
+        ShortString<30> alter_kopf;
+        alter_kopf.set(alt.value(r));
+        if (alter_kopf.len() == 0) continue;
+        for (int c = 0; c < TSpalten_satz::kSpalten; ++c)
+            if (vorher.ueberschrift[c].bytes() == alter_kopf.bytes()) layout.ueberschrift[c].set(neu[r]);
+        if (vorher.sortier_ueberschrift.bytes() == alter_kopf.bytes()) layout.sortier_ueberschrift.set(neu[r]);
+    }
+}
+
+void druck_bezeichnungen_setzen(TDruck_layout_satz& layout, const QStringList& neu) {
+    for (int j = 0; j < TDruck_layout_satz::kZeilen; ++j) layout.bezeichnung[j].set(neu.value(j));
+}
+
+bool beschriftungen_in_layouts_uebernehmen(const QStringList& alt, const QStringList& neu) {
+    bool ok = true;
+    layout_datei = kLayoutBearbeiten;
+    bool tabelle_ok = allge_lesen();
+    if (tabelle_ok) {
+        layout_koepfe_uebernehmen(spalten_satz, alt, neu);
+        tabelle_ok = allge_speichern();
+    }
+    if (!tabelle_ok) {
+        einstellung_speicherfehler(kLayoutBearbeiten);
+        ok = false;
+    }
+
+    // The print layout is created by the print settings; an existing one takes the labels.
+    const QString druck_pfad = datei_pfad(kAllgemeinDruckDatei);
+    TDruck_layout_satz druck{};
+    qint64 gelesen = 0;
+    switch (ersten_satz_lesen(druck_pfad, &druck, static_cast<int>(sizeof druck), &gelesen)) {
+    case SatzLesen::Fehlt:
+        break;
+    case SatzLesen::Fehler:
+        einstellung_speicherfehler(kAllgemeinDruckDatei);
+        ok = false;
+        break;
+    case SatzLesen::Gelesen:
+        druck_bezeichnungen_setzen(druck, neu);
+        if (!einzigen_satz_schreiben(druck_pfad, &druck, static_cast<int>(sizeof druck))) {
+            einstellung_speicherfehler(kAllgemeinDruckDatei);
+            ok = false;
+        }
+        break;
+    }
+    return ok;
+}

@@ -1,0 +1,26 @@
+#pragma once
+// A doctor visit as the entry window collects it, and the health-book record built from it.
+
+#include <QString>
+#include <QStringList>
+
+#include "buch_satz.h"
+
+struct Besuchseingabe {
+    QString fachrichtung, arzt, diagnose, was_gemacht, ueberwiesen_zu, diagnoseschluessel, sonstiges_1,
+        sonstiges_2;
+    QString datum;  // "dd.mm.yyyy"
+    double kosten_arzt = 0.0, kosten_medikamente = 0.0;
+    QString bemerkung;  // lines ended by "\n" or "\r\n"
+    int kennung = 0;
+};
+
+// A visit record from an all-zero record: the texts cut to their fields, kind 0, no stay data.
+TBuch_satz besuch_satz_bauen(const Besuchseingabe& e);
+
+// Remark field: lines ended by CR LF, Windows-1252, at most 5000 bytes, then zero bytes.
+void bemerkung_setzen(char (&ziel)[5001], const QString& text);
+
+// Sorted as the pick lists sort: German order, letter case ignored; entries that compare
+// equal keep their order.
+QStringList listen_sortiert(QStringList eintraege);

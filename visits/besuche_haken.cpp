@@ -1,0 +1,35 @@
+#include "besuche_haken.h"
+
+#include "aktualisieren.h"
+#include "globale.h"
+
+namespace {
+BesucheHaken& haken() {
+    static BesucheHaken h;
+    return h;
+}
+}  // namespace
+
+void besuche_haken_setzen(BesucheHaken h) { haken() = std::move(h); }
+const BesucheHaken& besuche_haken() { return haken(); }
+
+void haupt_zuruecktreten() {
+    if (haken().zuruecktreten) haken().zuruecktreten();
+    else fenster_offen = 1;
+}
+
+void haupt_zurueckkehren() {
+    if (haken().zurueckkehren) haken().zurueckkehren();
+    else fenster_offen = 0;
+}
+
+void haupt_erneuern() {
+    if (haken().erneuern) {
+        haken().erneuern();
+    } else {
+        fenster_offen = 0;
+        hauptfenster_aktualisieren();
+    }
+}
+
+bool haupt_befehl(const QString& name) { return haken().befehl && haken().befehl(name); }

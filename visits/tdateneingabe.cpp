@@ -1,0 +1,424 @@
+#include "tdateneingabe.h"
+
+#include <QCheckBox>
+#include <QDate>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "auswahllisten.h"
+#include "besuch.h"
+#include "besuche_haken.h"
+#include "buch.h"
+#include "datum.h"
+#include "fensterfarben.h"
+#include "globale.h"
+#include "globale_saetze.h"
+#include "kennung.h"
+#include "meldung.h"
+#include "tdatumedit.h"
+#include "twaehrungedit.h"
+
+namespace {
+
+const char* const kDesignBeschriftung[] = {
+    "",
+    "Ärztliche Fachrichtung",
+    "Behandelnder Arzt *",
+    "Diagnose",
+    "Was wurde gemacht ?",
+    "Überwiesen zum Facharzt",
+    "Diagnoseschlüssel",
+    "Sonstiges 1",
+    "Sonstiges 2",
+    "Datum der Behandlung *",
+    "Kosten für den Arztbesuch",
+    "Kosten für Medikamente",
+    "Datensatz Kennung   ",
+};
+
+const QString kFalschesDatum = QStringLiteral(" Sie haben ein falsches Datum eingegeben. \n");
+const QString kPflichtfelder = QStringLiteral(
+    "           Zum abspeichern der Daten müssen wenigstens die Felder          \n"
+    ">Behandelnder Arzt< und >Datum der Behandlung< einen Wert aufweisen.      ");
+
+QString listen_name(int n) { return QStringLiteral("TDateneingabe.ListBox%1").arg(n); }
+
+QString zeichen_text(int grenze) { return QStringLiteral("\n  Es sind nur %1 Zeichen möglich.  \n").arg(grenze); }
+
+// Label of visit slot k (1..21).
+QString slot(int k) { return daten_menue_satz.beschriftung[k - 1].get(); }
+
+}  // namespace
+
+TDateneingabe* TDateneingabe::instanz() {
+    static TDateneingabe* fenster = nullptr;
+    if (!fenster) fenster = new TDateneingabe;
+    return fenster;
+}
+
+TDateneingabe::TDateneingabe(QWidget* parent) : TFenster(parent) {
+    setObjectName(QStringLiteral("TDateneingabe"));
+    setWindowTitle(QStringLiteral("Dateneingabe"));
+    hilfe_kontext_setzen(200);
+    versatz_setzen(0, 0, 20);
+
+    auto* haupt = new QVBoxLayout(this);
+    haupt->setContentsMargins(0, 0, 0, 0);
+    haupt->setSpacing(0);
+
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setProperty(kFarbrolle, QString::fromLatin1(kRollePanel));
+    auto* oben = new QVBoxLayout(Panel1);
+    oben->setContentsMargins(8, 8, 8, 8);
+    auto* spalten = new QHBoxLayout;
+    oben->addLayout(spalten, 1);
+
+    // Left column: the fields.
+    GroupBox1 = new QGroupBox(Panel1);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    auto* raster = new QGridLayout(GroupBox1);
+    raster->setHorizontalSpacing(8);
+    raster->setVerticalSpacing(5);
+    for (int i = 1; i <= 14; ++i) {
+        Label[i] = new QLabel(GroupBox1);
+        Label[i]->setObjectName(QStringLiteral("Label%1").arg(i));
+        if (i <= 12) Label[i]->setText(QString::fromUtf8(kDesignBeschriftung[i]));
+    }
+    for (int n = 1; n <= kTextfelder; ++n) {
+        Edit[n] = new QLineEdit(GroupBox1);
+        Edit[n]->setObjectName(QStringLiteral("Edit%1").arg(n));
+        Edit[n]->setMinimumWidth(260);
+        Edit[n]->installEventFilter(this);
+        Label[n]->setBuddy(Edit[n]);
+        raster->addWidget(Label[n], n - 1, 0);
+        raster->addWidget(Edit[n], n - 1, 1, 1, 3);
+    }
+    DateEdit1 = new TDatumEdit(GroupBox1);
+    DateEdit1->setObjectName(QStringLiteral("DateEdit1"));
+    DateEdit1->setFixedWidth(120);
+    SpeedButton1 = new QToolButton(GroupBox1);
+    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    SpeedButton1->setText(QStringLiteral("X"));
+    SpeedButton1->setToolTip(QStringLiteral("Datum löschen"));
+    SpeedButton1->setFocusPolicy(Qt::NoFocus);
+    auto* datum_zeile = new QHBoxLayout;
+    datum_zeile->setSpacing(4);
+    datum_zeile->addWidget(DateEdit1);
+    datum_zeile->addWidget(SpeedButton1);
+    datum_zeile->addStretch(1);
+    raster->addWidget(Label[9], 8, 0);
+    raster->addLayout(datum_zeile, 8, 1, 1, 3);
+
+    CurrencyEdit1 = new TWaehrungEdit(GroupBox1);
+    CurrencyEdit1->setObjectName(QStringLiteral("CurrencyEdit1"));
+    CurrencyEdit2 = new TWaehrungEdit(GroupBox1);
+    CurrencyEdit2->setObjectName(QStringLiteral("CurrencyEdit2"));
+    CurrencyEdit3 = new TWaehrungEdit(GroupBox1);
+    CurrencyEdit3->setObjectName(QStringLiteral("CurrencyEdit3"));
+    for (TWaehrungEdit* w : {CurrencyEdit1, CurrencyEdit2}) {
+        w->anzeigeformat_setzen(QStringLiteral(",0.00;-,0.00"));
+        w->setFixedWidth(120);
+    }
+    CurrencyEdit3->anzeigeformat_setzen(QStringLiteral(",0;-,0"));
+    CurrencyEdit3->setFixedWidth(120);
+    CurrencyEdit3->setReadOnly(true);
+    Label[13]->setText(QStringLiteral("€"));
+    Label[14]->setText(QStringLiteral("€"));
+
+    auto betrag_zeile = [&](TWaehrungEdit* feld, QLabel* einheit) {
+        auto* z = new QHBoxLayout;
+        z->setSpacing(4);
+        z->addWidget(feld);
+        if (einheit) z->addWidget(einheit);
+        z->addStretch(1);
+        return z;
+    };
+    raster->addWidget(Label[10], 9, 0);
+    raster->addLayout(betrag_zeile(CurrencyEdit1, Label[13]), 9, 1);
+    raster->addWidget(Label[11], 10, 0);
+    raster->addLayout(betrag_zeile(CurrencyEdit2, Label[14]), 10, 1);
+    raster->addWidget(Label[12], 11, 0);
+    raster->addLayout(betrag_zeile(CurrencyEdit3, nullptr), 11, 1);
+
+    // The buttons of the linked entries beside the amounts.
+    auto knopf = [&](const char* name, const char* text) {
+        auto* b = new QPushButton(QString::fromUtf8(text), GroupBox1);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setAutoDefault(false);
+        b->setMinimumWidth(110);
+        return b;
+    };
+    Button4 = knopf("Button4", "Laborwerte");
+    Button5 = knopf("Button5", "Medikamente");
+    Button6 = knopf("Button6", "Adressen");
+    Button7 = knopf("Button7", "Scannen");
+    Button8 = knopf("Button8", "Termin");
+    auto* knoepfe = new QGridLayout;
+    knoepfe->setSpacing(4);
+    knoepfe->addWidget(Button4, 0, 0);
+    knoepfe->addWidget(Button5, 0, 1);
+    knoepfe->addWidget(Button6, 1, 0);
+    knoepfe->addWidget(Button7, 1, 1);
+    knoepfe->addWidget(Button8, 2, 0);
+    raster->addLayout(knoepfe, 9, 2, 3, 2, Qt::AlignRight | Qt::AlignVCenter);
+    // Lab values, medications, addresses, scanning and appointments are entered in windows
+    // of their own; their buttons stay off while the program has none of them.
+    for (QPushButton* b : {Button4, Button5, Button6, Button7, Button8}) b->setEnabled(false);
+
+    CheckBox1 = new QCheckBox(QStringLiteral("Eingabefelder nach dem Speichern nicht löschen"), GroupBox1);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    raster->addWidget(CheckBox1, 12, 0, 1, 4);
+    raster->setColumnStretch(1, 1);
+    raster->setRowStretch(13, 1);
+    spalten->addWidget(GroupBox1, 3);
+
+    // Right column: the pick lists on top of each other.
+    GroupBox2 = new QGroupBox(QStringLiteral("Ärztliche Fachrichtung"), Panel1);
+    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
+    auto* listen = new QVBoxLayout(GroupBox2);
+    for (int n = 1; n <= kTextfelder; ++n) {
+        ListBox[n] = new QListWidget(GroupBox2);
+        ListBox[n]->setObjectName(QStringLiteral("ListBox%1").arg(n));
+        ListBox[n]->setFocusPolicy(Qt::ClickFocus);
+        ListBox[n]->setMinimumWidth(240);
+        listen->addWidget(ListBox[n]);
+        connect(ListBox[n], &QListWidget::itemClicked, this, [this, n](QListWidgetItem* e) { ListBoxClick(n, e); });
+        connect(ListBox[n], &QListWidget::itemActivated, this, [this, n](QListWidgetItem* e) { ListBoxClick(n, e); });
+        if (n > 1) ListBox[n]->hide();
+    }
+    spalten->addWidget(GroupBox2, 2);
+
+    GroupBox4 = new QGroupBox(QStringLiteral("Bemerkung"), Panel1);
+    GroupBox4->setObjectName(QStringLiteral("GroupBox4"));
+    auto* bem = new QVBoxLayout(GroupBox4);
+    Memo1 = new QPlainTextEdit(GroupBox4);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setFocusPolicy(Qt::ClickFocus);  // not a tab stop
+    Memo1->setFixedHeight(110);
+    Memo1->viewport()->installEventFilter(this);
+    bem->addWidget(Memo1);
+    oben->addWidget(GroupBox4);
+    haupt->addWidget(Panel1, 1);
+
+    // Bottom bar.
+    Panel2 = new QFrame(this);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Panel2->setProperty(kFarbrolle, QString::fromLatin1(kRolleKnopfleiste));
+    Panel2->setAutoFillBackground(true);
+    auto* leiste = new QHBoxLayout(Panel2);
+    leiste->setContentsMargins(8, 8, 8, 8);
+    auto unten = [&](const char* name, const char* text) {
+        auto* b = new QPushButton(QString::fromUtf8(text), Panel2);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setAutoDefault(false);
+        b->setMinimumWidth(110);
+        return b;
+    };
+    Button1 = unten("Button1", "Speichern >>");
+    Button2 = unten("Button2", "Beenden");
+    Button3 = unten("Button3", "Hilfe");
+    Button9 = unten("Button9", "Konfigurieren");
+    leiste->addStretch(1);
+    for (QPushButton* b : {Button1, Button2, Button3, Button9}) leiste->addWidget(b);
+    leiste->addStretch(1);
+    haupt->addWidget(Panel2);
+
+    connect(Button1, &QPushButton::clicked, this, &TDateneingabe::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TDateneingabe::Button2Click);
+    connect(Button3, &QPushButton::clicked, this, &TFenster::hilfe_oeffnen);
+    connect(Button9, &QPushButton::clicked, this, &TDateneingabe::Button9Click);
+    connect(SpeedButton1, &QToolButton::clicked, this, &TDateneingabe::SpeedButton1Click);
+
+    // Tab order: the fields from top to bottom, then the bottom bar.
+    QWidget* vorher = Edit[1];
+    for (QWidget* w : std::initializer_list<QWidget*>{Edit[2], Edit[3], Edit[4], Edit[5], Edit[6], Edit[7], Edit[8],
+                                                      DateEdit1, CurrencyEdit1, CurrencyEdit2, CurrencyEdit3,
+                                                      CheckBox1, Button1, Button2, Button3, Button9}) {
+        setTabOrder(vorher, w);
+        vorher = w;
+    }
+    resize(900, 640);
+}
+
+void TDateneingabe::fuellen() {
+    setWindowTitle(QStringLiteral("Behandlungsdaten erfassen für ") + stamm_satz.vorname.get() + u' ' +
+                   stamm_satz.name.get());
+    Label[13]->setText(stamm_satz.waehrungsbezeichnung.get());
+    Label[14]->setText(stamm_satz.waehrungsbezeichnung.get());
+    const QDate heute = QDate::currentDate();
+    heute_datum = tagnummer(heute);
+    dat_jahr = static_cast<std::uint16_t>(heute.year());
+    dat_monat = static_cast<std::uint16_t>(heute.month());
+    dat_tag = static_cast<std::uint16_t>(heute.day());
+    DateEdit1->datum_setzen(heute);
+    listen_laden();
+    for (int n = 1; n <= kTextfelder; ++n) Edit[n]->clear();
+    beschriftungen_setzen();
+    liste_zeigen(1);
+    kennung_ermitteln();
+    Edit[1]->setFocus();
+}
+
+void TDateneingabe::beschriftungen_setzen() {
+    for (int i = 1; i <= 12; ++i) Label[i]->setText(slot(i + 1));
+    const int n = gezeigte_liste();
+    GroupBox2->setTitle(slot((n > 0 ? n : 1) + 1));
+}
+
+void TDateneingabe::listen_laden() {
+    for (int n = 1; n <= kTextfelder; ++n) {
+        ListBox[n]->clear();
+        ListBox[n]->addItems(listen_sortiert(auswahl::eintraege(listen_name(n))));
+    }
+}
+
+void TDateneingabe::liste_zeigen(int n) {
+    if (n < 1 || n > kTextfelder) return;
+    for (int i = 1; i <= kTextfelder; ++i)
+        if (i != n) ListBox[i]->hide();
+    ListBox[n]->show();
+    GroupBox2->setTitle(slot(n + 1));
+}
+
+int TDateneingabe::gezeigte_liste() const {
+    for (int n = 1; n <= kTextfelder; ++n)
+        if (!ListBox[n]->isHidden()) return n;
+    return 0;
+}
+
+bool TDateneingabe::kennung_ermitteln() {
+    naechste_kennung = 1;
+    QString datei;
+    const std::optional<int> id = naechste_kennung_ermitteln(&datei);
+    if (!id) {
+        kennung_gueltig_ = false;
+        meldung(kennung_fehler_text(datei), MeldungArt::Fehler);
+        return false;
+    }
+    naechste_kennung = *id;
+    CurrencyEdit3->setValue(*id);
+    kennung_gueltig_ = true;
+    return true;
+}
+
+void TDateneingabe::ListBoxClick(int n, QListWidgetItem* eintrag) {
+    if (!eintrag) return;
+    Edit[n]->setText(eintrag->text());
+    if (n < kTextfelder) {
+        Edit[n + 1]->setFocus();
+        liste_zeigen(n + 1);
+    } else {
+        liste_zeigen(n);
+    }
+}
+
+void TDateneingabe::SpeedButton1Click() { DateEdit1->leeren(); }
+
+void TDateneingabe::Button1Click() {
+    [&] {
+        naechste_kennung = 1;
+        datum_text = DateEdit1->text().left(10);
+        if (!datum_pruefen()) {
+            meldung(kFalschesDatum, MeldungArt::Information);
+            return;
+        }
+        if (Edit[2]->text().isEmpty() || !(cp1252::encode(datum_text) > QByteArrayLiteral(" . .   "))) {
+            meldung(kPflichtfelder, MeldungArt::Information);
+            setWindowTitle(QStringLiteral("Daten eingeben"));
+            return;
+        }
+        // An id that could not be checked against the book is never stored.
+        if (!kennung_gueltig_ && !kennung_ermitteln()) return;
+
+        Besuchseingabe e;
+        e.fachrichtung = Edit[1]->text();
+        e.arzt = Edit[2]->text();
+        e.diagnose = Edit[3]->text();
+        e.was_gemacht = Edit[4]->text();
+        e.ueberwiesen_zu = Edit[5]->text();
+        e.diagnoseschluessel = Edit[6]->text();
+        e.sonstiges_1 = Edit[7]->text();
+        e.sonstiges_2 = Edit[8]->text();
+        e.datum = datum_text;
+        e.kosten_arzt = CurrencyEdit1->text().trimmed().isEmpty() ? 0.0 : CurrencyEdit1->value();
+        e.kosten_medikamente = CurrencyEdit2->text().trimmed().isEmpty() ? 0.0 : CurrencyEdit2->value();
+        e.bemerkung = Memo1->toPlainText();
+        e.kennung = static_cast<int>(CurrencyEdit3->value());
+        buch_satz = besuch_satz_bauen(e);
+        if (!buch_speichern()) return;  // the store has reported the failure
+
+        setWindowTitle(QStringLiteral("Datensatz erfolgreich gespeichert"));
+        buch_geaendert = 1;
+        kennung_ermitteln();
+
+        if (!CheckBox1->isChecked()) {
+            for (int n = 1; n <= kTextfelder; ++n) Edit[n]->clear();
+            DateEdit1->leeren();
+            Memo1->clear();
+        }
+        buch_lesen();
+        listen_laden();
+    }();
+    Edit[1]->setFocus();
+    liste_zeigen(1);
+}
+
+void TDateneingabe::Button2Click() {
+    done(0);
+    aufruf_aus_editor = 0;
+    buch_pruefen();
+    haupt_erneuern();
+}
+
+void TDateneingabe::Button9Click() {
+    haupt_befehl(QStringLiteral("EingabefeldbeschriftungenfrdieDateneingabendern1Click"));
+    // The labels may have changed.
+    beschriftungen_setzen();
+}
+
+bool TDateneingabe::eventFilter(QObject* o, QEvent* e) {
+    if (o == Memo1->viewport() && e->type() == QEvent::MouseButtonRelease) {
+        Memo1->setFocus();
+        Memo1->textCursor().insertText(QStringLiteral("\n"));
+        return false;
+    }
+    int n = 0;
+    for (int i = 1; i <= kTextfelder; ++i)
+        if (o == Edit[i]) n = i;
+    if (n == 0) return TFenster::eventFilter(o, e);
+
+    switch (e->type()) {
+    case QEvent::FocusIn:
+    case QEvent::MouseButtonPress:
+        liste_zeigen(n);
+        break;
+    case QEvent::KeyPress: {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Backspace) break;
+        const QString t = k->text();
+        if (t.isEmpty() || t.at(0).category() == QChar::Other_Control) break;
+        const int grenze = zeichen_grenze(n);
+        if (Edit[n]->text().size() + t.size() > grenze) {
+            meldung(zeichen_text(grenze), MeldungArt::Information);
+            return true;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return TFenster::eventFilter(o, e);
+}

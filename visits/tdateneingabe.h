@@ -1,0 +1,86 @@
+#pragma once
+// Visit entry "Dateneingabe": one doctor visit per "Speichern >>", stored in date order into
+// the active book, with a pick list of earlier values beside each text field. The window is
+// created once and keeps its fields between openings (the opening empties the text fields).
+
+#include <array>
+
+#include "tfenster.h"
+
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QPlainTextEdit;
+class QPushButton;
+class QToolButton;
+class TDatumEdit;
+class TWaehrungEdit;
+
+class TDateneingabe : public TFenster {
+    Q_OBJECT
+public:
+    explicit TDateneingabe(QWidget* parent = nullptr);
+
+    // The instance the program works with (created on first use).
+    static TDateneingabe* instanz();
+
+    // The window's part of the opening: caption, currency labels, today's date, the pick
+    // lists from the choice lists, the text fields emptied, the labels of the visit slots,
+    // the next free id. The labels, master data and lists are read by the caller.
+    void fuellen();
+    // The captions of the fields from the visit labels in memory.
+    void beschriftungen_setzen();
+    // The pick lists from the choice lists.
+    void listen_laden();
+    // Shows pick list n (1..8) with its field's label as the frame's caption.
+    void liste_zeigen(int n);
+    int gezeigte_liste() const;
+
+    static constexpr int kTextfelder = 8;
+    static int zeichen_grenze(int feld) { return feld == 4 ? 40 : 30; }
+
+    QFrame* Panel1;
+    QFrame* Panel2;
+    QGroupBox* GroupBox1;
+    QGroupBox* GroupBox2;
+    QGroupBox* GroupBox4;
+    std::array<QLabel*, 14> Label{};          // Label1 .. Label14 at index 1..14
+    std::array<QLineEdit*, 9> Edit{};         // Edit1 .. Edit8 at index 1..8
+    std::array<QListWidget*, 9> ListBox{};    // ListBox1 .. ListBox8 at index 1..8
+    TDatumEdit* DateEdit1;
+    QToolButton* SpeedButton1;
+    TWaehrungEdit* CurrencyEdit1;
+    TWaehrungEdit* CurrencyEdit2;
+    TWaehrungEdit* CurrencyEdit3;
+    QPlainTextEdit* Memo1;
+    QCheckBox* CheckBox1;
+    QPushButton* Button1;
+    QPushButton* Button2;
+    QPushButton* Button3;
+    QPushButton* Button4;
+    QPushButton* Button5;
+    QPushButton* Button6;
+    QPushButton* Button7;
+    QPushButton* Button8;
+    QPushButton* Button9;
+
+public slots:
+    void Button1Click();  // "Speichern >>"
+    void Button2Click();  // "Beenden"
+    void Button9Click();  // "Konfigurieren"
+    void SpeedButton1Click();
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void ListBoxClick(int n, QListWidgetItem* eintrag);
+    // The next free id into CurrencyEdit3; on a read failure says so and keeps the field.
+    bool kennung_ermitteln();
+
+    bool kennung_gueltig_ = false;
+};
