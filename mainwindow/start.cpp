@@ -82,7 +82,8 @@ TForm1* programm_hochfahren() {
     splash->hide();
     delete splash;
 
-    konvertieren_wenn_noetig();
+    // A failed conversion keeps the old version, so the next start retries the files left unchanged.
+    const bool konvertiert = konvertieren_wenn_noetig();
 
     if (!TPasswort::abfragen() || passwort_ok == 0 || endet()) {
         delete form;
@@ -93,9 +94,11 @@ TForm1* programm_hochfahren() {
     optionen_lesen();
     if (daten_version > 0 && daten_version < kPasswortUpgradeVersion) alte_passwoerter_entfernen();
     programm_version = kProgrammVersion;
-    daten_version = kDatenVersion;
-    version_speichern();
-    version_lesen();
+    if (konvertiert) {
+        daten_version = kDatenVersion;
+        version_speichern();
+        version_lesen();
+    }
     hauptfenster_aktualisieren();
     form->showMaximized();
     return form;
