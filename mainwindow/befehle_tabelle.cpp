@@ -1,0 +1,83 @@
+#include "befehle_tabelle.h"
+
+#include "befehle.h"
+#include "buch.h"
+#include "globale.h"
+#include "meldung.h"
+#include "modal.h"
+#include "spalten_layout.h"
+#include "ta_spalte.h"
+#include "tfiltergrid.h"
+#include "tform21.h"
+#include "tform9.h"
+
+namespace {
+
+const QString kKeineDatenBefehl =
+    QStringLiteral("   Noch keine Salvorantesdaten vorhanden. \n  Bitte geben Sie Ihre Salvorantesdaten ein. ");
+
+void spalten_waehlen(int tabelle) {
+    fenster_offen = 1;
+    spalten_tabelle = tabelle;
+    hauptfenster_zuruecktreten();
+    Ta_spalte dialog;
+    dialog.oeffnen(tabelle);
+    modal_zeigen(&dialog);
+}
+
+}  // namespace
+
+void Datendateibearbeiten1Click(QObject*) {
+    liste_art = 1;
+    details_geladen = 0;
+    buch_lesen();
+    layout_datei = kLayoutBearbeiten;
+    allge_lesen();
+    hauptfenster_zuruecktreten();
+    Tform21* tabelle = form21();
+    tabelle->setWindowTitle(QStringLiteral("Salvorantesbuch bearbeiten/ansehen"));
+    buch_pruefen();
+    auswahl_code = 8;
+    if (datensatz_anzahl < 1) {
+        meldung(kKeineDatenBefehl, MeldungArt::Information);
+        if (!tabelle->isVisible()) hauptfenster_zurueckkehren();
+        return;
+    }
+    tabelle->daten_ansehen();
+    tabelle->FilterGrid1Click();
+    if (tabelle->isVisible()) tabelle->FilterGrid1->setFocus();
+    tabelle->FilterGrid1->breiten_anpassen();
+    tabelle->FilterGrid2->breiten_anpassen();
+}
+
+void DatensuchenSalvorantesbuch1Click(QObject*) {
+    liste_art = 1;
+    buch_lesen();
+    if (buch_satz_anzahl < 1) {
+        hauptfenster_zuruecktreten();
+        meldung(QStringLiteral("   Noch keine Salvorantesdaten vorhanden. \n") + QString(40, u' '), MeldungArt::Information);
+        hauptfenster_zurueckkehren();
+        return;
+    }
+    hauptfenster_zuruecktreten();
+    TForm9* suche = form9();
+    suche->show();
+    suche->raise();
+    suche->activateWindow();
+    suche->oeffnen();
+}
+
+void SpaltenbeschriftungfrTabelleBearbeitenndern1Click(QObject*) { spalten_waehlen(1); }
+
+void SpaltenauswahlfrTabelleBerechnenndern1Click(QObject*) { spalten_waehlen(2); }
+
+void befehle_tabelle_einrichten() {
+    befehl_registrieren(QStringLiteral("Datendateibearbeiten1Click"), &Datendateibearbeiten1Click);
+    befehl_registrieren(QStringLiteral("DatensuchenSalvorantesbuch1Click"), &DatensuchenSalvorantesbuch1Click);
+    befehl_registrieren(QStringLiteral("SpaltenbeschriftungfrTabelleBearbeitenndern1Click"),
+                        &SpaltenbeschriftungfrTabelleBearbeitenndern1Click);
+    befehl_registrieren(QStringLiteral("SpaltenauswahlfrTabelleBerechnenndern1Click"),
+                        &SpaltenauswahlfrTabelleBerechnenndern1Click);
+    dialog_registrieren(QStringLiteral("Tform21"), [] { form21(); });
+    dialog_registrieren(QStringLiteral("TForm9"), [] { form9(); });
+}

@@ -1,0 +1,170 @@
+#include "buch_tabelle.h"
+
+#include <cstring>
+
+#include "besuch_suche.h"
+#include "datum.h"
+#include "globale.h"
+#include "satz_datei.h"
+#include "spalten_layout.h"
+
+namespace {
+
+constexpr int kLinksBuendig = 36, kZentriert = 37, kRechtsBuendig = 38;
+
+QString rechts(const QString& t, int breite) { return t.size() >= breite ? t : t.rightJustified(breite, u' '); }
+QString links(const QString& t, int breite) { return t.size() >= breite ? t : t.leftJustified(breite, u' '); }
+QString geld(double wert) { return betrag_text(wert, 2) + QStringLiteral(" \u20AC"); }
+
+template <class T>
+std::optional<T> verknuepft_suchen(const QString& endung, int kennung_offset, int kennung, Verknuepft welcher) {
+    if (kennung <= 0) return std::nullopt;
+    const SatzDatei datei(buch_datei(endung), static_cast<int>(sizeof(T)));
+    if (!datei.existiert()) return std::nullopt;
+    std::optional<T> treffer;
+    datei.durchlaufen([&](int, const char* p) {
+        std::int32_t k;
+        std::memcpy(&k, p + kennung_offset, sizeof k);
+        if (k != kennung) return true;
+        T s;
+        std::memcpy(&s, p, sizeof(T));
+        treffer = s;
+        return welcher == Verknuepft::Letzter;
+    });
+    return treffer;
+}
+
+}  // namespace
+
+QString besuch_zelle(const TBuch_satz& s, int slot) {
+    switch (slot) {
+        case 2: return blank_trimmen(rechts(s.fachrichtung.get(), 20));
+        case 3: return links(s.arzt.get(), 20);
+        case 4: return links(s.diagnose.get(), 25);
+        case 5: return blank_trimmen(links(s.was_gemacht.get(), 40));
+        case 6: return links(s.ueberwiesen_zu.get(), 25);
+        case 7: return links(s.diagnoseschluessel.get(), 25);
+        case 8: return rechts(s.sonstiges_1.get(), 25);
+        case 9: return rechts(s.sonstiges_2.get(), 25);
+        case 10: return rechts(s.datum.get(), 10);
+        case 11: return geld(s.kosten_arzt);
+        case 12: return geld(s.kosten_medikamente);
+        case 13: return rechts(QString::number(s.kennung), 6);
+        default: return QString();
+    }
+}
+
+QStringList besuch_zeile(const TBuch_satz& s, int position, const TSpalten_satz& layout,
+                         const TDaten_menue_satz& labels) {
+    QStringList z;
+    z << QString::number(position) + u' ';
+    for (int c = 1; c <= 12; ++c) {
+        const int slot = spalten_slot(layout, labels, c);
+        z << (slot ? besuch_zelle(s, slot) : QString());
+    }
+    return z;
+}
+
+SpaltenArt spalten_art(const TSpalten_satz& layout, const TDaten_menue_satz& labels, int spalte) {
+    if (spalte <= 0) return {u'I', kRechtsBuendig};
+    SpaltenArt a = spalte == 12 ? SpaltenArt{u'C', kZentriert} : SpaltenArt{u' ', kLinksBuendig};
+    if (spalte > 12) return a;
+    const ShortString<30>& kopf = layout.ueberschrift[spalte - 1];
+    if (kopf_gleich_label(kopf, labels.beschriftung[9])) a = {u'D', kZentriert};
+    if (kopf_gleich_label(kopf, labels.beschriftung[10]) || kopf_gleich_label(kopf, labels.beschriftung[11]))
+        a = {u'C', kRechtsBuendig};
+    return a;
+}
+
+QStringList tabellen_titel(const TSpalten_satz& layout) {
+    QStringList t{QStringLiteral(" Nr. ")};
+    for (int c = 1; c <= 12; ++c) t << layout.ueberschrift[c - 1].get();
+    return t;
+}
+
+QString sortier_titel(const TSpalten_satz& layout, const TDaten_menue_satz& labels) {
+    const QString kopf = layout.sortier_ueberschrift.get();
+    return kopf.isEmpty() ? labels.beschriftung[9].get() : kopf;
+}
+
+QString bemerkung_text(const TBuch_satz& s) {
+    const char* ende = static_cast<const char*>(std::memchr(s.bemerkung, 0, 5000));
+    const std::size_t n = ende ? static_cast<std::size_t>(ende - s.bemerkung) : 5000;
+    QString t = cp1252::decode(s.bemerkung, n);
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return t;
+}
+
+BuchTabelle buch_tabelle_lesen(const std::function<bool(const TBuch_satz&)>& aufnehmen,
+                               const TSpalten_satz& layout, const TDaten_menue_satz& labels) {
+    BuchTabelle t;
+    const SatzDatei datei(buch_datei(QStringLiteral(".Sal")), static_cast<int>(sizeof(TBuch_satz)));
+    t.datei_vorhanden = datei.existiert();
+    if (!t.datei_vorhanden) return t;
+    TBuch_satz s;
+    const bool ok = datei.durchlaufen([&](int n, const char* p) {
+        std::memcpy(&s, p, sizeof s);
+        if (!aufnehmen(s)) return true;
+        if (!t.erster) t.erster = s;
+        t.zeilen << besuch_zeile(s, n, layout, labels);
+        return true;
+    });
+    t.lesefehler = !ok;
+    return t;
+}
+
+std::optional<TBuch_satz> buch_satz_lesen(int n) {
+    return TypDatei<TBuch_satz>(buch_datei(QStringLiteral(".Sal"))).lesen(n);
+}
+
+std::optional<TLabor_satz> labor_verknuepft(int kennung, Verknuepft welcher) {
+    return verknuepft_suchen<TLabor_satz>(QStringLiteral(".lab"), static_cast<int>(offsetof(TLabor_satz, kennung)),
+                                          kennung, welcher);
+}
+
+std::optional<TMedi_satz> medi_verknuepft(int kennung, Verknuepft welcher) {
+    return verknuepft_suchen<TMedi_satz>(QStringLiteral(".med"), static_cast<int>(offsetof(TMedi_satz, kennung)),
+                                         kennung, welcher);
+}
+
+QList<QStringList> labor_zeilen(const TLabor_satz& s) {
+    QList<QStringList> r(3);
+    for (int i = 0; i < TLabor_satz::kEintraege; ++i) {
+        r[0] << s.laborbezeichnung[i].get();
+        r[1] << s.referenzwert[i].get();
+        r[2] << (s.laborwert[i].get().left(10) + u' ' + s.masseinheit[i].get()).left(31);
+    }
+    return r;
+}
+
+QList<QStringList> medi_zeilen(const TMedi_satz& s) {
+    QList<QStringList> r(11);
+    for (int i = 0; i < TMedi_satz::kPlaetze; ++i) {
+        r[0] << s.beschwerden[i].get();
+        r[1] << s.medikament[i].get();
+        r[2] << s.anwenden_am[i].get();
+        r[3] << s.dosierung[i].get();
+        r[4] << s.wirksamkeit[i].get();
+        r[5] << s.nebenwirkungen[i].get();
+        r[6] << s.wirkstoff[i].get();
+        r[7] << s.inhalt[i].get();
+        r[8] << s.pzn_nummer[i].get();
+        r[9] << s.verschreibungspflichtig[i].get();
+        r[10] << s.haltbar_bis[i].get();
+    }
+    return r;
+}
+
+QStringList medi_zeilen_titel(const QString& zeile1) {
+    return {zeile1,
+            QStringLiteral("Medikament"),
+            QStringLiteral("Einnahme am"),
+            QStringLiteral("Dosierung"),
+            QStringLiteral("Wirksamkeit"),
+            QStringLiteral("Nebenwirkungen"),
+            QStringLiteral("Wirkstoff"),
+            QStringLiteral("Inhalt"),
+            QStringLiteral("PZN-Nummer"),
+            QStringLiteral("Verschreibungspfl."),
+            QStringLiteral("Haltbar bis")};
+}

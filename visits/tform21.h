@@ -1,0 +1,91 @@
+#pragma once
+// The health-book table: one row per listed record in the columns of the layout
+// "bearbeiten.ald", under it the lab values and the medications linked to the chosen record
+// and its remark. Filled with all visits, with one specialty's records or with the hits of
+// the visit search; shown without waiting.
+
+#include <QColor>
+#include <QString>
+#include <functional>
+
+#include "tfenster.h"
+
+class QGroupBox;
+class QPlainTextEdit;
+class QPushButton;
+class QWidget;
+class TFilterGrid;
+struct TBuch_satz;
+
+class Tform21 : public TFenster {
+    Q_OBJECT
+public:
+    explicit Tform21(QWidget* parent = nullptr);
+
+    // The three fills; each shows the window when it lists a record and says so otherwise.
+    void daten_ansehen();
+    void fachrichtung_ansehen();
+    void daten_suchen();
+
+    // Loads record datensatz_nr (0 is taken as 1) into the lower grids and the remark.
+    void datei_einlesen();
+    // Colours, gradients and fonts of the three grids from the colour record.
+    void draw_style();
+    void NewColFeatures(TFilterGrid* grd, int aCol, int ftsize, int fdsize, const QColor& tscl, const QColor& tcol,
+                        const QColor& ftcl, const QColor& dacl, int tausr, const QString& ftname, const QString& fdname);
+    void NewColFeatures1(TFilterGrid* grd, int acol, int ausr, QChar typ);
+
+    // Rows the latest fill put into the table.
+    int zeilen_anzahl() const { return zeilen_anzahl_; }
+
+    TFilterGrid* FilterGrid1;  // the table
+    TFilterGrid* FilterGrid2;  // lab values
+    TFilterGrid* FilterGrid3;  // medications
+    QGroupBox* GroupBox1;
+    QPlainTextEdit* Memo1;
+    QWidget* Panel1;
+    QPushButton* Button1;  // "Bearbeiten >>"
+    QPushButton* Button2;  // "Beenden"
+    QPushButton* Button3;  // "Hilfe"
+    QPushButton* Button4;  // "Export nach *.csv"
+    QPushButton* Button5;  // "Tabellenspalten bearbeiten"
+
+    // Opens the record editor on datensatz_nr once that window exists; while it is not set
+    // "Bearbeiten >>" stays disabled.
+    static std::function<void()>& satz_bearbeiten();
+
+public slots:
+    void FilterGrid1Click();
+    void FilterGrid1DblClick();
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void Button4Click();
+    void Button5Click();
+
+    // Every close (buttons, title bar, Escape) passes here.
+    void done(int r) override;
+
+private:
+    enum class Fuellart { AlleBesuche, Fachrichtung, Suche };
+    void fuellen(Fuellart art, const std::function<bool(const TBuch_satz&)>& filter);
+    void untere_grids_leeren(const QString& medi_titel);
+    void untere_grids_laden(const TBuch_satz& satz, bool letzte);
+    void zeilen_hoehe(int vorgabe, bool immer_buch);
+    void spalten_aussehen(TFilterGrid* grid);
+
+    int zeilen_anzahl_ = 0;
+};
+
+// The program's one table window, created on first use.
+Tform21* form21();
+// Destroys it (tests).
+void form21_freigeben();
+
+inline const QString kKeineDatenTabelle =
+    QStringLiteral("   Noch keine Salvorantesdaten vorhanden. \n Bitte geben Sie Ihre Salvorantesdaten ein. ");
+inline const QString kKeineSuchtreffer =
+    QStringLiteral("   Keine Salvorantesdaten gemäss. \n   Ihren Suchkriterien vorhanden.   ");
+inline const QString kExportiert = QStringLiteral(" Die Daten wurden exportiert.  ");
+inline const QString kExportFilter = QStringLiteral("CSV-Dateien (*.csv)|*.CSV");
+QString export_fehler_text(const QString& pfad);

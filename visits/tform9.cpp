@@ -1,0 +1,317 @@
+#include "tform9.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "auswahllisten.h"
+#include "besuch_suche.h"
+#include "besuche_haken.h"
+#include "buch.h"
+#include "datum.h"
+#include "fensterfarben.h"
+#include "globale.h"
+#include "globale_saetze.h"
+#include "hilfe.h"
+#include "meldung.h"
+#include "short_string.h"
+#include "spalten_layout.h"
+#include "tdatumedit.h"
+#include "tfiltergrid.h"
+#include "tform21.h"
+
+namespace {
+
+// Visit label slot k.
+QString L(int k) { return daten_menue_satz.beschriftung[k - 1].get(); }
+
+const char* const kEntwurf[10] = {"Fachärzte",         "Behandelnder Arzt", "Diagnose",    "Was wurde untersucht",
+                                  "Überw. zum Facharzt", "Diagnoseschlüssel", "Sonstiges1", "Sonstiges2",
+                                  "Datum der Untersuchung", "Kennnummer"};
+
+}  // namespace
+
+TForm9::TForm9(QWidget* parent) : TFenster(parent) {
+    setObjectName(QStringLiteral("Form9"));
+    setWindowTitle(QStringLiteral("Daten suchen"));
+    hilfe_kontext_setzen(1550);
+    // The search has no key handling of its own: Enter neither moves on nor searches.
+    tasten_navigation_setzen(false);
+
+    GroupBox1 = new QGroupBox(QStringLiteral("Auswahlkriterien"), this);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    auto* kriterien = new QGridLayout(GroupBox1);
+    kriterien->setVerticalSpacing(6);
+    for (int i = 0; i < 10; ++i) {
+        RadioButton[i] = new QRadioButton(QString::fromUtf8(kEntwurf[i]), GroupBox1);
+        RadioButton[i]->setObjectName(QStringLiteral("RadioButton%1").arg(i + 1));
+    }
+    ComboBox1 = new QComboBox(GroupBox1);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1->setEditable(true);
+    ComboBox1->addItems({QStringLiteral("  >="), QStringLiteral("  <="), QStringLiteral("  =")});
+    ComboBox1->setFixedWidth(70);
+    DateEdit1 = new TDatumEdit(GroupBox1);
+    DateEdit1->setObjectName(QStringLiteral("DateEdit1"));
+    for (int i = 0; i < 8; ++i) kriterien->addWidget(RadioButton[i], i, 0, 1, 3);
+    kriterien->addWidget(RadioButton[8], 8, 0);
+    kriterien->addWidget(ComboBox1, 8, 1);
+    kriterien->addWidget(DateEdit1, 8, 2);
+    kriterien->addWidget(RadioButton[9], 9, 0, 1, 3);
+    kriterien->setColumnStretch(0, 1);
+
+    GroupBox3 = new QGroupBox(QStringLiteral("Suchkriterien"), this);
+    GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
+    auto* such = new QVBoxLayout(GroupBox3);
+    Label1 = new QLabel(GroupBox3);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Edit1 = new QLineEdit(GroupBox3);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    CheckBox1 = new QCheckBox(QStringLiteral("Exakte Suche ?"), GroupBox3);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    such->addWidget(Label1);
+    such->addWidget(Edit1);
+    such->addWidget(CheckBox1);
+
+    GroupBox2 = new QGroupBox(this);
+    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
+    auto* listen = new QVBoxLayout(GroupBox2);
+    for (int i = 0; i < 8; ++i) {
+        ListBox[i] = new QListWidget(GroupBox2);
+        ListBox[i]->setObjectName(QStringLiteral("ListBox%1").arg(i + 1));
+        ListBox[i]->viewport()->installEventFilter(this);
+        listen->addWidget(ListBox[i]);
+        if (i > 0) ListBox[i]->hide();
+    }
+    GroupBox2->setMinimumWidth(280);
+
+    auto* links = new QVBoxLayout;
+    links->addWidget(GroupBox1);
+    links->addWidget(GroupBox3);
+    links->addStretch(1);
+    auto* oben = new QHBoxLayout;
+    oben->setContentsMargins(10, 10, 10, 10);
+    oben->addLayout(links, 1);
+    oben->addWidget(GroupBox2, 1);
+
+    Panel1 = new QWidget(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setProperty(kFarbrolle, QString::fromLatin1(kRollePanel));
+    auto* leiste = new QHBoxLayout(Panel1);
+    Button1 = new QPushButton(QStringLiteral("Suchen >>"), Panel1);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button2 = new QPushButton(QStringLiteral("Beenden"), Panel1);
+    Button2->setObjectName(QStringLiteral("Button2"));
+    Button3 = new QPushButton(QStringLiteral("Hilfe"), Panel1);
+    Button3->setObjectName(QStringLiteral("Button3"));
+    leiste->addStretch(1);
+    for (QPushButton* b : {Button1, Button2, Button3}) {
+        // No default button: Enter does not start the search.
+        b->setAutoDefault(false);
+        b->setDefault(false);
+        b->setMinimumWidth(100);
+        leiste->addWidget(b);
+    }
+    leiste->addStretch(1);
+
+    auto* haupt = new QVBoxLayout(this);
+    haupt->setContentsMargins(0, 0, 0, 0);
+    haupt->addLayout(oben, 1);
+    haupt->addWidget(Panel1);
+    resize(720, 500);
+
+    for (int i = 0; i < 10; ++i)
+        connect(RadioButton[i], &QRadioButton::toggled, this, [this, i](bool an) {
+            if (an) RadioButtonClick(i + 1);
+        });
+    connect(DateEdit1, &TDatumEdit::geklickt, this, &TForm9::DateEdit1Click);
+    connect(Button1, &QPushButton::clicked, this, &TForm9::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm9::Button2Click);
+    connect(Button3, &QPushButton::clicked, this, &TForm9::Button3Click);
+
+    ComboBox1->setEnabled(false);
+    DateEdit1->setEnabled(false);
+}
+
+int TForm9::gewaehlt() const {
+    for (int i = 0; i < 10; ++i)
+        if (RadioButton[i]->isChecked()) return i + 1;
+    return 0;
+}
+
+void TForm9::listen_laden() {
+    for (int i = 0; i < 8; ++i) {
+        ListBox[i]->clear();
+        ListBox[i]->addItems(auswahl::eintraege(QStringLiteral("TForm9.ListBox%1").arg(i + 1)));
+    }
+}
+
+void TForm9::farben_setzen() { fenster_faerben(this); }
+
+void TForm9::oeffnen() {
+    listen_laden();
+    farben_setzen();
+    Edit1->setEnabled(true);
+    Edit1->clear();
+    DateEdit1->leeren();
+    CheckBox1->setChecked(false);
+    Edit1->setFocus();
+    // Selecting the first field runs its set-up only when it was not selected yet.
+    RadioButton[0]->setChecked(true);
+    Label1->setText(QStringLiteral("Bitte eine ") + L(2) + QStringLiteral(" eingeben."));
+    ComboBox1->setCurrentIndex(0);
+    ComboBox1->setEditText(QStringLiteral("  >="));
+    ComboBox1->setEnabled(false);
+    DateEdit1->setEnabled(false);
+    GroupBox2->setTitle(L(2));
+    ListBox[0]->show();
+    ListBox[0]->setEnabled(true);
+    for (int i = 1; i < 8; ++i) ListBox[i]->hide();
+    for (int i = 0; i < 8; ++i) RadioButton[i]->setText(L(i + 2));
+    Edit1->setFocus();
+}
+
+void TForm9::RadioButtonClick(int nr) {
+    Label1->setEnabled(true);
+    Edit1->setEnabled(true);
+    CheckBox1->setEnabled(true);
+    Edit1->clear();
+    Edit1->setFocus();
+    const bool datum = nr == 9;
+    ComboBox1->setEnabled(datum);
+    DateEdit1->setEnabled(datum);
+    if (datum) DateEdit1->leeren();
+    if (nr >= 1 && nr <= 8) {
+        for (int i = 0; i < 8; ++i) {
+            ListBox[i]->setVisible(i == nr - 1);
+            ListBox[i]->setEnabled(true);
+        }
+    } else {
+        for (QListWidget* l : ListBox) l->setEnabled(false);
+    }
+    QString prompt, tabelle;
+    switch (nr) {
+        case 1: prompt = L(2) + QStringLiteral(" eingeben."); tabelle = QStringLiteral("Eine ") + L(2) + QStringLiteral(" suchen"); break;
+        case 2: prompt = L(3) + QStringLiteral(" eingeben."); tabelle = QStringLiteral("Einen ") + L(3) + QStringLiteral(" suchen"); break;
+        case 3: prompt = L(4) + QStringLiteral(" eingeben."); tabelle = L(4); break;
+        case 4: prompt = tabelle = L(5); break;
+        case 5: prompt = L(6) + QStringLiteral(" suchen"); tabelle = L(6); break;
+        case 6: prompt = tabelle = L(7); break;
+        case 7: prompt = tabelle = L(8); break;
+        case 8: prompt = tabelle = L(9); break;
+        case 9: prompt = tabelle = L(10) + QStringLiteral(" der Untersuchung"); break;
+        default: prompt = tabelle = QStringLiteral("Kennnummer suchen"); break;
+    }
+    Label1->setText(prompt);
+    form21()->setWindowTitle(tabelle);
+    if (nr >= 1 && nr <= 8) GroupBox2->setTitle(L(nr + 1));
+}
+
+void TForm9::ListBoxClick(int liste, int index) {
+    listen_index = index;
+    if (index >= 0 && liste >= 1 && liste <= 8 && index < ListBox[liste - 1]->count())
+        Edit1->setText(ListBox[liste - 1]->item(index)->text());
+    Edit1->setFocus();
+}
+
+bool TForm9::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::MouseButtonRelease) {
+        for (int i = 0; i < 8; ++i) {
+            if (o != ListBox[i]->viewport()) continue;
+            if (!ListBox[i]->isEnabled()) break;
+            const auto* m = static_cast<QMouseEvent*>(e);
+            QListWidgetItem* eintrag = ListBox[i]->itemAt(m->position().toPoint());
+            ListBoxClick(i + 1, eintrag ? ListBox[i]->row(eintrag) : -1);
+            break;
+        }
+    }
+    return TFenster::eventFilter(o, e);
+}
+
+void TForm9::DateEdit1Click() {
+    if (DateEdit1->text() != kLeeresDatum) return;
+    const QDate heute = QDate::currentDate();
+    heute_datum = tagnummer(heute);
+    dat_jahr = static_cast<std::uint16_t>(heute.year());
+    dat_monat = static_cast<std::uint16_t>(heute.month());
+    dat_tag = static_cast<std::uint16_t>(heute.day());
+    DateEdit1->setText(datum_text_aus(heute));
+}
+
+void TForm9::Button1Click() {
+    fenster_offen = 1;
+    such_art = 0;
+    layout_datei = kLayoutBearbeiten;
+    allge_lesen();
+    Tform21* tabelle = form21();
+    tabelle->draw_style();
+    tabelle->setWindowTitle(QStringLiteral("Gesuchten Datensatz bearbeiten"));
+    buch_pruefen();
+    auswahl_code = 20;
+    if (datensatz_anzahl < 1) {
+        close();
+        meldung(kKeineSuchdaten, MeldungArt::Information);
+        if (!tabelle->isVisible()) haupt_zurueckkehren();
+        return;
+    }
+    const int nr = gewaehlt();
+    const bool ok = nr == 9 ? DateEdit1->text() > QStringLiteral(" . .   ") : Edit1->text() > QStringLiteral(" ");
+    if (!ok) {
+        meldung(kKeinSuchbegriff, MeldungArt::Information);
+        tabelle->FilterGrid1->breiten_anpassen();
+        return;
+    }
+    close();
+    such_art = nr;
+    ShortString<80> begriff;
+    begriff.set(nr == 9 ? DateEdit1->text() : Edit1->text());
+    such_begriff = begriff.get();
+    if (nr == 9) {
+        const QString v = blank_trimmen(ComboBox1->currentText());
+        if (v == QLatin1String(">=")) such_vergleich = 1;
+        else if (v == QLatin1String("<=")) such_vergleich = 2;
+        else if (v == QLatin1String("=")) such_vergleich = 3;
+    }
+    tabelle->daten_suchen();
+    if (tabelle->zeilen_anzahl() > 0) {
+        tabelle->FilterGrid1Click();
+        tabelle->FilterGrid1->setFocus();
+    }
+    tabelle->FilterGrid1->breiten_anpassen();
+}
+
+void TForm9::Button2Click() {
+    druck_auftrag = 0;
+    close();
+    haupt_erneuern();
+}
+
+void TForm9::Button3Click() { hilfe_zeigen(1550); }
+
+namespace {
+QPointer<TForm9>& instanz() {
+    static QPointer<TForm9> f;
+    return f;
+}
+}  // namespace
+
+TForm9* form9() {
+    if (!instanz()) instanz() = new TForm9;
+    return instanz();
+}
+
+void form9_freigeben() { delete instanz().data(); }
+
+bool exakte_suche() { return instanz() && instanz()->CheckBox1->isChecked(); }
