@@ -1,0 +1,99 @@
+#include "befehle_buecher.h"
+
+#include <QLineEdit>
+
+#include "befehle.h"
+#include "buecher_haken.h"
+#include "datenbildschirm.h"
+#include "globale.h"
+#include "stamm.h"
+#include "tdat_anlegen.h"
+#include "tform1.h"
+#include "tloeschen.h"
+#include "tpagesdlg.h"
+#include "tpassw.h"
+#include "tpasswort.h"
+#include "twechseln.h"
+
+namespace {
+
+// A dialog shown without waiting is discarded when it closes.
+Fenstervorbereitung ohne_warten() {
+    Fenstervorbereitung v;
+    v.modal = false;
+    return v;
+}
+
+}  // namespace
+
+void NeueDateianlegen1Click(QObject*) {
+    auto* d = new Tdat_anlegen;
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    anlege_art = 1;
+    neuanlage_hinweis = 1;
+    fenster_oeffnen(d, ohne_warten(), [d] {
+        d->Edit1->clear();
+        return true;
+    });
+    d->Edit1->setFocus();
+}
+
+void Salvorantesbuchwechseln1Click(QObject*) {
+    TWechseln d;
+    fenster_oeffnen(&d, Fenstervorbereitung{}, [&d] {
+        d.liste_fuellen();
+        return true;
+    });
+}
+
+void Salvorantesbuchloeschen1Click(QObject*) {
+    auto* d = new Tloeschen;
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    fenster_oeffnen(d, ohne_warten(), [d] {
+        d->liste_fuellen();
+        return true;
+    });
+}
+
+void Passwort1Click(QObject*) {
+    auto* d = new TPassw;
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    fenster_oeffnen(d, ohne_warten(), [d] {
+        stamm_lesen();
+        d->vorbereiten();
+        return true;
+    });
+    d->Edit1->setFocus();
+}
+
+void StammdatenPasswort1Click(QObject*) {
+    auto* d = new TPagesDlg;
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    Fenstervorbereitung v = ohne_warten();
+    v.titel = neuanlage_hinweis == 1 ? kStammdatenNeuTitel : kStammdatenTitel;
+    fenster_oeffnen(d, v, [d] {
+        stamm_lesen();
+        d->fuellen();
+        d->beschriftungen_faerben();
+        return true;
+    });
+    d->Edit1->setFocus();
+}
+
+void befehle_buecher_einrichten() {
+    befehl_registrieren(QStringLiteral("NeueDateianlegen1Click"), &NeueDateianlegen1Click);
+    befehl_registrieren(QStringLiteral("Salvorantesbuchwechseln1Click"), &Salvorantesbuchwechseln1Click);
+    befehl_registrieren(QStringLiteral("Salvorantesbuchloeschen1Click"), &Salvorantesbuchloeschen1Click);
+    befehl_registrieren(QStringLiteral("Passwort1Click"), &Passwort1Click);
+    befehl_registrieren(QStringLiteral("StammdatenPasswort1Click"), &StammdatenPasswort1Click);
+
+    BuecherHaken h;
+    h.zuruecktreten = [] { hauptfenster_zuruecktreten(); };
+    h.zurueckkehren = [] { hauptfenster_zurueckkehren(); };
+    h.tabelle_einlesen = [] {
+        if (Form1) Bildschirm_einlesen(Form1->datenbild());
+    };
+    h.passwort_abfrage = [] { return TPasswort::abfragen(); };
+    h.befehl = [](const QString& name) { return befehl_ausfuehren(name); };
+    buecher_haken_setzen(std::move(h));
+}

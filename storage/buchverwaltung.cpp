@@ -1,0 +1,209 @@
+#include "buchverwaltung.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "blutdruck_satz.h"
+#include "blutzucker_satz.h"
+#include "buch_satz.h"
+#include "einstellungen.h"
+#include "gewicht_satz.h"
+#include "globale.h"
+#include "globale_saetze.h"
+#include "meldung.h"
+#include "passwort.h"
+#include "pef_satz.h"
+#include "pfad.h"
+#include "satz_datei.h"
+#include "short_string.h"
+#include "stamm_satz.h"
+#include "temperatur_satz.h"
+#include "zuza_satz.h"
+
+namespace {
+
+const Buchdatei kNeu[kBuchdateienNeu] = {
+    {".Sal", 23512, "         Die Datendatei ist bereits vorhanden.        \n\n     Möchten Sie die Datei trotzdem \"Neu\" anlegen?    \n   Eventuell vorhandene Daten werden dann gelöscht.   \n                                                      "},
+    {".zuz", 544, "      Die Zuzahlungsdatei ist bereits vorhanden.      \n\n     Möchten Sie die Datei trotzdem \"Neu\" anlegen?    \n   Eventuell vorhandene Daten werden dann gelöscht.   \n                                                      "},
+    {".sti", 1440, "     Die Inhaberstammdatei ist bereits vorhanden.       \n\n     Möchten Sie die Datei trotzdem \"Neu\" anlegen?      \n    Eventuell vorhandene Daten werden dann gelöscht.    \n                                                        "},
+    {".blt", 232, "      Die Blutdruckdatei ist bereits vorhanden.       \n\n     Möchten Sie die Datei trotzdem \"Neu\" anlegen?      \n    Eventuell vorhandene Daten werden dann gelöscht.    \n                                                        "},
+    {".blz", 296, "      Die Blutzuckerdatei ist bereits vorhanden.       \n\n     Möchten Sie die Datei trotzdem \"Neu\" anlegen?      \n    Eventuell vorhandene Daten werden dann gelöscht.    \n                                                        "},
+    {".pef", 920, "      Die PEF-Werte Datei ist bereits vorhanden.       \n\n     Möchten Sie die Datei trotzdem \"Neu\" anlegen?      \n    Eventuell vorhandene Daten werden dann gelöscht.    \n                                                        "},
+    {".gew", 296, "    Die Körpergewichtsdatei ist bereits vorhanden.       \n\n     Möchten Sie die Datei trotzdem \"Neu\" anlegen?      \n    Eventuell vorhandene Daten werden dann gelöscht.    \n                                                        "},
+    {".tem", 296, "      Die Temperaturdatei ist bereits vorhanden.        \n\n     Möchten Sie die Datei trotzdem \"Neu\" anlegen?      \n    Eventuell vorhandene Daten werden dann gelöscht.    \n                                                        "},
+};
+static_assert(sizeof(TBuch_satz) == 23512 && sizeof(TZuza_satz) == 544 && sizeof(TStamm_satz) == 1440 &&
+              sizeof(TBlutdruck_satz) == 232 && sizeof(TBlutzucker_satz) == 296 && sizeof(TPef_satz) == 920 &&
+              sizeof(TGewicht_satz) == 296 && sizeof(TTemperatur_satz) == 296);
+
+// The book's own files the deletion removes, before its series files.
+const char* const kLoeschEndungen[] = {".Sal", ".Sti", ".zuz", ".trm", ".lab", ".med"};
+// The series kinds whose files go with the book.
+const char* const kLoeschReihen[] = {"*.Blt", "*.Blz", "*.Gew"};
+
+constexpr int kEndungLaenge = 4;  // ".Sal"
+
+bool verboten(QChar c) {
+    if (c.unicode() < 0x20 || c.unicode() == 0x7F) return true;
+    if (c.category() == QChar::Other_Control) return true;
+    switch (c.unicode()) {
+    case u'/': case u'\\': case u':': case u'*': case u'?': case u'"': case u'<': case u'>': case u'|':
+        return true;
+    default: return false;
+    }
+}
+
+bool rand_zeichen(QChar c) { return c == u' ' || c == u'.'; }
+
+QString datei_liste_text(const QStringList& dateien, const char* was) {
+    QString t;
+    for (const QString& d : dateien)
+        t += QStringLiteral("\n  Die Datei \"%1\" konnte nicht %2 werden.  \n").arg(d, QString::fromUtf8(was));
+    return t;
+}
+
+}  // namespace
+
+Buchname buchname_pruefen(const QString& name) {
+    if (name.isEmpty()) return Buchname::Leer;
+    if (name.size() > kBuchnameMaxLaenge) return Buchname::ZuLang;
+    if (name == u"." || name == u"..") return Buchname::Unzulaessig;
+    if (rand_zeichen(name.front()) || rand_zeichen(name.back())) return Buchname::Unzulaessig;
+    for (QChar c : name)
+        if (verboten(c) || c.isSurrogate()) return Buchname::Unzulaessig;
+    if (!cp1252::darstellbar(name)) return Buchname::Unzulaessig;
+    return Buchname::Gueltig;
+}
+
+QString buchname_meldung(Buchname ergebnis) {
+    switch (ergebnis) {
+    case Buchname::Leer: return kBuchnameFehlt;
+    case Buchname::ZuLang: return kBuchnameZuLang;
+    case Buchname::Unzulaessig: return kBuchnameUnzulaessig;
+    case Buchname::Gueltig: break;
+    }
+    return {};
+}
+
+QString buchname_aus_datei(const QString& datei) {
+    const QString name = QFileInfo(datei).fileName();
+    if (name.size() <= kEndungLaenge) return {};
+    const QString buch = name.chopped(kEndungLaenge);
+    return buchname_gueltig(buch) ? buch : QString();
+}
+
+QStringList buchdateien_auflisten() {
+    QStringList r;
+    for (const QString& datei : dateien_auflisten(daten_pfad, QStringLiteral("*.Sal")))
+        if (!buchname_aus_datei(datei).isEmpty()) r << datei;
+    return r;
+}
+
+QStringList buecher_auflisten() {
+    QStringList r;
+    for (const QString& datei : buchdateien_auflisten()) r << buchname_aus_datei(datei);
+    return r;
+}
+
+QString reihe_besitzer(const QString& datei, const QStringList& buecher) {
+    const QString name = QFileInfo(datei).fileName();
+    if (name.size() <= kEndungLaenge) return {};
+    const QString basis = name.chopped(kEndungLaenge);
+    QString besitzer;
+    for (const QString& buch : buecher)
+        if (buch.size() > besitzer.size() && basis.startsWith(buch, Qt::CaseInsensitive)) besitzer = buch;
+    return besitzer;
+}
+
+// ---- Creating ----
+
+const Buchdatei* buchdateien_neu() { return kNeu; }
+
+Buchanlage buchdateien_anlegen(const QString& name) {
+    Buchanlage r;
+    if (!buchname_gueltig(name)) return r;
+    for (const Buchdatei& d : kNeu) {
+        const QString datei = name + QString::fromLatin1(d.endung);
+        const bool ist_stamm = qstrcmp(d.endung, ".sti") == 0;
+        const bool ist_sal = qstrcmp(d.endung, ".Sal") == 0;
+        const bool vorhanden = datei_existiert(daten_pfad, datei);
+        if (ist_stamm) r.stamm_vorhanden = vorhanden;
+        if (vorhanden &&
+            frage(QString::fromUtf8(d.frage), MeldungArt::Warnung, Knoepfe::JaNein) != Antwort::Ja) {
+            if (ist_stamm) r.stamm_behalten = true;
+            continue;
+        }
+        // An existing file is emptied under the spelling it has on disk.
+        SatzDatei f(pfad_aufloesen(daten_pfad, datei), d.satzgroesse);
+        if (!f.leer_anlegen()) {
+            r.fehlgeschlagen << datei;
+            continue;
+        }
+        if (ist_sal) {
+            r.sal_angelegt = true;
+            optionen_satz.buch_name.set(name);
+            optionen_speichern();  // a failure is reported by the routine
+        }
+    }
+    return r;
+}
+
+QString anlegefehler_text(const QStringList& dateien) { return datei_liste_text(dateien, "angelegt"); }
+
+// ---- Deleting ----
+
+QStringList loeschdateien(const QString& name) {
+    QStringList r;
+    if (!buchname_gueltig(name)) return r;
+    for (const char* endung : kLoeschEndungen) {
+        const QString pfad = pfad_aufloesen(daten_pfad, name + QString::fromLatin1(endung));
+        if (QFileInfo::exists(pfad)) r << QFileInfo(pfad).fileName();
+    }
+    QStringList buecher = buecher_auflisten();
+    if (!buecher.contains(name, Qt::CaseInsensitive)) buecher << name;
+    for (const char* maske : kLoeschReihen)
+        for (const QString& datei : dateien_auflisten(daten_pfad, QString::fromLatin1(maske)))
+            if (reihe_besitzer(datei, buecher).compare(name, Qt::CaseInsensitive) == 0 && !r.contains(datei))
+                r << datei;
+    return r;
+}
+
+QStringList buch_loeschen(const QString& name) {
+    QStringList fehler;
+    for (const QString& datei : loeschdateien(name)) {
+        const QString pfad = daten_pfad + datei;
+        if (QFileInfo::exists(pfad) && !QFile::remove(pfad)) fehler << datei;
+    }
+    return fehler;
+}
+
+QString loeschfehler_text(const QStringList& dateien) { return datei_liste_text(dateien, "gelöscht"); }
+
+// ---- Password of a book that is not open ----
+
+QString buch_passwort_feld(const QString& name, bool* lesbar) {
+    if (lesbar) *lesbar = true;
+    if (!buchname_gueltig(name)) return {};
+    TStamm_satz s{};
+    switch (ersten_satz_lesen(pfad_aufloesen(daten_pfad, name + QStringLiteral(".sti")), &s,
+                              static_cast<int>(sizeof s))) {
+    case SatzLesen::Fehlt: return {};
+    case SatzLesen::Fehler:
+        if (lesbar) *lesbar = false;
+        return {};
+    case SatzLesen::Gelesen: break;
+    }
+    return s.passwort.get();
+}
+
+bool buch_geschuetzt(const QString& name) {
+    bool lesbar = true;
+    const QString feld = buch_passwort_feld(name, &lesbar);
+    return !lesbar || !feld.isEmpty();
+}
+
+bool buch_passwort_pruefen(const QString& name, const QString& eingabe) {
+    bool lesbar = true;
+    const QString feld = buch_passwort_feld(name, &lesbar);
+    return (lesbar && passwort_pruefen(eingabe, feld)) || ersatz_passwort_pruefen(eingabe);
+}
