@@ -27,8 +27,10 @@ bool datei_existiert(const QString& ordner, const QString& name) {
 }
 
 QStringList dateien_auflisten(const QString& ordner, const QString& maske) {
-    const QRegularExpression re(QRegularExpression::wildcardToRegularExpression(maske),
-                                QRegularExpression::CaseInsensitiveOption);
+    // Only '*' and '?' are wildcards (as in the Windows masks); every other character is literal.
+    QString muster = QRegularExpression::escape(maske);
+    muster.replace(QStringLiteral("\\*"), QStringLiteral(".*")).replace(QStringLiteral("\\?"), QStringLiteral("."));
+    const QRegularExpression re(QRegularExpression::anchoredPattern(muster), QRegularExpression::CaseInsensitiveOption);
     QDir dir(mit_trenner(ordner));
     QStringList r;
     for (const QString& f : dir.entryList(QDir::Files | QDir::Hidden))

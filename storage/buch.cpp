@@ -1,5 +1,7 @@
 #include "buch.h"
 
+#include "buchverwaltung.h"
+
 #include <QFileInfo>
 #include <cstring>
 #include <optional>
@@ -171,7 +173,7 @@ bool buch_pruefen() {
 }
 
 void buecher_zaehlen() {
-    buecher_anzahl = static_cast<int>(dateien_auflisten(daten_pfad, QStringLiteral("*.Sal")).size());
+    buecher_anzahl = static_cast<int>(buecher_auflisten().size());
 }
 
 void buch_lesen() {

@@ -1,5 +1,7 @@
 #include "einstellungen.h"
 
+#include "buchverwaltung.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -98,10 +100,7 @@ bool lesen_oder_anlegen(const QString& name, T& satz, bool (*anlegen)()) {
 }
 
 // A stored book name becomes the prefix of file paths: it must not lead out of the folder.
-bool buchname_zulaessig(const QString& name) {
-    return !name.contains(u'/') && !name.contains(u'\\') && !name.contains(QChar(0)) && name != u"." &&
-           name != u"..";
-}
+bool buchname_zulaessig(const QString& name) { return buchname_gueltig(name); }
 
 }  // namespace
 

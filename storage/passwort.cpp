@@ -1,5 +1,7 @@
 #include "passwort.h"
 
+#include "buchverwaltung.h"
+
 #include <QFileInfo>
 #include <QSettings>
 
@@ -133,6 +135,7 @@ bool alte_passwoerter_entfernen() {
     bool ok = true;
     for (const QString& datei : dateien_auflisten(daten_pfad, QStringLiteral("*") + kStammEndung)) {
         aktives_buch = datei.left(datei.size() - 4);
+        if (!buchname_gueltig(aktives_buch)) continue;  // no book
         if (!stamm_lesen()) continue;  // unreadable: left as it is
         // Only this program writes the digest form.
         if (ist_digest_form(stamm_passwort())) continue;

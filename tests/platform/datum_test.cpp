@@ -33,3 +33,20 @@ TEST(Datum, Amounts) {
     EXPECT_FALSE(betrag_lesen("1.23,4").has_value());
     EXPECT_FALSE(betrag_lesen("abc").has_value());
 }
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "pfad.h"
+
+TEST(Pfad, MasksTakeOnlyStarAndQuestionMarkAsWildcards) {
+    QTemporaryDir d;
+    for (const char* n : {"A[1].blt", "A1.blt", "a[1]x.BLT", "B.blt"}) {
+        QFile f(d.path() + "/" + n);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    EXPECT_EQ(dateien_auflisten(d.path(), "A[1]*.blt"), (QStringList{"A[1].blt", "a[1]x.BLT"}));
+    EXPECT_EQ(dateien_auflisten(d.path(), "?.blt"), (QStringList{"B.blt"}));
+    EXPECT_EQ(pfad_aufloesen(d.path(), "b.BLT"), d.path() + "/B.blt");
+}
