@@ -1,0 +1,1041 @@
+#include "tkh_bearbeiten.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDate>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "aktualisieren.h"
+#include "auswahllisten.h"
+#include "besuch.h"
+#include "besuche_haken.h"
+#include "buch.h"
+#include "buch_tabelle.h"
+#include "datum.h"
+#include "einstellungen.h"
+#include "fensterfarben.h"
+#include "geordnet.h"
+#include "globale.h"
+#include "globale_saetze.h"
+#include "meldung.h"
+#include "modal.h"
+#include "satz_aendern.h"
+#include "satz_datei.h"
+#include "tcolorbutton.h"
+#include "tdatumedit.h"
+#include "twaehrungedit.h"
+
+int bemerkung_offen = 0;
+int medi_vorhanden = 1;
+int labor_vorhanden = 1;
+int labor_satz_nr = 0;
+
+namespace {
+
+const QString kFalschesDatum = QStringLiteral(" Sie haben ein falsches Datum eingegeben. \n");
+const QString kPflichtBesuch = QStringLiteral(
+    "           Zum abspeichern der Daten müssen wenigstens die Felder          \n"
+    ">Behandelnder Arzt< und >Datum der Behandlung< einen Wert aufweisen.      ");
+const QString kPflichtAufenthalt = QStringLiteral(
+    "           Zum abspeichern der Daten müssen wenigstens die Felder          \n"
+    ">Name Klinik/Reha< und >Datum< einen Wert aufweisen.      ");
+const QString kLoeschFrage = QStringLiteral("Wollen Sie diesen Datensatz wirklich löschen ??");
+const QString kKennungFrei = QStringLiteral("     Die Datensatz Kennung wurde bis zum     \n nächsten Aufrufen von ") +
+                             u'"' + QStringLiteral("Datensatz bearbeiten") + u'"' +
+                             QStringLiteral(" \n                     freigeschaltet.       ");
+
+// Linked-record buttons: green while a record links, else the button face.
+const QColor kVerknuepftGruen(0, 255, 0);
+const QColor kKnopfFlaeche(240, 240, 240);
+
+QString zeichen_text(int grenze) { return QStringLiteral("\n  Es sind nur %1 Zeichen möglich.  \n").arg(grenze); }
+
+QString besuch_slot(int k) { return daten_menue_satz.beschriftung[k - 1].get(); }
+QString aufenthalt_slot(int k) { return kor_menue_satz.beschriftung[k - 1].get(); }
+
+// Pick list of Edit n (0: none) and the field of pick list n.
+int liste_von_feld(int n) {
+    if (n >= 1 && n <= 7) return n;
+    if (n >= 10 && n <= 15) return n - 2;
+    if (n >= 17 && n <= 24) return n - 3;
+    return 0;
+}
+int feld_von_liste(int n) {
+    if (n <= 7) return n;
+    if (n <= 13) return n + 2;
+    return n + 3;
+}
+// Label text of the field of pick list n.
+QString listen_titel(int n) {
+    if (n <= 7) return aufenthalt_slot(n + 1);
+    if (n <= 13) return aufenthalt_slot(n + 4);
+    return besuch_slot(n - 12);
+}
+
+// Stay labels Label1..Label16 by slot: Label1..9 slots 2..10, Label16 slot 11, Label10..15 slots 12..17.
+int aufenthalt_label_slot(int label) {
+    if (label <= 9) return label + 1;
+    if (label == 16) return 11;
+    return label + 2;
+}
+// Visit labels in slot order 2..9.
+constexpr int kBesuchLabels[] = {27, 29, 28, 31, 32, 33, 34, 35};
+
+const char* const kAufenthaltDesign[] = {
+    "",
+    "Name Klinik/Reha",
+    "Patient",
+    "Eingewiesen von",
+    "Diagnose",
+    "Chefarzt",
+    "Stationsarzt",
+    "Behandelnder Arzt",
+    "Station",
+    "Zimmer Nr.",
+    "Behandlung",
+    "Art der Behandlung",
+    "Wirksamkeit der Behandlung",
+    "Wer behandelte Sie?",
+    "Erhaltene Hilfsmittel",
+    "Bemerkung",
+    "Weitergehende Behandlung ",
+    "Aufenthalt vom",
+    "bis ",
+    "Datum",
+    "Datensatz Kennung   ",
+    "Behandlung Nr.",
+    "1",
+};
+const char* const kBesuchDesign[] = {
+    "Ärztliche Fachrichtung", "Behandelnder Arzt *", "Beschwerden",  "Was wurde gemacht ?",
+    "Überwiesen zum Facharzt", "Diagnoseschlüssel",  "Sonstiges1",   "Sonstiges 2",
+};
+
+QPointer<Tkh_bearbeiten>& instanz_zeiger() {
+    static QPointer<Tkh_bearbeiten> f;
+    return f;
+}
+
+}  // namespace
+
+int Tkh_bearbeiten::zeichen_grenze(int n) {
+    switch (n) {
+    case 3: return 40;
+    case 10: case 11: case 12: case 14: return 50;
+    case 15: return 80;
+    case 16: case 25: case 26: return 0;
+    default: break;
+    }
+    if (n >= 19 && n <= 24) return 50;
+    return 30;
+}
+
+Tkh_bearbeiten* Tkh_bearbeiten::instanz() {
+    if (!instanz_zeiger()) instanz_zeiger() = new Tkh_bearbeiten;
+    return instanz_zeiger();
+}
+
+void Tkh_bearbeiten::freigeben() { delete instanz_zeiger().data(); }
+
+Tkh_bearbeiten::Tkh_bearbeiten(QWidget* parent)
+    : TFenster(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("Tkh_bearbeiten"));
+    setWindowTitle(QStringLiteral("Krankenhaus/Reha Daten bearbeiten"));
+    hilfe_kontext_setzen(1200);
+    versatz_setzen(0, 0, 20);
+
+    for (int i = 1; i <= 40; ++i) {
+        Label[i] = new QLabel(this);
+        Label[i]->setObjectName(QStringLiteral("Label%1").arg(i));
+    }
+    for (int i = 1; i <= 22; ++i) Label[i]->setText(QString::fromUtf8(kAufenthaltDesign[i]));
+    for (int i = 0; i < 8; ++i) Label[kBesuchLabels[i]]->setText(QString::fromUtf8(kBesuchDesign[i]));
+    Label[23]->setText(QStringLiteral("Datensatz "));
+    Label[26]->setText(QStringLiteral("von"));
+    Label[30]->setText(QStringLiteral("Datum der Behandlung *"));
+    Label[38]->setText(QStringLiteral("Kosten für den Arztbesuch"));
+    Label[39]->setText(QStringLiteral("Kosten für Medikamente"));
+    Label[40]->setText(QStringLiteral("Datensatz Kennung"));
+    Label[36]->setText(QStringLiteral("€"));
+    Label[37]->setText(QStringLiteral("€"));
+
+    for (int n = 1; n <= kFelder; ++n) {
+        Edit[n] = new QLineEdit(this);
+        Edit[n]->setObjectName(QStringLiteral("Edit%1").arg(n));
+        Edit[n]->installEventFilter(this);
+    }
+    for (int n = 1; n <= 4; ++n) {
+        DateEdit[n] = new TDatumEdit(this);
+        DateEdit[n]->setObjectName(QStringLiteral("DateEdit%1").arg(n));
+        DateEdit[n]->setFixedWidth(110);
+        SpeedButton[n] = new QToolButton(this);
+        SpeedButton[n]->setObjectName(QStringLiteral("SpeedButton%1").arg(n));
+        SpeedButton[n]->setText(QStringLiteral("X"));
+        SpeedButton[n]->setToolTip(QStringLiteral("Datum löschen"));
+        SpeedButton[n]->setFocusPolicy(Qt::NoFocus);
+        SpeedButton[n]->setAutoRaise(true);
+    }
+    CurrencyEdit1 = new TWaehrungEdit(this);
+    CurrencyEdit1->setObjectName(QStringLiteral("CurrencyEdit1"));
+    CurrencyEdit2 = new TWaehrungEdit(this);
+    CurrencyEdit2->setObjectName(QStringLiteral("CurrencyEdit2"));
+    for (TWaehrungEdit* w : {CurrencyEdit1, CurrencyEdit2}) {
+        w->anzeigeformat_setzen(QStringLiteral(",0.00;-,0.00"));
+        w->setFixedWidth(110);
+    }
+    for (int n : {25, 26}) {
+        Edit[n]->setReadOnly(true);
+        Edit[n]->setFixedWidth(110);
+    }
+    CheckBox2 = new QCheckBox(QStringLiteral("Stationär ?"), this);
+    CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
+
+    auto knopf = [this](int n, const QString& text, QWidget* eltern) {
+        auto* b = new QPushButton(text, eltern);
+        b->setObjectName(QStringLiteral("Button%1").arg(n));
+        b->setAutoDefault(false);
+        Button[n] = b;
+        return b;
+    };
+    auto farbknopf = [this](int n, const char* text, const QColor& schrift) {
+        auto* b = new TColorButton(QString::fromUtf8(text), this);
+        b->setObjectName(QStringLiteral("ColorButton%1").arg(n));
+        b->setAutoDefault(false);
+        b->setMinimumWidth(90);
+        QPalette p = b->palette();
+        p.setColor(QPalette::ButtonText, schrift);
+        b->setPalette(p);
+        b->setColor(kKnopfFlaeche);
+        ColorButton[n] = b;
+        return b;
+    };
+    const QColor maroon(128, 0, 0);
+    farbknopf(1, "Scannen", maroon);
+    farbknopf(2, "Medikamente", maroon);
+    farbknopf(3, "Laborwerte", maroon);
+    farbknopf(4, "Adressen", maroon);
+    farbknopf(5, "Termin", maroon);
+    farbknopf(6, "Scannen", Qt::black);
+    farbknopf(7, "Termin", Qt::black);
+    farbknopf(8, "Adressen", Qt::black);
+    farbknopf(9, "Labor", Qt::black);
+    farbknopf(10, "Medikament", Qt::black);
+    // Documents, medications, lab values, addresses and appointments have no windows in this
+    // program yet; their buttons only show by their colour whether linked records exist.
+    for (int n = 1; n <= 10; ++n) ColorButton[n]->setEnabled(false);
+
+    auto* haupt = new QVBoxLayout(this);
+    haupt->setContentsMargins(0, 0, 0, 0);
+    haupt->setSpacing(0);
+
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setProperty(kFarbrolle, QString::fromLatin1(kRollePanel));
+    auto* spalten = new QHBoxLayout(Panel1);
+    spalten->setContentsMargins(6, 6, 6, 6);
+    spalten->setSpacing(6);
+
+    Panel3 = new QFrame(Panel1);
+    Panel3->setObjectName(QStringLiteral("Panel3"));
+    Panel3->setProperty(kFarbrolle, QString::fromLatin1(kRollePanel));
+    auto* seiten = new QVBoxLayout(Panel3);
+    seiten->setContentsMargins(0, 0, 0, 0);
+
+    // A row of the face grids: label left, field (or a small row of controls) right.
+    auto zeile = [](QGridLayout* g, int r, QLabel* l, QWidget* w, int spannweite = 3) {
+        g->addWidget(l, r, 0);
+        g->addWidget(w, r, 1, 1, spannweite);
+    };
+    auto datum_zeile = [this](int n) {
+        auto* z = new QHBoxLayout;
+        z->setSpacing(2);
+        z->addWidget(DateEdit[n]);
+        z->addWidget(SpeedButton[n]);
+        return z;
+    };
+
+    // ---- Visit face ----
+    GroupBox5 = new QGroupBox(QStringLiteral("Daten ändern"), Panel3);
+    GroupBox5->setObjectName(QStringLiteral("GroupBox5"));
+    {
+        auto* g = new QGridLayout(GroupBox5);
+        g->setHorizontalSpacing(8);
+        g->setVerticalSpacing(5);
+        for (int i = 0; i < 8; ++i) {
+            QLabel* l = Label[kBesuchLabels[i]];
+            l->setParent(GroupBox5);
+            Edit[17 + i]->setParent(GroupBox5);
+            zeile(g, i, l, Edit[17 + i]);
+        }
+        Label[30]->setParent(GroupBox5);
+        DateEdit[4]->setParent(GroupBox5);
+        SpeedButton[4]->setParent(GroupBox5);
+        g->addWidget(Label[30], 8, 0);
+        auto* dz = datum_zeile(4);
+        dz->addStretch(1);
+        g->addLayout(dz, 8, 1, 1, 3);
+        auto betrag = [&](int r, QLabel* l, TWaehrungEdit* f, QLabel* einheit) {
+            l->setParent(GroupBox5);
+            f->setParent(GroupBox5);
+            einheit->setParent(GroupBox5);
+            auto* z = new QHBoxLayout;
+            z->setSpacing(4);
+            z->addWidget(f);
+            z->addWidget(einheit);
+            z->addStretch(1);
+            g->addWidget(l, r, 0);
+            g->addLayout(z, r, 1, 1, 3);
+        };
+        betrag(9, Label[38], CurrencyEdit1, Label[36]);
+        betrag(10, Label[39], CurrencyEdit2, Label[37]);
+        Label[40]->setParent(GroupBox5);
+        Edit[26]->setParent(GroupBox5);
+        auto* kz = new QHBoxLayout;
+        kz->addWidget(Edit[26]);
+        kz->addStretch(1);
+        g->addWidget(Label[40], 11, 0);
+        g->addLayout(kz, 11, 1, 1, 3);
+        g->setRowStretch(12, 1);
+        auto* knoepfe = new QGridLayout;
+        knoepfe->setSpacing(4);
+        for (int n = 1; n <= 5; ++n) {
+            ColorButton[n]->setParent(GroupBox5);
+            knoepfe->addWidget(ColorButton[n], 0, n - 1);
+        }
+        g->addLayout(knoepfe, 13, 0, 1, 4);
+        g->setColumnStretch(1, 1);
+    }
+    seiten->addWidget(GroupBox5);
+
+    // ---- Stay face ----
+    GroupBox1 = new QGroupBox(QStringLiteral("Dateneingabe"), Panel3);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    {
+        auto* g = new QGridLayout(GroupBox1);
+        g->setHorizontalSpacing(8);
+        g->setVerticalSpacing(4);
+        for (int i = 1; i <= 9; ++i) {
+            Label[i]->setParent(GroupBox1);
+            Edit[i]->setParent(GroupBox1);
+            zeile(g, i - 1, Label[i], Edit[i]);
+        }
+        for (QWidget* w : std::initializer_list<QWidget*>{Label[19], DateEdit[3], SpeedButton[3], CheckBox2}) w->setParent(GroupBox1);
+        g->addWidget(Label[19], 9, 0);
+        auto* dz = datum_zeile(3);
+        dz->addSpacing(16);
+        dz->addWidget(CheckBox2);
+        dz->addStretch(1);
+        g->addLayout(dz, 9, 1, 1, 3);
+        Label[16]->setParent(GroupBox1);
+        Edit[16]->setParent(GroupBox1);
+        zeile(g, 10, Label[16], Edit[16]);
+        for (QWidget* w : std::initializer_list<QWidget*>{Label[17], Label[18], DateEdit[1], DateEdit[2], SpeedButton[1],
+                                                          SpeedButton[2]})
+            w->setParent(GroupBox1);
+        g->addWidget(Label[17], 11, 0);
+        auto* az = datum_zeile(1);
+        az->addSpacing(8);
+        az->addWidget(Label[18]);
+        az->addLayout(datum_zeile(2));
+        az->addStretch(1);
+        g->addLayout(az, 11, 1, 1, 3);
+        Label[20]->setParent(GroupBox1);
+        Edit[25]->setParent(GroupBox1);
+        auto* kz = new QHBoxLayout;
+        kz->addWidget(Edit[25]);
+        kz->addStretch(1);
+        g->addWidget(Label[20], 12, 0);
+        g->addLayout(kz, 12, 1, 1, 3);
+
+        GroupBox3 = new QGroupBox(QStringLiteral("Tägliche Behandlungen"), GroupBox1);
+        GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
+        auto* b = new QGridLayout(GroupBox3);
+        b->setHorizontalSpacing(8);
+        b->setVerticalSpacing(4);
+        Label[21]->setParent(GroupBox3);
+        Label[22]->setParent(GroupBox3);
+        auto* nav = new QHBoxLayout;
+        nav->setSpacing(3);
+        nav->addWidget(Label[21]);
+        nav->addWidget(Label[22]);
+        nav->addStretch(1);
+        const char* const pfeile[] = {"<<", "<", ">", ">>"};
+        for (int n = 9; n <= 12; ++n) {
+            QPushButton* k = knopf(n, QString::fromLatin1(pfeile[n - 9]), GroupBox3);
+            k->setFocusPolicy(Qt::NoFocus);
+            k->setFixedWidth(34);
+            nav->addWidget(k);
+        }
+        b->addLayout(nav, 0, 0, 1, 2);
+        for (int i = 10; i <= 15; ++i) {
+            Label[i]->setParent(GroupBox3);
+            Edit[i]->setParent(GroupBox3);
+            b->addWidget(Label[i], i - 9, 0);
+            b->addWidget(Edit[i], i - 9, 1);
+        }
+        b->setColumnStretch(1, 1);
+        g->addWidget(GroupBox3, 13, 0, 1, 4);
+        g->setRowStretch(14, 1);
+
+        auto* knoepfe = new QHBoxLayout;
+        knoepfe->setSpacing(4);
+        for (int n = 6; n <= 10; ++n) {
+            ColorButton[n]->setParent(GroupBox1);
+            knoepfe->addWidget(ColorButton[n]);
+        }
+        g->addLayout(knoepfe, 15, 0, 1, 4);
+        g->setColumnStretch(1, 1);
+    }
+    seiten->addWidget(GroupBox1);
+
+    // ---- Remark page ----
+    GroupBox4 = new QGroupBox(QStringLiteral("Bemerkung"), Panel3);
+    GroupBox4->setObjectName(QStringLiteral("GroupBox4"));
+    {
+        auto* v = new QVBoxLayout(GroupBox4);
+        Memo1 = new QPlainTextEdit(GroupBox4);
+        Memo1->setObjectName(QStringLiteral("Memo1"));
+        Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        Memo1->setFocusPolicy(Qt::ClickFocus);  // no tab stop
+        Memo1->installEventFilter(this);
+        Memo1->viewport()->installEventFilter(this);
+        v->addWidget(Memo1, 1);
+        Panel4 = new QFrame(GroupBox4);
+        Panel4->setObjectName(QStringLiteral("Panel4"));
+        Panel4->setProperty(kFarbrolle, QString::fromLatin1(kRollePanel));
+        auto* z = new QHBoxLayout(Panel4);
+        z->setContentsMargins(0, 4, 0, 0);
+        z->addStretch(1);
+        knopf(8, QStringLiteral("Zurück"), Panel4)->setMinimumWidth(100);
+        z->addWidget(Button[8]);
+        z->addStretch(1);
+        v->addWidget(Panel4);
+    }
+    seiten->addWidget(GroupBox4);
+    GroupBox1->hide();
+    GroupBox4->hide();
+    spalten->addWidget(Panel3, 3);
+
+    // ---- Pick lists and record navigation ----
+    GroupBox2 = new QGroupBox(QStringLiteral("Ärztliche Fachrichtung"), Panel1);
+    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
+    {
+        auto* v = new QVBoxLayout(GroupBox2);
+        for (int n = 1; n <= kListen; ++n) {
+            ListBox[n] = new QListWidget(GroupBox2);
+            ListBox[n]->setObjectName(QStringLiteral("ListBox%1").arg(n));
+            ListBox[n]->setFocusPolicy(Qt::ClickFocus);
+            ListBox[n]->setMinimumWidth(220);
+            v->addWidget(ListBox[n], 1);
+            connect(ListBox[n], &QListWidget::itemClicked, this, [this, n](QListWidgetItem* e) { ListBoxClick(n, e); });
+            connect(ListBox[n], &QListWidget::itemActivated, this, [this, n](QListWidgetItem* e) { ListBoxClick(n, e); });
+            if (n > 1) ListBox[n]->hide();
+        }
+        Panel6 = new QFrame(GroupBox2);
+        Panel6->setObjectName(QStringLiteral("Panel6"));
+        Panel6->setProperty(kFarbrolle, QString::fromLatin1(kRollePanel));
+        Panel6->setFrameShape(QFrame::StyledPanel);
+        auto* n = new QVBoxLayout(Panel6);
+        n->setContentsMargins(6, 4, 6, 4);
+        auto* zahl = new QHBoxLayout;
+        zahl->addStretch(1);
+        for (int i : {23, 24, 26, 25}) {
+            Label[i]->setParent(Panel6);
+            zahl->addWidget(Label[i]);
+        }
+        zahl->addStretch(1);
+        n->addLayout(zahl);
+        auto* knoepfe = new QHBoxLayout;
+        knoepfe->setSpacing(3);
+        const char* const pfeile[] = {"<<", "<", ">", ">>"};
+        for (int k = 13; k <= 16; ++k) knoepfe->addWidget(knopf(k, QString::fromLatin1(pfeile[k - 13]), Panel6));
+        n->addLayout(knoepfe);
+        v->addWidget(Panel6);
+    }
+    spalten->addWidget(GroupBox2, 2);
+    haupt->addWidget(Panel1, 1);
+
+    // ---- Bottom bar ----
+    Panel2 = new QFrame(this);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Panel2->setProperty(kFarbrolle, QString::fromLatin1(kRolleKnopfleiste));
+    Panel2->setAutoFillBackground(true);
+    {
+        auto* leiste = new QHBoxLayout(Panel2);
+        leiste->setContentsMargins(8, 8, 8, 8);
+        leiste->setSpacing(5);
+        leiste->addStretch(1);
+        const char* const texte[] = {"Speichern", "Bemerkung", "Löschen !!", "Beenden", "Hilfe"};
+        for (int k = 1; k <= 5; ++k) {
+            knopf(k, QString::fromUtf8(texte[k - 1]), Panel2)->setMinimumWidth(100);
+            leiste->addWidget(Button[k]);
+        }
+        leiste->addStretch(1);
+    }
+    haupt->addWidget(Panel2);
+
+    connect(Button[1], &QPushButton::clicked, this, &Tkh_bearbeiten::Button1Click);
+    connect(Button[2], &QPushButton::clicked, this, &Tkh_bearbeiten::Button2Click);
+    connect(Button[3], &QPushButton::clicked, this, &Tkh_bearbeiten::Button3Click);
+    connect(Button[4], &QPushButton::clicked, this, &Tkh_bearbeiten::Button4Click);
+    connect(Button[5], &QPushButton::clicked, this, &TFenster::hilfe_oeffnen);
+    connect(Button[8], &QPushButton::clicked, this, &Tkh_bearbeiten::Button8Click);
+    for (int k = 9; k <= 12; ++k)
+        connect(Button[k], &QPushButton::clicked, this, [this, k] { behandlung_blaettern(k); });
+    for (int k = 13; k <= 16; ++k)
+        connect(Button[k], &QPushButton::clicked, this, [this, k] { navigieren(k); });
+    // SpeedButton4 empties DateEdit4, 3 DateEdit3, 2 DateEdit1, 1 DateEdit2.
+    const int geleert[] = {0, 2, 1, 3, 4};
+    for (int n = 1; n <= 4; ++n)
+        connect(SpeedButton[n], &QToolButton::clicked, this, [this, d = geleert[n]] { DateEdit[d]->leeren(); });
+    connect(DateEdit[3], &QLineEdit::textChanged, this, &Tkh_bearbeiten::DateEdit3Change);
+    for (int n = 10; n <= 15; ++n)
+        connect(Edit[n], &QLineEdit::textChanged, this, [this] {
+            if (!zeile_anzeigen_) dsSpeichern();
+        });
+
+    // Tab order of both faces.
+    QWidget* vorher = nullptr;
+    auto folge = [&](std::initializer_list<QWidget*> ws) {
+        for (QWidget* w : ws) {
+            if (vorher) setTabOrder(vorher, w);
+            vorher = w;
+        }
+    };
+    folge({Edit[17], Edit[18], Edit[19], Edit[20], Edit[21], Edit[22], Edit[23], Edit[24], DateEdit[4], CurrencyEdit1,
+           CurrencyEdit2, Edit[26]});
+    vorher = nullptr;
+    folge({Edit[1], Edit[2], Edit[3], Edit[4], Edit[5], Edit[6], Edit[7], Edit[8], Edit[9], DateEdit[3], CheckBox2,
+           Edit[16], DateEdit[1], DateEdit[2], Edit[25], Edit[10], Edit[11], Edit[12], Edit[13], Edit[14], Edit[15]});
+
+    resize(900, 660);
+}
+
+// ---- Opening ----
+
+void Tkh_bearbeiten::listen_laden() {
+    for (int n = 1; n <= kListen; ++n) {
+        ListBox[n]->clear();
+        ListBox[n]->addItems(listen_sortiert(auswahl::eintraege(QStringLiteral("Tkh_bearbeiten.ListBox%1").arg(n))));
+    }
+}
+
+void Tkh_bearbeiten::besuch_vorbereiten() {
+    listen_laden();
+    for (int n = 1; n <= 3; ++n) Edit[n]->clear();
+    liste_zeigen(1);
+    Button[1]->setEnabled(true);
+    Button[3]->setEnabled(true);
+    Label[36]->setText(stamm_satz.waehrungsbezeichnung.get());
+    Label[37]->setText(stamm_satz.waehrungsbezeichnung.get());
+    Edit[25]->setReadOnly(true);
+    Edit[26]->setReadOnly(true);
+    setWindowTitle(QStringLiteral("Daten für Arztbesuch ändern"));
+    seite_zeigen(GroupBox5);
+    GroupBox2->setEnabled(true);
+    bemerkung_offen = 0;
+    for (int i = 0; i < 8; ++i) Label[kBesuchLabels[i]]->setText(besuch_slot(i + 2));
+    GroupBox2->setTitle(besuch_slot(2));
+}
+
+void Tkh_bearbeiten::aufenthalt_vorbereiten() {
+    listen_laden();
+    for (int n = 1; n <= 3; ++n) Edit[n]->clear();
+    liste_zeigen(1);
+    Button[1]->setEnabled(true);
+    Button[3]->setEnabled(true);
+    Label[36]->setText(stamm_satz.waehrungsbezeichnung.get());
+    Label[37]->setText(stamm_satz.waehrungsbezeichnung.get());
+    Edit[25]->setReadOnly(true);
+    Edit[26]->setReadOnly(true);
+    setWindowTitle(QStringLiteral("Behandlungsdaten ändern für ") + stamm_satz.vorname.get() + u' ' +
+                   stamm_satz.name.get());
+    seite_zeigen(GroupBox1);
+    GroupBox2->setEnabled(true);
+    bemerkung_offen = 0;
+    Label[22]->setText(QStringLiteral("1"));
+}
+
+void Tkh_bearbeiten::knoepfe_setzen() {
+    Button[13]->setEnabled(datensatz_nr > 1);
+    Button[14]->setEnabled(datensatz_nr > 1);
+    Button[15]->setEnabled(datensatz_nr < datensatz_anzahl);
+    Button[16]->setEnabled(datensatz_nr < datensatz_anzahl);
+}
+
+void Tkh_bearbeiten::seite_zeigen(QGroupBox* seite) {
+    // Hide first, so the window never has to hold two pages at once.
+    for (QGroupBox* g : {GroupBox1, GroupBox4, GroupBox5})
+        if (g != seite) g->hide();
+    seite->show();
+}
+
+bool Tkh_bearbeiten::aufenthalt_gezeigt() const { return satz_art_ == TBuch_satz::kAufenthalt; }
+
+void Tkh_bearbeiten::ausgeben() {
+    kor_menue_lesen();
+    daten_menue_lesen();
+    for (int n = 1; n <= 10; ++n) ColorButton[n]->setColor(kKnopfFlaeche);
+    Label[24]->setText(QString::number(datensatz_nr));
+    Label[25]->setText(QString::number(datensatz_anzahl));
+    behandlung_nr_ = 1;
+    medi_vorhanden = 1;
+    labor_vorhanden = 1;
+    knoepfe_setzen();
+
+    gezeigte_kennung_.reset();
+    const SatzDatei datei(buch_datei(QStringLiteral(".Sal")), static_cast<int>(sizeof(TBuch_satz)));
+    if (!datei.existiert() || !datei.lesen(datensatz_nr, &lese_satz)) return;
+    gezeigte_kennung_ = lese_satz.kennung;
+    satz_art_ = lese_satz.satz_art;
+
+    // Records of another kind than a stay are shown in the visit face; only visits and stays
+    // can be stored again.
+    Button[1]->setEnabled(satz_art_ == TBuch_satz::kArztbesuch || satz_art_ == TBuch_satz::kAufenthalt);
+    seite_zeigen(aufenthalt_gezeigt() ? GroupBox1 : GroupBox5);
+    GroupBox2->setEnabled(true);
+    bemerkung_offen = 0;
+    zeile_anzeigen_ = true;
+    if (aufenthalt_gezeigt()) {
+        for (int l = 1; l <= 16; ++l) Label[l]->setText(aufenthalt_slot(aufenthalt_label_slot(l)));
+        setWindowTitle(QStringLiteral("Krankenhaus/Reha ändern."));
+        liste_zeigen(1);
+        const TBuch_satz& s = lese_satz;
+        const QString texte[] = {s.klinik.get(),      s.patient.get(),      s.eingewiesen_von.get(),
+                                 s.diagnose.get(),    s.chefarzt.get(),     s.stationsarzt.get(),
+                                 s.kh_arzt.get(),     s.station.get(),      s.zimmer_nr.get()};
+        for (int n = 1; n <= 9; ++n) Edit[n]->setText(texte[n - 1]);
+        Edit[16]->setText(s.weiterbehandlung.get());
+        DateEdit[1]->setText(s.aufenthalt_vom.get());
+        DateEdit[2]->setText(s.aufenthalt_bis.get());
+        DateEdit[3]->setText(s.datum.get());
+        CheckBox2->setChecked(s.stationaer == 1);
+        Memo1->setPlainText(bemerkung_text(s));
+        Edit[25]->setText(QString::number(s.kennung));
+        dsAnzeigen();
+    } else {
+        setWindowTitle(QStringLiteral("Daten für Arztbesuch ändern"));
+        for (int i = 0; i < 8; ++i) Label[kBesuchLabels[i]]->setText(besuch_slot(i + 2));
+        const TBuch_satz& s = lese_satz;
+        const QString texte[] = {s.fachrichtung.get(),   s.arzt.get(),        s.diagnose.get(),
+                                 s.was_gemacht.get(),    s.ueberwiesen_zu.get(), s.diagnoseschluessel.get(),
+                                 s.sonstiges_1.get(),    s.sonstiges_2.get()};
+        for (int i = 0; i < 8; ++i) Edit[17 + i]->setText(texte[i]);
+        DateEdit[4]->setText(s.datum.get());
+        Edit[26]->setText(QString::number(s.kennung));
+        CurrencyEdit1->setValue(s.kosten_arzt);
+        CurrencyEdit2->setValue(s.kosten_medikamente);
+        Memo1->setPlainText(bemerkung_text(s));
+        liste_zeigen(14);
+    }
+    zeile_anzeigen_ = false;
+    // An empty "Aufenthalt vom" of a stay takes today's date, as a change of "Datum" does.
+    if (aufenthalt_gezeigt()) DateEdit3Change();
+
+    // Linked records: the lab and medication buttons of the face turn green.
+    TColorButton* labor = aufenthalt_gezeigt() ? ColorButton[9] : ColorButton[3];
+    TColorButton* medi = aufenthalt_gezeigt() ? ColorButton[10] : ColorButton[2];
+    if (labor_verknuepft_position(lese_satz.kennung) > 0) {
+        labor->setColor(kVerknuepftGruen);
+        labor_vorhanden = 2;
+    }
+    if (medi_verknuepft_position(lese_satz.kennung) > 0) {
+        medi->setColor(kVerknuepftGruen);
+        medi_vorhanden = 2;
+    }
+}
+
+// ---- Pick lists ----
+
+void Tkh_bearbeiten::liste_zeigen(int n) {
+    if (n < 1 || n > kListen) return;
+    for (int i = 1; i <= kListen; ++i)
+        if (i != n) ListBox[i]->hide();
+    ListBox[n]->show();
+    GroupBox2->setTitle(listen_titel(n));
+}
+
+int Tkh_bearbeiten::gezeigte_liste() const {
+    for (int n = 1; n <= kListen; ++n)
+        if (!ListBox[n]->isHidden()) return n;
+    return 0;
+}
+
+void Tkh_bearbeiten::ListBoxClick(int n, QListWidgetItem* eintrag) {
+    if (!eintrag) return;
+    const int feld = feld_von_liste(n);
+    Edit[feld]->setText(eintrag->text());
+    // Where the focus goes next, and whether that field's list is shown.
+    QWidget* ziel = nullptr;
+    int liste = 0;
+    if (n <= 6) {
+        ziel = Edit[feld + 1];
+        liste = n + 1;
+    } else if (n == 7) {
+        ziel = Edit[8];
+        liste = 8;
+    } else if (n <= 11) {
+        ziel = Edit[feld + 1];
+        liste = n + 1;
+    } else if (n == 12) {
+        ziel = Edit[15];
+        liste = 13;
+    } else if (n == 13) {
+        ziel = Edit[16];
+        liste = 13;
+    } else if (n <= 20) {
+        ziel = Edit[feld + 1];
+        liste = n;
+    } else {
+        ziel = DateEdit[4];
+        liste = 21;
+    }
+    liste_halten_ = true;
+    ziel->setFocus(Qt::OtherFocusReason);
+    liste_halten_ = false;
+    liste_zeigen(liste);
+}
+
+// ---- Treatment rows ----
+
+void Tkh_bearbeiten::dsSpeichern() {
+    behandlung_in_satz(lese_satz, behandlung_nr_,
+                       {Edit[10]->text(), Edit[11]->text(), Edit[12]->text(), Edit[13]->text(), Edit[14]->text(),
+                        Edit[15]->text()});
+}
+
+void Tkh_bearbeiten::dsAnzeigen() {
+    const Behandlung b = behandlung_aus_satz(lese_satz, behandlung_nr_);
+    const QString texte[] = {b.behandlung, b.art, b.wirksamkeit, b.behandelt_von, b.hilfsmittel, b.bemerkung};
+    const bool vorher = zeile_anzeigen_;
+    zeile_anzeigen_ = true;
+    for (int i = 0; i < 6; ++i)
+        if (Edit[10 + i]->text() != texte[i]) Edit[10 + i]->setText(texte[i]);
+    zeile_anzeigen_ = vorher;
+    Label[22]->setText(QString::number(behandlung_nr_));
+}
+
+void Tkh_bearbeiten::behandlung_blaettern(int wohin) {
+    dsSpeichern();
+    switch (wohin) {
+    case 9: behandlung_nr_ = 1; break;
+    case 10: if (behandlung_nr_ > 1) --behandlung_nr_; break;
+    case 11: if (behandlung_nr_ < TBuch_satz::kBehandlungszeilen) ++behandlung_nr_; break;
+    case 12: behandlung_nr_ = TBuch_satz::kBehandlungszeilen; break;
+    default: break;
+    }
+    dsAnzeigen();
+    if (wohin == 11) {
+        Edit[10]->setFocus(Qt::OtherFocusReason);
+        liste_zeigen(8);
+    }
+}
+
+// ---- Record navigation ----
+
+void Tkh_bearbeiten::navigieren(int wohin) {
+    switch (wohin) {
+    case 13: datensatz_nr = 1; break;
+    case 14: if (datensatz_nr > 1) --datensatz_nr; break;
+    case 15: if (datensatz_nr < datensatz_anzahl) ++datensatz_nr; break;
+    case 16: datensatz_nr = datensatz_anzahl; break;
+    default: break;
+    }
+    ausgeben();
+}
+
+// ---- Remark ----
+
+void Tkh_bearbeiten::Button2Click() {
+    bemerkung_offen = 1;
+    seite_zeigen(GroupBox4);
+    GroupBox2->setEnabled(false);
+    Memo1->textCursor().insertText(QStringLiteral("\n"));
+    Memo1->setFocus();
+}
+
+void Tkh_bearbeiten::Button8Click() {
+    bemerkung_offen = 0;
+    seite_zeigen(aufenthalt_gezeigt() ? GroupBox1 : GroupBox5);
+    GroupBox2->setEnabled(true);
+}
+
+void Tkh_bearbeiten::DateEdit3Change() {
+    if (DateEdit[1]->text() != kLeeresDatum) return;
+    const QDate heute = QDate::currentDate();
+    heute_datum = tagnummer(heute);
+    dat_jahr = static_cast<std::uint16_t>(heute.year());
+    dat_monat = static_cast<std::uint16_t>(heute.month());
+    dat_tag = static_cast<std::uint16_t>(heute.day());
+    DateEdit[1]->setText(datum_text_aus(heute));
+}
+
+// ---- Save and delete ----
+
+bool Tkh_bearbeiten::eingaben_pruefen(double& kosten_arzt, double& kosten_medi, int& kennung) {
+    const bool aufenthalt = aufenthalt_gezeigt();
+    datum_text = (aufenthalt ? DateEdit[3] : DateEdit[4])->text().left(10);
+    if (!datum_pruefen()) {
+        meldung(kFalschesDatum, MeldungArt::Information);
+        return false;
+    }
+    if ((aufenthalt ? Edit[1] : Edit[18])->text().isEmpty()) {
+        meldung(aufenthalt ? kPflichtAufenthalt : kPflichtBesuch, MeldungArt::Information);
+        return false;
+    }
+    kosten_arzt = kosten_medi = 0.0;
+    if (!aufenthalt) {
+        const auto arzt = betrag_aus_text(CurrencyEdit1->text());
+        if (!arzt) {
+            meldung(betrag_fehler_text(Label[38]->text()), MeldungArt::Information);
+            CurrencyEdit1->setFocus();
+            return false;
+        }
+        const auto medi = betrag_aus_text(CurrencyEdit2->text());
+        if (!medi) {
+            meldung(betrag_fehler_text(Label[39]->text()), MeldungArt::Information);
+            CurrencyEdit2->setFocus();
+            return false;
+        }
+        kosten_arzt = *arzt;
+        kosten_medi = *medi;
+    }
+    // The id: unchanged as read, or (after Alt+F9) a positive number no other record carries.
+    const auto id = kennung_aus_text((aufenthalt ? Edit[25] : Edit[26])->text());
+    if (!id || (*id != gezeigte_kennung_.value_or(0) && *id <= 0)) {
+        meldung(kKennungUngueltig, MeldungArt::Information);
+        return false;
+    }
+    if (gezeigte_kennung_ && *id != *gezeigte_kennung_ && kennung_vergeben(*id, datensatz_nr)) {
+        meldung(kennung_vergeben_text(*id), MeldungArt::Information);
+        return false;
+    }
+    kennung = *id;
+    return true;
+}
+
+void Tkh_bearbeiten::Button1Click() {
+    if (aufenthalt_gezeigt()) dsSpeichern();
+    double kosten_arzt = 0.0, kosten_medi = 0.0;
+    int kennung = 0;
+    // A refused save changes nothing and keeps the dialog with the user's edits.
+    if (!eingaben_pruefen(kosten_arzt, kosten_medi, kennung)) return;
+
+    kh_kennung = satz_art_;
+    if (aufenthalt_gezeigt()) {
+        Aufenthaltseingabe e;
+        e.klinik = Edit[1]->text();
+        e.patient = Edit[2]->text();
+        e.eingewiesen_von = Edit[3]->text();
+        e.diagnose = Edit[4]->text();
+        e.chefarzt = Edit[5]->text();
+        e.stationsarzt = Edit[6]->text();
+        e.kh_arzt = Edit[7]->text();
+        e.station = Edit[8]->text();
+        e.zimmer_nr = Edit[9]->text();
+        e.weiterbehandlung = Edit[16]->text();
+        e.aufenthalt_vom = DateEdit[1]->text();
+        e.aufenthalt_bis = DateEdit[2]->text();
+        e.datum = datum_text;
+        e.stationaer = CheckBox2->isChecked();
+        e.bemerkung = Memo1->toPlainText();
+        e.kennung = kennung;
+        buch_satz = aufenthalt_mit_zeilen_bauen(e, lese_satz);
+    } else {
+        Besuchseingabe e;
+        e.fachrichtung = Edit[17]->text();
+        e.arzt = Edit[18]->text();
+        e.diagnose = Edit[19]->text();
+        e.was_gemacht = Edit[20]->text();
+        e.ueberwiesen_zu = Edit[21]->text();
+        e.diagnoseschluessel = Edit[22]->text();
+        e.sonstiges_1 = Edit[23]->text();
+        e.sonstiges_2 = Edit[24]->text();
+        e.datum = datum_text;
+        e.kosten_arzt = kosten_arzt;
+        e.kosten_medikamente = kosten_medi;
+        e.bemerkung = Memo1->toPlainText();
+        e.kennung = kennung;
+        buch_satz = besuch_satz_bauen(e);
+    }
+
+    int position = 0;
+    const AenderErgebnis r = gezeigte_kennung_
+                                 ? buch_satz_aendern(datensatz_nr, *gezeigte_kennung_, buch_satz, &position)
+                                 : AenderErgebnis::NichtVorhanden;
+    if (r == AenderErgebnis::Fehler) {
+        speichern_melden(false, Rueckmeldeziel::Dateneingabe);
+        return;
+    }
+    if (r == AenderErgebnis::NichtVorhanden) {
+        meldung(kSatzNichtMehrDa, MeldungArt::Warnung);
+        beenden_nach_aenderung(true);
+        return;
+    }
+    einfuege_position = position;
+    speichern_melden(true, Rueckmeldeziel::Dateneingabe);
+    setWindowTitle(QStringLiteral("Datensatz erfolgreich gespeichert"));
+    buch_geaendert = 1;
+    buch_lesen();
+    beenden_nach_aenderung(false);
+}
+
+void Tkh_bearbeiten::Button3Click() {
+    if (frage(kLoeschFrage, MeldungArt::Warnung, Knoepfe::JaNein) != Antwort::Ja) {
+        hauptfenster_aktualisieren();
+        return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const AenderErgebnis r =
+        gezeigte_kennung_ ? buch_satz_entfernen(datensatz_nr, *gezeigte_kennung_) : AenderErgebnis::NichtVorhanden;
+    QApplication::restoreOverrideCursor();
+    if (r == AenderErgebnis::Fehler) {
+        meldung(kLoeschFehlerSatz, MeldungArt::Fehler);
+        return;
+    }
+    if (r == AenderErgebnis::NichtVorhanden) {
+        meldung(kSatzNichtMehrDa, MeldungArt::Warnung);
+        beenden_nach_aenderung(true);
+        return;
+    }
+
+    // The first linked medication and lab-value record go with it.
+    const int kennung = *gezeigte_kennung_;
+    int gelesen = 0;
+    const int medi = medi_verknuepft_entfernen(kennung, &gelesen);
+    medi_satz_nr = medi > 0 ? medi : gelesen;
+    if (gelesen < 0) meldung(verknuepft_loeschfehler_text(aktives_buch + QStringLiteral(".med")), MeldungArt::Fehler);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const int labor = labor_verknuepft_entfernen(kennung, &gelesen);
+    QApplication::restoreOverrideCursor();
+    labor_satz_nr = labor > 0 ? labor : gelesen;
+    if (gelesen < 0) meldung(verknuepft_loeschfehler_text(aktives_buch + QStringLiteral(".lab")), MeldungArt::Fehler);
+    beenden_nach_aenderung(labor > 0);
+}
+
+void Tkh_bearbeiten::tabelle_oeffnen() {
+    haupt_befehl(aufenthalt_gezeigt() ? QStringLiteral("KrankenhausRehaansehenbearbeiten1Click")
+                                      : QStringLiteral("Datendateibearbeiten1Click"));
+}
+
+void Tkh_bearbeiten::beenden_nach_aenderung(bool tabelle) {
+    done(1);
+    aufruf_aus_editor = 0;
+    haupt_erneuern();
+    if (tabelle) tabelle_oeffnen();
+}
+
+// ---- Leaving ----
+
+void Tkh_bearbeiten::Button4Click() {
+    done(0);
+    aufruf_aus_editor = 0;
+    buch_pruefen();
+    haupt_erneuern();
+}
+
+void Tkh_bearbeiten::reject() {
+    fenster_offen = 0;
+    aufruf_aus_editor = 0;
+    bemerkung_offen = 0;
+    // The main window shows its data again (it stepped back when the table opened the editor).
+    haupt_zurueckkehren();
+    TFenster::reject();
+}
+
+// ---- Keys and clicks ----
+
+void Tkh_bearbeiten::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_F9 && (e->modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier) {
+        meldung(kKennungFrei, MeldungArt::Information);
+        Edit[25]->setReadOnly(false);
+        Edit[26]->setReadOnly(false);
+        e->accept();
+        return;
+    }
+    TFenster::keyPressEvent(e);
+}
+
+bool Tkh_bearbeiten::eventFilter(QObject* o, QEvent* e) {
+    if (!Memo1) return TFenster::eventFilter(o, e);
+    if (o == Memo1->viewport() && e->type() == QEvent::MouseButtonRelease) {
+        bemerkung_offen = 1;
+        Memo1->setFocus();
+        Memo1->textCursor().insertText(QStringLiteral("\n"));
+        return false;
+    }
+    if (o == Memo1 && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        const QString t = k->text();
+        const bool zeichen = !t.isEmpty() && (t.at(0).category() != QChar::Other_Control || t == u'\r');
+        if (zeichen && k->key() != Qt::Key_Backspace && Memo1->toPlainText().size() + 1 > 5000) {
+            meldung(zeichen_text(5000), MeldungArt::Information);
+            return true;
+        }
+        return TFenster::eventFilter(o, e);
+    }
+    int n = 0;
+    for (int i = 1; i <= kFelder; ++i)
+        if (o == Edit[i]) n = i;
+    if (n == 0) return TFenster::eventFilter(o, e);
+
+    const int liste = liste_von_feld(n);
+    switch (e->type()) {
+    case QEvent::FocusIn:
+        if (liste && !liste_halten_) liste_zeigen(liste);
+        break;
+    case QEvent::MouseButtonPress:
+        if (liste) liste_zeigen(liste);
+        break;
+    case QEvent::KeyPress: {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (liste) liste_zeigen(liste);
+        if (k->key() == Qt::Key_Backspace) break;
+        const QString t = k->text();
+        if (t.isEmpty() || t.at(0).category() == QChar::Other_Control) break;
+        const int grenze = zeichen_grenze(n);
+        if (grenze > 0 && Edit[n]->text().size() + t.size() > grenze) {
+            meldung(zeichen_text(grenze), MeldungArt::Information);
+            return true;
+        }
+        break;
+    }
+    case QEvent::KeyRelease:
+        // A treatment field shows its row again as stored, cut to the record's width.
+        if (n >= 10 && n <= 15) {
+            dsSpeichern();
+            dsAnzeigen();
+        }
+        break;
+    default:
+        break;
+    }
+    return TFenster::eventFilter(o, e);
+}
+
+// ---- The opener ----
+
+void kh_bearbeiten_oeffnen(int nr, bool aufenthalt) {
+    datensatz_nr = nr;
+    datensatz_anzahl = SatzDatei(buch_datei(QStringLiteral(".Sal")), static_cast<int>(sizeof(TBuch_satz))).anzahl();
+    daten_menue_lesen();
+    kor_menue_lesen();
+    Tkh_bearbeiten* f = Tkh_bearbeiten::instanz();
+    if (aufenthalt) f->aufenthalt_vorbereiten();
+    else f->besuch_vorbereiten();
+    f->ausgeben();
+    modal_zeigen(f);
+}
