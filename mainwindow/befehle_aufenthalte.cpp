@@ -1,0 +1,143 @@
+#include "befehle_aufenthalte.h"
+
+#include <QGroupBox>
+#include <QPushButton>
+
+#include "befehle.h"
+#include "befehle_besuche.h"
+#include "buch.h"
+#include "einstellungen.h"
+#include "globale.h"
+#include "globale_saetze.h"
+#include "haus.h"
+#include "meldung.h"
+#include "modal.h"
+#include "pfad.h"
+#include "stamm.h"
+#include "tfiltergrid.h"
+#include "tk_r_bearbeiten.h"
+#include "tkh_bearbeiten.h"
+#include "tkh_eingabe.h"
+#include "tkor_daten.h"
+#include "tsu_krh.h"
+#include "tuebernehmen.h"
+
+namespace {
+
+bool sal_vorhanden() { return datei_existiert(daten_pfad, aktives_buch + QStringLiteral(".Sal")); }
+
+}  // namespace
+
+void KrankenhausRehaerfassen1Click() {
+    Tkh_eingabe* fenster = Tkh_eingabe::instanz();
+    Fenstervorbereitung v;
+    v.zusatz_oben = 0;
+    v.daten_geaendert = true;
+    fenster_oeffnen(fenster, v, [fenster] {
+        kor_menue_lesen();
+        aufruf_aus_editor = 0;
+        buch_pruefen();
+        fenster->GroupBox1->setVisible(true);
+        fenster->GroupBox1->setEnabled(true);
+        fenster->Panel2->setEnabled(true);
+        if (!sal_vorhanden()) {
+            kh_uebernahme = 0;
+            return false;
+        }
+        naechste_kennung = 1;
+        stamm_lesen();
+        if (buch_geaendert == 1) buch_lesen();
+        buch_geaendert = 0;
+        // The home-pharmacy link: its medications are offered when its flag is 1.
+        haus_lesen();
+        if (haus_satz.anzeigen == 1) Dir_hausapo();
+        else haus_satz.anzeigen = 0;
+        haus_speichern();
+        fenster->vorbereiten();
+        return true;
+    });
+    kh_uebernahme = 0;
+}
+
+void KrankenhausRehaBehandlungerweitern1Click() {
+    // The question and the chooser it leads to give the main window back themselves.
+    hauptfenster_zuruecktreten();
+    Treha_krank* frage_fenster = Treha_krank::instanz();
+    Fenstervorbereitung v;
+    fenster_herrichten(frage_fenster, v);
+    modal_zeigen(frage_fenster);
+}
+
+void KrankenhausRehaansehenbearbeiten1Click() {
+    liste_art = 1;
+    details_geladen = 0;
+    buch_lesen();
+    kor_menue_lesen();
+    daten_menue_lesen();
+    TK_R_bearbeiten* tabelle = k_r_bearbeiten();
+    if (!tabelle->tabelle_einrichten()) {
+        if (!tabelle->isVisible()) hauptfenster_zurueckkehren();
+        return;
+    }
+    tabelle->daten_ansehen();
+    if (treffer_anzahl > 0) {
+        // Note and details of the stay in the first row.
+        tabelle->FilterGrid1Click();
+        tabelle->FilterGrid1->setFocus();
+    }
+    tabelle->FilterGrid1->breiten_anpassen();
+}
+
+void DatenvonKrankenhausRehasuchen1Click() {
+    liste_art = 1;
+    kor_menue_lesen();
+    kh_suchlisten_lesen();
+    if (buch_satz_anzahl < 1) {
+        hauptfenster_zuruecktreten();
+        meldung(kKeineSalvorantesdaten, MeldungArt::Information);
+        hauptfenster_zurueckkehren();
+        return;
+    }
+    hauptfenster_zuruecktreten();
+    Tsu_krh* suche = su_krh();
+    suche->show();
+    suche->raise();
+    suche->activateWindow();
+    suche->oeffnen();
+}
+
+void EingabefeldbeschriftungenfrdieKrankenhauRehaeingabendern1Click() {
+    if (!datei_existiert(daten_pfad, kKoRMenueDatei)) {
+        meldung(QString::fromUtf8(kDateiNeuAngelegt), MeldungArt::Information);
+        kor_menue_anlegen();
+        return;
+    }
+    kor_menue_lesen();
+    TKoR_daten* editor = TKoR_daten::instanz();
+    Fenstervorbereitung v;
+    fenster_oeffnen(editor, v, [editor] {
+        editor->fuellen();
+        return true;
+    });
+}
+
+void befehle_aufenthalte_einrichten() {
+    const auto ohne_sender = [](void (*routine)()) { return [routine](QObject*) { routine(); }; };
+    befehl_registrieren(QStringLiteral("KrankenhausRehaerfassen1Click"), ohne_sender(&KrankenhausRehaerfassen1Click));
+    befehl_registrieren(QStringLiteral("KrankenhausRehaBehandlungerweitern1Click"),
+                        ohne_sender(&KrankenhausRehaBehandlungerweitern1Click));
+    befehl_registrieren(QStringLiteral("KrankenhausRehaansehenbearbeiten1Click"),
+                        ohne_sender(&KrankenhausRehaansehenbearbeiten1Click));
+    befehl_registrieren(QStringLiteral("DatenvonKrankenhausRehasuchen1Click"),
+                        ohne_sender(&DatenvonKrankenhausRehasuchen1Click));
+    befehl_registrieren(QStringLiteral("EingabefeldbeschriftungenfrdieKrankenhauRehaeingabendern1Click"),
+                        ohne_sender(&EingabefeldbeschriftungenfrdieKrankenhauRehaeingabendern1Click));
+
+    dialog_registrieren(QStringLiteral("Tkh_eingabe"), [] { Tkh_eingabe::instanz(); });
+    dialog_registrieren(QStringLiteral("TK_R_bearbeiten"), [] { k_r_bearbeiten(); });
+    dialog_registrieren(QStringLiteral("Tsu_krh"), [] { su_krh(); });
+    dialog_registrieren(QStringLiteral("Tuebernehmen"), [] { Tuebernehmen::instanz(); });
+    dialog_registrieren(QStringLiteral("Treha_krank"), [] { Treha_krank::instanz(); });
+    // The stays table opens the record editor in its stay face on the chosen record.
+    TK_R_bearbeiten::satz_bearbeiten() = [] { kh_bearbeiten_oeffnen(datensatz_nr, true); };
+}

@@ -1,0 +1,710 @@
+#include "tkh_eingabe.h"
+
+#include <QCheckBox>
+#include <QDate>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "auswahllisten.h"
+#include "besuch.h"
+#include "besuche_haken.h"
+#include "buch.h"
+#include "datum.h"
+#include "fensterfarben.h"
+#include "globale.h"
+#include "globale_saetze.h"
+#include "kennung.h"
+#include "meldung.h"
+#include "tdatumedit.h"
+
+namespace {
+
+// Design captions of Label1 .. Label22 (replaced by the stay labels on opening).
+const char* const kDesignBeschriftung[] = {
+    "",
+    "Name Klinik/Reha",
+    "Patient",
+    "Eingewiesen von",
+    "Diagnose",
+    "Chefarzt",
+    "Stationsarzt",
+    "Behandelnder Arzt",
+    "Station",
+    "Zimmer Nr.",
+    "Behandlung",
+    "Art der Behandlung",
+    "Wirksamkeit der Behandlung",
+    "Wer behandelte Sie?",
+    "Erhaltene Hilfsmittel",
+    "Bemerkung",
+    "Weitergehende Behandlung ",
+    "Aufenthalt vom",
+    "bis ",
+    "Datum",
+    "Datensatz Kennung   ",
+    "Behandlung Nr.",
+    "1",
+};
+
+// Headings of the list frame for ListBox1 .. ListBox13; list 4 takes visit label slot 4.
+const char* const kListenTitel[] = {
+    "",
+    "Klinik/Reha Einrichtung",
+    "Patient",
+    "Eingewiesen von",
+    "",
+    "Chefarzt",
+    "Stationsarzt",
+    "Behandelnder Arzt",
+    "Anwendung",
+    "Art der Anwendung",
+    "Wirksamkeit der Anwendung",
+    "Wer behandelte Sie",
+    "Erhaltene Hilfsmittel",
+    "Bemerkung",
+};
+
+const QString kFalschesDatum = QStringLiteral(" Sie haben ein falsches Datum eingegeben. \n");
+const QString kPflichtfelder = QStringLiteral(
+    "           Zum abspeichern der Daten müssen wenigstens die Felder          \n"
+    ">Name Klinik/Reha< und >Datum der Behandlung< einen Wert aufweisen.      ");
+
+QString zeichen_text(int grenze) { return QStringLiteral("\n  Es sind nur %1 Zeichen möglich.  \n").arg(grenze); }
+
+// Stay label slot k (1..21).
+QString slot(int k) { return kor_menue_satz.beschriftung[k - 1].get(); }
+
+QString listen_titel(int n) {
+    if (n == 4) return daten_menue_satz.beschriftung[3].get();
+    return QString::fromUtf8(kListenTitel[n]);
+}
+
+}  // namespace
+
+Tkh_eingabe* Tkh_eingabe::instanz() {
+    static Tkh_eingabe* fenster = nullptr;
+    if (!fenster) fenster = new Tkh_eingabe;
+    return fenster;
+}
+
+int Tkh_eingabe::zeichen_grenze(int feld) {
+    switch (feld) {
+        case 0: return 5000;
+        case 3: return 40;
+        case 10:
+        case 11:
+        case 12:
+        case 14: return 50;
+        case 15: return 80;
+        default: return 30;
+    }
+}
+
+int Tkh_eingabe::liste_des_felds(int feld) {
+    if (feld >= 1 && feld <= 7) return feld;
+    if (feld >= 10 && feld <= 15) return feld - 2;
+    return 0;
+}
+
+Tkh_eingabe::Tkh_eingabe(QWidget* parent) : TFenster(parent) {
+    setObjectName(QStringLiteral("Tkh_eingabe"));
+    setWindowTitle(QStringLiteral("Krankenhaus/Reha Daten erfassen"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    hilfe_kontext_setzen(3450);
+    versatz_setzen(0, 0, 0);
+    // Enter and the arrow keys follow the window's own chain (eventFilter).
+    tasten_navigation_setzen(false);
+
+    for (int i = 1; i <= 22; ++i) {
+        Label[i] = new QLabel(QString::fromUtf8(kDesignBeschriftung[i]), this);
+        Label[i]->setObjectName(QStringLiteral("Label%1").arg(i));
+    }
+    for (int n = 1; n <= 17; ++n) {
+        Edit[n] = new QLineEdit(this);
+        Edit[n]->setObjectName(QStringLiteral("Edit%1").arg(n));
+        Edit[n]->installEventFilter(this);
+    }
+    auto datum_feld = [this](const char* name) {
+        auto* d = new TDatumEdit(this);
+        d->setObjectName(QString::fromLatin1(name));
+        d->setFixedWidth(110);
+        d->installEventFilter(this);
+        return d;
+    };
+    DateEdit1 = datum_feld("DateEdit1");
+    DateEdit2 = datum_feld("DateEdit2");
+    DateEdit3 = datum_feld("DateEdit3");
+    auto loeschknopf = [this](const char* name) {
+        auto* b = new QToolButton(this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setText(QStringLiteral("X"));
+        b->setToolTip(QStringLiteral("Datum löschen"));
+        b->setAutoRaise(true);
+        b->setFocusPolicy(Qt::NoFocus);
+        return b;
+    };
+    SpeedButton1 = loeschknopf("SpeedButton1");
+    SpeedButton2 = loeschknopf("SpeedButton2");
+    SpeedButton3 = loeschknopf("SpeedButton3");
+    CheckBox1 = new QCheckBox(QStringLiteral("Eingabefelder nach dem Speichern nicht löschen"), this);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    CheckBox2 = new QCheckBox(QStringLiteral("Stationär ?"), this);
+    CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
+    for (QWidget* w : {static_cast<QWidget*>(CheckBox1), static_cast<QWidget*>(CheckBox2)}) w->installEventFilter(this);
+
+    const char* const knopf_text[] = {"",         "Speichern", "Bemerkung", "Adressen", "Beenden",
+                                      "Hilfe",    "Laborwerte", "Medikamente", "Zurück", "<<",
+                                      "<",        ">",          ">>",          "Scannen", "Konfigurieren"};
+    for (int i = 1; i <= 14; ++i) {
+        Button[i] = new QPushButton(QString::fromUtf8(knopf_text[i]), this);
+        Button[i]->setObjectName(QStringLiteral("Button%1").arg(i));
+        Button[i]->setAutoDefault(false);
+    }
+    // Row buttons, "Laborwerte" and "Medikamente" take no focus by Tab.
+    for (int i : {6, 7, 9, 10, 11, 12}) Button[i]->setFocusPolicy(Qt::ClickFocus);
+
+    auto* haupt = new QVBoxLayout(this);
+    haupt->setContentsMargins(0, 0, 0, 0);
+    haupt->setSpacing(0);
+    auto* oben = new QHBoxLayout;
+    oben->setContentsMargins(6, 6, 6, 6);
+    oben->setSpacing(6);
+    haupt->addLayout(oben, 1);
+
+    // ---- Left: the "Dateneingabe" and "Bemerkung" pages ----
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setProperty(kFarbrolle, QString::fromLatin1(kRollePanel));
+    auto* seiten = new QVBoxLayout(Panel1);
+    seiten->setContentsMargins(0, 0, 0, 0);
+    oben->addWidget(Panel1, 3);
+
+    GroupBox1 = new QGroupBox(QStringLiteral("Dateneingabe"), Panel1);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    seiten->addWidget(GroupBox1);
+    auto* daten = new QHBoxLayout(GroupBox1);
+    daten->setSpacing(12);
+
+    auto datum_zeile = [](TDatumEdit* d, QToolButton* b) {
+        auto* z = new QHBoxLayout;
+        z->setSpacing(2);
+        z->addWidget(d);
+        z->addWidget(b);
+        z->addStretch(1);
+        return z;
+    };
+    auto* kopf = new QGridLayout;
+    kopf->setHorizontalSpacing(8);
+    kopf->setVerticalSpacing(5);
+    int r = 0;
+    for (int n = 1; n <= 9; ++n, ++r) {
+        Edit[n]->setMinimumWidth(210);
+        Label[n]->setBuddy(Edit[n]);
+        kopf->addWidget(Label[n], r, 0);
+        kopf->addWidget(Edit[n], r, 1);
+    }
+    kopf->addWidget(Label[19], r, 0);
+    kopf->addLayout(datum_zeile(DateEdit3, SpeedButton3), r++, 1);
+    kopf->addWidget(CheckBox2, r++, 1);
+    Label[16]->setBuddy(Edit[16]);
+    kopf->addWidget(Label[16], r, 0);
+    kopf->addWidget(Edit[16], r++, 1);
+    kopf->addWidget(Label[17], r, 0);
+    kopf->addLayout(datum_zeile(DateEdit1, SpeedButton2), r++, 1);
+    kopf->addWidget(Label[18], r, 0);
+    kopf->addLayout(datum_zeile(DateEdit2, SpeedButton1), r++, 1);
+    Edit[17]->setReadOnly(true);
+    Edit[17]->setFixedWidth(110);
+    Edit[17]->setAlignment(Qt::AlignRight);
+    auto* kennung_zeile = new QHBoxLayout;
+    kennung_zeile->addWidget(Edit[17]);
+    kennung_zeile->addStretch(1);
+    kopf->addWidget(Label[20], r, 0);
+    kopf->addLayout(kennung_zeile, r++, 1);
+    kopf->setRowStretch(r, 1);
+    kopf->setColumnStretch(1, 1);
+    daten->addLayout(kopf, 1);
+
+    auto* rechts = new QVBoxLayout;
+    rechts->setSpacing(6);
+    GroupBox3 = new QGroupBox(QStringLiteral("Tägliche Behandlungen"), GroupBox1);
+    GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
+    auto* zeilen = new QVBoxLayout(GroupBox3);
+    zeilen->setSpacing(2);
+    Panel5 = new QFrame(GroupBox3);
+    Panel5->setObjectName(QStringLiteral("Panel5"));
+    Panel5->setProperty(kFarbrolle, QString::fromLatin1(kRollePanel));
+    auto* nav = new QHBoxLayout(Panel5);
+    nav->setContentsMargins(0, 0, 0, 4);
+    nav->setSpacing(3);
+    nav->addWidget(Label[21]);
+    Label[22]->setMinimumWidth(24);
+    QFont fett = Label[22]->font();
+    fett.setBold(true);
+    Label[22]->setFont(fett);
+    nav->addWidget(Label[22]);
+    nav->addStretch(1);
+    for (int i = 9; i <= 12; ++i) {
+        Button[i]->setFixedWidth(34);
+        nav->addWidget(Button[i]);
+    }
+    zeilen->addWidget(Panel5);
+    for (int n = 10; n <= 15; ++n) {
+        Edit[n]->setMinimumWidth(230);
+        Label[n]->setBuddy(Edit[n]);
+        zeilen->addWidget(Label[n]);
+        zeilen->addWidget(Edit[n]);
+        if (n < 15) zeilen->addSpacing(3);
+    }
+    rechts->addWidget(GroupBox3);
+    auto* verknuepft = new QGridLayout;
+    verknuepft->setSpacing(4);
+    verknuepft->addWidget(Button[6], 0, 0);
+    verknuepft->addWidget(Button[7], 0, 1);
+    verknuepft->addWidget(Button[13], 1, 0);
+    rechts->addLayout(verknuepft);
+    rechts->addWidget(CheckBox1);
+    rechts->addStretch(1);
+    daten->addLayout(rechts, 1);
+
+    GroupBox4 = new QGroupBox(QStringLiteral("Bemerkung"), Panel1);
+    GroupBox4->setObjectName(QStringLiteral("GroupBox4"));
+    auto* bem = new QVBoxLayout(GroupBox4);
+    Memo1 = new QPlainTextEdit(GroupBox4);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setFocusPolicy(Qt::ClickFocus);  // not a tab stop
+    Memo1->installEventFilter(this);
+    Memo1->viewport()->installEventFilter(this);
+    bem->addWidget(Memo1, 1);
+    auto* zurueck = new QHBoxLayout;
+    zurueck->addStretch(1);
+    Button[8]->setFixedSize(100, 30);
+    zurueck->addWidget(Button[8]);
+    zurueck->addStretch(1);
+    bem->addLayout(zurueck);
+    seiten->addWidget(GroupBox4);
+    GroupBox4->hide();
+
+    // ---- Right: the pick lists on top of each other ----
+    Panel4 = new QFrame(this);
+    Panel4->setObjectName(QStringLiteral("Panel4"));
+    Panel4->setProperty(kFarbrolle, QString::fromLatin1(kRollePanel));
+    auto* rechts_lay = new QVBoxLayout(Panel4);
+    rechts_lay->setContentsMargins(0, 0, 0, 0);
+    GroupBox2 = new QGroupBox(QStringLiteral("Ärztliche Fachrichtung"), Panel4);
+    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
+    auto* listen = new QVBoxLayout(GroupBox2);
+    for (int n = 1; n <= kListen; ++n) {
+        ListBox[n] = new QListWidget(GroupBox2);
+        ListBox[n]->setObjectName(QStringLiteral("ListBox%1").arg(n));
+        ListBox[n]->setFocusPolicy(Qt::ClickFocus);
+        ListBox[n]->setMinimumWidth(220);
+        listen->addWidget(ListBox[n]);
+        connect(ListBox[n], &QListWidget::itemClicked, this, [this, n](QListWidgetItem* e) { ListBoxClick(n, e); });
+        connect(ListBox[n], &QListWidget::itemActivated, this, [this, n](QListWidgetItem* e) { ListBoxClick(n, e); });
+        if (n > 1) ListBox[n]->hide();
+    }
+    rechts_lay->addWidget(GroupBox2);
+    oben->addWidget(Panel4, 1);
+
+    // ---- Bottom bar ----
+    Panel2 = new QFrame(this);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Panel2->setProperty(kFarbrolle, QString::fromLatin1(kRolleKnopfleiste));
+    Panel2->setAutoFillBackground(true);
+    auto* leiste = new QHBoxLayout(Panel2);
+    leiste->setContentsMargins(8, 8, 8, 8);
+    leiste->setSpacing(5);
+    leiste->addStretch(1);
+    for (int i : {1, 2, 3, 4, 5, 14}) {
+        Button[i]->setFixedSize(100, 30);
+        leiste->addWidget(Button[i]);
+    }
+    leiste->addStretch(1);
+    haupt->addWidget(Panel2);
+
+    // Lab values, medications, addresses and scanning are entered in windows of their own;
+    // their buttons stay off while the program has none of them.
+    for (int i : {3, 6, 7, 13}) Button[i]->setEnabled(false);
+
+    connect(Button[1], &QPushButton::clicked, this, &Tkh_eingabe::Button1Click);
+    connect(Button[2], &QPushButton::clicked, this, &Tkh_eingabe::Button2Click);
+    connect(Button[4], &QPushButton::clicked, this, &Tkh_eingabe::Button4Click);
+    connect(Button[5], &QPushButton::clicked, this, &TFenster::hilfe_oeffnen);
+    connect(Button[8], &QPushButton::clicked, this, &Tkh_eingabe::Button8Click);
+    connect(Button[9], &QPushButton::clicked, this, &Tkh_eingabe::Button9Click);
+    connect(Button[10], &QPushButton::clicked, this, &Tkh_eingabe::Button10Click);
+    connect(Button[11], &QPushButton::clicked, this, &Tkh_eingabe::Button11Click);
+    connect(Button[12], &QPushButton::clicked, this, &Tkh_eingabe::Button12Click);
+    connect(Button[14], &QPushButton::clicked, this, &Tkh_eingabe::Button14Click);
+    connect(SpeedButton1, &QToolButton::clicked, this, &Tkh_eingabe::SpeedButton1Click);
+    connect(SpeedButton2, &QToolButton::clicked, this, &Tkh_eingabe::SpeedButton2Click);
+    connect(SpeedButton3, &QToolButton::clicked, this, &Tkh_eingabe::SpeedButton3Click);
+    // The row shown is kept in the row buffer as it is typed.
+    for (int n = 10; n <= 15; ++n)
+        connect(Edit[n], &QLineEdit::textChanged, this, [this] {
+            if (!zeile_laden_) dsSpeichern();
+        });
+
+    // Tab order of the "Dateneingabe" page, then the bottom bar.
+    QWidget* vorher = Edit[1];
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             Edit[2], Edit[3], Edit[4], Edit[5], Edit[6], Edit[7], Edit[8], Edit[9], DateEdit3, Edit[10], Edit[11],
+             Edit[12], Edit[13], Edit[14], Edit[15], Edit[16], DateEdit1, DateEdit2, CheckBox1, Button[13], Edit[17],
+             CheckBox2, Button[1], Button[2], Button[3], Button[4], Button[5], Button[14]}) {
+        setTabOrder(vorher, w);
+        vorher = w;
+    }
+    resize(940, 600);
+}
+
+// ---- Opening ----
+
+void Tkh_eingabe::vorbereiten() {
+    behandlung_nr = 1;
+    setWindowTitle(QStringLiteral("Behandlungsdaten erfassen für ") + stamm_satz.vorname.get() + u' ' +
+                   stamm_satz.name.get());
+    DateEdit1->datum_setzen(QDate::currentDate());
+    listen_laden();
+    liste_zeigen(1);
+    seite_daten();
+    if (kh_uebernahme != 1) {
+        Edit[1]->clear();
+        for (int n = 3; n <= 16; ++n) Edit[n]->clear();
+        Edit[2]->setText(vorgabe_patient);
+        DateEdit1->leeren();
+        DateEdit2->leeren();
+        DateEdit3->leeren();
+        // A new stay never takes over the remark of an entry left unsaved.
+        Memo1->clear();
+        puffer.leeren();
+    }
+    dsAnzeigen();
+    beschriftungen_setzen();
+    Edit[17]->setReadOnly(true);
+    kennung_ermitteln();
+    Edit[1]->setFocus();
+}
+
+void Tkh_eingabe::beschriftungen_setzen() {
+    for (int i = 1; i <= 9; ++i) Label[i]->setText(slot(i + 1));
+    for (int i = 10; i <= 15; ++i) Label[i]->setText(slot(i + 2));
+    Label[16]->setText(slot(11));
+    Label[22]->setText(QString::number(behandlung_nr));
+}
+
+void Tkh_eingabe::listen_laden() {
+    for (int n = 1; n <= kListen; ++n) {
+        ListBox[n]->clear();
+        ListBox[n]->addItems(listen_sortiert(auswahl::eintraege(QStringLiteral("Tkh_eingabe.ListBox%1").arg(n))));
+    }
+}
+
+void Tkh_eingabe::liste_zeigen(int n) {
+    if (n < 1 || n > kListen) return;
+    for (int i = 1; i <= kListen; ++i)
+        if (i != n) ListBox[i]->hide();
+    ListBox[n]->show();
+    GroupBox2->setTitle(listen_titel(n));
+}
+
+int Tkh_eingabe::gezeigte_liste() const {
+    for (int n = 1; n <= kListen; ++n)
+        if (!ListBox[n]->isHidden()) return n;
+    return 0;
+}
+
+void Tkh_eingabe::seite_daten() {
+    bemerkung_modus_ = false;
+    GroupBox4->hide();
+    GroupBox1->show();
+}
+
+bool Tkh_eingabe::kennung_ermitteln() {
+    naechste_kennung = 1;
+    QString datei;
+    const std::optional<int> id = naechste_kennung_ermitteln(&datei);
+    if (!id) {
+        kennung_gueltig_ = false;
+        meldung(kennung_fehler_text(datei), MeldungArt::Fehler);
+        return false;
+    }
+    naechste_kennung = *id;
+    Edit[17]->setText(QString::number(*id));
+    kennung_gueltig_ = true;
+    return true;
+}
+
+// ---- Treatment rows ----
+
+void Tkh_eingabe::dsSpeichern() {
+    puffer.zeile_setzen(behandlung_nr, {Edit[10]->text(), Edit[11]->text(), Edit[12]->text(), Edit[13]->text(),
+                                        Edit[14]->text(), Edit[15]->text()});
+}
+
+void Tkh_eingabe::dsAnzeigen() {
+    Label[22]->setText(QString::number(behandlung_nr));
+    const Behandlung b = puffer.zeile(behandlung_nr);
+    zeile_laden_ = true;
+    Edit[10]->setText(b.behandlung);
+    Edit[11]->setText(b.art);
+    Edit[12]->setText(b.wirksamkeit);
+    Edit[13]->setText(b.behandelt_von);
+    Edit[14]->setText(b.hilfsmittel);
+    Edit[15]->setText(b.bemerkung);
+    zeile_laden_ = false;
+}
+
+void Tkh_eingabe::Button9Click() {
+    dsSpeichern();
+    behandlung_nr = 1;
+    dsAnzeigen();
+}
+
+void Tkh_eingabe::Button10Click() {
+    if (behandlung_nr <= 1) return;
+    dsSpeichern();
+    --behandlung_nr;
+    dsAnzeigen();
+}
+
+void Tkh_eingabe::Button11Click() {
+    if (behandlung_nr < Behandlungspuffer::kZeilen) {
+        dsSpeichern();
+        ++behandlung_nr;
+        dsAnzeigen();
+    }
+    feld_betreten(10);
+}
+
+void Tkh_eingabe::Button12Click() {
+    dsSpeichern();
+    behandlung_nr = Behandlungspuffer::kZeilen;
+    dsAnzeigen();
+}
+
+// ---- Fields and lists ----
+
+void Tkh_eingabe::feld_betreten(int feld) {
+    Edit[feld]->setFocus();
+    liste_zeigen(liste_des_felds(feld));
+}
+
+void Tkh_eingabe::ListBoxClick(int n, QListWidgetItem* eintrag) {
+    if (eintrag) {
+        const int feld = n <= 7 ? n : n + 2;
+        Edit[feld]->setText(eintrag->text());
+        if (n <= 6) {
+            feld_betreten(n + 1);
+        } else if (n == 7 || n == 12) {
+            // The next list is shown beside the following field; the heading stays.
+            const QString titel = GroupBox2->title();
+            Edit[n == 7 ? 8 : 15]->setFocus();
+            liste_zeigen(n + 1);
+            GroupBox2->setTitle(titel);
+        } else if (n == 13) {
+            Edit[16]->setFocus();  // the list stays as it is
+        } else {
+            feld_betreten(feld + 1);
+        }
+    }
+    if (n >= 8) {
+        dsSpeichern();
+        dsAnzeigen();
+    }
+}
+
+void Tkh_eingabe::SpeedButton1Click() { DateEdit2->leeren(); }
+void Tkh_eingabe::SpeedButton2Click() { DateEdit1->leeren(); }
+void Tkh_eingabe::SpeedButton3Click() { DateEdit3->leeren(); }
+
+Aufenthaltseingabe Tkh_eingabe::eingabe() const {
+    Aufenthaltseingabe e;
+    e.klinik = Edit[1]->text();
+    e.patient = Edit[2]->text();
+    e.eingewiesen_von = Edit[3]->text();
+    e.diagnose = Edit[4]->text();
+    e.chefarzt = Edit[5]->text();
+    e.stationsarzt = Edit[6]->text();
+    e.kh_arzt = Edit[7]->text();
+    e.station = Edit[8]->text();
+    e.zimmer_nr = Edit[9]->text();
+    e.datum = DateEdit3->text();
+    e.weiterbehandlung = Edit[16]->text();
+    e.aufenthalt_vom = DateEdit1->text();
+    e.aufenthalt_bis = DateEdit2->text();
+    e.stationaer = CheckBox2->isChecked();
+    e.bemerkung = Memo1->toPlainText();
+    e.kennung = Edit[17]->text().toInt();
+    e.zeilen = puffer;
+    return e;
+}
+
+// ---- Buttons ----
+
+void Tkh_eingabe::Button1Click() {
+    [&] {
+        naechste_kennung = 1;
+        datum_text = DateEdit3->text();
+        if (!datum_pruefen()) {
+            meldung(kFalschesDatum, MeldungArt::Information);
+            return;
+        }
+        if (Edit[1]->text().isEmpty() || !(cp1252::encode(datum_text) > QByteArrayLiteral(" . .   "))) {
+            meldung(kPflichtfelder, MeldungArt::Information);
+            setWindowTitle(QStringLiteral("Daten eingeben"));
+            return;
+        }
+        // An id that could not be checked against the book is never stored.
+        if (!kennung_gueltig_ && !kennung_ermitteln()) return;
+
+        dsSpeichern();
+        buch_satz = aufenthalt_satz_bauen(eingabe());
+        if (!buch_speichern()) return;  // the store has reported the failure
+
+        setWindowTitle(QStringLiteral("Datensatz erfolgreich gespeichert"));
+        buch_geaendert = 1;
+        kennung_ermitteln();
+        if (!CheckBox1->isChecked()) {
+            for (int n = 1; n <= 15; ++n) Edit[n]->clear();
+            DateEdit1->leeren();
+            DateEdit2->leeren();
+            DateEdit3->leeren();
+            Memo1->clear();
+            puffer.leeren();
+        }
+    }();
+    buch_lesen();
+    listen_laden();
+    feld_betreten(1);
+}
+
+void Tkh_eingabe::Button2Click() {
+    bemerkung_modus_ = true;
+    GroupBox1->hide();
+    GroupBox4->show();
+    Memo1->textCursor().insertText(QStringLiteral("\n"));
+    Memo1->setFocus();
+}
+
+void Tkh_eingabe::Button8Click() {
+    seite_daten();
+    feld_betreten(1);
+}
+
+void Tkh_eingabe::Button4Click() {
+    done(0);
+    aufruf_aus_editor = 0;
+    buch_pruefen();
+    haupt_erneuern();
+}
+
+void Tkh_eingabe::Button14Click() {
+    haupt_befehl(QStringLiteral("EingabefeldbeschriftungenfrdieKrankenhauRehaeingabendern1Click"));
+    // The label editor has given the main window back; this window is still open.
+    haupt_zuruecktreten();
+    beschriftungen_setzen();
+}
+
+void Tkh_eingabe::done(int r) {
+    aufruf_aus_editor = 0;
+    haupt_zurueckkehren();
+    TFenster::done(r);
+}
+
+// ---- Keys ----
+
+void Tkh_eingabe::keyPressEvent(QKeyEvent* e) {
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !bemerkung_modus_) {
+        naechstes_feld(true);
+        return;
+    }
+    TFenster::keyPressEvent(e);
+}
+
+// Down and Up: the chain of the fields; nullptr moves along the tab order.
+bool Tkh_eingabe::pfeil(QObject* o, int taste) {
+    const bool runter = taste == Qt::Key_Down;
+    QWidget* ziel = nullptr;
+    bool nichts = false;
+    for (int n = 1; n <= 15; ++n) {
+        if (o != Edit[n]) continue;
+        if (runter) ziel = n == 9 ? static_cast<QWidget*>(DateEdit3) : Edit[n + 1];
+        else if (n == 1) nichts = true;
+        else ziel = Edit[n - 1];
+    }
+    if (o == Edit[16]) {
+        if (runter) ziel = DateEdit1;
+    } else if (o == DateEdit1) {
+        ziel = runter ? static_cast<QWidget*>(DateEdit2) : Edit[15];
+    } else if (o == DateEdit2 && !runter) {
+        ziel = DateEdit1;
+    }
+    if (nichts) return true;
+    if (!ziel) {
+        naechstes_feld(runter);
+        return true;
+    }
+    ziel->setFocus();
+    return true;
+}
+
+bool Tkh_eingabe::eventFilter(QObject* o, QEvent* e) {
+    if (!Memo1) return TFenster::eventFilter(o, e);  // still being built
+    if (o == Memo1->viewport() && e->type() == QEvent::MouseButtonRelease) {
+        bemerkung_modus_ = true;
+        Memo1->setFocus();
+        Memo1->textCursor().insertText(QStringLiteral("\n"));
+        return false;
+    }
+    if (o == Memo1 && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        const QString t = k->text();
+        if (k->key() != Qt::Key_Backspace && !t.isEmpty() && t.at(0).category() != QChar::Other_Control &&
+            Memo1->toPlainText().size() + t.size() > zeichen_grenze(0)) {
+            meldung(zeichen_text(zeichen_grenze(0)), MeldungArt::Information);
+            return true;
+        }
+        return false;
+    }
+
+    int feld = 0;
+    for (int n = 1; n <= 17; ++n)
+        if (o == Edit[n]) feld = n;
+
+    if (e->type() == QEvent::KeyPress && o->isWidgetType()) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->modifiers() == Qt::NoModifier || k->modifiers() == Qt::KeypadModifier) {
+            if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && !bemerkung_modus_) {
+                naechstes_feld(true);
+                return true;
+            }
+            if (k->key() == Qt::Key_Down || k->key() == Qt::Key_Up) return pfeil(o, k->key());
+        }
+        if (feld >= 1 && feld <= 15 && k->key() != Qt::Key_Backspace) {
+            const QString t = k->text();
+            if (!t.isEmpty() && t.at(0).category() != QChar::Other_Control) {
+                const int grenze = zeichen_grenze(feld);
+                if (Edit[feld]->text().size() + t.size() > grenze) {
+                    meldung(zeichen_text(grenze), MeldungArt::Information);
+                    return true;
+                }
+            }
+        }
+    }
+    if (liste_des_felds(feld) > 0 && (e->type() == QEvent::FocusIn || e->type() == QEvent::MouseButtonPress))
+        liste_zeigen(liste_des_felds(feld));
+    return TFenster::eventFilter(o, e);
+}

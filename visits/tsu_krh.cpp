@@ -1,0 +1,303 @@
+#include "tsu_krh.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "auswahllisten.h"
+#include "besuch_suche.h"
+#include "besuche_haken.h"
+#include "datum.h"
+#include "fensterfarben.h"
+#include "globale.h"
+#include "globale_saetze.h"
+#include "hilfe.h"
+#include "meldung.h"
+#include "short_string.h"
+#include "spalten_layout.h"
+#include "tdatumedit.h"
+#include "tfiltergrid.h"
+#include "tform9.h"
+#include "tk_r_bearbeiten.h"
+
+namespace {
+
+// Stay label slot k (1..21).
+QString L(int k) { return kor_menue_satz.beschriftung[k - 1].get(); }
+
+// Slot of the label of choice 1..8.
+int slot_der_wahl(int nr) { return nr == 8 ? 12 : nr + 1; }
+
+const char* const kEntwurf[9] = {"Name Klinik/Reha", "Patient",           "Eingewiesen von",
+                                 "Diagnose",         "Chefarzt",          "Stationsarzt",
+                                 "Behandelnder Arzt", "Station",          "Datum"};
+
+const QString kDatumWahl = QStringLiteral("Datum des Aufenthalts");
+
+}  // namespace
+
+Tsu_krh::Tsu_krh(QWidget* parent) : TFenster(parent) {
+    setObjectName(QStringLiteral("Tsu_krh"));
+    setWindowTitle(QStringLiteral("Daten in Klinik/Reha suchen"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    hilfe_kontext_setzen(1560);
+    // The search has no key handling of its own.
+    tasten_navigation_setzen(false);
+
+    GroupBox1 = new QGroupBox(QStringLiteral("Auswahlkriterien"), this);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    auto* kriterien = new QGridLayout(GroupBox1);
+    kriterien->setVerticalSpacing(5);
+    for (int i = 0; i < 9; ++i) {
+        RadioButton[i] = new QRadioButton(QString::fromUtf8(kEntwurf[i]), GroupBox1);
+        RadioButton[i]->setObjectName(QStringLiteral("RadioButton%1").arg(i + 1));
+    }
+    ComboBox1 = new QComboBox(GroupBox1);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1->setEditable(true);
+    ComboBox1->addItems({QStringLiteral("  >="), QStringLiteral("  <="), QStringLiteral("  =")});
+    ComboBox1->setFixedWidth(70);
+    DateEdit1 = new TDatumEdit(GroupBox1);
+    DateEdit1->setObjectName(QStringLiteral("DateEdit1"));
+    DateEdit1->setFixedWidth(110);
+    for (int i = 0; i < 8; ++i) kriterien->addWidget(RadioButton[i], i, 0, 1, 3);
+    kriterien->addWidget(RadioButton[8], 8, 0);
+    kriterien->addWidget(ComboBox1, 8, 1);
+    kriterien->addWidget(DateEdit1, 8, 2);
+    kriterien->setColumnStretch(0, 1);
+
+    GroupBox3 = new QGroupBox(QStringLiteral("Suchkriterien"), this);
+    GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
+    auto* such = new QVBoxLayout(GroupBox3);
+    Label1 = new QLabel(GroupBox3);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Edit1 = new QLineEdit(GroupBox3);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    CheckBox1 = new QCheckBox(QStringLiteral("Exakte Suche ?"), GroupBox3);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    such->addWidget(Label1);
+    such->addWidget(Edit1);
+    such->addWidget(CheckBox1);
+
+    GroupBox2 = new QGroupBox(this);
+    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
+    auto* listen = new QVBoxLayout(GroupBox2);
+    for (int i = 0; i < 8; ++i) {
+        ListBox[i] = new QListWidget(GroupBox2);
+        ListBox[i]->setObjectName(QStringLiteral("ListBox%1").arg(i + 1));
+        listen->addWidget(ListBox[i]);
+        connect(ListBox[i], &QListWidget::itemClicked, this, [this, i](QListWidgetItem* e) { ListBoxClick(i + 1, e); });
+        if (i > 0) ListBox[i]->hide();
+    }
+    GroupBox2->setMinimumWidth(240);
+
+    auto* links = new QVBoxLayout;
+    links->addWidget(GroupBox1);
+    links->addWidget(GroupBox3);
+    links->addStretch(1);
+    auto* oben = new QHBoxLayout;
+    oben->setContentsMargins(8, 8, 8, 8);
+    oben->addLayout(links, 1);
+    oben->addWidget(GroupBox2, 1);
+
+    Panel1 = new QWidget(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setProperty(kFarbrolle, QString::fromLatin1(kRollePanel));
+    auto* leiste = new QHBoxLayout(Panel1);
+    Button1 = new QPushButton(QStringLiteral("Suchen >>"), Panel1);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button2 = new QPushButton(QStringLiteral("Beenden"), Panel1);
+    Button2->setObjectName(QStringLiteral("Button2"));
+    Button3 = new QPushButton(QStringLiteral("Hilfe"), Panel1);
+    Button3->setObjectName(QStringLiteral("Button3"));
+    leiste->addStretch(1);
+    for (QPushButton* b : {Button1, Button2, Button3}) {
+        // No default button: Enter does not start the search.
+        b->setAutoDefault(false);
+        b->setDefault(false);
+        b->setMinimumWidth(100);
+        leiste->addWidget(b);
+    }
+    leiste->addStretch(1);
+
+    auto* haupt = new QVBoxLayout(this);
+    haupt->setContentsMargins(0, 0, 0, 0);
+    haupt->addLayout(oben, 1);
+    haupt->addWidget(Panel1);
+    resize(600, 380);
+
+    for (int i = 0; i < 9; ++i)
+        connect(RadioButton[i], &QRadioButton::toggled, this, [this, i](bool an) {
+            if (an) RadioButtonClick(i + 1);
+        });
+    connect(DateEdit1, &TDatumEdit::geklickt, this, &Tsu_krh::DateEdit1Click);
+    connect(Button1, &QPushButton::clicked, this, &Tsu_krh::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &Tsu_krh::Button2Click);
+    connect(Button3, &QPushButton::clicked, this, &Tsu_krh::Button3Click);
+
+    ComboBox1->setEnabled(false);
+    DateEdit1->setEnabled(false);
+}
+
+int Tsu_krh::gewaehlt() const {
+    for (int i = 0; i < 9; ++i)
+        if (RadioButton[i]->isChecked()) return i + 1;
+    return 0;
+}
+
+void Tsu_krh::listen_laden() {
+    for (int i = 0; i < 8; ++i) {
+        ListBox[i]->clear();
+        ListBox[i]->addItems(auswahl::eintraege(QStringLiteral("Tsu_krh.ListBox%1").arg(i + 1)));
+    }
+}
+
+void Tsu_krh::oeffnen() {
+    listen_laden();
+    Edit1->setEnabled(true);
+    Edit1->clear();
+    DateEdit1->leeren();
+    CheckBox1->setChecked(false);
+    // Choosing the first field runs its set-up only when it was not chosen yet.
+    RadioButton[0]->setChecked(true);
+    Label1->setText(QStringLiteral("Bitte eine ") + L(2) + QStringLiteral(" eingeben."));
+    ComboBox1->setCurrentIndex(0);
+    ComboBox1->setEditText(QStringLiteral("  >="));
+    ComboBox1->setEnabled(false);
+    DateEdit1->setEnabled(false);
+    GroupBox2->setTitle(L(2));
+    ListBox[0]->show();
+    ListBox[0]->setEnabled(true);
+    for (int i = 1; i < 8; ++i) ListBox[i]->hide();
+    for (int i = 0; i < 8; ++i) RadioButton[i]->setText(L(slot_der_wahl(i + 1)));
+    Edit1->setFocus();
+}
+
+void Tsu_krh::RadioButtonClick(int nr) {
+    Label1->setEnabled(true);
+    Edit1->setEnabled(true);
+    CheckBox1->setEnabled(true);
+    Edit1->clear();
+    Edit1->setFocus();
+    const bool datum = nr == 9;
+    ComboBox1->setEnabled(datum);
+    DateEdit1->setEnabled(datum);
+    if (datum) {
+        DateEdit1->leeren();
+        for (QListWidget* l : ListBox) l->setEnabled(false);
+    } else {
+        for (int i = 0; i < 8; ++i) {
+            ListBox[i]->setVisible(i == nr - 1);
+            ListBox[i]->setEnabled(true);
+        }
+        GroupBox2->setTitle(L(slot_der_wahl(nr)));
+    }
+    QString prompt, titel;
+    switch (nr) {
+        case 1: prompt = L(2) + QStringLiteral(" eingeben."); titel = QStringLiteral("Eine ") + L(2) + QStringLiteral(" suchen"); break;
+        case 2: prompt = L(3) + QStringLiteral(" eingeben."); titel = QStringLiteral("Einen ") + L(3) + QStringLiteral(" suchen"); break;
+        case 3: prompt = L(4) + QStringLiteral(" eingeben."); titel = L(4); break;
+        case 4: prompt = titel = L(5); break;
+        case 5: prompt = L(6) + QStringLiteral(" suchen"); titel = L(6); break;
+        case 6: prompt = titel = L(7); break;
+        case 7: prompt = titel = L(8); break;
+        case 8: prompt = titel = L(12); break;
+        default: prompt = titel = kDatumWahl; break;
+    }
+    Label1->setText(prompt);
+    setWindowTitle(titel);
+}
+
+void Tsu_krh::ListBoxClick(int liste, QListWidgetItem* eintrag) {
+    if (eintrag && liste >= 1 && liste <= 8 && ListBox[liste - 1]->isEnabled()) Edit1->setText(eintrag->text());
+    Edit1->setFocus();
+}
+
+void Tsu_krh::DateEdit1Click() {
+    if (DateEdit1->text() != kLeeresDatum) return;
+    DateEdit1->setText(datum_text_aus(QDate::currentDate()));
+}
+
+void Tsu_krh::Button1Click() {
+    fenster_offen = 1;
+    such_art = 0;
+    layout_datei = kLayoutBearbeiten;
+    allge_lesen();
+    TK_R_bearbeiten* tabelle = k_r_bearbeiten();
+    if (!tabelle->tabelle_einrichten()) {
+        an_tabelle_ = true;
+        close();
+        meldung(kKeineSalvorantesdaten, MeldungArt::Information);
+        if (!tabelle->isVisible()) haupt_zurueckkehren();
+        return;
+    }
+    const int nr = gewaehlt();
+    const bool ok = nr == 9 ? cp1252::encode(DateEdit1->text()) > QByteArrayLiteral(" . .   ")
+                            : nr >= 1 && cp1252::encode(Edit1->text()) > QByteArrayLiteral(" ");
+    if (!ok) {
+        meldung(kKeinSuchbegriff, MeldungArt::Information);
+        tabelle->FilterGrid1->breiten_anpassen();
+        return;
+    }
+    an_tabelle_ = true;
+    close();
+    such_art = nr;
+    if (nr == 9) {
+        such_begriff = DateEdit1->text();
+        const QString v = blank_trimmen(ComboBox1->currentText());
+        if (v == QLatin1String(">=")) such_vergleich = 1;
+        else if (v == QLatin1String("<=")) such_vergleich = 2;
+        else if (v == QLatin1String("=")) such_vergleich = 3;
+    } else {
+        ShortString<80> begriff;
+        begriff.set(Edit1->text());
+        such_begriff = begriff.get();
+    }
+    tabelle->daten_suchen();
+    if (treffer_anzahl > 0) {
+        tabelle->FilterGrid1Click();
+        tabelle->FilterGrid1->setFocus();
+    }
+    tabelle->FilterGrid1->breiten_anpassen();
+}
+
+void Tsu_krh::Button2Click() {
+    druck_auftrag = 0;
+    close();
+    haupt_erneuern();
+}
+
+void Tsu_krh::Button3Click() { hilfe_zeigen(1560); }
+
+void Tsu_krh::done(int r) {
+    // Closed otherwise than by a search (also by the title bar): the main window comes back.
+    if (!an_tabelle_) haupt_zurueckkehren();
+    an_tabelle_ = false;
+    TFenster::done(r);
+}
+
+namespace {
+QPointer<Tsu_krh>& instanz() {
+    static QPointer<Tsu_krh> f;
+    return f;
+}
+}  // namespace
+
+Tsu_krh* su_krh() {
+    if (!instanz()) instanz() = new Tsu_krh;
+    return instanz();
+}
+
+void su_krh_freigeben() { delete instanz().data(); }
+
+bool kh_exakte_suche() { return instanz() && instanz()->CheckBox1->isChecked(); }
