@@ -8,12 +8,9 @@
 #include "buch.h"
 #include "einstellungen.h"
 #include "globale.h"
-#include "globale_saetze.h"
-#include "haus.h"
 #include "meldung.h"
 #include "modal.h"
 #include "pfad.h"
-#include "stamm.h"
 #include "tfiltergrid.h"
 #include "tk_r_bearbeiten.h"
 #include "tkh_bearbeiten.h"
@@ -44,15 +41,7 @@ void KrankenhausRehaerfassen1Click() {
             kh_uebernahme = 0;
             return false;
         }
-        naechste_kennung = 1;
-        stamm_lesen();
-        if (buch_geaendert == 1) buch_lesen();
-        buch_geaendert = 0;
-        // The home-pharmacy link: its medications are offered when its flag is 1.
-        haus_lesen();
-        if (haus_satz.anzeigen == 1) Dir_hausapo();
-        else haus_satz.anzeigen = 0;
-        haus_speichern();
+        eingabe_daten_laden();
         fenster->vorbereiten();
         return true;
     });

@@ -26,6 +26,18 @@ const QString kKeineBuchdatenFachrichtung =
 
 }  // namespace
 
+void eingabe_daten_laden() {
+    naechste_kennung = 1;
+    stamm_lesen();
+    if (buch_geaendert == 1) buch_lesen();
+    buch_geaendert = 0;
+    // The home-pharmacy link: its medications are offered when its flag is 1.
+    haus_lesen();
+    if (haus_satz.anzeigen == 1) Dir_hausapo();
+    else haus_satz.anzeigen = 0;
+    haus_speichern();
+}
+
 void Dateneingeben1Click() {
     aufruf_aus_editor = 0;
     TDateneingabe* fenster = TDateneingabe::instanz();
@@ -35,15 +47,7 @@ void Dateneingeben1Click() {
     fenster_oeffnen(fenster, v, [fenster] {
         if (!buch_pruefen()) return false;  // the check has reported the missing book
         daten_menue_lesen();
-        naechste_kennung = 1;
-        stamm_lesen();
-        if (buch_geaendert == 1) buch_lesen();
-        buch_geaendert = 0;
-        // The home-pharmacy link: its medications are offered when its flag is 1.
-        haus_lesen();
-        if (haus_satz.anzeigen == 1) Dir_hausapo();
-        else haus_satz.anzeigen = 0;
-        haus_speichern();
+        eingabe_daten_laden();
         fenster->fuellen();
         return true;
     });

@@ -15,6 +15,10 @@ void EingabefeldbeschriftungenfrdieDateneingabendern1Click();
 // auswahl_code already set).
 void Fachrichtung_doppelklick();
 
+// What the visit and stay entries read before they open: the id counter back to 1, the
+// master data, the book when it was changed, and the home-pharmacy link.
+void eingabe_daten_laden();
+
 // Registers the commands above in the command table, the start-up creation of the visit
 // windows, the double-click target of the specialty table, and the main-window services the
 // visit windows use (besuche_haken.h).
