@@ -20,6 +20,7 @@
 #include "buecher_haken.h"
 #include "einstellungen.h"
 #include "farben.h"
+#include "fenster_hilfen.h"
 #include "globale.h"
 #include "globale_saetze.h"
 #include "modal.h"
@@ -30,16 +31,6 @@
 #include "start.h"
 #include "stilmanager.h"
 #include "tfenster.h"
-
-// Types the text into the widget key by key.
-inline void tippen(QWidget* ziel, const QString& text) {
-    for (QChar c : text) {
-        QKeyEvent druck(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(ziel, &druck);
-        QKeyEvent los(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(ziel, &los);
-    }
-}
 
 inline void rueckschritt(QWidget* ziel) {
     QKeyEvent druck(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));

@@ -18,22 +18,13 @@
 #include "befehle_einstellungen.h"
 #include "einstellungen.h"
 #include "farben.h"
+#include "fenster_hilfen.h"
 #include "globale.h"
 #include "globale_saetze.h"
 #include "modal.h"
 #include "programmordner.h"
 #include "stamm.h"
 #include "tback5.h"
-
-// Types the text into the widget key by key.
-inline void tippen(QWidget* ziel, const QString& text) {
-    for (QChar c : text) {
-        QKeyEvent druck(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(ziel, &druck);
-        QKeyEvent los(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(ziel, &los);
-    }
-}
 
 // Values at record offsets, read from the bytes of a file.
 inline qint32 i32_bei(const QByteArray& b, int offset) {

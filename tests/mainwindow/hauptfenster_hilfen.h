@@ -12,22 +12,13 @@
 #include "befehle.h"
 #include "einstellungen.h"
 #include "farben.h"
+#include "fenster_hilfen.h"
 #include "globale.h"
 #include "globale_saetze.h"
 #include "modal.h"
 #include "programmordner.h"
 #include "start.h"
 #include "tform1.h"
-
-// Types the text into the widget key by key.
-inline void tippen(QWidget* ziel, const QString& text) {
-    for (QChar c : text) {
-        QKeyEvent druck(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(ziel, &druck);
-        QKeyEvent los(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(ziel, &los);
-    }
-}
 
 class HauptfensterBasis : public ProgrammOrdnerTest {
 protected:

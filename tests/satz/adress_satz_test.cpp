@@ -3,30 +3,14 @@
 #include <QByteArray>
 #include <QVariant>
 #include <cstring>
-#include <functional>
 #include <type_traits>
 
 #include "adress_satz.h"
 #include "programmordner.h"
+#include "satz_testhilfe.h"
 
-namespace {
-
-// Length byte and Windows-1252 bytes of a short string, written by hand.
-QByteArray ss(int laenge, const char* zeichen) {
-    QByteArray b(1, static_cast<char>(laenge));
-    b.append(zeichen, laenge);
-    return b;
-}
-
-struct Feld {
-    const char* name;
-    int offset;
-    QByteArray roh;
-    std::function<QVariant(const TAdress_satz&)> wert;
-    QVariant erwartet;
-};
-
-}  // namespace
+using satz_test::LeseFeld;
+using satz_test::ss;
 
 using AdressSatzTest = ProgrammOrdnerTest;
 
@@ -52,7 +36,7 @@ TEST_F(AdressSatzTest, FieldsSitAtTheirOffsetsAndSurviveTheFile) {
     TAdress_satz zurueck{};
     std::memcpy(&zurueck, datei.constData(), sizeof zurueck);
 
-    const Feld felder[] = {
+    const LeseFeld<TAdress_satz> felder[] = {
         {"vorname", 0, ss(5, "Bj\xf6rn"), [](auto& r) { return QVariant(r.vorname.get()); },
          QStringLiteral("Björn")},
         {"name", 61, ss(10, "Wei\xdfm\xfcller"), [](auto& r) { return QVariant(r.name.get()); },

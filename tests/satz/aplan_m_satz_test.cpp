@@ -3,33 +3,14 @@
 #include <QByteArray>
 #include <QVariant>
 #include <cstring>
-#include <functional>
 #include <type_traits>
 
 #include "aplan_m_satz.h"
 #include "programmordner.h"
+#include "satz_testhilfe.h"
 
-namespace {
-
-// Length byte and Windows-1252 bytes of a short string, written by hand.
-QByteArray ss(int laenge, const char* zeichen) {
-    QByteArray b(1, static_cast<char>(laenge));
-    b.append(zeichen, laenge);
-    return b;
-}
-
-struct Feld {
-    const char* name;
-    int offset;
-    QByteArray roh;
-    std::function<QVariant(const TAplan_m_satz&)> wert;
-    QVariant erwartet;
-};
-
-#define SATZ_TEXT(f) [](const TAplan_m_satz& r) { return QVariant(r.f.get()); }
-#define SATZ_ZAHL(f) [](const TAplan_m_satz& r) { return QVariant(r.f); }
-
-}  // namespace
+using satz_test::LeseFeld;
+using satz_test::ss;
 
 using AplanMSatzTest = ProgrammOrdnerTest;
 
@@ -60,7 +41,7 @@ TEST_F(AplanMSatzTest, FieldsSitAtTheirOffsetsAndSurviveTheFile) {
     TAplan_m_satz zurueck{};
     std::memcpy(&zurueck, datei.constData(), sizeof zurueck);
 
-    const Feld felder[] = {
+    const LeseFeld<TAplan_m_satz> felder[] = {
         {"reserved 0", 0, QByteArray(81, '\0'), nullptr, {}},
         {"patient", 81, ss(16, "Lieselotte M\xfc\xdfig"), SATZ_TEXT(patient), QStringLiteral("Lieselotte Müßig")},
         {"reserved 162", 162, QByteArray(81, '\0'), nullptr, {}},

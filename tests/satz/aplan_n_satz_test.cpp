@@ -3,32 +3,14 @@
 #include <QByteArray>
 #include <QVariant>
 #include <cstring>
-#include <functional>
 #include <type_traits>
 
 #include "aplan_n_satz.h"
 #include "programmordner.h"
+#include "satz_testhilfe.h"
 
-namespace {
-
-// Length byte and Windows-1252 bytes of a short string, written by hand.
-QByteArray ss(int laenge, const char* zeichen) {
-    QByteArray b(1, static_cast<char>(laenge));
-    b.append(zeichen, laenge);
-    return b;
-}
-
-struct Feld {
-    const char* name;
-    int offset;
-    QByteArray roh;
-    std::function<QVariant(const TAplan_n_satz&)> wert;
-    QVariant erwartet;
-};
-
-#define SATZ_TEXT(f) [](const TAplan_n_satz& r) { return QVariant(r.f.get()); }
-
-}  // namespace
+using satz_test::LeseFeld;
+using satz_test::ss;
 
 using AplanNSatzTest = ProgrammOrdnerTest;
 
@@ -71,7 +53,7 @@ TEST_F(AplanNSatzTest, FieldsSitAtTheirOffsetsAndSurviveTheFile) {
     TAplan_n_satz zurueck{};
     std::memcpy(&zurueck, datei.constData(), sizeof zurueck);
 
-    const Feld felder[] = {
+    const LeseFeld<TAplan_n_satz> felder[] = {
         {"reserved 0", 0, QByteArray(243, '\0'), nullptr, {}},
         {"name", 243, ss(19, "M\xfcller-L\xfc" "denscheidt"), SATZ_TEXT(name), QStringLiteral("Müller-Lüdenscheidt")},
         {"vorname", 304, ss(4, "J\xf6rg"), SATZ_TEXT(vorname), QStringLiteral("Jörg")},

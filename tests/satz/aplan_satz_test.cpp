@@ -3,33 +3,14 @@
 #include <QByteArray>
 #include <QVariant>
 #include <cstring>
-#include <functional>
 #include <type_traits>
 
 #include "aplan_satz.h"
 #include "programmordner.h"
+#include "satz_testhilfe.h"
 
-namespace {
-
-// Length byte and Windows-1252 bytes of a short string, written by hand.
-QByteArray ss(int laenge, const char* zeichen) {
-    QByteArray b(1, static_cast<char>(laenge));
-    b.append(zeichen, laenge);
-    return b;
-}
-
-struct Feld {
-    const char* name;
-    int offset;
-    QByteArray roh;
-    std::function<QVariant(const TAplan_satz&)> wert;
-    QVariant erwartet;
-};
-
-#define SATZ_TEXT(f) [](const TAplan_satz& r) { return QVariant(r.f.get()); }
-#define SATZ_ZAHL(f) [](const TAplan_satz& r) { return QVariant(r.f); }
-
-}  // namespace
+using satz_test::LeseFeld;
+using satz_test::ss;
 
 using AplanSatzTest = ProgrammOrdnerTest;
 
@@ -67,7 +48,7 @@ TEST_F(AplanSatzTest, FieldsSitAtTheirOffsetsAndSurviveTheFile) {
     TAplan_satz zurueck{};
     std::memcpy(&zurueck, datei.constData(), sizeof zurueck);
 
-    const Feld felder[] = {
+    const LeseFeld<TAplan_satz> felder[] = {
         {"medikament", 0, ss(15, "Metoprolol 47,5"), SATZ_TEXT(medikament), QStringLiteral("Metoprolol 47,5")},
         {"patient", 81, ss(11, "G\xfcnter Wei\xdf"), SATZ_TEXT(patient), QStringLiteral("Günter Weiß")},
         {"anwendungsart", 162, ss(18, "Tablette schlucken"), SATZ_TEXT(anwendungsart),

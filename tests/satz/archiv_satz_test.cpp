@@ -3,33 +3,15 @@
 #include <QByteArray>
 #include <QVariant>
 #include <cstring>
-#include <functional>
 #include <type_traits>
 
 #include "archiv_satz.h"
 #include "medi_satz.h"
 #include "programmordner.h"
+#include "satz_testhilfe.h"
 
-namespace {
-
-// Length byte and Windows-1252 bytes of a short string, written by hand.
-QByteArray ss(int laenge, const char* zeichen) {
-    QByteArray b(1, static_cast<char>(laenge));
-    b.append(zeichen, laenge);
-    return b;
-}
-
-struct Feld {
-    const char* name;
-    int offset;
-    QByteArray roh;
-    std::function<QVariant(const TArchiv_satz&)> wert;
-    QVariant erwartet;
-};
-
-#define SATZ_TEXT(f) [](const TArchiv_satz& r) { return QVariant(r.f.get()); }
-
-}  // namespace
+using satz_test::LeseFeld;
+using satz_test::ss;
 
 using ArchivSatzTest = ProgrammOrdnerTest;
 
@@ -67,7 +49,7 @@ TEST_F(ArchivSatzTest, FieldsSitAtTheirOffsetsAndSurviveTheFile) {
     TArchiv_satz zurueck{};
     std::memcpy(&zurueck, datei.constData(), sizeof zurueck);
 
-    const Feld felder[] = {
+    const LeseFeld<TArchiv_satz> felder[] = {
         {"fachrichtung", 0, ss(16, "Allgemeinmedizin"), SATZ_TEXT(fachrichtung), QStringLiteral("Allgemeinmedizin")},
         {"arzt", 81, ss(10, "Dr. B\xe4" "cker"), SATZ_TEXT(arzt), QStringLiteral("Dr. Bäcker")},
         {"patient", 162, ss(9, "Hans Gro\xdf"), SATZ_TEXT(patient), QStringLiteral("Hans Groß")},

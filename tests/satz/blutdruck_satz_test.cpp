@@ -3,32 +3,14 @@
 #include <QByteArray>
 #include <QVariant>
 #include <cstring>
-#include <functional>
 #include <type_traits>
 
 #include "blutdruck_satz.h"
 #include "programmordner.h"
+#include "satz_testhilfe.h"
 
-namespace {
-
-// Length byte and Windows-1252 bytes of a short string, written by hand.
-QByteArray ss(int laenge, const char* zeichen) {
-    QByteArray b(1, static_cast<char>(laenge));
-    b.append(zeichen, laenge);
-    return b;
-}
-
-struct Feld {
-    const char* name;
-    int offset;
-    QByteArray roh;
-    std::function<QVariant(const TBlutdruck_satz&)> wert;
-    QVariant erwartet;
-};
-
-#define SATZ_TEXT(f) [](const TBlutdruck_satz& r) { return QVariant(r.f.get()); }
-
-}  // namespace
+using satz_test::LeseFeld;
+using satz_test::ss;
 
 using BlutdruckSatzTest = ProgrammOrdnerTest;
 
@@ -50,7 +32,7 @@ TEST_F(BlutdruckSatzTest, FieldsSitAtTheirOffsetsAndSurviveTheFile) {
     TBlutdruck_satz zurueck{};
     std::memcpy(&zurueck, datei.constData(), sizeof zurueck);
 
-    const Feld felder[] = {
+    const LeseFeld<TBlutdruck_satz> felder[] = {
         {"oberer_wert", 0, ss(3, "120"), SATZ_TEXT(oberer_wert), QStringLiteral("120")},
         {"unterer_wert", 21, ss(3, "-80"), SATZ_TEXT(unterer_wert), QStringLiteral("-80")},
         {"puls, empty", 42, QByteArray(21, '\0'), SATZ_TEXT(puls), QString()},

@@ -3,33 +3,14 @@
 #include <QByteArray>
 #include <QVariant>
 #include <cstring>
-#include <functional>
 #include <type_traits>
 
 #include "buch_satz.h"
 #include "programmordner.h"
+#include "satz_testhilfe.h"
 
-namespace {
-
-// Length byte and Windows-1252 bytes of a short string, written by hand.
-QByteArray ss(int laenge, const char* zeichen) {
-    QByteArray b(1, static_cast<char>(laenge));
-    b.append(zeichen, laenge);
-    return b;
-}
-
-struct Feld {
-    const char* name;
-    int offset;
-    QByteArray roh;
-    std::function<QVariant(const TBuch_satz&)> wert;
-    QVariant erwartet;
-};
-
-#define SATZ_TEXT(f) [](const TBuch_satz& r) { return QVariant(r.f.get()); }
-#define SATZ_ZAHL(f) [](const TBuch_satz& r) { return QVariant(r.f); }
-
-}  // namespace
+using satz_test::LeseFeld;
+using satz_test::ss;
 
 using BuchSatzTest = ProgrammOrdnerTest;
 
@@ -94,7 +75,7 @@ TEST_F(BuchSatzTest, FieldsSitAtTheirOffsetsAndSurviveTheFile) {
     TBuch_satz zurueck{};
     std::memcpy(&zurueck, datei.constData(), sizeof zurueck);
 
-    const Feld felder[] = {
+    const LeseFeld<TBuch_satz> felder[] = {
         // visit texts
         {"diagnose", 0, ss(15, "R\xfc" "ckenschmerzen"), SATZ_TEXT(diagnose), QStringLiteral("Rückenschmerzen")},
         {"diagnoseschluessel", 81, ss(5, "M54.5"), SATZ_TEXT(diagnoseschluessel), QStringLiteral("M54.5")},

@@ -1,31 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <QFile>
-#include <QTemporaryDir>
-
-#include <cstring>
-#include <functional>
 
 #include "datenbild_satz.h"
+#include "satz_testhilfe.h"
 
-namespace {
-
-// Writes the record to a file, reads it into a fresh record; datei gets the file's bytes.
-template <class T>
-T rundreise(const T& satz, const QString& name, QByteArray& datei) {
-    QTemporaryDir ordner;
-    QFile f(ordner.filePath(name));
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(reinterpret_cast<const char*>(&satz), sizeof satz);
-    f.close();
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-    datei = f.readAll();
-    T neu{};
-    if (datei.size() == static_cast<qsizetype>(sizeof neu)) std::memcpy(&neu, datei.constData(), sizeof neu);
-    return neu;
-}
-
-}  // namespace
+using satz_test::rundreise;
 
 TEST(DatenbildSatz, FourArraysOfTenEntries) {
     TDatenbild_satz satz{};

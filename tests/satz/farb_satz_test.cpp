@@ -1,64 +1,19 @@
 #include <gtest/gtest.h>
 
-#include <QFile>
-#include <QTemporaryDir>
-
-#include <cstring>
-#include <functional>
 
 #include "farb_satz.h"
+#include "satz_testhilfe.h"
 
-namespace {
-
-// Little-endian bytes of an int32, built by hand.
-QByteArray le32(std::int32_t wert) {
-    const auto u = static_cast<std::uint32_t>(wert);
-    QByteArray b;
-    for (int i = 0; i < 4; ++i) b.append(static_cast<char>((u >> (8 * i)) & 0xff));
-    return b;
-}
-
-template <class T>
-struct Feld {
-    const char* name;
-    std::size_t offset;
-    QByteArray roh;  // expected bytes at offset
-    std::function<void(T&)> setzen;
-    std::function<bool(const T&)> pruefen;
-};
-
-template <class T, class Z>
-Feld<T> zahl(const char* n, std::size_t off, Z z, std::int32_t w) {
-    return {n, off, le32(w), [=](T& s) { z(s) = w; }, [=](const T& s) { return z(s) == w; }};
-}
-
-template <class T, class Z>
-Feld<T> text(const char* n, std::size_t off, Z z, const QString& w, const QByteArray& roh) {
-    return {n, off, roh, [=](T& s) { z(s).set(w); }, [=](const T& s) { return z(s).get() == w; }};
-}
-
-// Writes the record to a file, reads it into a fresh record; datei gets the file's bytes.
-template <class T>
-T rundreise(const T& satz, const QString& name, QByteArray& datei) {
-    QTemporaryDir ordner;
-    QFile f(ordner.filePath(name));
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(reinterpret_cast<const char*>(&satz), sizeof satz);
-    f.close();
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-    datei = f.readAll();
-    T neu{};
-    if (datei.size() == static_cast<qsizetype>(sizeof neu)) std::memcpy(&neu, datei.constData(), sizeof neu);
-    return neu;
-}
+using satz_test::SetzFeld;
+using satz_test::rundreise;
+using satz_test::text;
+using satz_test::zahl;
 
 #define F(x) [](auto& s) -> auto& { return s.x; }
 
-}  // namespace
-
 TEST(FarbSatz, RoundTripKeepsEveryFieldAtItsOffset) {
     using T = TFarb_satz;
-    const std::vector<Feld<T>> felder = {
+    const std::vector<SetzFeld<T>> felder = {
         zahl<T>("hauptfenster_farbe", 0, F(hauptfenster_farbe), 0xC1E6DE),
         zahl<T>("reserve_4", 4, F(reserve_4), -4),
         zahl<T>("vorschau_titel_farbe", 8, F(vorschau_titel_farbe), 0x0A0B0C),

@@ -3,30 +3,14 @@
 #include <QByteArray>
 #include <QVariant>
 #include <cstring>
-#include <functional>
 #include <type_traits>
 
 #include "impf_satz.h"
 #include "programmordner.h"
+#include "satz_testhilfe.h"
 
-namespace {
-
-// Length byte and Windows-1252 bytes of a short string, written by hand.
-QByteArray ss(int laenge, const char* zeichen) {
-    QByteArray b(1, static_cast<char>(laenge));
-    b.append(zeichen, laenge);
-    return b;
-}
-
-struct Feld {
-    const char* name;
-    int offset;
-    QByteArray roh;
-    std::function<QVariant(const TImpf_satz&)> wert;
-    QVariant erwartet;
-};
-
-}  // namespace
+using satz_test::LeseFeld;
+using satz_test::ss;
 
 using ImpfSatzTest = ProgrammOrdnerTest;
 
@@ -51,7 +35,7 @@ TEST_F(ImpfSatzTest, FieldsSitAtTheirOffsetsAndSurviveTheFile) {
     TImpf_satz zurueck{};
     std::memcpy(&zurueck, datei.constData(), sizeof zurueck);
 
-    const Feld felder[] = {
+    const LeseFeld<TImpf_satz> felder[] = {
         {"sonstiges_1", 244, ss(18, "Auffrischung n\xf6" "tig"),
          [](auto& r) { return QVariant(r.sonstiges_1.get()); }, QStringLiteral("Auffrischung nötig")},
         {"sonstiges_2", 305, ss(14, "Impfpass Nr. 7"), [](auto& r) { return QVariant(r.sonstiges_2.get()); },

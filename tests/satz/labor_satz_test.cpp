@@ -3,30 +3,14 @@
 #include <QByteArray>
 #include <QVariant>
 #include <cstring>
-#include <functional>
 #include <type_traits>
 
 #include "labor_satz.h"
 #include "programmordner.h"
+#include "satz_testhilfe.h"
 
-namespace {
-
-// Length byte and Windows-1252 bytes of a short string, written by hand.
-QByteArray ss(int laenge, const char* zeichen) {
-    QByteArray b(1, static_cast<char>(laenge));
-    b.append(zeichen, laenge);
-    return b;
-}
-
-struct Feld {
-    const char* name;
-    int offset;
-    QByteArray roh;
-    std::function<QVariant(const TLabor_satz&)> wert;
-    QVariant erwartet;
-};
-
-}  // namespace
+using satz_test::LeseFeld;
+using satz_test::ss;
 
 using LaborSatzTest = ProgrammOrdnerTest;
 
@@ -56,7 +40,7 @@ TEST_F(LaborSatzTest, FieldsSitAtTheirOffsetsAndSurviveTheFile) {
     TLabor_satz zurueck{};
     std::memcpy(&zurueck, datei.constData(), sizeof zurueck);
 
-    const Feld felder[] = {
+    const LeseFeld<TLabor_satz> felder[] = {
         // header
         {"diagnose", 0, ss(25, "Schilddr\xfc" "senunterfunktion"),
          [](auto& r) { return QVariant(r.diagnose.get()); }, QStringLiteral("Schilddrüsenunterfunktion")},

@@ -3,32 +3,14 @@
 #include <QByteArray>
 #include <QVariant>
 #include <cstring>
-#include <functional>
 #include <type_traits>
 
 #include "medi_satz.h"
 #include "programmordner.h"
+#include "satz_testhilfe.h"
 
-namespace {
-
-// Length byte and Windows-1252 bytes of a short string, written by hand.
-QByteArray ss(int laenge, const char* zeichen) {
-    QByteArray b(1, static_cast<char>(laenge));
-    b.append(zeichen, laenge);
-    return b;
-}
-
-struct Feld {
-    const char* name;
-    int offset;
-    QByteArray roh;
-    std::function<QVariant(const TMedi_satz&)> wert;
-    QVariant erwartet;
-};
-
-#define SATZ_TEXT(f) [](const TMedi_satz& r) { return QVariant(r.f.get()); }
-
-}  // namespace
+using satz_test::LeseFeld;
+using satz_test::ss;
 
 using MediSatzTest = ProgrammOrdnerTest;
 
@@ -71,7 +53,7 @@ TEST_F(MediSatzTest, FieldsSitAtTheirOffsetsAndSurviveTheFile) {
     TMedi_satz zurueck{};
     std::memcpy(&zurueck, datei.constData(), sizeof zurueck);
 
-    const Feld felder[] = {
+    const LeseFeld<TMedi_satz> felder[] = {
         // header
         {"fachrichtung", 0, ss(16, "Hals-Nasen-Ohren"), SATZ_TEXT(fachrichtung), QStringLiteral("Hals-Nasen-Ohren")},
         {"arzt", 81, ss(10, "Dr. K\xf6hler"), SATZ_TEXT(arzt), QStringLiteral("Dr. Köhler")},

@@ -1,37 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
-#include <QFile>
-#include <QTemporaryDir>
-#include <algorithm>
-#include <cstring>
 
 #include "pef_satz.h"
+#include "satz_testhilfe.h"
 
-namespace {
-
-// Writes the record as raw bytes to a file, reads the file back into zurueck and
-// returns what the file holds.
-template <class T>
-QByteArray durch_datei(const T& satz, T& zurueck, const QString& name) {
-    QTemporaryDir dir;
-    QFile f(dir.filePath(name));
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(reinterpret_cast<const char*>(&satz), sizeof satz);
-    f.close();
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-    const QByteArray inhalt = f.readAll();
-    std::memcpy(&zurueck, inhalt.constData(), std::min(static_cast<std::size_t>(inhalt.size()), sizeof(T)));
-    return inhalt;
-}
-
-struct Stelle {
-    const char* feld;
-    int offset;
-    QByteArray bytes;
-};
-
-}  // namespace
+using satz_test::Stelle;
+using satz_test::rundreise;
 
 TEST(PefSatz, RoundTripKeepsEveryFieldAtItsOffset) {
     // A remark at its full capacity of 255, ending in umlauts.
@@ -52,8 +27,8 @@ TEST(PefSatz, RoundTripKeepsEveryFieldAtItsOffset) {
     a.uhrzeit.set(QStringLiteral("  :  "));
     a.bemerkung.set(bemerkung);
 
-    TPef_satz b{};
-    const QByteArray datei = durch_datei(a, b, QStringLiteral("Buch.pef"));
+    QByteArray datei;
+    const TPef_satz b = rundreise(a, QStringLiteral("Buch.pef"), datei);
     ASSERT_EQ(datei.size(), 920);
 
     EXPECT_EQ(+b.pef_vor, 420);

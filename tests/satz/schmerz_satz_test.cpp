@@ -1,37 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
-#include <QFile>
-#include <QTemporaryDir>
-#include <algorithm>
-#include <cstring>
 
+#include "satz_testhilfe.h"
 #include "schmerz_satz.h"
 
-namespace {
-
-// Writes the record as raw bytes to a file, reads the file back into zurueck and
-// returns what the file holds.
-template <class T>
-QByteArray durch_datei(const T& satz, T& zurueck, const QString& name) {
-    QTemporaryDir dir;
-    QFile f(dir.filePath(name));
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(reinterpret_cast<const char*>(&satz), sizeof satz);
-    f.close();
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-    const QByteArray inhalt = f.readAll();
-    std::memcpy(&zurueck, inhalt.constData(), std::min(static_cast<std::size_t>(inhalt.size()), sizeof(T)));
-    return inhalt;
-}
-
-struct Stelle {
-    const char* feld;
-    int offset;
-    QByteArray bytes;
-};
-
-}  // namespace
+using satz_test::Stelle;
+using satz_test::rundreise;
 
 TEST(SchmerzSatz, RoundTripKeepsEveryFieldAtItsOffset) {
     const QString marken[5] = {"x", "", "x", "", "x"};
@@ -49,8 +24,8 @@ TEST(SchmerzSatz, RoundTripKeepsEveryFieldAtItsOffset) {
     for (int i = 0; i < 7; ++i) a.befinden[i].set(befinden[i]);
     a.bemerkung.set(bemerkung);
 
-    TSchmerz_satz b{};
-    const QByteArray datei = durch_datei(a, b, QStringLiteral("Buch.smz"));
+    QByteArray datei;
+    const TSchmerz_satz b = rundreise(a, QStringLiteral("Buch.smz"), datei);
     ASSERT_EQ(datei.size(), 1360);
 
     EXPECT_EQ(b.datum.get(), QStringLiteral("01.04.2024"));

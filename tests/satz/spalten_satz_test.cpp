@@ -6,7 +6,10 @@
 #include <type_traits>
 
 #include "programmordner.h"
+#include "satz_testhilfe.h"
 #include "spalten_satz.h"
+
+using satz_test::Stelle;
 
 using SpaltenSatzTest = ProgrammOrdnerTest;
 
@@ -48,11 +51,6 @@ TEST_F(SpaltenSatzTest, FieldsSitAtTheirOffsetsAndSurviveTheFile) {
     EXPECT_EQ(zurueck.sortier_flag[11].get(), QStringLiteral("1"));
     EXPECT_EQ(zurueck.sortier_richtung, 2);
 
-    struct Stelle {
-        const char* feld;
-        int offset;
-        QByteArray bytes;
-    };
     const Stelle stellen[] = {
         {"column numbers 1..13", 0, QByteArray("\x01" "1\0\x01" "2\0", 6)},
         {"column number 10", 27, QByteArray("\x02" "10")},

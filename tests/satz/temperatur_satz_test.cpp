@@ -1,37 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
-#include <QFile>
-#include <QTemporaryDir>
-#include <algorithm>
-#include <cstring>
 
+#include "satz_testhilfe.h"
 #include "temperatur_satz.h"
 
-namespace {
-
-// Writes the record as raw bytes to a file, reads the file back into zurueck and
-// returns what the file holds.
-template <class T>
-QByteArray durch_datei(const T& satz, T& zurueck, const QString& name) {
-    QTemporaryDir dir;
-    QFile f(dir.filePath(name));
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(reinterpret_cast<const char*>(&satz), sizeof satz);
-    f.close();
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-    const QByteArray inhalt = f.readAll();
-    std::memcpy(&zurueck, inhalt.constData(), std::min(static_cast<std::size_t>(inhalt.size()), sizeof(T)));
-    return inhalt;
-}
-
-struct Stelle {
-    const char* feld;
-    int offset;
-    QByteArray bytes;
-};
-
-}  // namespace
+using satz_test::Stelle;
+using satz_test::rundreise;
 
 TEST(TemperaturSatz, RoundTripKeepsEveryFieldAtItsOffset) {
     TTemperatur_satz a{};
@@ -44,8 +19,8 @@ TEST(TemperaturSatz, RoundTripKeepsEveryFieldAtItsOffset) {
     a.temperatur_2 = -1.5;
     a.temperatur_3 = 0.1;
 
-    TTemperatur_satz b{};
-    const QByteArray datei = durch_datei(a, b, QStringLiteral("Buch.tem"));
+    QByteArray datei;
+    const TTemperatur_satz b = rundreise(a, QStringLiteral("Buch.tem"), datei);
     ASSERT_EQ(datei.size(), 296);
 
     EXPECT_EQ(b.tendenz.get(), QStringLiteral("Ihre erste Temperatur."));

@@ -3,30 +3,14 @@
 #include <QByteArray>
 #include <QVariant>
 #include <cstring>
-#include <functional>
 #include <type_traits>
 
 #include "programmordner.h"
+#include "satz_testhilfe.h"
 #include "termin_satz.h"
 
-namespace {
-
-// Length byte and Windows-1252 bytes of a short string, written by hand.
-QByteArray ss(int laenge, const char* zeichen) {
-    QByteArray b(1, static_cast<char>(laenge));
-    b.append(zeichen, laenge);
-    return b;
-}
-
-struct Feld {
-    const char* name;
-    int offset;
-    QByteArray roh;
-    std::function<QVariant(const TTermin_satz&)> wert;
-    QVariant erwartet;
-};
-
-}  // namespace
+using satz_test::LeseFeld;
+using satz_test::ss;
 
 using TerminSatzTest = ProgrammOrdnerTest;
 
@@ -47,7 +31,7 @@ TEST_F(TerminSatzTest, FieldsSitAtTheirOffsetsAndSurviveTheFile) {
     TTermin_satz zurueck{};
     std::memcpy(&zurueck, datei.constData(), sizeof zurueck);
 
-    const Feld felder[] = {
+    const LeseFeld<TTermin_satz> felder[] = {
         {"arzt", 0, ss(10, "Dr. M\xfc" "ller"), [](auto& r) { return QVariant(r.arzt.get()); },
          QStringLiteral("Dr. Müller")},
         {"patient", 81, ss(11, "J\xfc" "rgen Wei\xdf"), [](auto& r) { return QVariant(r.patient.get()); },

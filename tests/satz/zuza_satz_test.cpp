@@ -3,30 +3,14 @@
 #include <QByteArray>
 #include <QVariant>
 #include <cstring>
-#include <functional>
 #include <type_traits>
 
 #include "programmordner.h"
+#include "satz_testhilfe.h"
 #include "zuza_satz.h"
 
-namespace {
-
-// Length byte and Windows-1252 bytes of a short string, written by hand.
-QByteArray ss(int laenge, const char* zeichen) {
-    QByteArray b(1, static_cast<char>(laenge));
-    b.append(zeichen, laenge);
-    return b;
-}
-
-struct Feld {
-    const char* name;
-    int offset;
-    QByteArray roh;
-    std::function<QVariant(const TZuza_satz&)> wert;
-    QVariant erwartet;
-};
-
-}  // namespace
+using satz_test::LeseFeld;
+using satz_test::ss;
 
 using ZuzaSatzTest = ProgrammOrdnerTest;
 
@@ -50,7 +34,7 @@ TEST_F(ZuzaSatzTest, FieldsSitAtTheirOffsetsAndSurviveTheFile) {
     TZuza_satz zurueck{};
     std::memcpy(&zurueck, datei.constData(), sizeof zurueck);
 
-    const Feld felder[] = {
+    const LeseFeld<TZuza_satz> felder[] = {
         {"arzt_apotheke", 0, ss(14, "L\xf6" "wen-Apotheke"),
          [](auto& r) { return QVariant(r.arzt_apotheke.get()); }, QStringLiteral("Löwen-Apotheke")},
         {"fachrichtung", 31, ss(10, "Haus\xe4rztin"), [](auto& r) { return QVariant(r.fachrichtung.get()); },

@@ -10,16 +10,12 @@
 #include "globale.h"
 #include "globale_saetze.h"
 #include "programmordner.h"
+#include "satz_testhilfe.h"
 #include "short_string.h"
 
-namespace {
+using satz_test::le32;
 
-QByteArray le32(std::int32_t wert) {
-    const auto u = static_cast<std::uint32_t>(wert);
-    QByteArray b;
-    for (int i = 0; i < 4; ++i) b.append(static_cast<char>((u >> (8 * i)) & 0xff));
-    return b;
-}
+namespace {
 
 void setzen(QByteArray& b, int offset, const QByteArray& teil) { b.replace(offset, teil.size(), teil); }
 

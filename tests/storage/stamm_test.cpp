@@ -9,16 +9,12 @@
 #include "globale.h"
 #include "globale_saetze.h"
 #include "programmordner.h"
+#include "satz_testhilfe.h"
 #include "stamm.h"
 
-namespace {
+using satz_test::le32;
 
-QByteArray le32(std::int32_t wert) {
-    const auto u = static_cast<std::uint32_t>(wert);
-    QByteArray b;
-    for (int i = 0; i < 4; ++i) b.append(static_cast<char>((u >> (8 * i)) & 0xff));
-    return b;
-}
+namespace {
 
 std::int32_t int_bei(const QByteArray& b, int offset) {
     std::int32_t w;
