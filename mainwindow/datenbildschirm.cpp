@@ -24,6 +24,7 @@
 #include "tabellenstil.h"
 #include "tcolorbutton.h"
 #include "tfiltergrid.h"
+#include "zuzahlung.h"
 
 namespace {
 
@@ -382,33 +383,7 @@ Datenbild_zeilen fachrichtungen_zeilen(const QStringList& fachrichtungen) {
 
 // ---- Co-payments --------------------------------------------------------------------------
 
-void zuzahlung_jahre_ermitteln() {
-    if (aktives_buch.isEmpty()) return;
-    SatzDatei zuz(buch_datei(QStringLiteral(".zuz")), static_cast<int>(sizeof(TZuza_satz)));
-    if (!zuz.existiert()) return;
-    int min = 3000, max = 2000;
-    zuza_anzahl = 0;
-    zuz.durchlaufen([&](int, const char* satz) {
-        ++zuza_anzahl;
-        const auto datum = feld<ShortString<10>>(satz, offsetof(TZuza_satz, datum));
-        if (datum.len() == 0) return true;
-        const auto d = datum_lesen(datum.get());
-        if (!d) return true;
-        dat_jahr = static_cast<std::uint16_t>(d->year());
-        dat_monat = static_cast<std::uint16_t>(d->month());
-        dat_tag = static_cast<std::uint16_t>(d->day());
-        if (min >= d->year()) min = d->year();
-        if (d->year() >= max) max = d->year();
-        return true;
-    });
-    if (zuza_anzahl == 0) {
-        zuz_jahr_min.clear();
-        zuz_jahr_max.clear();
-    } else {
-        zuz_jahr_min = QString::number(min);
-        zuz_jahr_max = QString::number(max);
-    }
-}
+void zuzahlung_jahre_ermitteln() { zuz_jahre_ermitteln(); }
 
 Datenbild_zeilen zuzahlung_zeilen(const QString& jahr_min, const QString& jahr_max) {
     Datenbild_zeilen zeilen;

@@ -76,7 +76,8 @@ QStringList fachrichtungen_lesen();
 Datenbild_zeilen fachrichtungen_zeilen(const QStringList& fachrichtungen);
 
 // Earliest and latest year of the active book's ".zuz" into zuz_jahr_min/zuz_jahr_max
-// (both empty when the file holds no record; unchanged when it is missing).
+// (both empty when the file holds no dated record; unchanged when it is missing): the
+// co-payment reading's zuz_jahre_ermitteln().
 void zuzahlung_jahre_ermitteln();
 // One row per year from jahr_min to jahr_max: year, burden limit, expenses, difference and
 // percentage. such_jahr ends one after the last year. No rows when either year is empty.
