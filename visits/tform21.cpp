@@ -50,6 +50,16 @@ QString export_fehler_text(const QString& pfad) {
         .arg(pfad);
 }
 
+void tabelle_exportieren(const TFilterGrid* grid, int von_spalte, int bis_spalte, QWidget* eltern) {
+    const QString ziel =
+        csv_dateiname(datei_speichern_dialog(QStringLiteral("Speichern unter"), daten_pfad, kExportFilter, eltern));
+    if (ziel.isEmpty()) return;
+    if (export_schreiben(ziel, grid->export_zeilen(von_spalte, bis_spalte, 0)))
+        meldung(kExportiert, MeldungArt::Information);
+    else
+        meldung(export_fehler_text(ziel), MeldungArt::Fehler);
+}
+
 Tform21::Tform21(QWidget* parent) : TFenster(parent) {
     setObjectName(QStringLiteral("form21"));
     setWindowTitle(QStringLiteral("Salvorantesbuch bearbeiten /ansehen"));
@@ -372,12 +382,7 @@ void Tform21::Button2Click() {
 void Tform21::Button3Click() { hilfe_zeigen(800); }
 
 void Tform21::Button4Click() {
-    const QString ziel = csv_dateiname(datei_speichern_dialog(QStringLiteral("Speichern unter"), daten_pfad, kExportFilter, this));
-    if (ziel.isEmpty()) return;
-    if (export_schreiben(ziel, FilterGrid1->export_zeilen(0, 12, 0)))
-        meldung(kExportiert, MeldungArt::Information);
-    else
-        meldung(export_fehler_text(ziel), MeldungArt::Fehler);
+    tabelle_exportieren(FilterGrid1, 0, 12, this);
 }
 
 void Tform21::Button5Click() {

@@ -89,3 +89,6 @@ inline const QString kKeineSuchtreffer =
 inline const QString kExportiert = QStringLiteral(" Die Daten wurden exportiert.  ");
 inline const QString kExportFilter = QStringLiteral("CSV-Dateien (*.csv)|*.CSV");
 QString export_fehler_text(const QString& pfad);
+// The "Export nach *.csv" button of the tables: asks for the file and writes columns
+// von_spalte..bis_spalte of every row of `grid`, then reports success or the failure.
+void tabelle_exportieren(const TFilterGrid* grid, int von_spalte, int bis_spalte, QWidget* eltern);

@@ -16,7 +16,6 @@
 #include "besuche_haken.h"
 #include "buch.h"
 #include "buch_tabelle.h"
-#include "dialoge.h"
 #include "einstellungen.h"
 #include "farben.h"
 #include "fensterfarben.h"
@@ -420,13 +419,7 @@ void TK_R_bearbeiten::Button3Click() {
 }
 
 void TK_R_bearbeiten::Button4Click() {
-    const QString ziel =
-        csv_dateiname(datei_speichern_dialog(QStringLiteral("Speichern unter"), daten_pfad, kExportFilter, this));
-    if (ziel.isEmpty()) return;
-    if (export_schreiben(ziel, FilterGrid1->export_zeilen(1, 11, 0)))
-        meldung(kExportiert, MeldungArt::Information);
-    else
-        meldung(export_fehler_text(ziel), MeldungArt::Fehler);
+    tabelle_exportieren(FilterGrid1, 1, 11, this);
 }
 
 void TK_R_bearbeiten::done(int r) {
