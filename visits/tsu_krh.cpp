@@ -18,13 +18,13 @@
 #include "besuch_suche.h"
 #include "besuche_haken.h"
 #include "datum.h"
-#include "fensterfarben.h"
 #include "globale.h"
 #include "globale_saetze.h"
 #include "hilfe.h"
 #include "meldung.h"
 #include "short_string.h"
 #include "spalten_layout.h"
+#include "suchfenster.h"
 #include "tdatumedit.h"
 #include "tfiltergrid.h"
 #include "tform9.h"
@@ -62,11 +62,7 @@ Tsu_krh::Tsu_krh(QWidget* parent) : TFenster(parent) {
         RadioButton[i] = new QRadioButton(QString::fromUtf8(kEntwurf[i]), GroupBox1);
         RadioButton[i]->setObjectName(QStringLiteral("RadioButton%1").arg(i + 1));
     }
-    ComboBox1 = new QComboBox(GroupBox1);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->setEditable(true);
-    ComboBox1->addItems({QStringLiteral("  >="), QStringLiteral("  <="), QStringLiteral("  =")});
-    ComboBox1->setFixedWidth(70);
+    ComboBox1 = vergleich_bauen(GroupBox1);
     DateEdit1 = new TDatumEdit(GroupBox1);
     DateEdit1->setObjectName(QStringLiteral("DateEdit1"));
     DateEdit1->setFixedWidth(110);
@@ -76,18 +72,11 @@ Tsu_krh::Tsu_krh(QWidget* parent) : TFenster(parent) {
     kriterien->addWidget(DateEdit1, 8, 2);
     kriterien->setColumnStretch(0, 1);
 
-    GroupBox3 = new QGroupBox(QStringLiteral("Suchkriterien"), this);
-    GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
-    auto* such = new QVBoxLayout(GroupBox3);
-    Label1 = new QLabel(GroupBox3);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Edit1 = new QLineEdit(GroupBox3);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    CheckBox1 = new QCheckBox(QStringLiteral("Exakte Suche ?"), GroupBox3);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    such->addWidget(Label1);
-    such->addWidget(Edit1);
-    such->addWidget(CheckBox1);
+    const Suchbegriff begriff = suchbegriff_bauen(this);
+    GroupBox3 = begriff.box;
+    Label1 = begriff.label;
+    Edit1 = begriff.edit;
+    CheckBox1 = begriff.exakt;
 
     GroupBox2 = new QGroupBox(this);
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
@@ -101,39 +90,11 @@ Tsu_krh::Tsu_krh(QWidget* parent) : TFenster(parent) {
     }
     GroupBox2->setMinimumWidth(240);
 
-    auto* links = new QVBoxLayout;
-    links->addWidget(GroupBox1);
-    links->addWidget(GroupBox3);
-    links->addStretch(1);
-    auto* oben = new QHBoxLayout;
-    oben->setContentsMargins(8, 8, 8, 8);
-    oben->addLayout(links, 1);
-    oben->addWidget(GroupBox2, 1);
-
-    Panel1 = new QWidget(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setProperty(kFarbrolle, QString::fromLatin1(kRollePanel));
-    auto* leiste = new QHBoxLayout(Panel1);
-    Button1 = new QPushButton(QStringLiteral("Suchen >>"), Panel1);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button2 = new QPushButton(QStringLiteral("Beenden"), Panel1);
-    Button2->setObjectName(QStringLiteral("Button2"));
-    Button3 = new QPushButton(QStringLiteral("Hilfe"), Panel1);
-    Button3->setObjectName(QStringLiteral("Button3"));
-    leiste->addStretch(1);
-    for (QPushButton* b : {Button1, Button2, Button3}) {
-        // No default button: Enter does not start the search.
-        b->setAutoDefault(false);
-        b->setDefault(false);
-        b->setMinimumWidth(100);
-        leiste->addWidget(b);
-    }
-    leiste->addStretch(1);
-
-    auto* haupt = new QVBoxLayout(this);
-    haupt->setContentsMargins(0, 0, 0, 0);
-    haupt->addLayout(oben, 1);
-    haupt->addWidget(Panel1);
+    const Suchknoepfe k = suchfenster_anordnen(this, GroupBox1, GroupBox3, GroupBox2, 8);
+    Panel1 = k.panel;
+    Button1 = k.knopf[0];
+    Button2 = k.knopf[1];
+    Button3 = k.knopf[2];
     resize(600, 380);
 
     for (int i = 0; i < 9; ++i)
@@ -254,10 +215,7 @@ void Tsu_krh::Button1Click() {
     such_art = nr;
     if (nr == 9) {
         such_begriff = DateEdit1->text();
-        const QString v = blank_trimmen(ComboBox1->currentText());
-        if (v == QLatin1String(">=")) such_vergleich = 1;
-        else if (v == QLatin1String("<=")) such_vergleich = 2;
-        else if (v == QLatin1String("=")) such_vergleich = 3;
+        if (const int v = vergleich_code(ComboBox1->currentText())) such_vergleich = v;
     } else {
         ShortString<80> begriff;
         begriff.set(Edit1->text());
