@@ -4,6 +4,32 @@
 #include "globale.h"
 #include "spalten_layout.h"
 
+const char* const kAufenthaltEntwurf[23] = {
+    "",
+    "Name Klinik/Reha",
+    "Patient",
+    "Eingewiesen von",
+    "Diagnose",
+    "Chefarzt",
+    "Stationsarzt",
+    "Behandelnder Arzt",
+    "Station",
+    "Zimmer Nr.",
+    "Behandlung",
+    "Art der Behandlung",
+    "Wirksamkeit der Behandlung",
+    "Wer behandelte Sie?",
+    "Erhaltene Hilfsmittel",
+    "Bemerkung",
+    "Weitergehende Behandlung ",
+    "Aufenthalt vom",
+    "bis ",
+    "Datum",
+    "Datensatz Kennung   ",
+    "Behandlung Nr.",
+    "1",
+};
+
 const QStringList& daten_editor_grundwerte() {
     static const QStringList werte{
         QStringLiteral("Ärztliche Fachrichtung"), QStringLiteral("Behandelnder Arzt"), QStringLiteral("Diagnose"),

@@ -24,6 +24,10 @@ void beschriftungen_setzen(T& satz, int von, const QStringList& texte) {
     for (int i = 0; i < texte.size(); ++i) satz.beschriftung[von - 1 + i].set(texte[i]);
 }
 
+// Design captions of the stay windows' Label1 .. Label22 (index 0 unused), shown until the
+// stay labels replace them.
+extern const char* const kAufenthaltEntwurf[23];
+
 // The twelve visit labels (slots 2..13) that the visit label editor's "Grundeinstellung" writes.
 const QStringList& daten_editor_grundwerte();
 

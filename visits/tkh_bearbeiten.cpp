@@ -20,6 +20,7 @@
 
 #include "aktualisieren.h"
 #include "auswahllisten.h"
+#include "beschriftung.h"
 #include "besuch.h"
 #include "besuche_haken.h"
 #include "buch.h"
@@ -94,31 +95,6 @@ int aufenthalt_label_slot(int label) {
 // Visit labels in slot order 2..9.
 constexpr int kBesuchLabels[] = {27, 29, 28, 31, 32, 33, 34, 35};
 
-const char* const kAufenthaltDesign[] = {
-    "",
-    "Name Klinik/Reha",
-    "Patient",
-    "Eingewiesen von",
-    "Diagnose",
-    "Chefarzt",
-    "Stationsarzt",
-    "Behandelnder Arzt",
-    "Station",
-    "Zimmer Nr.",
-    "Behandlung",
-    "Art der Behandlung",
-    "Wirksamkeit der Behandlung",
-    "Wer behandelte Sie?",
-    "Erhaltene Hilfsmittel",
-    "Bemerkung",
-    "Weitergehende Behandlung ",
-    "Aufenthalt vom",
-    "bis ",
-    "Datum",
-    "Datensatz Kennung   ",
-    "Behandlung Nr.",
-    "1",
-};
 const char* const kBesuchDesign[] = {
     "Ärztliche Fachrichtung", "Behandelnder Arzt *", "Beschwerden",  "Was wurde gemacht ?",
     "Überwiesen zum Facharzt", "Diagnoseschlüssel",  "Sonstiges1",   "Sonstiges 2",
@@ -161,7 +137,7 @@ Tkh_bearbeiten::Tkh_bearbeiten(QWidget* parent)
         Label[i] = new QLabel(this);
         Label[i]->setObjectName(QStringLiteral("Label%1").arg(i));
     }
-    for (int i = 1; i <= 22; ++i) Label[i]->setText(QString::fromUtf8(kAufenthaltDesign[i]));
+    for (int i = 1; i <= 22; ++i) Label[i]->setText(QString::fromUtf8(kAufenthaltEntwurf[i]));
     for (int i = 0; i < 8; ++i) Label[kBesuchLabels[i]]->setText(QString::fromUtf8(kBesuchDesign[i]));
     Label[23]->setText(QStringLiteral("Datensatz "));
     Label[26]->setText(QStringLiteral("von"));

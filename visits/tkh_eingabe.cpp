@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "auswahllisten.h"
+#include "beschriftung.h"
 #include "besuch.h"
 #include "besuche_haken.h"
 #include "buch.h"
@@ -29,33 +30,6 @@
 #include "tdatumedit.h"
 
 namespace {
-
-// Design captions of Label1 .. Label22 (replaced by the stay labels on opening).
-const char* const kDesignBeschriftung[] = {
-    "",
-    "Name Klinik/Reha",
-    "Patient",
-    "Eingewiesen von",
-    "Diagnose",
-    "Chefarzt",
-    "Stationsarzt",
-    "Behandelnder Arzt",
-    "Station",
-    "Zimmer Nr.",
-    "Behandlung",
-    "Art der Behandlung",
-    "Wirksamkeit der Behandlung",
-    "Wer behandelte Sie?",
-    "Erhaltene Hilfsmittel",
-    "Bemerkung",
-    "Weitergehende Behandlung ",
-    "Aufenthalt vom",
-    "bis ",
-    "Datum",
-    "Datensatz Kennung   ",
-    "Behandlung Nr.",
-    "1",
-};
 
 // Headings of the list frame for ListBox1 .. ListBox13; list 4 takes visit label slot 4.
 const char* const kListenTitel[] = {
@@ -127,7 +101,7 @@ Tkh_eingabe::Tkh_eingabe(QWidget* parent) : TFenster(parent) {
     tasten_navigation_setzen(false);
 
     for (int i = 1; i <= 22; ++i) {
-        Label[i] = new QLabel(QString::fromUtf8(kDesignBeschriftung[i]), this);
+        Label[i] = new QLabel(QString::fromUtf8(kAufenthaltEntwurf[i]), this);
         Label[i]->setObjectName(QStringLiteral("Label%1").arg(i));
     }
     for (int n = 1; n <= 17; ++n) {
