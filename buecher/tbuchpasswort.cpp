@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "anordnung.h"
 #include "buchdialog.h"
 #include "buchverwaltung.h"
 #include "fensterfarben.h"
@@ -18,9 +19,7 @@ TBuchPasswort::TBuchPasswort(const QString& buch, QWidget* parent) : TFenster(pa
     setWindowTitle(QStringLiteral("Salvorantes -Master Zugangskontrolle"));
     hilfe_kontext_setzen(2750);
 
-    auto* haupt = new QVBoxLayout(this);
-    haupt->setContentsMargins(0, 0, 0, 0);
-    haupt->setSpacing(0);
+    auto* haupt = randlose_spalte(this);
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setProperty(kFarbrolle, QString::fromLatin1(kRollePanel));

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "aktualisieren.h"
+#include "anordnung.h"
 #include "buchdialog.h"
 #include "buchverwaltung.h"
 #include "buecher_haken.h"
@@ -27,9 +28,7 @@ Tdat_anlegen::Tdat_anlegen(QWidget* parent) : TFenster(parent) {
     setWindowTitle(QStringLiteral("Ein neues Salvorantesbuch anlegen."));
     hilfe_kontext_setzen(600);
 
-    auto* haupt = new QVBoxLayout(this);
-    haupt->setContentsMargins(0, 0, 0, 0);
-    haupt->setSpacing(0);
+    auto* haupt = randlose_spalte(this);
 
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));

@@ -7,6 +7,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include "anordnung.h"
 #include "buchdialog.h"
 #include "buchverwaltung.h"
 #include "buecher_haken.h"
@@ -28,9 +29,7 @@ Tloeschen::Tloeschen(QWidget* parent) : TFenster(parent) {
     setWindowTitle(QStringLiteral("Salvorantesbuch löschen !!"));
     hilfe_kontext_setzen(650);
 
-    auto* haupt = new QVBoxLayout(this);
-    haupt->setContentsMargins(0, 0, 0, 0);
-    haupt->setSpacing(0);
+    auto* haupt = randlose_spalte(this);
     const Buchliste b = buchliste_bauen(this, {QStringLiteral("Welches"), QStringLiteral("Salvorantesbuch"),
                                                QStringLiteral("möchten Sie "), QStringLiteral("löschen ?")});
     Panel1 = b.panel;

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <optional>
 
+#include "anordnung.h"
 #include "buchdialog.h"
 #include "buecher_haken.h"
 #include "datum.h"
@@ -52,9 +53,7 @@ TPagesDlg::TPagesDlg(QWidget* parent) : TFenster(parent) {
     setWindowTitle(kStammdatenTitel);
     hilfe_kontext_setzen(2650);
 
-    auto* haupt = new QVBoxLayout(this);
-    haupt->setContentsMargins(0, 0, 0, 0);
-    haupt->setSpacing(0);
+    auto* haupt = randlose_spalte(this);
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setProperty(kFarbrolle, QString::fromLatin1(kRollePanel));

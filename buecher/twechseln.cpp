@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "aktualisieren.h"
+#include "anordnung.h"
 #include "buch.h"
 #include "buchdialog.h"
 #include "buchverwaltung.h"
@@ -23,9 +24,7 @@ TWechseln::TWechseln(QWidget* parent) : TFenster(parent) {
     setWindowTitle(QStringLiteral("Bitte wählen Sie ein neues Salvorantebuch aus."));
     hilfe_kontext_setzen(550);
 
-    auto* haupt = new QVBoxLayout(this);
-    haupt->setContentsMargins(0, 0, 0, 0);
-    haupt->setSpacing(0);
+    auto* haupt = randlose_spalte(this);
     const Buchliste b = buchliste_bauen(this, {QStringLiteral("Bitte wählen Sie ein"), QStringLiteral("Salvorantesbuch"),
                                                QStringLiteral("mit der Maus aus.")});
     Panel1 = b.panel;

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "anordnung.h"
 #include "besuche_haken.h"
 #include "fensterfarben.h"
 #include "meldung.h"
@@ -28,9 +29,7 @@ TBeschriftungsEditor::TBeschriftungsEditor(int zeilen, const QString& rahmen_nam
     hilfe_kontext_setzen(hilfe);
     versatz_setzen(0, 0, 50);
 
-    auto* haupt = new QVBoxLayout(this);
-    haupt->setContentsMargins(0, 0, 0, 0);
-    haupt->setSpacing(0);
+    auto* haupt = randlose_spalte(this);
 
     auto* innen = new QVBoxLayout;
     innen->setContentsMargins(10, 10, 10, 10);

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "anordnung.h"
 #include "besuche_haken.h"
 #include "fensterfarben.h"
 #include "globale.h"
@@ -118,9 +119,7 @@ Ta_spalte::Ta_spalte(QWidget* parent)
     }
     leiste->addStretch(1);
 
-    auto* haupt = new QVBoxLayout(this);
-    haupt->setContentsMargins(0, 0, 0, 0);
-    haupt->setSpacing(0);
+    auto* haupt = randlose_spalte(this);
     haupt->addWidget(Panel1, 1);
     haupt->addWidget(Panel2);
 

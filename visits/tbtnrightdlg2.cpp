@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "anordnung.h"
 #include "auswahllisten.h"
 #include "besuch.h"
 #include "besuche_haken.h"
@@ -62,9 +63,7 @@ TBtnRightDlg2::TBtnRightDlg2(QWidget* parent) : TFenster(parent) {
     tasten_navigation_setzen(false);
     versatz_setzen(0, 0, 50);
 
-    auto* haupt = new QVBoxLayout(this);
-    haupt->setContentsMargins(0, 0, 0, 0);
-    haupt->setSpacing(0);
+    auto* haupt = randlose_spalte(this);
 
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));

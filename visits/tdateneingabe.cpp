@@ -16,6 +16,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "anordnung.h"
 #include "auswahllisten.h"
 #include "besuch.h"
 #include "besuche_haken.h"
@@ -73,9 +74,7 @@ TDateneingabe::TDateneingabe(QWidget* parent) : TFenster(parent) {
     hilfe_kontext_setzen(200);
     versatz_setzen(0, 0, 20);
 
-    auto* haupt = new QVBoxLayout(this);
-    haupt->setContentsMargins(0, 0, 0, 0);
-    haupt->setSpacing(0);
+    auto* haupt = randlose_spalte(this);
 
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));

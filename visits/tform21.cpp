@@ -10,6 +10,7 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
+#include "anordnung.h"
 #include "besuch_suche.h"
 #include "besuche_haken.h"
 #include "buch.h"
@@ -134,9 +135,7 @@ Tform21::Tform21(QWidget* parent) : TFenster(parent) {
     leiste->addStretch(1);
     leiste->addWidget(Button5);
 
-    auto* haupt = new QVBoxLayout(this);
-    haupt->setContentsMargins(0, 0, 0, 0);
-    haupt->setSpacing(0);
+    auto* haupt = randlose_spalte(this);
     haupt->addWidget(teiler, 1);
     haupt->addWidget(Panel1);
 

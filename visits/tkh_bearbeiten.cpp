@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include "aktualisieren.h"
+#include "anordnung.h"
 #include "auswahllisten.h"
 #include "beschriftung.h"
 #include "besuch.h"
@@ -213,9 +214,7 @@ Tkh_bearbeiten::Tkh_bearbeiten(QWidget* parent)
     // program yet; their buttons only show by their colour whether linked records exist.
     for (int n = 1; n <= 10; ++n) ColorButton[n]->setEnabled(false);
 
-    auto* haupt = new QVBoxLayout(this);
-    haupt->setContentsMargins(0, 0, 0, 0);
-    haupt->setSpacing(0);
+    auto* haupt = randlose_spalte(this);
 
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));

@@ -16,6 +16,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "anordnung.h"
 #include "auswahllisten.h"
 #include "beschriftung.h"
 #include "besuch.h"
@@ -148,9 +149,7 @@ Tkh_eingabe::Tkh_eingabe(QWidget* parent) : TFenster(parent) {
     // Row buttons, "Laborwerte" and "Medikamente" take no focus by Tab.
     for (int i : {6, 7, 9, 10, 11, 12}) Button[i]->setFocusPolicy(Qt::ClickFocus);
 
-    auto* haupt = new QVBoxLayout(this);
-    haupt->setContentsMargins(0, 0, 0, 0);
-    haupt->setSpacing(0);
+    auto* haupt = randlose_spalte(this);
     auto* oben = new QHBoxLayout;
     oben->setContentsMargins(6, 6, 6, 6);
     oben->setSpacing(6);
