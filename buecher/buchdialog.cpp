@@ -12,6 +12,15 @@
 #include "buchverwaltung.h"
 #include "fensterfarben.h"
 
+QFrame* panel_bauen(QWidget* eltern) {
+    auto* p = new QFrame(eltern);
+    p->setObjectName(QStringLiteral("Panel1"));
+    p->setProperty(kFarbrolle, QString::fromLatin1(kRollePanel));
+    p->setFrameShape(QFrame::Panel);
+    p->setFrameShadow(QFrame::Raised);
+    return p;
+}
+
 Knopfleiste knopfleiste_bauen(QWidget* eltern, const QString& text1, const QString& text2, const QString& text3) {
     Knopfleiste k;
     k.panel = new QFrame(eltern);
@@ -50,11 +59,7 @@ void verdeckt_setzen(QLineEdit* feld, bool an) {
 
 Buchliste buchliste_bauen(QWidget* eltern, const QStringList& zeilen) {
     Buchliste b;
-    b.panel = new QFrame(eltern);
-    b.panel->setObjectName(QStringLiteral("Panel1"));
-    b.panel->setProperty(kFarbrolle, QString::fromLatin1(kRollePanel));
-    b.panel->setFrameShape(QFrame::Panel);
-    b.panel->setFrameShadow(QFrame::Raised);
+    b.panel = panel_bauen(eltern);
     auto* reihe = new QHBoxLayout(b.panel);
     reihe->setContentsMargins(20, 16, 16, 16);
     reihe->setSpacing(16);

@@ -1,6 +1,7 @@
 #pragma once
-// Parts the book and master-data dialogs share: the button panel with its three buttons in a
-// row about the middle, and the entry that shows "#" for each typed character.
+// Parts the book and master-data dialogs share: the field panel, the button panel with its
+// three buttons in a row about the middle, and the entry that shows "#" for each typed
+// character.
 
 #include <QString>
 #include <QStringList>
@@ -9,6 +10,9 @@ class QFrame;
 class QLineEdit;
 class QPushButton;
 class QWidget;
+
+// "Panel1": the raised frame that holds a dialog's fields, coloured as a panel.
+QFrame* panel_bauen(QWidget* eltern);
 
 struct Knopfleiste {
     QFrame* panel = nullptr;               // "Panel2", coloured as a button bar

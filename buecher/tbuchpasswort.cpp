@@ -9,7 +9,6 @@
 #include "anordnung.h"
 #include "buchdialog.h"
 #include "buchverwaltung.h"
-#include "fensterfarben.h"
 #include "meldung.h"
 #include "modal.h"
 #include "passwort.h"
@@ -20,11 +19,7 @@ TBuchPasswort::TBuchPasswort(const QString& buch, QWidget* parent) : TFenster(pa
     hilfe_kontext_setzen(2750);
 
     auto* haupt = randlose_spalte(this);
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setProperty(kFarbrolle, QString::fromLatin1(kRollePanel));
-    Panel1->setFrameShape(QFrame::Panel);
-    Panel1->setFrameShadow(QFrame::Raised);
+    Panel1 = panel_bauen(this);
     auto* p = new QVBoxLayout(Panel1);
     p->setContentsMargins(20, 16, 20, 16);
     p->setSpacing(8);

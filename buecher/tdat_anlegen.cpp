@@ -16,7 +16,6 @@
 #include "buchdialog.h"
 #include "buchverwaltung.h"
 #include "buecher_haken.h"
-#include "fensterfarben.h"
 #include "globale.h"
 #include "meldung.h"
 #include "pfad.h"
@@ -30,11 +29,7 @@ Tdat_anlegen::Tdat_anlegen(QWidget* parent) : TFenster(parent) {
 
     auto* haupt = randlose_spalte(this);
 
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setProperty(kFarbrolle, QString::fromLatin1(kRollePanel));
-    Panel1->setFrameShape(QFrame::Panel);
-    Panel1->setFrameShadow(QFrame::Raised);
+    Panel1 = panel_bauen(this);
     auto* p = new QGridLayout(Panel1);
     p->setContentsMargins(24, 18, 24, 18);
     p->setHorizontalSpacing(10);

@@ -11,7 +11,6 @@
 
 #include "buchdialog.h"
 #include "buecher_haken.h"
-#include "fensterfarben.h"
 #include "globale.h"
 #include "globale_saetze.h"
 #include "passwort.h"
@@ -31,11 +30,7 @@ TPassw::TPassw(QWidget* parent) : TFenster(parent) {
     PageControl1->addTab(TabSheet1, QStringLiteral("Passwort"));
     auto* seite = new QVBoxLayout(TabSheet1);
     seite->setContentsMargins(0, 0, 0, 0);
-    Panel1 = new QFrame(TabSheet1);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setProperty(kFarbrolle, QString::fromLatin1(kRollePanel));
-    Panel1->setFrameShape(QFrame::Panel);
-    Panel1->setFrameShadow(QFrame::Raised);
+    Panel1 = panel_bauen(TabSheet1);
     seite->addWidget(Panel1);
 
     auto* g = new QGridLayout(Panel1);
