@@ -15,6 +15,7 @@
 #include "besuche_haken.h"
 #include "datumsbereich.h"
 #include "fensterfarben.h"
+#include "fensterteile.h"
 #include "globale.h"
 #include "hilfe.h"
 #include "meldung.h"
@@ -93,12 +94,9 @@ TBtnRightDlg2::TBtnRightDlg2(QWidget* parent) : TFenster(parent) {
     ListBox3->hide();
     haupt->addWidget(Panel1, 1);
 
-    Panel2 = new QFrame(this);
-    Panel2->setObjectName(QStringLiteral("Panel2"));
-    Panel2->setProperty(kFarbrolle, QString::fromLatin1(kRolleKnopfleiste));
-    Panel2->setAutoFillBackground(true);
-    auto* leiste = new QHBoxLayout(Panel2);
-    leiste->setContentsMargins(8, 8, 8, 8);
+    const Knopfbalken balken = knopfbalken_anlegen(this);
+    Panel2 = balken.panel;
+    auto* leiste = balken.reihe;
     auto knopf = [&](const char* name, const char* text) {
         auto* b = new QPushButton(QString::fromUtf8(text), Panel2);
         b->setObjectName(QString::fromLatin1(name));

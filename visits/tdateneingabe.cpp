@@ -23,6 +23,7 @@
 #include "buch.h"
 #include "datum.h"
 #include "fensterfarben.h"
+#include "fensterteile.h"
 #include "globale.h"
 #include "globale_saetze.h"
 #include "kennung.h"
@@ -199,13 +200,10 @@ TDateneingabe::TDateneingabe(QWidget* parent) : TFenster(parent) {
     }
     spalten->addWidget(GroupBox2, 2);
 
-    GroupBox4 = new QGroupBox(QStringLiteral("Bemerkung"), Panel1);
-    GroupBox4->setObjectName(QStringLiteral("GroupBox4"));
-    auto* bem = new QVBoxLayout(GroupBox4);
-    Memo1 = new QPlainTextEdit(GroupBox4);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo1->setFocusPolicy(Qt::ClickFocus);  // not a tab stop
+    const Bemerkungsfeld bemerkung = bemerkung_anlegen(Panel1);
+    GroupBox4 = bemerkung.box;
+    Memo1 = bemerkung.memo;
+    auto* bem = bemerkung.spalte;
     Memo1->setFixedHeight(110);
     Memo1->viewport()->installEventFilter(this);
     bem->addWidget(Memo1);
@@ -213,12 +211,9 @@ TDateneingabe::TDateneingabe(QWidget* parent) : TFenster(parent) {
     haupt->addWidget(Panel1, 1);
 
     // Bottom bar.
-    Panel2 = new QFrame(this);
-    Panel2->setObjectName(QStringLiteral("Panel2"));
-    Panel2->setProperty(kFarbrolle, QString::fromLatin1(kRolleKnopfleiste));
-    Panel2->setAutoFillBackground(true);
-    auto* leiste = new QHBoxLayout(Panel2);
-    leiste->setContentsMargins(8, 8, 8, 8);
+    const Knopfbalken balken = knopfbalken_anlegen(this);
+    Panel2 = balken.panel;
+    auto* leiste = balken.reihe;
     auto unten = [&](const char* name, const char* text) {
         auto* b = new QPushButton(QString::fromUtf8(text), Panel2);
         b->setObjectName(QString::fromLatin1(name));

@@ -29,6 +29,7 @@
 #include "datum.h"
 #include "einstellungen.h"
 #include "fensterfarben.h"
+#include "fensterteile.h"
 #include "geordnet.h"
 #include "globale.h"
 #include "globale_saetze.h"
@@ -377,14 +378,11 @@ Tkh_bearbeiten::Tkh_bearbeiten(QWidget* parent)
     seiten->addWidget(GroupBox1);
 
     // ---- Remark page ----
-    GroupBox4 = new QGroupBox(QStringLiteral("Bemerkung"), Panel3);
-    GroupBox4->setObjectName(QStringLiteral("GroupBox4"));
+    const Bemerkungsfeld bemerkung = bemerkung_anlegen(Panel3);
+    GroupBox4 = bemerkung.box;
+    Memo1 = bemerkung.memo;
     {
-        auto* v = new QVBoxLayout(GroupBox4);
-        Memo1 = new QPlainTextEdit(GroupBox4);
-        Memo1->setObjectName(QStringLiteral("Memo1"));
-        Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        Memo1->setFocusPolicy(Qt::ClickFocus);  // no tab stop
+        auto* v = bemerkung.spalte;
         Memo1->installEventFilter(this);
         Memo1->viewport()->installEventFilter(this);
         v->addWidget(Memo1, 1);
@@ -444,13 +442,10 @@ Tkh_bearbeiten::Tkh_bearbeiten(QWidget* parent)
     haupt->addWidget(Panel1, 1);
 
     // ---- Bottom bar ----
-    Panel2 = new QFrame(this);
-    Panel2->setObjectName(QStringLiteral("Panel2"));
-    Panel2->setProperty(kFarbrolle, QString::fromLatin1(kRolleKnopfleiste));
-    Panel2->setAutoFillBackground(true);
+    const Knopfbalken balken = knopfbalken_anlegen(this);
+    Panel2 = balken.panel;
     {
-        auto* leiste = new QHBoxLayout(Panel2);
-        leiste->setContentsMargins(8, 8, 8, 8);
+        auto* leiste = balken.reihe;
         leiste->setSpacing(5);
         leiste->addStretch(1);
         const char* const texte[] = {"Speichern", "Bemerkung", "Löschen !!", "Beenden", "Hilfe"};

@@ -24,6 +24,7 @@
 #include "buch.h"
 #include "datum.h"
 #include "fensterfarben.h"
+#include "fensterteile.h"
 #include "globale.h"
 #include "globale_saetze.h"
 #include "kennung.h"
@@ -251,13 +252,10 @@ Tkh_eingabe::Tkh_eingabe(QWidget* parent) : TFenster(parent) {
     rechts->addStretch(1);
     daten->addLayout(rechts, 1);
 
-    GroupBox4 = new QGroupBox(QStringLiteral("Bemerkung"), Panel1);
-    GroupBox4->setObjectName(QStringLiteral("GroupBox4"));
-    auto* bem = new QVBoxLayout(GroupBox4);
-    Memo1 = new QPlainTextEdit(GroupBox4);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo1->setFocusPolicy(Qt::ClickFocus);  // not a tab stop
+    const Bemerkungsfeld bemerkung = bemerkung_anlegen(Panel1);
+    GroupBox4 = bemerkung.box;
+    Memo1 = bemerkung.memo;
+    auto* bem = bemerkung.spalte;
     Memo1->installEventFilter(this);
     Memo1->viewport()->installEventFilter(this);
     bem->addWidget(Memo1, 1);
@@ -293,12 +291,9 @@ Tkh_eingabe::Tkh_eingabe(QWidget* parent) : TFenster(parent) {
     oben->addWidget(Panel4, 1);
 
     // ---- Bottom bar ----
-    Panel2 = new QFrame(this);
-    Panel2->setObjectName(QStringLiteral("Panel2"));
-    Panel2->setProperty(kFarbrolle, QString::fromLatin1(kRolleKnopfleiste));
-    Panel2->setAutoFillBackground(true);
-    auto* leiste = new QHBoxLayout(Panel2);
-    leiste->setContentsMargins(8, 8, 8, 8);
+    const Knopfbalken balken = knopfbalken_anlegen(this);
+    Panel2 = balken.panel;
+    auto* leiste = balken.reihe;
     leiste->setSpacing(5);
     leiste->addStretch(1);
     for (int i : {1, 2, 3, 4, 5, 14}) {
