@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
@@ -29,4 +30,19 @@ Bemerkungsfeld bemerkung_anlegen(QWidget* eltern) {
     b.memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     b.memo->setFocusPolicy(Qt::ClickFocus);
     return b;
+}
+
+bool liste_allein_zeigen(std::span<QListWidget* const> listen, int n) {
+    const int anzahl = static_cast<int>(listen.size()) - 1;
+    if (n < 1 || n > anzahl) return false;
+    for (int i = 1; i <= anzahl; ++i)
+        if (i != n) listen[static_cast<std::size_t>(i)]->hide();
+    listen[static_cast<std::size_t>(n)]->show();
+    return true;
+}
+
+int gezeigte_liste(std::span<QListWidget* const> listen) {
+    for (std::size_t n = 1; n < listen.size(); ++n)
+        if (!listen[n]->isHidden()) return static_cast<int>(n);
+    return 0;
 }

@@ -1,10 +1,13 @@
 #pragma once
-// Parts the visit and stay entry windows build alike: the button bar at the bottom and the
-// remark box.
+// Parts the visit and stay entry windows build alike: the button bar at the bottom, the
+// remark box, and the pick lists stacked in one place.
+
+#include <span>
 
 class QFrame;
 class QGroupBox;
 class QHBoxLayout;
+class QListWidget;
 class QPlainTextEdit;
 class QVBoxLayout;
 class QWidget;
@@ -24,3 +27,9 @@ struct Bemerkungsfeld {
     QPlainTextEdit* memo = nullptr;
 };
 Bemerkungsfeld bemerkung_anlegen(QWidget* eltern);
+
+// Pick lists at index 1.. of `listen` (index 0 unused), one shown at a time. Shows list n
+// alone; false, and nothing changed, when n is not one of them.
+bool liste_allein_zeigen(std::span<QListWidget* const> listen, int n);
+// The number of the list shown, 0 when none is.
+int gezeigte_liste(std::span<QListWidget* const> listen);

@@ -280,18 +280,10 @@ void TDateneingabe::listen_laden() {
 }
 
 void TDateneingabe::liste_zeigen(int n) {
-    if (n < 1 || n > kTextfelder) return;
-    for (int i = 1; i <= kTextfelder; ++i)
-        if (i != n) ListBox[i]->hide();
-    ListBox[n]->show();
-    GroupBox2->setTitle(slot(n + 1));
+    if (liste_allein_zeigen(ListBox, n)) GroupBox2->setTitle(slot(n + 1));
 }
 
-int TDateneingabe::gezeigte_liste() const {
-    for (int n = 1; n <= kTextfelder; ++n)
-        if (!ListBox[n]->isHidden()) return n;
-    return 0;
-}
+int TDateneingabe::gezeigte_liste() const { return ::gezeigte_liste(ListBox); }
 
 bool TDateneingabe::kennung_ermitteln() {
     naechste_kennung = 1;

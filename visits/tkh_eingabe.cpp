@@ -381,18 +381,10 @@ void Tkh_eingabe::listen_laden() {
 }
 
 void Tkh_eingabe::liste_zeigen(int n) {
-    if (n < 1 || n > kListen) return;
-    for (int i = 1; i <= kListen; ++i)
-        if (i != n) ListBox[i]->hide();
-    ListBox[n]->show();
-    GroupBox2->setTitle(listen_titel(n));
+    if (liste_allein_zeigen(ListBox, n)) GroupBox2->setTitle(listen_titel(n));
 }
 
-int Tkh_eingabe::gezeigte_liste() const {
-    for (int n = 1; n <= kListen; ++n)
-        if (!ListBox[n]->isHidden()) return n;
-    return 0;
-}
+int Tkh_eingabe::gezeigte_liste() const { return ::gezeigte_liste(ListBox); }
 
 void Tkh_eingabe::seite_daten() {
     bemerkung_modus_ = false;
