@@ -3,10 +3,12 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
+#include "aufenthalt_satz.h"
 #include "fensterfarben.h"
 
 Knopfbalken knopfbalken_anlegen(QWidget* fenster) {
@@ -45,4 +47,17 @@ int gezeigte_liste(std::span<QListWidget* const> listen) {
     for (std::size_t n = 1; n < listen.size(); ++n)
         if (!listen[n]->isHidden()) return static_cast<int>(n);
     return 0;
+}
+
+void aufenthalt_texte_lesen(Aufenthaltseingabe& e, std::span<QLineEdit* const> edit) {
+    e.klinik = edit[1]->text();
+    e.patient = edit[2]->text();
+    e.eingewiesen_von = edit[3]->text();
+    e.diagnose = edit[4]->text();
+    e.chefarzt = edit[5]->text();
+    e.stationsarzt = edit[6]->text();
+    e.kh_arzt = edit[7]->text();
+    e.station = edit[8]->text();
+    e.zimmer_nr = edit[9]->text();
+    e.weiterbehandlung = edit[16]->text();
 }

@@ -1,16 +1,18 @@
 #pragma once
 // Parts the visit and stay entry windows build alike: the button bar at the bottom, the
-// remark box, and the pick lists stacked in one place.
+// remark box, the pick lists stacked in one place, and the stay's text fields.
 
 #include <span>
 
 class QFrame;
 class QGroupBox;
 class QHBoxLayout;
+class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
 class QVBoxLayout;
 class QWidget;
+struct Aufenthaltseingabe;
 
 // "Panel2", coloured as a button bar, with its row of buttons (8 pixels around).
 struct Knopfbalken {
@@ -33,3 +35,8 @@ Bemerkungsfeld bemerkung_anlegen(QWidget* eltern);
 bool liste_allein_zeigen(std::span<QListWidget* const> listen, int n);
 // The number of the list shown, 0 when none is.
 int gezeigte_liste(std::span<QListWidget* const> listen);
+
+// The stay's text fields as the stay windows number them: Edit1 .. Edit9 clinic, patient,
+// admitted by, diagnosis, head physician, ward physician, physician in charge, ward and
+// room; Edit16 the further treatment.
+void aufenthalt_texte_lesen(Aufenthaltseingabe& e, std::span<QLineEdit* const> edit);

@@ -799,16 +799,7 @@ void Tkh_bearbeiten::Button1Click() {
     kh_kennung = satz_art_;
     if (aufenthalt_gezeigt()) {
         Aufenthaltseingabe e;
-        e.klinik = Edit[1]->text();
-        e.patient = Edit[2]->text();
-        e.eingewiesen_von = Edit[3]->text();
-        e.diagnose = Edit[4]->text();
-        e.chefarzt = Edit[5]->text();
-        e.stationsarzt = Edit[6]->text();
-        e.kh_arzt = Edit[7]->text();
-        e.station = Edit[8]->text();
-        e.zimmer_nr = Edit[9]->text();
-        e.weiterbehandlung = Edit[16]->text();
+        aufenthalt_texte_lesen(e, Edit);
         e.aufenthalt_vom = DateEdit[1]->text();
         e.aufenthalt_bis = DateEdit[2]->text();
         e.datum = datum_text;

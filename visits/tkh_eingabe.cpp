@@ -492,17 +492,8 @@ void Tkh_eingabe::SpeedButton3Click() { DateEdit3->leeren(); }
 
 Aufenthaltseingabe Tkh_eingabe::eingabe() const {
     Aufenthaltseingabe e;
-    e.klinik = Edit[1]->text();
-    e.patient = Edit[2]->text();
-    e.eingewiesen_von = Edit[3]->text();
-    e.diagnose = Edit[4]->text();
-    e.chefarzt = Edit[5]->text();
-    e.stationsarzt = Edit[6]->text();
-    e.kh_arzt = Edit[7]->text();
-    e.station = Edit[8]->text();
-    e.zimmer_nr = Edit[9]->text();
+    aufenthalt_texte_lesen(e, Edit);
     e.datum = DateEdit3->text();
-    e.weiterbehandlung = Edit[16]->text();
     e.aufenthalt_vom = DateEdit1->text();
     e.aufenthalt_bis = DateEdit2->text();
     e.stationaer = CheckBox2->isChecked();
