@@ -244,12 +244,7 @@ void bildschirm1(const Datenbild_steuerung& s, int wahl) {
 
 // Appointment table in FilterGrid2.
 void bildschirm_termine(const Datenbild_steuerung& s) {
-    const QDate heute = QDate::currentDate();
-    heute_datum = tagnummer(heute);
-    dat_jahr = static_cast<std::uint16_t>(heute.year());
-    dat_monat = static_cast<std::uint16_t>(heute.month());
-    dat_tag = static_cast<std::uint16_t>(heute.day());
-    heute_text = datum_text_aus(heute);
+    const QDate heute = heute_setzen();
     titel_setzen(s, QStringLiteral("Übersicht aktuelle Termine"));
     grid_fuellen(s.FilterGrid2, true, termin_kopf(), termin_zeilen(heute),
                  {{u' ', kLinks}, {u' ', kLinks}, {u' ', kLinks}, {u' ', kLinks},

@@ -8,7 +8,6 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Salvorantes"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Salvorantes-Master"));
     deutsch_einrichten(app);
     meldungsboxen_einrichten();
     stilmanager_einrichten();

@@ -38,15 +38,6 @@ std::function<void()>& ende_routine() {
 }
 }  // namespace
 
-void heute_setzen() {
-    const QDate heute = QDate::currentDate();
-    heute_datum = tagnummer(heute);
-    dat_jahr = static_cast<std::uint16_t>(heute.year());
-    dat_monat = static_cast<std::uint16_t>(heute.month());
-    dat_tag = static_cast<std::uint16_t>(heute.day());
-    heute_text = datum_text_aus(heute);
-}
-
 void startzustand_setzen(const QString& programmordner) {
     // Every global to its start value (flags: books and co-payments changed, no password yet).
     globale_zuruecksetzen(programmordner);

@@ -13,8 +13,6 @@ class TForm1;
 inline const QString kProgrammVersion = QStringLiteral("6.35");
 inline constexpr int kDatenVersion = 635;
 
-// Today's date into heute_datum, dat_jahr, dat_monat, dat_tag and heute_text ("dd.mm.yyyy").
-void heute_setzen();
 
 // The start-up state: program folder, data version, flags, colours, options, the active
 // book's master data, the appointment purge, today, the co-payment years, the data-screen

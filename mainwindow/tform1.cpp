@@ -1,5 +1,7 @@
 #include "tform1.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QDate>
@@ -346,7 +348,8 @@ void TForm1::FormCreate() {
     Label1->hide();
     Label2->hide();
     hintergrund(flaeche_, farbe(farb_satz.hauptfenster_farbe));
-    for (QLabel* l : status_panel_) l->setFixedWidth(bild.width() / 2);
+    // Two panels of half the screen each, less the status bar's frames, so the window fits.
+    for (QLabel* l : status_panel_) l->setFixedWidth(std::max(0, bild.width() / 2 - 12));
     setGeometry(arbeit);
     setWindowState(windowState() | Qt::WindowMaximized);
     Datenbild_setzen();

@@ -17,8 +17,8 @@ QMessageBox::Icon icon_fuer(MeldungArt art) {
 }
 
 QString titel() {
-    const QString t = QApplication::applicationDisplayName();
-    return t.isEmpty() ? QStringLiteral("Salvorantes") : t;
+    // The window titles carry the program name themselves; Qt would append a display name.
+    return QStringLiteral("Salvorantes-Master");
 }
 }  // namespace
 

@@ -47,6 +47,16 @@ QString erstes_datum, letztes_datum, erstes_jahr, letztes_jahr;
 QStringList alte_beschriftung;
 int spalten_tabelle = 0, lab_satz_anzahl = 0, termin_zahl = 0;
 
+QDate heute_setzen() {
+    const QDate heute = QDate::currentDate();
+    heute_datum = tagnummer(heute);
+    dat_jahr = static_cast<std::uint16_t>(heute.year());
+    dat_monat = static_cast<std::uint16_t>(heute.month());
+    dat_tag = static_cast<std::uint16_t>(heute.day());
+    heute_text = datum_text_aus(heute);
+    return heute;
+}
+
 bool datum_pruefen() { return datum_gueltig(datum_text.left(10)); }
 bool zeit_pruefen() { return zeit_gueltig(datum_text.left(10)); }
 

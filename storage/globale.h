@@ -2,6 +2,7 @@
 // The program's global state, shared by all windows under these names. Everything starts
 // zeroed or empty; globale_zuruecksetzen() sets the start values (start-up and tests).
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -90,6 +91,9 @@ extern QStringList alte_beschriftung;  // sixteen texts
 extern int spalten_tabelle;
 extern int lab_satz_anzahl;
 extern int termin_zahl;
+
+// Sets heute_datum, heute_text and dat_jahr/dat_monat/dat_tag to today; returns today.
+QDate heute_setzen();
 
 // Tests datum_text as a date "dd.mm.yyyy" / a time "hh:nn" (a longer text is cut to 10).
 bool datum_pruefen();

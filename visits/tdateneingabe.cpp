@@ -252,11 +252,7 @@ void TDateneingabe::fuellen() {
                    stamm_satz.name.get());
     Label[13]->setText(stamm_satz.waehrungsbezeichnung.get());
     Label[14]->setText(stamm_satz.waehrungsbezeichnung.get());
-    const QDate heute = QDate::currentDate();
-    heute_datum = tagnummer(heute);
-    dat_jahr = static_cast<std::uint16_t>(heute.year());
-    dat_monat = static_cast<std::uint16_t>(heute.month());
-    dat_tag = static_cast<std::uint16_t>(heute.day());
+    const QDate heute = heute_setzen();
     DateEdit1->datum_setzen(heute);
     listen_laden();
     for (int n = 1; n <= kTextfelder; ++n) Edit[n]->clear();
@@ -319,6 +315,7 @@ void TDateneingabe::Button1Click() {
         datum_text = DateEdit1->text().left(10);
         if (!datum_pruefen()) {
             meldung(kFalschesDatum, MeldungArt::Information);
+            setWindowTitle(QStringLiteral("Daten eingeben"));  // no earlier success stays in view
             return;
         }
         if (Edit[2]->text().isEmpty() || !(cp1252::encode(datum_text) > QByteArrayLiteral(" . .   "))) {
@@ -344,7 +341,10 @@ void TDateneingabe::Button1Click() {
         e.bemerkung = Memo1->toPlainText();
         e.kennung = static_cast<int>(CurrencyEdit3->value());
         buch_satz = besuch_satz_bauen(e);
-        if (!buch_speichern()) return;  // the store has reported the failure
+        if (!buch_speichern()) {  // the store has reported the failure
+            setWindowTitle(QStringLiteral("Daten eingeben"));
+            return;
+        }
 
         setWindowTitle(QStringLiteral("Datensatz erfolgreich gespeichert"));
         buch_geaendert = 1;

@@ -203,11 +203,7 @@ bool TForm9::eventFilter(QObject* o, QEvent* e) {
 
 void TForm9::DateEdit1Click() {
     if (DateEdit1->text() != kLeeresDatum) return;
-    const QDate heute = QDate::currentDate();
-    heute_datum = tagnummer(heute);
-    dat_jahr = static_cast<std::uint16_t>(heute.year());
-    dat_monat = static_cast<std::uint16_t>(heute.month());
-    dat_tag = static_cast<std::uint16_t>(heute.day());
+    const QDate heute = heute_setzen();
     DateEdit1->setText(datum_text_aus(heute));
 }
 

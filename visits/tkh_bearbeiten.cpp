@@ -737,11 +737,7 @@ void Tkh_bearbeiten::Button8Click() {
 
 void Tkh_bearbeiten::DateEdit3Change() {
     if (DateEdit[1]->text() != kLeeresDatum) return;
-    const QDate heute = QDate::currentDate();
-    heute_datum = tagnummer(heute);
-    dat_jahr = static_cast<std::uint16_t>(heute.year());
-    dat_monat = static_cast<std::uint16_t>(heute.month());
-    dat_tag = static_cast<std::uint16_t>(heute.day());
+    const QDate heute = heute_setzen();
     DateEdit[1]->setText(datum_text_aus(heute));
 }
 

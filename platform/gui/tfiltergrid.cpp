@@ -317,7 +317,8 @@ void TFilterGrid::breiten_anpassen() {
     for (int c = 0; c < columnCount(); ++c) {
         const ZellMalen k = kopf_malen(c);
         int w = QFontMetrics(k.font).horizontalAdvance(titel(c)) + 12;
-        if (c == sortier_spalte_) w += 14;
+        // Room for the sort icon on every title a click can sort by.
+        if (titel_sortierung_ || c == sortier_spalte_) w += 18;
         ZellZustand z;
         z.fest = c < feste_spalten_;
         const QFontMetrics fm(zell_malen(c, 1, z).font);

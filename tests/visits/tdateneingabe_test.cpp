@@ -111,9 +111,8 @@ TEST_F(Dateneingabe, RefusesAWrongDateAndAMissingDoctor) {
             f->Edit[2]->setText(QString::fromUtf8(fall.arzt));
             f->DateEdit1->setText(QString::fromUtf8(fall.datum));
             f->Button1->click();
-            if (fall.meldung == kPflicht) {
-                EXPECT_EQ(f->windowTitle(), "Daten eingeben") << fall.datum;
-            }
+            // A refused save never leaves an earlier success caption in view.
+            EXPECT_EQ(f->windowTitle(), "Daten eingeben") << fall.datum;
             // Nothing is stored and the entries stay.
             EXPECT_EQ(f->Edit[2]->text(), QString::fromUtf8(fall.arzt));
             EXPECT_EQ(f->CurrencyEdit3->text(), "1");
