@@ -98,6 +98,9 @@ TPassw::TPassw(QWidget* parent) : TFenster(parent) {
 void TPassw::vorbereiten() {
     Edit1->clear();
     Edit2->clear();
+    // A password is not shown in the clear unless the user unticks the box.
+    CheckBox1->setChecked(true);
+    CheckBox1Click(true);
     if (stamm_satz.passwort.len() > 0) {
         Label6->setText(kPasswortAendernHinweis);
         Label4->setText(kPasswortVorhanden);

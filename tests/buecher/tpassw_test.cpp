@@ -43,11 +43,12 @@ TEST_F(PasswTest, SetzenUndEntfernen) {
     EXPECT_EQ(d->windowTitle(), QStringLiteral("Stammdaten & Passwort"));
     EXPECT_EQ(d->Label4->text(), QStringLiteral("Kein Passwort vorhanden"));
     EXPECT_EQ(d->Label6->text(), QStringLiteral("Neues Passwort eingeben und wiederholen."));
-    EXPECT_FALSE(d->CheckBox1->isChecked());
+    EXPECT_TRUE(d->CheckBox1->isChecked());  // masked from the start
     EXPECT_EQ(fenster_offen, 1);
     tippen(d->Edit1, QStringLiteral("Geheim-123456789"));  // the 16th character is not taken
     tippen(d->Edit2, QStringLiteral("Geheim-12345678"));
     EXPECT_EQ(d->Edit1->text(), QStringLiteral("Geheim-12345678"));
+    EXPECT_EQ(d->Edit1->displayText(), QString(15, u'#'));
     d->Button1->click();
     EXPECT_EQ(meldungen.texte(), QStringList{kPasswortGespeichert});
     EXPECT_EQ(feld().size(), 44);
