@@ -212,3 +212,15 @@ TEST_F(GeordnetTest, StoreReportsFailureAndSuccess) {
     EXPECT_TRUE(speichern_melden(true, Rueckmeldeziel::Zuzahlung));
     EXPECT_EQ(rueckmeldung.gespeichert_zuzahlung, 1);
 }
+
+TEST_F(GeordnetTest, RewriteThatFailsMidwayLeavesTheOldFile) {
+    const auto& art = dateiart::smz;
+    fuellen(art, pfad("a.smz"), {{"01.01.2024", '1', {}}, {"02.01.2024", '2', {}}});
+    const QByteArray vorher = datei_lesen("a.smz");
+    SatzDatei d(pfad("a.smz"), art.satzgroesse);
+    // The second record is cut short: the writer stops after writing the first one.
+    const QList<QByteArray> neu{satz(art, "03.01.2024", '3'), QByteArray(10, 'x')};
+    EXPECT_FALSE(d.ersetzen(neu));
+    EXPECT_EQ(datei_lesen("a.smz"), vorher);
+    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files), QStringList{"a.smz"});
+}
