@@ -4,6 +4,9 @@
 #include <QDir>
 #include <QHBoxLayout>
 #include <QPointer>
+#include <algorithm>
+#include <QScreen>
+#include <QApplication>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QUrl>
@@ -57,8 +60,27 @@ QWidget* fenster_bauen() {
     return f;
 }
 
+// A modal dialog blocks every window but its own: the help window opened from it becomes one
+// of its windows, so it can be read, scrolled and closed while the dialog stays open.
+void eltern_setzen(QWidget* f) {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == f) modal = nullptr;
+    if (f->parentWidget() == modal) return;
+    const QRect lage = f->geometry();
+    f->setParent(modal, Qt::Window);
+    f->setGeometry(lage);
+}
+
 void datei_zeigen(const QString& datei) {
-    if (!fenster()) fenster() = fenster_bauen();
+    if (!fenster()) {
+        fenster() = fenster_bauen();
+        // Beside the dialogs rather than over their buttons: at the right edge of the screen.
+        if (const QScreen* s = QGuiApplication::primaryScreen()) {
+            const QRect a = s->availableGeometry();
+            fenster()->move(std::max(a.left(), a.right() - fenster()->width()), a.top() + 40);
+        }
+    }
+    eltern_setzen(fenster());
     QTextBrowser* text = browser_von(fenster());
     if (datei.isEmpty()) {
         text->setHtml(QStringLiteral("<p>Für dieses Thema ist keine Hilfeseite vorhanden.</p>"));

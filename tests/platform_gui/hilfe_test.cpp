@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -40,6 +42,30 @@ TEST_F(HilfeTest, AContextWithoutPageShowsTheIndex) {
     hilfe_zeigen(200);
     EXPECT_EQ(hilfe_fenster(), fenster);  // one window, reused
     EXPECT_EQ(hilfe_browser()->source().fileName(), QStringLiteral("200.html"));
+}
+
+TEST_F(HilfeTest, HelpFromAModalDialogIsNotBlockedByIt) {
+    seite(QStringLiteral("index.html"));
+    auto* dialog = new QDialog;
+    dialog->setModal(true);
+    dialog->show();
+    ASSERT_EQ(QApplication::activeModalWidget(), dialog);
+    hilfe_zeigen(0);
+    // One of the dialog's own windows: the dialog's modality does not block it.
+    EXPECT_EQ(hilfe_fenster()->parentWidget(), dialog);
+    EXPECT_TRUE(hilfe_fenster()->isWindow());
+    EXPECT_TRUE(hilfe_fenster()->isVisible());
+    dialog->hide();
+    hilfe_zeigen(0);
+    EXPECT_EQ(hilfe_fenster()->parentWidget(), nullptr);
+    // A dialog deleted while it owned the help window takes it along; the next call builds anew.
+    dialog->show();
+    hilfe_zeigen(0);
+    delete dialog;
+    EXPECT_EQ(hilfe_fenster(), nullptr);
+    hilfe_zeigen(0);
+    ASSERT_NE(hilfe_fenster(), nullptr);
+    EXPECT_TRUE(hilfe_fenster()->isVisible());
 }
 
 TEST_F(HilfeTest, NoHelpFolderShowsANoticeInsteadOfAPage) {
