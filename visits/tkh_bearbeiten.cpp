@@ -986,5 +986,12 @@ void kh_bearbeiten_oeffnen(int nr, bool aufenthalt) {
     if (aufenthalt) f->aufenthalt_vorbereiten();
     else f->besuch_vorbereiten();
     f->ausgeben();
+    // Each opening starts in the first field, never on a button left focused last time ("Löschen !!").
+    for (QLineEdit* e : f->findChildren<QLineEdit*>()) {
+        if (e->isVisibleTo(f) && e->isEnabled() && !e->isReadOnly()) {
+            e->setFocus(Qt::OtherFocusReason);
+            break;
+        }
+    }
     modal_zeigen(f);
 }
