@@ -503,7 +503,8 @@ void Tkh_bearbeiten::listen_laden() {
     }
 }
 
-void Tkh_bearbeiten::besuch_vorbereiten() {
+// What both faces prepare alike.
+void Tkh_bearbeiten::gemeinsam_vorbereiten() {
     listen_laden();
     for (int n = 1; n <= 3; ++n) Edit[n]->clear();
     liste_zeigen(1);
@@ -513,6 +514,10 @@ void Tkh_bearbeiten::besuch_vorbereiten() {
     Label[37]->setText(stamm_satz.waehrungsbezeichnung.get());
     Edit[25]->setReadOnly(true);
     Edit[26]->setReadOnly(true);
+}
+
+void Tkh_bearbeiten::besuch_vorbereiten() {
+    gemeinsam_vorbereiten();
     setWindowTitle(QStringLiteral("Daten für Arztbesuch ändern"));
     seite_zeigen(GroupBox5);
     GroupBox2->setEnabled(true);
@@ -522,15 +527,7 @@ void Tkh_bearbeiten::besuch_vorbereiten() {
 }
 
 void Tkh_bearbeiten::aufenthalt_vorbereiten() {
-    listen_laden();
-    for (int n = 1; n <= 3; ++n) Edit[n]->clear();
-    liste_zeigen(1);
-    Button[1]->setEnabled(true);
-    Button[3]->setEnabled(true);
-    Label[36]->setText(stamm_satz.waehrungsbezeichnung.get());
-    Label[37]->setText(stamm_satz.waehrungsbezeichnung.get());
-    Edit[25]->setReadOnly(true);
-    Edit[26]->setReadOnly(true);
+    gemeinsam_vorbereiten();
     setWindowTitle(QStringLiteral("Behandlungsdaten ändern für ") + stamm_satz.vorname.get() + u' ' +
                    stamm_satz.name.get());
     seite_zeigen(GroupBox1);

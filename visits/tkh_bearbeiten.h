@@ -106,6 +106,7 @@ private:
     void dsAnzeigen();
     void ListBoxClick(int n, QListWidgetItem* eintrag);
     void listen_laden();
+    void gemeinsam_vorbereiten();
     void knoepfe_setzen();
     bool aufenthalt_gezeigt() const;
     // Shows one of the three pages of Panel3 (visit face, stay face, remark).
