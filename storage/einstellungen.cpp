@@ -264,20 +264,61 @@ constexpr DruckerZeile kDruckerGrundwerte[TDrucker_satz::kEintraege] = {
 };
 }  // namespace
 
+namespace {
+void drucker_grundwerte_setzen(TDrucker_satz& satz) {
+    for (int i = 0; i < TDrucker_satz::kEintraege; ++i) satz.eintraege[i] = drucker_grundeintrag(i);
+}
+// Reserved bytes of a record that is written are zero.
+void drucker_reserve_leeren(TDrucker_satz& satz) {
+    for (auto& e : satz.eintraege) e.fueller_51[0] = 0;
+    std::memset(satz.fueller_628, 0, sizeof satz.fueller_628);
+}
+}  // namespace
+
+TDrucker_eintrag drucker_grundeintrag(int index) {
+    TDrucker_eintrag e{};
+    if (index < 0 || index >= TDrucker_satz::kEintraege) return e;
+    const DruckerZeile& z = kDruckerGrundwerte[index];
+    e.zeichengroesse = z.groesse;
+    e.linienstaerke = z.linie;
+    e.linker_rand = z.rand;
+    e.anzahl_zeilen = z.zeilen;
+    e.zeilenabstand = z.abstand;
+    e.schrift.set(QString::fromLatin1(z.schrift));
+    return e;
+}
+
+TDrucker_eintrag drucker_eintrag_fuer(int druck_code) {
+    int nr = drucker_eintrag_nr(druck_code);
+    if (nr < 0) nr = drucker_eintrag_nr(kDruckAllgemein);
+    TDrucker_eintrag e = drucker_satz.eintraege[nr];
+    const TDrucker_eintrag grund = drucker_grundeintrag(nr);
+    if (e.zeichengroesse <= 0) e.zeichengroesse = grund.zeichengroesse;
+    if (e.anzahl_zeilen < 1) e.anzahl_zeilen = 1;
+    if (e.schrift.len() == 0) e.schrift = grund.schrift;
+    return e;
+}
+
 bool drucker_anlegen() {
-    for (int i = 0; i < TDrucker_satz::kEintraege; ++i) {
-        const DruckerZeile& z = kDruckerGrundwerte[i];
-        TDrucker_eintrag& e = drucker_satz.eintraege[i];
-        std::memset(&e, 0, sizeof e);
-        e.zeichengroesse = z.groesse;
-        e.linienstaerke = z.linie;
-        e.linker_rand = z.rand;
-        e.anzahl_zeilen = z.zeilen;
-        e.zeilenabstand = z.abstand;
-        e.schrift.set(QString::fromLatin1(z.schrift));
-    }
+    drucker_grundwerte_setzen(drucker_satz);
+    drucker_reserve_leeren(drucker_satz);
     return satz_schreiben(kDruckerDatei, drucker_satz);
 }
-bool drucker_speichern() { return satz_schreiben(kDruckerDatei, drucker_satz); }
-// Created with its defaults when missing, like the other settings files.
-bool drucker_lesen() { return lesen_oder_anlegen(kDruckerDatei, drucker_satz, &drucker_anlegen); }
+bool drucker_speichern() {
+    drucker_reserve_leeren(drucker_satz);
+    return satz_schreiben(kDruckerDatei, drucker_satz);
+}
+// A missing file is created with its defaults; a short one is read over the defaults, so
+// the entries it does not reach hold their default values.
+bool drucker_lesen() {
+    TDrucker_satz satz = drucker_satz;
+    drucker_grundwerte_setzen(satz);
+    satz.plan_linie = 0;
+    std::memset(satz.fueller_628, 0, sizeof satz.fueller_628);
+    switch (satz_lesen(kDruckerDatei, satz)) {
+    case SatzLesen::Gelesen: drucker_satz = satz; return true;
+    case SatzLesen::Fehlt: return drucker_anlegen();
+    case SatzLesen::Fehler: break;
+    }
+    return false;
+}

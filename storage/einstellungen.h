@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include "drucker_satz.h"
+
 inline const QString kOptionenDatei = QStringLiteral("Salvorantes.opt");
 inline const QString kVersionDatei = QStringLiteral("Version.ver");
 inline const QString kDatenbildDatei = QStringLiteral("Datenbild.dtb");
@@ -48,9 +50,21 @@ bool schmerz_menue_lesen();
 
 // "Drucker.drk": _anlegen sets the twelve print-job entries (the first 624 bytes); the rest
 // of the record stays as it is in memory. Also the printer window's reset.
+// _speichern zeroes the reserved bytes. _lesen reads a short file over the defaults.
 bool drucker_anlegen();
 bool drucker_speichern();
 bool drucker_lesen();
+
+// Print-job codes (druck_code) the main window and the reports name.
+inline constexpr int kDruckTermine = 4, kDruckZuzahlung = 5, kDruckAllgemein = 6, kDruckMessungen = 7,
+                     kDruckMedikamente = 8, kDruckDatensatz = 9, kDruckArzt = 11, kDruckAnwendungsplan = 13,
+                     kDruckMedikationsplan = 14, kDruckBlanko = 15, kDruckLaborwerte = 16;
+// Default entry i (0..11) of the table; a zeroed entry for another index.
+TDrucker_eintrag drucker_grundeintrag(int index);
+// The entry of a print job as the reports use it: a stored font size 0 (or less) is the
+// job's default size, an empty font name its default font, lines per page at least 1. A
+// code without an entry gives the general printout's entry.
+TDrucker_eintrag drucker_eintrag_fuer(int druck_code);
 
 // ---- One-record files, shared with the master data ----
 

@@ -1,5 +1,7 @@
 #include "globale_saetze.h"
 
+#include "druck_layout.h"
+
 TStamm_satz stamm_satz{};
 TOptionen_satz optionen_satz{};
 TDatenbild_satz datenbild_satz{};
@@ -36,4 +38,5 @@ void globale_saetze_zuruecksetzen() {
     lese_satz = {}; medi_satz = {};
     labor_speicher_satz = {}; zuza_satz = {}; impf_satz = {}; blutzucker_satz = {}; gewicht_satz = {};
     temperatur_satz = {}; pef_satz = {}; schmerz_satz = {}; termin_satz = {}; lab_satz = {};
+    druck_layout_satz = {}; medi_druck_satz = {}; labo_druck_satz = {};
 }

@@ -2,6 +2,7 @@
 
 #include "einstellungen.h"
 #include "globale.h"
+#include "meldung.h"
 #include "spalten_layout.h"
 
 const char* const kAufenthaltEntwurf[23] = {
@@ -73,24 +74,15 @@ bool beschriftungen_in_layouts_uebernehmen(const QStringList& alt, const QString
         ok = false;
     }
 
-    // The print layout is created by the print settings; an existing one takes the labels.
-    const QString druck_pfad = datei_pfad(kAllgemeinDruckDatei);
-    TDruck_layout_satz druck{};
-    qint64 gelesen = 0;
-    switch (ersten_satz_lesen(druck_pfad, &druck, static_cast<int>(sizeof druck), &gelesen)) {
-    case SatzLesen::Fehlt:
-        break;
-    case SatzLesen::Fehler:
-        einstellung_speicherfehler(kAllgemeinDruckDatei);
+    // The general print layout: read (created when missing), the twelve labels set, written.
+    LayoutStatus druck = allge_druck_lesen();
+    if (druck) {
+        druck_bezeichnungen_setzen(druck_layout_satz, neu);
+        druck = allge_druck_speichern();
+    }
+    if (!druck) {
+        meldung(druck.fehler, MeldungArt::Fehler);
         ok = false;
-        break;
-    case SatzLesen::Gelesen:
-        druck_bezeichnungen_setzen(druck, neu);
-        if (!einzigen_satz_schreiben(druck_pfad, &druck, static_cast<int>(sizeof druck))) {
-            einstellung_speicherfehler(kAllgemeinDruckDatei);
-            ok = false;
-        }
-        break;
     }
     return ok;
 }

@@ -5,11 +5,9 @@
 #include <QString>
 #include <QStringList>
 
-#include "druck_layout_satz.h"
+#include "storage/druck_layout.h"
 #include "menue_satz.h"
 #include "spalten_satz.h"
-
-inline const QString kAllgemeinDruckDatei = QStringLiteral("allgemein_druck.ald");
 
 // Labels of slots von..bis of a label record.
 template <class T>
@@ -38,6 +36,6 @@ void layout_koepfe_uebernehmen(TSpalten_satz& layout, const QStringList& alt, co
 void druck_bezeichnungen_setzen(TDruck_layout_satz& layout, const QStringList& neu);
 
 // Carries the saved visit labels into "bearbeiten.ald" (changed rows only; a missing layout
-// is created) and into "allgemein_druck.ald" when that file exists. layout_datei becomes
+// is created) and into "allgemein_druck.ald" (a missing one is created with its defaults). layout_datei becomes
 // "bearbeiten.ald". False when a layout could not be read or written (reported).
 bool beschriftungen_in_layouts_uebernehmen(const QStringList& alt, const QStringList& neu);

@@ -150,8 +150,13 @@ TEST_F(Beschriftungseditor, SaveWithoutChangesLeavesTheTableHeaders) {
     const TSpalten_satz layout = layout_datei_lesen(kLayoutBearbeiten);
     EXPECT_EQ(layout.ueberschrift[0].get(), "Kennung");
     EXPECT_EQ(layout.ueberschrift[1].get(), "Datum");
-    // No print layout yet: the print settings create it, nothing is written here.
-    EXPECT_FALSE(existiert(kAllgemeinDruckDatei));
+    // No print layout yet: it is created with the default positions and takes the labels.
+    TDruck_layout_satz d{};
+    const QByteArray b = datei_lesen(kAllgemeinDruckDatei);
+    ASSERT_EQ(b.size(), static_cast<qsizetype>(sizeof d));
+    std::memcpy(&d, b.constData(), sizeof d);
+    EXPECT_EQ(d.druck_pos[1], 110);
+    for (int j = 0; j < 12; ++j) EXPECT_EQ(d.bezeichnung[j].get(), kErsterSatz[j]) << j;
 }
 
 TEST_F(Beschriftungseditor, GrundeinstellungWritesTheEditorSetAfterYes) {
