@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <cmath>
 #include <cstring>
+#include <functional>
 
 #include "buch_satz.h"
 #include "datum.h"
@@ -36,26 +37,41 @@ QString zeitraum_kopf_zusatz() {
     return QStringLiteral(" am ") + datum_text_aus_tagnummer(such_von);
 }
 
-std::optional<int> arzt_treffer_zaehlen(const QString& sal_pfad, const QString& name, bool facharzt) {
+namespace {
+
+// Records of the book with a date in the period for which `passt(record)` holds.
+std::optional<int> treffer_zaehlen(const QString& sal_pfad, const std::function<bool(const char*)>& passt) {
     if (!QFileInfo::exists(sal_pfad)) return 0;
     static const QByteArray leer = QByteArrayLiteral("  .  .    ");
-    const QString gesucht = name.trimmed();
-    const std::size_t feld_offset = facharzt ? offsetof(TBuch_satz, fachrichtung) : offsetof(TBuch_satz, arzt);
     int treffer = 0;
     const SatzDatei datei(sal_pfad, static_cast<int>(sizeof(TBuch_satz)));
     const bool ok = datei.durchlaufen([&](int, const char* satz) {
         ShortString<10> datum;
         std::memcpy(&datum, satz + offsetof(TBuch_satz, datum), sizeof datum);
         if (!(datum.bytes() > leer)) return true;
-        const std::optional<bool> passt = im_zeitraum(datum.get());
-        if (!passt || !*passt) return true;  // a date that does not read is passed over
-        ShortString<80> feld;
-        std::memcpy(&feld, satz + feld_offset, sizeof feld);
-        if (feld.get().trimmed() == gesucht) ++treffer;
+        const std::optional<bool> im = im_zeitraum(datum.get());
+        if (!im || !*im) return true;  // a date that does not read is passed over
+        if (passt(satz)) ++treffer;
         return true;
     });
     if (!ok) return std::nullopt;
     return treffer;
+}
+
+}  // namespace
+
+std::optional<int> arzt_treffer_zaehlen(const QString& sal_pfad, const QString& name, bool facharzt) {
+    const QString gesucht = name.trimmed();
+    const std::size_t feld_offset = facharzt ? offsetof(TBuch_satz, fachrichtung) : offsetof(TBuch_satz, arzt);
+    return treffer_zaehlen(sal_pfad, [&](const char* satz) {
+        ShortString<80> feld;
+        std::memcpy(&feld, satz + feld_offset, sizeof feld);
+        return feld.get().trimmed() == gesucht;
+    });
+}
+
+std::optional<int> zeitraum_treffer_zaehlen(const QString& sal_pfad) {
+    return treffer_zaehlen(sal_pfad, [](const char*) { return true; });
 }
 
 int reihe_satzanzahl(const QString& pfad, int satzgroesse) {

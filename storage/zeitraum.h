@@ -28,5 +28,8 @@ QString zeitraum_kopf_zusatz();
 // are passed over. nullopt when the file exists but cannot be read; 0 for a missing file.
 std::optional<int> arzt_treffer_zaehlen(const QString& sal_pfad, const QString& name, bool facharzt);
 
+// Records of the book file with a date in the period (the general printout's test); as above.
+std::optional<int> zeitraum_treffer_zaehlen(const QString& sal_pfad);
+
 // Whole records of a series file; -1 when the file is missing.
 int reihe_satzanzahl(const QString& pfad, int satzgroesse);

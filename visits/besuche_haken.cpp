@@ -33,3 +33,7 @@ void haupt_erneuern() {
 }
 
 bool haupt_befehl(const QString& name) { return haken().befehl && haken().befehl(name); }
+
+void haupt_zeitraum(int zeitraum_code, const QString& titel) {
+    if (haken().zeitraum) haken().zeitraum(zeitraum_code, titel);
+}

@@ -189,8 +189,12 @@ void TBtnRightDlg2::aktion_ausfuehren() {
         haupt_zuruecktreten();
         if (!QFileInfo::exists(buch_datei(QStringLiteral(".Sal")))) break;
         const std::optional<Datumsbereich> b = buch_datumsbereich_setzen();
-        // The period dialog of the printouts takes erstes_datum .. letztes_datum from here.
-        if (!b || b->gefunden < 1) meldung(kKeineDaten, MeldungArt::Information);
+        if (!b || b->gefunden < 1) {
+            meldung(kKeineDaten, MeldungArt::Information);
+            break;
+        }
+        // The period dialog takes erstes_datum .. letztes_datum from the scan.
+        haupt_zeitraum(zeitraum_code, auswahl_code == 3 ? QStringLiteral("Arzt drucken") : QStringLiteral("Facharzt drucken"));
         break;
     }
     default:

@@ -1,0 +1,120 @@
+#include "befehle_print_settings.h"
+
+#include <QFileInfo>
+#include <QListWidget>
+
+#include "befehle.h"
+#include "besuche_haken.h"
+#include "buch.h"
+#include "datumsbereich.h"
+#include "globale.h"
+#include "meldung.h"
+#include "print_settings/druck_konfiguration.h"
+#include "print_settings/druck_texte.h"
+#include "print_settings/ta_druck.h"
+#include "print_settings/tform8.h"
+#include "print_settings/tm_druck.h"
+#include "tbtnrightdlg2.h"
+
+namespace {
+
+const QString kKeineBuchdatenDruck = QStringLiteral("   Noch keine Salvorantesdaten vorhanden. \n") + QString(40, u' ');
+
+// Chooser of the printouts by doctor (auswahl_code 3) and by specialty (4).
+void waehler_oeffnen(int code, int druckart) {
+    druck_art = druckart;
+    drucker_art = druckart;
+    TBtnRightDlg2* waehler = TBtnRightDlg2::instanz();
+    Fenstervorbereitung v;
+    v.modal = false;
+    fenster_oeffnen(waehler, v, [waehler, code] {
+        buch_lesen();
+        waehler->listen_laden();
+        waehler->vorbereiten(code);
+        if (waehler->gezeigte_liste()->count() > 0) return true;
+        meldung(kKeineBuchdatenDruck, MeldungArt::Information);
+        return false;
+    });
+}
+
+}  // namespace
+
+void Druckereinstellungen1Click() { druckereinstellungen_oeffnen(true); }
+void DruckenAllgemeinrztekonfigurieren1Click() { allgemein_layout_oeffnen(); }
+void Medikamentendruckkonfigurieren1Click() { medi_layout_oeffnen(); }
+void Laberwertedruckkonfigurieren1Click() { labor_layout_oeffnen(); }
+
+void AllgemeineAuswahldrucken1Click() {
+    druck_art = 1;
+    drucker_art = 1;
+    hauptfenster_zuruecktreten();
+    druck_auftrag = 1;
+    if (!QFileInfo::exists(buch_datei(QStringLiteral(".Sal")))) return;
+    const std::optional<Datumsbereich> b = buch_datumsbereich_setzen();
+    if (!b || b->gefunden < 1) {
+        meldung(kKeineDatenVorhanden, MeldungArt::Information);
+        return;
+    }
+    ZeitraumAufruf a;
+    a.code = 15;
+    a.titel = QStringLiteral("Allgemeine Auswahl drucken");
+    a.von = erstes_datum;
+    a.bis = letztes_datum;
+    a.jahr = letztes_jahr;
+    zeitraum_dialog_zeigen(a);
+}
+
+void Arztdrucken1Click() { waehler_oeffnen(3, 3); }
+void Facharztdrucken1Click() { waehler_oeffnen(4, 2); }
+
+namespace {
+// The print commands have a routine only while a print window is registered.
+void druckbefehle_registrieren() {
+    const bool da = druckfenster_vorhanden();
+    const auto routine = [da](void (*r)()) { return da ? Befehl([r](QObject*) { r(); }) : Befehl(); };
+    befehl_registrieren(QStringLiteral("AllgemeineAuswahldrucken1Click"), routine(&AllgemeineAuswahldrucken1Click));
+    befehl_registrieren(QStringLiteral("Arztdrucken1Click"), routine(&Arztdrucken1Click));
+    befehl_registrieren(QStringLiteral("Facharztdrucken1Click"), routine(&Facharztdrucken1Click));
+}
+}  // namespace
+
+void druckfenster_anmelden(Druckfenster routine) {
+    druckfenster_setzen(std::move(routine));
+    druckbefehle_registrieren();
+}
+
+void befehle_print_settings_einrichten() {
+    const auto ohne_sender = [](void (*routine)()) { return [routine](QObject*) { routine(); }; };
+    befehl_registrieren(QStringLiteral("Druckereinstellungen1Click"), ohne_sender(&Druckereinstellungen1Click));
+    befehl_registrieren(QStringLiteral("DruckenAllgemeinrztekonfigurieren1Click"),
+                        ohne_sender(&DruckenAllgemeinrztekonfigurieren1Click));
+    befehl_registrieren(QStringLiteral("Medikamentendruckkonfigurieren1Click"),
+                        ohne_sender(&Medikamentendruckkonfigurieren1Click));
+    befehl_registrieren(QStringLiteral("Laberwertedruckkonfigurieren1Click"),
+                        ohne_sender(&Laberwertedruckkonfigurieren1Click));
+    druckbefehle_registrieren();
+
+    dialog_registrieren(QStringLiteral("TForm8"), [] { TForm8::instanz(); });
+    dialog_registrieren(QStringLiteral("Ta_druck"), [] { Ta_druck::instanz(); });
+    dialog_registrieren(QStringLiteral("Tm_druck"), [] { Tm_druck::instanz(); });
+    dialog_registrieren(QStringLiteral("Tl_druck"), [] { Tl_druck::instanz(); });
+
+    DruckHaken d;
+    d.zuruecktreten = &hauptfenster_zuruecktreten;
+    d.zurueckkehren = &hauptfenster_zurueckkehren;
+    d.erneuern = &hauptfenster_erneuern;
+    druck_haken_setzen(std::move(d));
+
+    // The doctor and specialty chooser's "Weiter >>" opens the period dialog.
+    BesucheHaken h = besuche_haken();
+    h.zeitraum = [](int code, const QString& titel) {
+        ZeitraumAufruf a;
+        a.code = code;
+        a.titel = titel;
+        a.von = erstes_datum;
+        a.bis = letztes_datum;
+        a.jahr = letztes_datum;
+        zeitraum_dialog_zeigen(a);
+    };
+    besuche_haken_setzen(std::move(h));
+}

@@ -1,0 +1,47 @@
+#include "druck_konfiguration.h"
+
+#include "druck_haken.h"
+#include "globale.h"
+#include "modal.h"
+#include "ta_druck.h"
+#include "tform15.h"
+#include "tm_druck.h"
+
+void druckereinstellungen_oeffnen(bool vom_hauptfenster) {
+    if (vom_hauptfenster) druck_zuruecktreten();
+    druckereinstellung_zeigen(vom_hauptfenster);
+}
+
+void allgemein_layout_oeffnen() {
+    druck_zuruecktreten();
+    Ta_druck* f = Ta_druck::instanz();
+    f->oeffnen();
+    modal_zeigen(f);
+}
+
+void medi_layout_oeffnen() {
+    druck_zuruecktreten();
+    Tm_druck* f = Tm_druck::instanz();
+    f->oeffnen();
+    modal_zeigen(f);
+}
+
+void labor_layout_oeffnen() {
+    druck_zuruecktreten();
+    Tl_druck* f = Tl_druck::instanz();
+    f->oeffnen();
+    modal_zeigen(f);
+}
+
+bool druck_konfigurieren() {
+    switch (druck_art) {
+    case 1:
+    case 2:
+    case 3: allgemein_layout_oeffnen(); return true;
+    case 4:
+    case 5: medi_layout_oeffnen(); return true;
+    case 6:
+    case 7: labor_layout_oeffnen(); return true;
+    default: return false;
+    }
+}

@@ -1,0 +1,121 @@
+#include "zeitraum_dispatch.h"
+
+#include <QFileInfo>
+
+#include "buch_satz.h"
+#include "blutdruck_satz.h"
+#include "blutzucker_satz.h"
+#include "druck_haken.h"
+#include "druck_texte.h"
+#include "gewicht_satz.h"
+#include "globale.h"
+#include "meldung.h"
+#include "storage/druck_layout.h"
+#include "storage/zeitraum.h"
+#include "temperatur_satz.h"
+
+namespace {
+
+// The reports of one measurement series: missing file (except weight) or no record → message.
+void reihenbericht(const QString& endung, int groesse, Bericht bericht, const QString& leer_text, bool fehlt_meldet) {
+    const QString pfad = datei_pfad(messreihe_name + endung);
+    const int anzahl = reihe_satzanzahl(pfad, groesse);
+    if (anzahl < 0 && fehlt_meldet) {
+        meldung(leer_text, MeldungArt::Information);
+        return;
+    }
+    datei_satzanzahl = anzahl < 0 ? 0 : anzahl;
+    if (datei_satzanzahl > 0) druckfenster_oeffnen(bericht);
+    else meldung(leer_text, MeldungArt::Information);
+}
+
+// The general layout is read before these reports; each reads its own layout again. A failed
+// read is shown; the report then prints with the layout in memory.
+void allgemeines_layout_lesen() {
+    const LayoutStatus s = allge_druck_lesen();
+    if (!s) meldung(s.fehler, MeldungArt::Fehler);
+}
+
+void keine_daten() {
+    meldung(kKeineDatenVorhanden, MeldungArt::Information);
+    druck_erneuern();
+}
+
+void arzt_bericht(bool facharzt) {
+    const std::optional<int> treffer =
+        arzt_treffer_zaehlen(buch_datei(QStringLiteral(".Sal")), gewaehlte_fachrichtung, facharzt);
+    if (!treffer || *treffer < 1) {
+        keine_daten();
+        return;
+    }
+    allgemeines_layout_lesen();
+    druckfenster_oeffnen(facharzt ? Bericht::Facharzt : Bericht::Arzt);
+}
+
+void allgemeiner_bericht() {
+    allgemeines_layout_lesen();
+    const std::optional<int> treffer = zeitraum_treffer_zaehlen(buch_datei(QStringLiteral(".Sal")));
+    if (!treffer || *treffer < 1) {
+        keine_daten();
+        return;
+    }
+    if (druckfenster_vorhanden() && druckfenster_oeffnen(Bericht::Allgemein) == 0) keine_daten();
+}
+
+void laborbericht() {
+    const QString sal = buch_datei(QStringLiteral(".Sal"));
+    const int anzahl = reihe_satzanzahl(sal, static_cast<int>(sizeof(TBuch_satz)));
+    datei_satzanzahl = anzahl < 0 ? 0 : anzahl;
+    if (datei_satzanzahl < 1) {
+        meldung(kKeineLaborwerte, MeldungArt::Information);
+        return;
+    }
+    druck_art = 7;
+    drucker_art = 6;
+    druckfenster_oeffnen(Bericht::Laborwerte_auswahl);
+}
+
+}  // namespace
+
+void zeitraum_ausfuehren() {
+    druck_zuruecktreten();
+    switch (zeitraum_code) {
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 8:
+    case 16:
+    case 19: zeitraum_ziel_ausfuehren(zeitraum_code); break;
+    case 9:
+        reihenbericht(QStringLiteral(".blt"), sizeof(TBlutdruck_satz), Bericht::Blutdruck, kKeineBlutdruckdaten, true);
+        break;
+    case 10:
+        reihenbericht(QStringLiteral(".blz"), sizeof(TBlutzucker_satz), Bericht::Blutzucker, kKeineBlutzuckerwerte,
+                      true);
+        break;
+    case 12:
+        reihenbericht(QStringLiteral(".gew"), sizeof(TGewicht_satz), Bericht::Koerpergewicht,
+                      kKeineKoerpergewichtsdaten, false);
+        break;
+    case 20:
+        reihenbericht(QStringLiteral(".tem"), sizeof(TTemperatur_satz), Bericht::Temperatur, kKeineTemperaturwerte,
+                      true);
+        break;
+    case 11: laborbericht(); break;
+    case 13: druckfenster_oeffnen(Bericht::Medikament); break;
+    case 14: arzt_bericht(false); break;
+    case 17: arzt_bericht(true); break;
+    case 15: allgemeiner_bericht(); break;
+    case 18:
+        allgemeines_layout_lesen();
+        druck_art = 5;
+        drucker_art = 5;
+        druckfenster_oeffnen(Bericht::Medikament_auswahl);
+        break;
+    default: break;
+    }
+    fenster_offen = 0;
+}
