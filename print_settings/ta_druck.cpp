@@ -66,7 +66,7 @@ Ta_druck::Ta_druck(QWidget* parent)
     // Rows 8 to 12 take one digit 1 to 5; the labels are chosen from their lists only.
     for (int j = 8; j <= zeilen(); ++j) {
         N[j]->setReadOnly(false);
-        N[j]->setMaxLength(1);
+        N[j]->setMaxLength(2);
         N[j]->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[1-5]?")), N[j]));
     }
     for (int j = 1; j <= zeilen(); ++j) C[j]->lineEdit()->setReadOnly(true);
