@@ -194,6 +194,8 @@ void TForm15::oeffnen() {
     case 6: Button12Click(); break;
     default: Button11Click(); break;
     }
+    for (const Auftrag& a : auftraege())
+        if (a.druck_code == druck_code) Button[a.knopf]->setFocus();
 }
 
 bool TForm15::Button111() {
