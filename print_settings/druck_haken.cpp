@@ -23,13 +23,17 @@ std::map<int, std::function<void()>>& ziele() {
 void druck_haken_setzen(DruckHaken h) { haken() = std::move(h); }
 
 void druck_zuruecktreten() {
-    if (haken().zuruecktreten) haken().zuruecktreten();
-    else fenster_offen = 1;
+    if (haken().zuruecktreten)
+        haken().zuruecktreten();
+    else
+        fenster_offen = 1;
 }
 
 void druck_zurueckkehren() {
-    if (haken().zurueckkehren) haken().zurueckkehren();
-    else fenster_offen = 0;
+    if (haken().zurueckkehren)
+        haken().zurueckkehren();
+    else
+        fenster_offen = 0;
 }
 
 void druck_erneuern() {
@@ -46,8 +50,10 @@ bool druckfenster_vorhanden() { return static_cast<bool>(druckfenster()); }
 int druckfenster_oeffnen(Bericht b) { return druckfenster() ? druckfenster()(b) : 0; }
 
 void zeitraum_ziel_setzen(int code, std::function<void()> ziel) {
-    if (ziel) ziele()[code] = std::move(ziel);
-    else ziele().erase(code);
+    if (ziel)
+        ziele()[code] = std::move(ziel);
+    else
+        ziele().erase(code);
 }
 bool zeitraum_ziel_vorhanden(int code) { return ziele().count(code) > 0; }
 

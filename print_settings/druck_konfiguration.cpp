@@ -35,13 +35,13 @@ void labor_layout_oeffnen() {
 
 bool druck_konfigurieren() {
     switch (druck_art) {
-    case 1:
-    case 2:
-    case 3: allgemein_layout_oeffnen(); return true;
-    case 4:
-    case 5: medi_layout_oeffnen(); return true;
-    case 6:
-    case 7: labor_layout_oeffnen(); return true;
-    default: return false;
+        case 1:
+        case 2:
+        case 3: allgemein_layout_oeffnen(); return true;
+        case 4:
+        case 5: medi_layout_oeffnen(); return true;
+        case 6:
+        case 7: labor_layout_oeffnen(); return true;
+        default: return false;
     }
 }

@@ -37,8 +37,7 @@ std::optional<int> TPositionEdit::wert() const {
 }
 
 TDruckLayoutDialog::TDruckLayoutDialog(int zeilen, const QString& knopf5, int hilfe, QWidget* parent)
-    : TFenster(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      N(zeilen), C(zeilen), k(zeilen) {
+    : TFenster(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), N(zeilen), C(zeilen), k(zeilen) {
     setWindowTitle(QStringLiteral("Druckbezeichnungen auswählen."));
     hilfe_kontext_setzen(hilfe);
     versatz_setzen(0, 0, 0);
@@ -66,8 +65,12 @@ TDruckLayoutDialog::TDruckLayoutDialog(int zeilen, const QString& knopf5, int hi
     rl->addWidget(RadioButton1);
     rl->addWidget(RadioButton2);
     rechts->addWidget(richtung);
-    connect(RadioButton1, &QRadioButton::toggled, this, [this](bool an) { if (an) richtung_gesetzt(0); });
-    connect(RadioButton2, &QRadioButton::toggled, this, [this](bool an) { if (an) richtung_gesetzt(1); });
+    connect(RadioButton1, &QRadioButton::toggled, this, [this](bool an) {
+        if (an) richtung_gesetzt(0);
+    });
+    connect(RadioButton2, &QRadioButton::toggled, this, [this](bool an) {
+        if (an) richtung_gesetzt(1);
+    });
 
     auto* panel_lay = new QHBoxLayout(Panel1);
     panel_lay->setContentsMargins(12, 10, 12, 10);
@@ -160,16 +163,20 @@ void TDruckLayoutDialog::angebot_setzen(const QStringList& angebot, int bis_zeil
 }
 
 void TDruckLayoutDialog::zeile_zeigen(int j, const QString& label, std::optional<int> pos) {
-    if (pos) k[j]->wert_setzen(*pos);
-    else k[j]->clear();
+    if (pos)
+        k[j]->wert_setzen(*pos);
+    else
+        k[j]->clear();
     C[j]->setEditText(label);
 }
 
 void TDruckLayoutDialog::richtung_markieren(int druckrichtung) {
     for (QRadioButton* r : {RadioButton1, RadioButton2}) {
         const bool alt = r->blockSignals(true);
-        if (druckrichtung == 0) r->setChecked(r == RadioButton1);
-        else if (druckrichtung == 1) r->setChecked(r == RadioButton2);
+        if (druckrichtung == 0)
+            r->setChecked(r == RadioButton1);
+        else if (druckrichtung == 1)
+            r->setChecked(r == RadioButton2);
         r->blockSignals(alt);
     }
 }

@@ -16,8 +16,7 @@ inline QString mit_40_leerzeichen(const char* text) { return QString::fromUtf8(t
 inline const QString kKeineBlutdruckdaten = mit_40_leerzeichen("   Noch keine Blutdruckdaten vorhanden. \n");
 inline const QString kKeineBlutzuckerwerte = mit_40_leerzeichen("   Noch keine Blutzuckerwerte vorhanden. \n");
 inline const QString kKeineTemperaturwerte = mit_40_leerzeichen("   Noch keine Temperaturwerte vorhanden. \n");
-inline const QString kKeineKoerpergewichtsdaten =
-    mit_40_leerzeichen("   Noch keine Körpergewichtsdaten vorhanden. \n");
+inline const QString kKeineKoerpergewichtsdaten = mit_40_leerzeichen("   Noch keine Körpergewichtsdaten vorhanden. \n");
 inline const QString kKeineLaborwerte = mit_40_leerzeichen("   Noch keine Laborwerte vorhanden. \n");
 
 // Help pages.

@@ -60,7 +60,9 @@ Ta_druck::Ta_druck(QWidget* parent)
     rechts->addWidget(rahmen);
     for (const Wahl& w : kWahlen) {
         const Ausdruck a = w.art;
-        connect(knopf(a), &QRadioButton::toggled, this, [this, a](bool an) { if (an) ausdruck_waehlen(a); });
+        connect(knopf(a), &QRadioButton::toggled, this, [this, a](bool an) {
+            if (an) ausdruck_waehlen(a);
+        });
     }
 
     // Rows 8 to 12 take one digit 1 to 5; the labels are chosen from their lists only.
@@ -77,10 +79,10 @@ Ta_druck::Ta_druck(QWidget* parent)
 
 QRadioButton* Ta_druck::knopf(Ausdruck a) const {
     switch (a) {
-    case Ausdruck::Arzt: return RadioButton4;
-    case Ausdruck::Facharzt: return RadioButton5;
-    case Ausdruck::KrankenhausReha: return RadioButton6;
-    case Ausdruck::Allgemein: break;
+        case Ausdruck::Arzt: return RadioButton4;
+        case Ausdruck::Facharzt: return RadioButton5;
+        case Ausdruck::KrankenhausReha: return RadioButton6;
+        case Ausdruck::Allgemein: break;
     }
     return RadioButton3;
 }
@@ -122,9 +124,9 @@ void Ta_druck::oeffnen() {
     for (int j = 1; j <= zeilen(); ++j) N[j]->setText(QString::number(j));
     ausdruck_waehlen(Ausdruck::Allgemein);
     switch (druck_art) {
-    case 2: ausdruck_waehlen(Ausdruck::Facharzt); break;
-    case 3: ausdruck_waehlen(Ausdruck::Arzt); break;
-    default: break;
+        case 2: ausdruck_waehlen(Ausdruck::Facharzt); break;
+        case 3: ausdruck_waehlen(Ausdruck::Arzt); break;
+        default: break;
     }
     C[1]->setFocus();
 }
@@ -157,7 +159,9 @@ void Ta_druck::Button2Click() {
 
 void Ta_druck::Button4Click() {
     const Ausdruck a = gewaehlter_ausdruck();
-    if (a == Ausdruck::KrankenhausReha) (void)kor_menue_lesen();
-    else (void)daten_menue_lesen();
+    if (a == Ausdruck::KrankenhausReha)
+        (void)kor_menue_lesen();
+    else
+        (void)daten_menue_lesen();
     laden(a, druck_layout_grundwerte(a));
 }

@@ -32,10 +32,8 @@ struct Feld {
     int min, max;
 };
 const Feld kFelder[] = {
-    {1, 2, "Zeichengröße", 0, 20},
-    {2, 3, "Linienstärke", 0, 20},
-    {3, 4, "Anzahl Zeilen", 0, 100},
-    {4, 5, "Zeilenabstand", std::numeric_limits<int>::min(), 50},
+    {1, 2, "Zeichengröße", 0, 20},   {2, 3, "Linienstärke", 0, 20},
+    {3, 4, "Anzahl Zeilen", 0, 100}, {4, 5, "Zeilenabstand", std::numeric_limits<int>::min(), 50},
     {5, 8, "Linker Rand", 0, 50},
 };
 
@@ -187,12 +185,12 @@ void TForm15::oeffnen() {
     for (const Auftrag& a : auftraege())
         if (a.druck_code == druck_code) Label1->setText(QString::fromUtf8(a.titel));
     switch (drucker_art) {
-    case 2:
-    case 3: Button5Click(); break;
-    case 4:
-    case 5: Button10Click(); break;
-    case 6: Button12Click(); break;
-    default: Button11Click(); break;
+        case 2:
+        case 3: Button5Click(); break;
+        case 4:
+        case 5: Button10Click(); break;
+        case 6: Button12Click(); break;
+        default: Button11Click(); break;
     }
     for (const Auftrag& a : auftraege())
         if (a.druck_code == druck_code) Button[a.knopf]->setFocus();

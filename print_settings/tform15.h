@@ -26,7 +26,7 @@ public:
 
     // One print job of the dialog.
     struct Auftrag {
-        int knopf;          // ButtonN
+        int knopf;  // ButtonN
         int druck_code;
         const char* text;   // button caption
         const char* titel;  // Label1

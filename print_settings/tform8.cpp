@@ -80,7 +80,8 @@ TForm8::TForm8(QWidget* parent)
     connect(Button1, &QPushButton::clicked, this, &TForm8::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm8::Button2Click);
     // Group captions maroon, control captions as the style draws them.
-    for (QGroupBox* g : {GroupBox1, GroupBox2}) g->setStyleSheet(QStringLiteral("QGroupBox::title { color: #800000; }"));
+    for (QGroupBox* g : {GroupBox1, GroupBox2})
+        g->setStyleSheet(QStringLiteral("QGroupBox::title { color: #800000; }"));
     resize(290, 330);
 }
 

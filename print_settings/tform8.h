@@ -21,8 +21,8 @@ class TSpinEdit;
 
 // What a caller hands the dialog before it shows it.
 struct ZeitraumAufruf {
-    int code = 0;         // zeitraum_code
-    QString titel;        // caption
+    int code = 0;   // zeitraum_code
+    QString titel;  // caption
     QString knopf = QStringLiteral("Suchen >>");
     QString von, bis;     // DateEdit1 and DateEdit2 (usually erstes_datum, letztes_datum)
     QString jahr;         // the year field; a date text gives its year (characters 7 to 10)

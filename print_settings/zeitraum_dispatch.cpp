@@ -25,8 +25,10 @@ void reihenbericht(const QString& endung, int groesse, Bericht bericht, const QS
         return;
     }
     datei_satzanzahl = anzahl < 0 ? 0 : anzahl;
-    if (datei_satzanzahl > 0) druckfenster_oeffnen(bericht);
-    else meldung(leer_text, MeldungArt::Information);
+    if (datei_satzanzahl > 0)
+        druckfenster_oeffnen(bericht);
+    else
+        meldung(leer_text, MeldungArt::Information);
 }
 
 // The general layout is read before these reports; each reads its own layout again. A failed
@@ -80,42 +82,43 @@ void laborbericht() {
 void zeitraum_ausfuehren() {
     druck_zuruecktreten();
     switch (zeitraum_code) {
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-    case 5:
-    case 6:
-    case 8:
-    case 16:
-    case 19: zeitraum_ziel_ausfuehren(zeitraum_code); break;
-    case 9:
-        reihenbericht(QStringLiteral(".blt"), sizeof(TBlutdruck_satz), Bericht::Blutdruck, kKeineBlutdruckdaten, true);
-        break;
-    case 10:
-        reihenbericht(QStringLiteral(".blz"), sizeof(TBlutzucker_satz), Bericht::Blutzucker, kKeineBlutzuckerwerte,
-                      true);
-        break;
-    case 12:
-        reihenbericht(QStringLiteral(".gew"), sizeof(TGewicht_satz), Bericht::Koerpergewicht,
-                      kKeineKoerpergewichtsdaten, false);
-        break;
-    case 20:
-        reihenbericht(QStringLiteral(".tem"), sizeof(TTemperatur_satz), Bericht::Temperatur, kKeineTemperaturwerte,
-                      true);
-        break;
-    case 11: laborbericht(); break;
-    case 13: druckfenster_oeffnen(Bericht::Medikament); break;
-    case 14: arzt_bericht(false); break;
-    case 17: arzt_bericht(true); break;
-    case 15: allgemeiner_bericht(); break;
-    case 18:
-        allgemeines_layout_lesen();
-        druck_art = 5;
-        drucker_art = 5;
-        druckfenster_oeffnen(Bericht::Medikament_auswahl);
-        break;
-    default: break;
+        case 1:
+        case 2:
+        case 3:
+        case 4:
+        case 5:
+        case 6:
+        case 8:
+        case 16:
+        case 19: zeitraum_ziel_ausfuehren(zeitraum_code); break;
+        case 9:
+            reihenbericht(QStringLiteral(".blt"), sizeof(TBlutdruck_satz), Bericht::Blutdruck, kKeineBlutdruckdaten,
+                          true);
+            break;
+        case 10:
+            reihenbericht(QStringLiteral(".blz"), sizeof(TBlutzucker_satz), Bericht::Blutzucker, kKeineBlutzuckerwerte,
+                          true);
+            break;
+        case 12:
+            reihenbericht(QStringLiteral(".gew"), sizeof(TGewicht_satz), Bericht::Koerpergewicht,
+                          kKeineKoerpergewichtsdaten, false);
+            break;
+        case 20:
+            reihenbericht(QStringLiteral(".tem"), sizeof(TTemperatur_satz), Bericht::Temperatur, kKeineTemperaturwerte,
+                          true);
+            break;
+        case 11: laborbericht(); break;
+        case 13: druckfenster_oeffnen(Bericht::Medikament); break;
+        case 14: arzt_bericht(false); break;
+        case 17: arzt_bericht(true); break;
+        case 15: allgemeiner_bericht(); break;
+        case 18:
+            allgemeines_layout_lesen();
+            druck_art = 5;
+            drucker_art = 5;
+            druckfenster_oeffnen(Bericht::Medikament_auswahl);
+            break;
+        default: break;
     }
     fenster_offen = 0;
 }

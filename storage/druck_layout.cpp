@@ -29,10 +29,10 @@ const Grundlayout& grundlayout(Ausdruck a) {
     static const Grundlayout krankenhaus{{1, 2, 3, 4, 5, 6, 0, 0, 0, 0, 0, 0},
                                          {8, 22, 38, 54, 70, 83, 0, 0, 0, 0, 0, 0}};
     switch (a) {
-    case Ausdruck::Arzt: return arzt;
-    case Ausdruck::Facharzt: return facharzt;
-    case Ausdruck::KrankenhausReha: return krankenhaus;
-    case Ausdruck::Allgemein: break;
+        case Ausdruck::Arzt: return arzt;
+        case Ausdruck::Facharzt: return facharzt;
+        case Ausdruck::KrankenhausReha: return krankenhaus;
+        case Ausdruck::Allgemein: break;
     }
     return allgemein;
 }
@@ -51,9 +51,9 @@ template <class T>
 LayoutStatus lesen(const QString& name, T& satz, LayoutStatus (*anlegen)()) {
     T neu{};
     switch (ersten_satz_lesen(datei_pfad(name), &neu, static_cast<int>(sizeof(T)))) {
-    case SatzLesen::Gelesen: satz = neu; return {};
-    case SatzLesen::Fehlt: return anlegen();
-    case SatzLesen::Fehler: break;
+        case SatzLesen::Gelesen: satz = neu; return {};
+        case SatzLesen::Fehlt: return anlegen();
+        case SatzLesen::Fehler: break;
     }
     return {false, lesefehler_text(name)};
 }
@@ -78,10 +78,10 @@ TDruck_layout_m_satz m_grundwerte(const QStringList& namen, const QStringList& z
 
 QString druck_layout_datei(Ausdruck a) {
     switch (a) {
-    case Ausdruck::Arzt: return kArztDruckDatei;
-    case Ausdruck::Facharzt: return kFacharztDruckDatei;
-    case Ausdruck::KrankenhausReha: return kKrankenhausDruckDatei;
-    case Ausdruck::Allgemein: break;
+        case Ausdruck::Arzt: return kArztDruckDatei;
+        case Ausdruck::Facharzt: return kFacharztDruckDatei;
+        case Ausdruck::KrankenhausReha: return kKrankenhausDruckDatei;
+        case Ausdruck::Allgemein: break;
     }
     return kAllgemeinDruckDatei;
 }
@@ -98,20 +98,27 @@ QStringList druck_layout_angebot(Ausdruck a) {
 
 const QStringList& medi_druck_namen() {
     static const QStringList namen{
-        QStringLiteral("Fachrichtung"), QStringLiteral("Arzt"),          QStringLiteral("Patient"),
-        QStringLiteral("Datum"),        QStringLiteral("Diagnose"),      QStringLiteral("Medikament"),
-        QStringLiteral("Anwenden am"),  QStringLiteral("Dosierung"),     QStringLiteral("Wirksamkeit"),
-        QStringLiteral("Nebenwirkungen"), QStringLiteral("Wirkstoff"),   QStringLiteral("Inhalt"),
-        QStringLiteral("PZN-Nr."),      QStringLiteral("Verschreibung"), QStringLiteral("Haltbarkeit"),
+        QStringLiteral("Fachrichtung"),   QStringLiteral("Arzt"),          QStringLiteral("Patient"),
+        QStringLiteral("Datum"),          QStringLiteral("Diagnose"),      QStringLiteral("Medikament"),
+        QStringLiteral("Anwenden am"),    QStringLiteral("Dosierung"),     QStringLiteral("Wirksamkeit"),
+        QStringLiteral("Nebenwirkungen"), QStringLiteral("Wirkstoff"),     QStringLiteral("Inhalt"),
+        QStringLiteral("PZN-Nr."),        QStringLiteral("Verschreibung"), QStringLiteral("Haltbarkeit"),
     };
     return namen;
 }
 
 const QStringList& labo_druck_namen() {
     static const QStringList namen{
-        QStringLiteral("Datum"),    QStringLiteral("Patient"), QStringLiteral("Bezeichnung"), QStringLiteral("Wert"),
-        QStringLiteral("Referenz"), QStringLiteral("Arzt"),    QStringLiteral("Fachrichtung"),
-        QStringLiteral("Diagnose"), QString(),                 QString(),
+        QStringLiteral("Datum"),
+        QStringLiteral("Patient"),
+        QStringLiteral("Bezeichnung"),
+        QStringLiteral("Wert"),
+        QStringLiteral("Referenz"),
+        QStringLiteral("Arzt"),
+        QStringLiteral("Fachrichtung"),
+        QStringLiteral("Diagnose"),
+        QString(),
+        QString(),
     };
     return namen;
 }
@@ -142,8 +149,10 @@ TDruck_layout_m_satz labo_druck_grundwerte() {
 LayoutStatus druck_layout_anlegen(Ausdruck a) {
     // The labels are read again: a layout is made from what the label files hold now. A label
     // file that cannot be read leaves the labels in memory, which the layout then takes.
-    if (a == Ausdruck::KrankenhausReha) (void)kor_menue_lesen();
-    else (void)daten_menue_lesen();
+    if (a == Ausdruck::KrankenhausReha)
+        (void)kor_menue_lesen();
+    else
+        (void)daten_menue_lesen();
     druck_layout_satz = druck_layout_grundwerte(a);
     return schreiben(druck_layout_datei(a), druck_layout_satz);
 }
@@ -152,9 +161,9 @@ LayoutStatus druck_layout_lesen(Ausdruck a) {
     TDruck_layout_satz neu{};
     const QString name = druck_layout_datei(a);
     switch (ersten_satz_lesen(datei_pfad(name), &neu, static_cast<int>(sizeof neu))) {
-    case SatzLesen::Gelesen: druck_layout_satz = neu; return {};
-    case SatzLesen::Fehlt: return druck_layout_anlegen(a);
-    case SatzLesen::Fehler: break;
+        case SatzLesen::Gelesen: druck_layout_satz = neu; return {};
+        case SatzLesen::Fehlt: return druck_layout_anlegen(a);
+        case SatzLesen::Fehler: break;
     }
     return {false, lesefehler_text(name)};
 }

@@ -14,15 +14,15 @@ bool im_zeitraum(const QDate& d) {
     if (!d.isValid()) return false;
     const bool monat = QStringLiteral("%1").arg(d.month(), 2, 10, QLatin1Char('0')) == such_monat;
     switch (such_modus) {
-    case kZeitraumMonat: return monat;
-    case kZeitraumMonatJahr: return monat && d.year() == such_jahr;
-    case kZeitraumJahr: return d.year() == such_jahr;
-    case kZeitraumBereich: {
-        const double t = tagnummer(d);
-        return t >= std::floor(such_von) && t <= std::floor(such_bis);
-    }
-    case kZeitraumDatum: return tagnummer(d) == std::floor(such_von);
-    default: return false;
+        case kZeitraumMonat: return monat;
+        case kZeitraumMonatJahr: return monat && d.year() == such_jahr;
+        case kZeitraumJahr: return d.year() == such_jahr;
+        case kZeitraumBereich: {
+            const double t = tagnummer(d);
+            return t >= std::floor(such_von) && t <= std::floor(such_bis);
+        }
+        case kZeitraumDatum: return tagnummer(d) == std::floor(such_von);
+        default: return false;
     }
 }
 

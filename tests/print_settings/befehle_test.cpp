@@ -56,8 +56,8 @@ TEST_F(Druckbefehle, PrintCommandsWaitForThePrintWindowTheConfigurationCommandsD
 }
 
 TEST_F(Druckbefehle, GeneralPrintoutScansFromTheFirstValidDate) {
-    buch_schreiben({besuch("  .  .    ", "A"), besuch("40.13.2020", "B"), besuch("05.03.2021", "C"),
-                    besuch("01.02.2023", "D")});
+    buch_schreiben(
+        {besuch("  .  .    ", "A"), besuch("40.13.2020", "B"), besuch("05.03.2021", "C"), besuch("01.02.2023", "D")});
     erstes_jahr = letztes_jahr = QString();
     const Gezeigt& g = zeitraum_abfangen();
     AllgemeineAuswahldrucken1Click();

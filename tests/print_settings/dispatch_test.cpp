@@ -43,8 +43,10 @@ TEST_F(Zeitraumaktion, EmptyOrMissingFilesGiveTheirMessagesAndOpenNoReport) {
     for (const auto& f : faelle) {
         for (bool leer : {true, false}) {
             SCOPED_TRACE(testing::Message() << f.code << (leer ? " empty" : " missing"));
-            if (leer) datei_schreiben(f.datei, {});
-            else QFile::remove(pfad(f.datei));
+            if (leer)
+                datei_schreiben(f.datei, {});
+            else
+                QFile::remove(pfad(f.datei));
             ausfuehren(f.code);
             EXPECT_EQ(meldungen.texte(), QStringList{f.text});
             EXPECT_TRUE(berichte.empty());

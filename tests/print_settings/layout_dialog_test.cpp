@@ -62,7 +62,7 @@ TEST_F(Drucklayout, SaveReadsPositionsAndLabelsAsTheFieldsShowThem) {
     druck_art = 0;
     Ta_druck* d = Ta_druck::instanz();
     d->oeffnen();
-    d->k[1]->clear();                     // empty: position 0, no label
+    d->k[1]->clear();                       // empty: position 0, no label
     d->k[2]->setText(QStringLiteral("0"));  // "0" keeps the label
     d->k[3]->wert_setzen(1250);
     EXPECT_EQ(d->k[3]->text(), QStringLiteral("1.250"));

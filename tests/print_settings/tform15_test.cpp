@@ -112,10 +112,11 @@ TEST_F(Druckereinstellung, GrundeinstellungWritesDefaultsOnlyOnYesAndKeepsThePla
         d.RxSpinEdit[2]->setValue(19);  // shown, never stored
         meldungen.antworten.push_back(antwort);
         d.Button[2]->click();
-        EXPECT_EQ(meldungen.gezeigt.back().text,
-                  QStringLiteral("Durch die Grundeinstellung werden von Ihnen bereits geänderten\nDruckereinstellungen "
-                                 "gelöscht und die in der Grundeinstellung \n                     vordefinierten Werte "
-                                 "eingestellt.           \n          Möchten Sie die Grundeinstellung vornehmen.??      \n"));
+        EXPECT_EQ(
+            meldungen.gezeigt.back().text,
+            QStringLiteral("Durch die Grundeinstellung werden von Ihnen bereits geänderten\nDruckereinstellungen "
+                           "gelöscht und die in der Grundeinstellung \n                     vordefinierten Werte "
+                           "eingestellt.           \n          Möchten Sie die Grundeinstellung vornehmen.??      \n"));
         if (antwort == Antwort::Nein) {
             EXPECT_EQ(datei_lesen(kDruckerDatei), vorher);
         } else {

@@ -69,7 +69,11 @@ TEST_F(Zeitraumdialog, EachModeWritesItsPeriodGlobals) {
         const char* von;
         const char* bis;
     } faelle[] = {
-        {"month", [](TForm8& f) { f.CheckBox1->setChecked(true); f.ComboBox1->setEditText("Dezember"); },
+        {"month",
+         [](TForm8& f) {
+             f.CheckBox1->setChecked(true);
+             f.ComboBox1->setEditText("Dezember");
+         },
          1, "12", -1, "", ""},
         {"month and year",
          [](TForm8& f) {
@@ -79,7 +83,12 @@ TEST_F(Zeitraumdialog, EachModeWritesItsPeriodGlobals) {
              f.RxSpinEdit1->setValue(2023);
          },
          2, "03", 2023, "", ""},
-        {"year", [](TForm8& f) { f.CheckBox3->setChecked(true); f.RxSpinEdit1->setValue(2020); }, 3, "", 2020, "", ""},
+        {"year",
+         [](TForm8& f) {
+             f.CheckBox3->setChecked(true);
+             f.RxSpinEdit1->setValue(2020);
+         },
+         3, "", 2020, "", ""},
         {"range across the year end",
          [](TForm8& f) {
              f.CheckBox2->setChecked(true);
@@ -87,8 +96,12 @@ TEST_F(Zeitraumdialog, EachModeWritesItsPeriodGlobals) {
              f.DateEdit2->setText("03.01.2024");
          },
          4, "", -1, "28.12.2023", "03.01.2024"},
-        {"29 February", [](TForm8& f) { f.CheckBox4->setChecked(true); f.DateEdit3->setText("29.02.2024"); }, 5, "",
-         -1, "29.02.2024", ""},
+        {"29 February",
+         [](TForm8& f) {
+             f.CheckBox4->setChecked(true);
+             f.DateEdit3->setText("29.02.2024");
+         },
+         5, "", -1, "29.02.2024", ""},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -104,7 +117,8 @@ TEST_F(Zeitraumdialog, EachModeWritesItsPeriodGlobals) {
         EXPECT_EQ(such_modus, f.modus);
         EXPECT_EQ(such_monat, *f.monat ? QString::fromUtf8(f.monat) : QStringLiteral("vorher"));
         EXPECT_EQ(such_jahr, f.jahr);
-        EXPECT_EQ(datum_text_aus_tagnummer(such_von), *f.von ? QString::fromLatin1(f.von) : datum_text_aus_tagnummer(0));
+        EXPECT_EQ(datum_text_aus_tagnummer(such_von),
+                  *f.von ? QString::fromLatin1(f.von) : datum_text_aus_tagnummer(0));
         EXPECT_EQ(such_bis, *f.bis ? *datum_tagnummer(QString::fromLatin1(f.bis)) : 0.0);
         EXPECT_EQ(fenster_offen, 0);  // code 0 opens nothing
     }
@@ -118,13 +132,22 @@ TEST_F(Zeitraumdialog, IncompleteOrWrongInputKeepsTheDialogOpen) {
     } faelle[] = {
         {"nothing ticked", [](TForm8&) {}, "   Suchzeitraum unvollständig.     \n"},
         {"month not one of the items",
-         [](TForm8& f) { f.CheckBox1->setChecked(true); f.ComboBox1->setEditText("  "); },
+         [](TForm8& f) {
+             f.CheckBox1->setChecked(true);
+             f.ComboBox1->setEditText("  ");
+         },
          "   Suchzeitraum unvollständig.     \n"},
         {"range cleared again",
-         [](TForm8& f) { f.CheckBox2->setChecked(true); f.CheckBox2->setChecked(false); },
+         [](TForm8& f) {
+             f.CheckBox2->setChecked(true);
+             f.CheckBox2->setChecked(false);
+         },
          "   Suchzeitraum unvollständig.     \n"},
         {"date that does not exist",
-         [](TForm8& f) { f.CheckBox4->setChecked(true); f.DateEdit3->setText("31.02.2024"); },
+         [](TForm8& f) {
+             f.CheckBox4->setChecked(true);
+             f.DateEdit3->setText("31.02.2024");
+         },
          " Sie haben ein falsches Datum eingegeben. \n"},
     };
     for (const auto& f : faelle) {
@@ -166,7 +189,9 @@ TEST_F(Zeitraumdialog, TickBoxRulesAndYearBounds) {
         const char* letztes;
         const char* jahr;
         int ergebnis;
-    } faelle[] = {{"2019", "2024", "2099", 2024}, {"2019", "2024", "2", 2019}, {"", "", "1950", 1950},
+    } faelle[] = {{"2019", "2024", "2099", 2024},
+                  {"2019", "2024", "2", 2019},
+                  {"", "", "1950", 1950},
                   {"2019", "2024", "15.06.2021", 2021}};
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.jahr);

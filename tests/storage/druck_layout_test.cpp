@@ -49,15 +49,22 @@ TEST_F(DruckLayoutTest, MissingLayoutFilesAreCreatedWithTheirDefaults) {
         QStringList labels;
         std::vector<int> pos;
     } faelle[] = {
-        {Ausdruck::Allgemein, kAllgemeinDruckDatei, {a, b, c, d, e, f, "", "", "", "", "", ""},
+        {Ausdruck::Allgemein,
+         kAllgemeinDruckDatei,
+         {a, b, c, d, e, f, "", "", "", "", "", ""},
          {5, 110, 240, 380, 560, 750, 0, 0, 0, 0, 0, 0}},
-        {Ausdruck::Arzt, kArztDruckDatei, {a, b, c, d, e, f, "", h, "Datum", "", "", ""},
+        {Ausdruck::Arzt,
+         kArztDruckDatei,
+         {a, b, c, d, e, f, "", h, "Datum", "", "", ""},
          {6, 80, 150, 260, 400, 600, 0, 680, 750, 0, 0, 0}},
-        {Ausdruck::Facharzt, kFacharztDruckDatei, {a, b, c, d, e, f, g, h, "", "", "", ""},
+        {Ausdruck::Facharzt,
+         kFacharztDruckDatei,
+         {a, b, c, d, e, f, g, h, "", "", "", ""},
          {6, 80, 150, 260, 400, 600, 680, 750, 0, 0, 0, 0}},
-        {Ausdruck::KrankenhausReha, kKrankenhausDruckDatei,
-         {"Name Klinik/Reha", "Patient", "Eingewiesen von", "Diagnose", "Chefarzt", "Stationsarzt", "", "", "", "",
-          "", ""},
+        {Ausdruck::KrankenhausReha,
+         kKrankenhausDruckDatei,
+         {"Name Klinik/Reha", "Patient", "Eingewiesen von", "Diagnose", "Chefarzt", "Stationsarzt", "", "", "", "", "",
+          ""},
          {8, 22, 38, 54, 70, 83, 0, 0, 0, 0, 0, 0}},
     };
     for (const auto& fall : faelle) {

@@ -79,9 +79,10 @@ class ArztTrefferTest : public ProgrammOrdnerTest {};
 TEST_F(ArztTrefferTest, CountsTrimmedExactNamesInThePeriodAndPassesOverBadDates) {
     const QString sal = pfad(QStringLiteral("Anna.Sal"));
     TypDatei<TBuch_satz> datei(sal);
-    for (const TBuch_satz& s : {besuch("  .  .    ", "Dr. Weber", "Innere"), besuch("3x.01.2024", "Dr. Weber", "Innere"),
-                                besuch("10.01.2024", "Dr. Weber", "Innere"), besuch("11.01.2024", "dr. weber", "innere"),
-                                besuch("12.05.2024", "Dr. Weber", " Innere "), besuch("12.05.2023", "Dr. Weber", "Innere")})
+    for (const TBuch_satz& s :
+         {besuch("  .  .    ", "Dr. Weber", "Innere"), besuch("3x.01.2024", "Dr. Weber", "Innere"),
+          besuch("10.01.2024", "Dr. Weber", "Innere"), besuch("11.01.2024", "dr. weber", "innere"),
+          besuch("12.05.2024", "Dr. Weber", " Innere "), besuch("12.05.2023", "Dr. Weber", "Innere")})
         ASSERT_TRUE(datei.anhaengen(s));
 
     const struct {
