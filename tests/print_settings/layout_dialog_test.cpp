@@ -176,4 +176,21 @@ TEST_F(Drucklayout, MedicationAndLabDialogsStoreTypedNamesAndTheirDefaults) {
     EXPECT_EQ(fenster_offen, 0);
 }
 
+TEST_F(Drucklayout, SavedLayoutIsShownAgainAfterARestart) {
+    Tm_druck* d = Tm_druck::instanz();
+    d->oeffnen();
+    d->k[4]->setText(QStringLiteral("1.000"));
+    d->C[4]->setEditText(QStringLiteral("Wirkstoff"));
+    d->RadioButton2->setChecked(true);
+    d->Button[1]->click();
+    globale_zuruecksetzen(ordner.path());  // a new start: nothing in memory
+    d->RadioButton1->setChecked(true);
+    d->k[4]->clear();
+    d->oeffnen();
+    EXPECT_EQ(d->k[4]->text(), QStringLiteral("1.000"));
+    EXPECT_EQ(d->C[4]->currentText(), QStringLiteral("Wirkstoff"));
+    EXPECT_TRUE(d->RadioButton2->isChecked());
+    EXPECT_EQ(medi_druck_satz.druck_pos[3], 1000);
+}
+
 }  // namespace
