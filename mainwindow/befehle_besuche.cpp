@@ -116,7 +116,7 @@ void befehle_besuche_einrichten() {
 
     datenbild_doppelklick_ziel_setzen(kTabelleFachrichtungen, &Fachrichtung_doppelklick);
 
-    BesucheHaken h;
+    BesucheHaken h = besuche_haken();  // keeps what other areas installed (the period dialog)
     h.zuruecktreten = &hauptfenster_zuruecktreten;
     h.zurueckkehren = &hauptfenster_zurueckkehren;
     h.erneuern = &hauptfenster_erneuern;
