@@ -1,0 +1,15 @@
+#pragma once
+// Message texts of the print window.
+
+#include <QString>
+
+inline const QString kKeinDrucker = QStringLiteral(
+    "Es ist kein Drucker eingerichtet.\n"
+    "Die Seiten können mit \"PDF erstellen\" als PDF-Datei gespeichert werden.");
+inline const QString kDruckFehler = QStringLiteral("Die Seiten konnten nicht gedruckt werden.\n%1");
+inline const QString kPdfFehler = QStringLiteral("Die PDF-Datei \"%1\" konnte nicht geschrieben werden.\n%2");
+inline const QString kPdfTitel = QStringLiteral("PDF erstellen");
+inline const QString kPdfFilter = QStringLiteral("PDF-Dateien (*.pdf)|*.pdf");
+inline const QString kKeineDatenVorhanden = QStringLiteral("Keine Daten vorhanden.");
+// Job title of a print job.
+inline const QString kDruckauftragTitel = QStringLiteral("Printing ...");

@@ -1,0 +1,189 @@
+#include "reports/seitenliste.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <algorithm>
+
+namespace {
+
+// The canvas measures on a device of 96 dots per inch: one pixel is one page unit.
+constexpr int kMessDpi = 96;
+
+QFont schrift_fuer(const SeitenSchrift& s, int dpi) {
+    QFont f;
+    if (!s.name.isEmpty()) f.setFamily(s.name);
+    f.setPointSizeF(std::max(1, s.groesse) * double(kMessDpi) / double(dpi > 0 ? dpi : kMessDpi));
+    f.setBold(s.fett);
+    // No hinting, so that widths measured here are the widths drawn on every device.
+    f.setHintingPreference(QFont::PreferNoHinting);
+    return f;
+}
+
+const QImage& messgeraet() {
+    static const QImage bild = [] {
+        QImage b(1, 1, QImage::Format_RGB32);
+        b.setDotsPerMeterX(qRound(kMessDpi / 0.0254));
+        b.setDotsPerMeterY(qRound(kMessDpi / 0.0254));
+        return b;
+    }();
+    return bild;
+}
+
+const QFontMetricsF& masse(const SeitenSchrift& s) {
+    static QHash<QString, QFontMetricsF*> cache;
+    const QString schluessel = s.name + u'|' + QString::number(s.groesse) + (s.fett ? u'b' : u'n');
+    auto it = cache.find(schluessel);
+    if (it == cache.end()) it = cache.insert(schluessel, new QFontMetricsF(schrift_fuer(s, kMessDpi), &messgeraet()));
+    return **it;
+}
+
+}  // namespace
+
+double seiten_textbreite(const SeitenSchrift& s, const QString& text) { return masse(s).horizontalAdvance(text); }
+double seiten_texthoehe(const SeitenSchrift& s) { return masse(s).height(); }
+double seiten_oberlaenge(const SeitenSchrift& s) { return masse(s).ascent(); }
+
+std::vector<const SeitenElement*> Seite::texte() const {
+    std::vector<const SeitenElement*> r;
+    for (const SeitenElement& e : elemente)
+        if (e.art == SeitenElement::Art::Text) r.push_back(&e);
+    return r;
+}
+
+void SeitenCanvas::text_aus(int x, int y, const QString& text) {
+    SeitenElement e;
+    e.art = SeitenElement::Art::Text;
+    e.x = x;
+    e.y = y;
+    e.text = text;
+    e.schrift = schrift;
+    e.farbe = stift_farbe;
+    e.rechts = rechts_;
+    e.breite = seiten_textbreite(schrift, text);
+    e.hoehe = seiten_texthoehe(schrift);
+    e.links = rechts_ ? x - e.breite : x;
+    e.grundlinie = y + seiten_oberlaenge(schrift);
+    // A white background on the white page draws nothing; it is left out.
+    if (pinsel_voll && pinsel_farbe != QColor(Qt::white)) e.hintergrund = pinsel_farbe;
+    seite_->elemente.push_back(std::move(e));
+}
+
+int SeitenCanvas::text_breite(const QString& text) const { return qRound(seiten_textbreite(schrift, text)); }
+int SeitenCanvas::text_hoehe(const QString&) const { return qRound(seiten_texthoehe(schrift)); }
+
+void SeitenCanvas::rechteck(int x1, int y1, int x2, int y2) {
+    SeitenElement e;
+    e.art = SeitenElement::Art::Rechteck;
+    e.x = x1;
+    e.y = y1;
+    e.x2 = x2;
+    e.y2 = y2;
+    e.farbe = stift_farbe;
+    e.stift_breite = stift_breite;
+    if (pinsel_voll) e.hintergrund = pinsel_farbe;
+    seite_->elemente.push_back(std::move(e));
+}
+
+void SeitenCanvas::linie(int x1, int y1, int x2, int y2) {
+    SeitenElement e;
+    e.art = SeitenElement::Art::Linie;
+    e.x = x1;
+    e.y = y1;
+    e.x2 = x2;
+    e.y2 = y2;
+    e.farbe = stift_farbe;
+    e.stift_breite = stift_breite;
+    seite_->elemente.push_back(std::move(e));
+}
+
+void SeitenCanvas::bild(int x1, int y1, int x2, int y2, const QImage& b) {
+    SeitenElement e;
+    e.art = SeitenElement::Art::Bild;
+    e.x = x1;
+    e.y = y1;
+    e.x2 = x2;
+    e.y2 = y2;
+    e.bild = b;
+    seite_->elemente.push_back(std::move(e));
+}
+
+void Seitenliste::leeren() {
+    seiten_.clear();
+    canvas_.clear();
+}
+
+SeitenCanvas* Seitenliste::seite_beginnen() {
+    seiten_.emplace_back();
+    canvas_.push_back(std::make_unique<SeitenCanvas>(&seiten_.back()));
+    return canvas_.back().get();
+}
+
+void Seitenliste::seite_beenden() {}
+
+void seite_zeichnen(QPainter& p, const Seite& seite, const QRectF& ziel, int dpi) {
+    p.save();
+    p.translate(ziel.topLeft());
+    p.scale(ziel.width() / kSeitenBreite, ziel.height() / kSeitenHoehe);
+    const SeitenSchrift* letzte = nullptr;
+    QColor stift;
+    bool stift_gesetzt = false;
+    for (const SeitenElement& e : seite.elemente) {
+        switch (e.art) {
+        case SeitenElement::Art::Text:
+            if (e.hintergrund.isValid()) p.fillRect(QRectF(e.links, e.y, e.breite, e.hoehe), e.hintergrund);
+            if (!letzte || !(*letzte == e.schrift)) {
+                p.setFont(schrift_fuer(e.schrift, dpi));
+                letzte = &e.schrift;
+            }
+            if (!stift_gesetzt || stift != e.farbe) {
+                p.setPen(e.farbe);
+                stift = e.farbe;
+                stift_gesetzt = true;
+            }
+            p.drawText(QPointF(e.links, e.grundlinie), e.text);
+            break;
+        case SeitenElement::Art::Linie:
+            p.setPen(QPen(e.farbe, std::max(1, e.stift_breite)));
+            stift_gesetzt = false;
+            p.drawLine(QPointF(e.x, e.y), QPointF(e.x2, e.y2));
+            break;
+        case SeitenElement::Art::Rechteck: {
+            const QRectF r(e.x, e.y, e.x2 - e.x - 1, e.y2 - e.y - 1);
+            if (e.hintergrund.isValid()) p.fillRect(QRectF(e.x, e.y, e.x2 - e.x, e.y2 - e.y), e.hintergrund);
+            p.setPen(QPen(e.farbe, std::max(1, e.stift_breite)));
+            stift_gesetzt = false;
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(r);
+            break;
+        }
+        case SeitenElement::Art::Bild:
+            p.drawImage(QRectF(e.x, e.y, e.x2 - e.x, e.y2 - e.y), e.bild);
+            break;
+        }
+    }
+    p.restore();
+}
+
+void seiten_ausgeben(QPainter& p, QPagedPaintDevice& geraet, const Seitenliste& liste) {
+    for (int i = 0; i < liste.anzahl(); ++i) {
+        if (i > 0) geraet.newPage();
+        seite_zeichnen(p, liste.seite(i), QRectF(0, 0, geraet.width(), geraet.height()), geraet.logicalDpiY());
+    }
+}
+
+bool seiten_ausgeben(QPagedPaintDevice& geraet, const Seitenliste& liste, QString* fehler) {
+    QPainter p;
+    if (!p.begin(&geraet)) {
+        if (fehler) *fehler = QStringLiteral("Die Ausgabe konnte nicht begonnen werden.");
+        return false;
+    }
+    seiten_ausgeben(p, geraet, liste);
+    if (!p.end()) {
+        if (fehler) *fehler = QStringLiteral("Die Ausgabe konnte nicht abgeschlossen werden.");
+        return false;
+    }
+    return true;
+}

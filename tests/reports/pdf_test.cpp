@@ -1,0 +1,54 @@
+// The health-book reports written as PDF files, their text read back with pdftotext.
+
+#include <QFile>
+#include <QStandardPaths>
+
+#include "berichte_hilfen.h"
+#include "reports/buch_berichte.h"
+#include "reports/druckausgabe.h"
+
+TEST_F(BerichteTest, BuchberichteAlsPdf) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "pdftotext missing";
+    eintrag_setzen(2, 3);
+    eintrag_setzen(7, 3);
+    std::vector<TBuch_satz> saetze;
+    for (int i = 1; i <= 7; ++i)
+        saetze.push_back(besuch(QStringLiteral("%1.06.2024").arg(i, 2, 10, QChar(u'0')), QStringLiteral("Kardiologie"),
+                                QStringLiteral("Dr. Müller"), 1234.5 * i, i));
+    buch(saetze);
+    such_modus = 3;
+    such_jahr = 2024;
+    gewaehlte_fachrichtung = QStringLiteral("Kardiologie");
+    daten_menue_satz.beschriftung[1].set(QStringLiteral("Fachrichtung"));
+    const TDruck_layout_satz l = layout({{QStringLiteral("Datum"), 5},
+                                         {QStringLiteral("Fachrichtung"), 100},
+                                         {QStringLiteral("Kosten für den Arztbesuch"), 300},
+                                         {QStringLiteral("Kennung"), 500}});
+    gewaehlte_fachrichtung = QStringLiteral("Kardiologie");
+    for (BuchBericht art : {BuchBericht::Allgemein, BuchBericht::Facharzt, BuchBericht::Arzt}) {
+        if (art == BuchBericht::Arzt) gewaehlte_fachrichtung = QStringLiteral("Dr. Müller");
+        Seitenliste seiten;
+        ASSERT_EQ(buch_bericht_zeichnen(art, seiten, l), 7);
+        ASSERT_EQ(seiten.anzahl(), 3);
+        const QString datei = pfad(QStringLiteral("bericht.pdf"));
+        QString fehler;
+        ASSERT_TRUE(pdf_schreiben(datei, seiten, &fehler, buch_bericht_titel(art))) << fehler.toStdString();
+        const QString text = pdf_text(datei);
+        ASSERT_FALSE(text.isEmpty());
+        EXPECT_TRUE(text.contains(buch_bericht_titel(art))) << text.toStdString();
+        for (const char* erwartet : {"Seite 1", "Seite 3", "Salvorantesbuch:", "Anna.sal", "Fachrichtung", "Kennung",
+                                     "01.06.2024", "07.06.2024", "Kardiologie", "8.641,50 €"})
+            EXPECT_TRUE(text.contains(QString::fromUtf8(erwartet))) << erwartet << "\n" << text.toStdString();
+        EXPECT_EQ(text.count(QChar(u'\f')), 3);  // one form feed per page
+    }
+}
+
+TEST_F(BerichteTest, PdfInEinenFehlendenOrdnerMeldetFehlerUndLaesstNichtsZurueck) {
+    Seitenliste seiten;
+    seiten.seite_beginnen()->text_aus(100, 100, QStringLiteral("x"));
+    QString fehler;
+    const QString datei = pfad(QStringLiteral("fehlt/bericht.pdf"));
+    EXPECT_FALSE(pdf_schreiben(datei, seiten, &fehler));
+    EXPECT_FALSE(fehler.isEmpty());
+    EXPECT_FALSE(QFile::exists(datei));
+}

@@ -1,0 +1,177 @@
+// The print window: opening, the view toggle, printing without a printer, the PDF, the two
+// configure buttons acting on the window's own job, and closing.
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QPrintPreviewWidget>
+#include <QPushButton>
+
+#include "berichte_hilfen.h"
+#include "platform/gui/dialoge.h"
+#include "platform/gui/tspinedit.h"
+#include "reports/berichte_texte.h"
+#include "reports/druckausgabe.h"
+#include "reports/tform14.h"
+
+namespace {
+
+struct Aufruf {
+    QString befehl;
+    int druck_art, drucker_art;
+};
+
+}  // namespace
+
+class DruckfensterTest : public BerichteTest {
+protected:
+    void SetUp() override {
+        BerichteTest::SetUp();
+        buch({besuch("12.03.2024", "Innere", "Dr. A", 10, 1), besuch("13.03.2024", "Kardiologie", "Dr. B", 20, 2)});
+        such_modus = 3;
+        such_jahr = 2024;
+        spalten = layout({{QStringLiteral("Datum"), 5}});
+        BerichteHaken h;
+        h.befehl = [this](const QString& b) {
+            aufrufe.push_back({b, druck_art, drucker_art});
+            return true;
+        };
+        h.erneuern = [this] { ++erneuert; };
+        h.layout_lesen = [this](int art, TDruck_layout_satz& l) {
+            gelesen.push_back(art);
+            l = spalten;
+        };
+        berichte_haken_setzen(h);
+        alter_dialog = dialog_skript_setzen(&dialoge);
+    }
+    void TearDown() override {
+        dialog_skript_setzen(alter_dialog);
+        BerichteTest::TearDown();
+    }
+    TDruck_layout_satz spalten{};
+    std::vector<Aufruf> aufrufe;
+    std::vector<int> gelesen;
+    int erneuert = 0;
+    DialogSkript dialoge;
+    DialogSkript* alter_dialog = nullptr;
+};
+
+TEST_F(DruckfensterTest, AllgemeinerBerichtZeigtSichNurMitZeilen) {
+    TForm14 f;
+    for (const char* name : {"Label1", "SpinEdit1", "Label2", "ComboBox1", "Button4", "Button6"})
+        EXPECT_TRUE(f.findChild<QWidget*>(QString::fromLatin1(name))->isHidden()) << name;
+    EXPECT_FALSE(f.Button7->isHidden());
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Drucken"));
+
+    f.Drucken_allgemein();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Allgemeiner Ausdruck"));
+    EXPECT_FALSE(f.Button6->isHidden());
+    EXPECT_FALSE(f.Button1->isHidden());
+    EXPECT_TRUE(f.Button4->isHidden());
+    EXPECT_EQ(druck_anzahl, 2);
+    EXPECT_EQ(gelesen, std::vector<int>({1}));
+    EXPECT_EQ(f.seiten().anzahl(), 1);
+    EXPECT_EQ(f.NicePreview1->pageCount(), 1);
+
+    such_jahr = 2020;
+    TForm14 leer;
+    leer.Drucken_allgemein();
+    EXPECT_FALSE(leer.isVisible());
+    EXPECT_EQ(druck_anzahl, 0);
+    // Specialist and doctor reports leave the showing to their caller.
+    such_jahr = 2024;
+    gewaehlte_fachrichtung = QStringLiteral("Innere");
+    TForm14 fach;
+    fach.Drucken_Facharzt();
+    EXPECT_FALSE(fach.isVisible());
+    EXPECT_EQ(fach.windowTitle(), QStringLiteral("Ausdruck Facharzt"));
+}
+
+TEST_F(DruckfensterTest, AnsichtUmschaltenUndNachNeuzeichnenPassenderKnopf) {
+    TForm14 f;
+    f.Drucken_allgemein();
+    f.Button1->click();
+    EXPECT_TRUE(f.Button1->isHidden());
+    EXPECT_FALSE(f.Button4->isHidden());
+    EXPECT_EQ(f.NicePreview1->viewMode(), QPrintPreviewWidget::FacingPagesView);
+    f.Button6->click();  // drawn again in the two-page view
+    EXPECT_TRUE(f.Button1->isHidden());
+    EXPECT_FALSE(f.Button4->isHidden());
+    f.Button4->click();
+    EXPECT_FALSE(f.Button1->isHidden());
+    EXPECT_TRUE(f.Button4->isHidden());
+    EXPECT_EQ(f.NicePreview1->viewMode(), QPrintPreviewWidget::SinglePageView);
+    EXPECT_DOUBLE_EQ(f.NicePreview1->zoomFactor(), 1.0);
+}
+
+TEST_F(DruckfensterTest, KonfigurierenUndDruckeinstellungWirkenAufDasEigeneFenster) {
+    TForm14 allgemein;
+    allgemein.Drucken_allgemein();
+    gewaehlte_fachrichtung = QStringLiteral("Dr. B");
+    TForm14 arzt;
+    arzt.Drucken_arzt();
+    EXPECT_EQ(arzt.eigene_druck_art(), 3);
+
+    // The newer window set the globals last; the older one still edits its own job and
+    // draws its own report again, from page 1 with the new columns.
+    spalten = layout({{QStringLiteral("Datum"), 5}, {QStringLiteral("Behandelnder Arzt"), 200}});
+    druck_art = drucker_art = 3;
+    allgemein.Button6->click();
+    allgemein.Button7->click();
+    ASSERT_EQ(aufrufe.size(), 2u);
+    EXPECT_EQ(aufrufe[0].befehl, kBefehlLayoutAllgemein);
+    EXPECT_EQ(aufrufe[0].druck_art, 1);
+    EXPECT_EQ(aufrufe[1].befehl, kBefehlDruckereinstellungen);
+    EXPECT_EQ(aufrufe[1].drucker_art, 1);
+    EXPECT_EQ(allgemein.windowTitle(), QStringLiteral("Allgemeiner Ausdruck"));
+    EXPECT_EQ(gelesen, std::vector<int>({1, 3, 1, 1}));
+    EXPECT_EQ(zeilen_texte(allgemein.seiten().seite(0)).size(), 4u);
+    EXPECT_NE(text_mit(allgemein.seiten().seite(0), QStringLiteral("Seite 1")), nullptr);
+
+    // Closing one window leaves the other working.
+    arzt.Button3->click();
+    EXPECT_EQ(erneuert, 1);
+    EXPECT_FALSE(arzt.isVisible());
+    allgemein.Button7->click();
+    EXPECT_EQ(aufrufe.back().drucker_art, 1);
+    arzt.Button3->click();  // a second "Beenden" does nothing more
+    EXPECT_EQ(erneuert, 1);
+}
+
+TEST_F(DruckfensterTest, TitelleisteSchliesstWieBeenden) {
+    auto* f = new TForm14;
+    f->Drucken_allgemein();
+    QPointer<TForm14> zeiger(f);
+    f->close();
+    EXPECT_EQ(erneuert, 1);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(zeiger.isNull());
+}
+
+TEST_F(DruckfensterTest, DruckenOhneDruckerSagtEsPdfGehtTrotzdem) {
+    TForm14 f;
+    f.Drucken_allgemein();
+    if (!drucker_vorhanden()) {
+        f.Button2->click();
+        EXPECT_EQ(meldungen.letzter(), kKeinDrucker);
+    }
+    // Cancelled file dialog: nothing written, nothing said.
+    const auto gezeigt = meldungen.gezeigt.size();
+    f.Button5->click();
+    EXPECT_EQ(meldungen.gezeigt.size(), gezeigt);
+    ASSERT_EQ(dialoge.aufrufe.size(), 1u);
+    EXPECT_EQ(dialoge.aufrufe[0].art, QStringLiteral("speichern"));
+    EXPECT_TRUE(dialoge.aufrufe[0].ordner.endsWith(QStringLiteral("Allgemeiner Ausdruck.pdf")));
+    // A name without extension gets ".pdf".
+    dialoge.dateien.push_back(pfad(QStringLiteral("ausdruck")));
+    f.Button5->click();
+    EXPECT_EQ(meldungen.gezeigt.size(), gezeigt);
+    EXPECT_TRUE(datei_lesen(QStringLiteral("ausdruck.pdf")).startsWith("%PDF"));
+    // A file that cannot be written is reported.
+    dialoge.dateien.push_back(pfad(QStringLiteral("fehlt/ausdruck.pdf")));
+    f.Button5->click();
+    EXPECT_TRUE(meldungen.letzter().startsWith(QStringLiteral("Die PDF-Datei")));
+}
