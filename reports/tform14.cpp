@@ -196,7 +196,7 @@ void TForm14::Button1Click() {
     zwei_seiten_ = true;
     Button1->hide();
     Button4->show();
-    NicePreview1->setViewMode(QPrintPreviewWidget::FacingPagesView);
+    NicePreview1->setViewMode(QPrintPreviewWidget::AllPagesView);
     NicePreview1->fitInView();
 }
 

@@ -96,7 +96,7 @@ TEST_F(DruckfensterTest, AnsichtUmschaltenUndNachNeuzeichnenPassenderKnopf) {
     f.Button1->click();
     EXPECT_TRUE(f.Button1->isHidden());
     EXPECT_FALSE(f.Button4->isHidden());
-    EXPECT_EQ(f.NicePreview1->viewMode(), QPrintPreviewWidget::FacingPagesView);
+    EXPECT_EQ(f.NicePreview1->viewMode(), QPrintPreviewWidget::AllPagesView);
     f.Button6->click();  // drawn again in the two-page view
     EXPECT_TRUE(f.Button1->isHidden());
     EXPECT_FALSE(f.Button4->isHidden());

@@ -1,0 +1,62 @@
+// Pictures of the print window and of the first PDF page for looking at by eye; runs only
+// when SALVORANTES_BILDER names a folder.
+
+#include <QApplication>
+#include <QDir>
+#include <QPushButton>
+#include <QPrintPreviewWidget>
+#include <QProcess>
+
+#include "berichte_hilfen.h"
+#include "appearance/farben.h"
+#include "reports/buch_berichte.h"
+#include "reports/druckausgabe.h"
+#include "reports/tform14.h"
+
+TEST_F(BerichteTest, BilderDesDruckfensters) {
+    const QString ziel = qEnvironmentVariable("SALVORANTES_BILDER");
+    if (ziel.isEmpty()) GTEST_SKIP() << "SALVORANTES_BILDER not set";
+    QDir().mkpath(ziel);
+    farben_grundwerte(farb_satz);
+    const char* faecher[] = {"Allgemeinmedizin", "Kardiologie", "Orthopädie", "Augenheilkunde"};
+    const char* aerzte[] = {"Dr. Müller", "Dr. Schneider", "Dr. Weber", "Dr. Fischer"};
+    std::vector<TBuch_satz> saetze;
+    for (int i = 0; i < 70; ++i) {
+        TBuch_satz s = besuch(QStringLiteral("%1.%2.2024").arg(1 + i % 28, 2, 10, QChar(u'0')).arg(1 + i / 7, 2, 10, QChar(u'0')),
+                              QString::fromUtf8(faecher[i % 4]), QString::fromUtf8(aerzte[i % 4]), 10.0 * (i % 5), i + 1);
+        s.diagnose.set(i % 3 ? QStringLiteral("Kontrolle") : QStringLiteral("Rückenschmerzen"));
+        s.was_gemacht.set(i % 2 ? QStringLiteral("Blutabnahme") : QStringLiteral("Beratung"));
+        s.ueberwiesen_zu.set(i % 5 ? QString() : QStringLiteral("Radiologie"));
+        s.diagnoseschluessel.set(QStringLiteral("M54.5"));
+        saetze.push_back(s);
+    }
+    buch(saetze);
+    such_modus = 3;
+    such_jahr = 2024;
+    const TDruck_layout_satz l = layout({{QStringLiteral("Ärztliche Fachrichtung"), 5},
+                                         {QStringLiteral("Behandelnder Arzt"), 110},
+                                         {QStringLiteral("Beschwerden/Anlass"), 240},
+                                         {QStringLiteral("Was wurde gemacht ?"), 380},
+                                         {QStringLiteral("Überwiesen zum Facharzt"), 560},
+                                         {QStringLiteral("Diagnoseschlüssel"), 750}});
+    BerichteHaken h;
+    h.layout_lesen = [&l](int, TDruck_layout_satz& ziel_layout) { ziel_layout = l; };
+    berichte_haken_setzen(h);
+    TForm14 f;
+    f.Drucken_allgemein();
+    f.resize(1366, 740);
+    f.showNormal();
+    f.NicePreview1->fitToWidth();
+    QApplication::processEvents();
+    EXPECT_TRUE(f.grab().save(ziel + QStringLiteral("/vorschau.png")));
+    f.Button1->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(f.grab().save(ziel + QStringLiteral("/vorschau_zwei_seiten.png")));
+
+    const QString pdf = ziel + QStringLiteral("/allgemein.pdf");
+    QString fehler;
+    ASSERT_TRUE(pdf_schreiben(pdf, f.seiten(), &fehler, f.windowTitle()));
+    QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"),
+                                                   QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                                   QStringLiteral("1"), pdf, ziel + QStringLiteral("/pdf_seite")});
+}
