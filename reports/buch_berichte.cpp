@@ -95,6 +95,7 @@ int buch_bericht_zeichnen(BuchBericht art, Seitenliste& seiten, const TDruck_lay
 
     seiten.leeren();
     ausrichtung_aus_layout(layout.druckrichtung);
+    seiten.ausrichtung_setzen(drucker_ausrichtung);
     seiten_nr = 1;
     if (art == BuchBericht::Allgemein) druck_anzahl = 0;
     seiten_canvas = seiten.seite_beginnen();

@@ -10,7 +10,6 @@
 
 QPrinter& programm_drucker() {
     static QPrinter drucker(QPrinter::HighResolution);
-    drucker.setPageOrientation(drucker_ausrichtung);
     return drucker;
 }
 
@@ -22,6 +21,7 @@ bool seiten_drucken(const Seitenliste& liste, QString* fehler) {
     if (!standard.isNull() && d.printerName().isEmpty()) d.setPrinterName(standard.printerName());
     d.setOutputFormat(QPrinter::NativeFormat);
     d.setDocName(kDruckauftragTitel);
+    d.setPageOrientation(liste.ausrichtung());
     return seiten_ausgeben(d, liste, fehler);
 }
 
@@ -36,7 +36,7 @@ bool pdf_schreiben(const QString& pfad, const Seitenliste& liste, QString* fehle
         QPdfWriter pdf(&datei);
         pdf.setCreator(QStringLiteral("Salvorantes"));
         if (!titel.isEmpty()) pdf.setTitle(titel);
-        pdf.setPageLayout(QPageLayout(programm_drucker().pageLayout().pageSize(), drucker_ausrichtung, QMarginsF()));
+        pdf.setPageLayout(QPageLayout(programm_drucker().pageLayout().pageSize(), liste.ausrichtung(), QMarginsF()));
         ok = seiten_ausgeben(pdf, liste, fehler);
     }
     // A failed buffered write can pass unnoticed until here: the file is committed only

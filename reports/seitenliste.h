@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPageLayout>
 #include <QRectF>
 #include <QString>
 #include <deque>
@@ -87,9 +88,13 @@ public:
     int anzahl() const { return static_cast<int>(seiten_.size()); }
     const Seite& seite(int i) const { return seiten_[static_cast<std::size_t>(i)]; }
     const std::deque<Seite>& seiten() const { return seiten_; }
+    // Orientation the report drew its pages for; the outputs of the list use it.
+    QPageLayout::Orientation ausrichtung() const { return ausrichtung_; }
+    void ausrichtung_setzen(QPageLayout::Orientation a) { ausrichtung_ = a; }
 
 private:
     std::deque<Seite> seiten_;  // stable addresses: a canvas keeps its page
+    QPageLayout::Orientation ausrichtung_ = QPageLayout::Portrait;
     std::vector<std::unique_ptr<SeitenCanvas>> canvas_;
 };
 

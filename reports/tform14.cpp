@@ -49,8 +49,14 @@ TForm14::TForm14(QWidget* parent) : TFenster(parent, Qt::Window) {
     verbindungen();
 }
 
+TForm14::~TForm14() {
+    delete NicePreview1;  // before its printer object
+}
+
 void TForm14::felder_bauen() {
-    NicePreview1 = new QPrintPreviewWidget(&programm_drucker(), this);
+    vorschau_drucker_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    vorschau_drucker_->setPageSize(programm_drucker().pageLayout().pageSize());
+    NicePreview1 = new QPrintPreviewWidget(vorschau_drucker_.get(), this);
     NicePreview1->setObjectName(QStringLiteral("NicePreview1"));
     NicePreview1->setProperty(kFarbrolle, kRolleKeine);
     NicePreview1->setViewMode(QPrintPreviewWidget::SinglePageView);
@@ -171,7 +177,7 @@ void TForm14::neu_zeichnen() {
 void TForm14::fenster_fertigstellen() {
     Button1->setVisible(!zwei_seiten_);
     Button4->setVisible(zwei_seiten_);
-    programm_drucker();  // the orientation the report set
+    vorschau_drucker_->setPageOrientation(seiten_.ausrichtung());
     NicePreview1->updatePreview();
 }
 

@@ -6,6 +6,7 @@
 // act on the window itself.
 
 #include <functional>
+#include <memory>
 
 #include "platform/gui/tfenster.h"
 #include "reports/buch_berichte.h"
@@ -23,6 +24,7 @@ class TForm14 : public TFenster {
 public:
     // A new, hidden print window with its button bar in the button-bar colour.
     explicit TForm14(QWidget* parent = nullptr);
+    ~TForm14() override;
 
     QPrintPreviewWidget* NicePreview1;
     QWidget* Panel1;
@@ -85,6 +87,9 @@ private:
     void vorschau_zeichnen(QPrinter* drucker);
 
     Seitenliste seiten_;
+    // The preview's own printer object (page size of the program's printer, orientation of
+    // the pages), so that another window's report never turns this window's pages.
+    std::unique_ptr<QPrinter> vorschau_drucker_;
     std::function<void(TForm14*)> bericht_;
     int druck_art_ = 0, drucker_art_ = 0;
     bool zwei_seiten_ = false;

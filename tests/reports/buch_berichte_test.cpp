@@ -155,6 +155,24 @@ TEST_F(BerichteTest, AllgemeinerBerichtDrucktZeilenUndBrichtNurVorEinerWeiterenZ
     EXPECT_EQ(zeilen_texte(seiten.seite(2)).size(), 3u);
 }
 
+TEST_F(BerichteTest, ZeilenBleibenAufDemBlattAuchBeiVielenZeilenJeSeite) {
+    eintrag_setzen(2, 100);
+    std::vector<TBuch_satz> saetze;
+    for (int i = 0; i < 80; ++i) saetze.push_back(besuch(QStringLiteral("01.01.2024"), QStringLiteral("Innere"), QStringLiteral("Dr. A")));
+    buch(saetze);
+    such_modus = 3;
+    such_jahr = 2024;
+    Seitenliste seiten;
+    ASSERT_EQ(buch_bericht_zeichnen(BuchBericht::Allgemein, seiten, layout({{kDatum, 5}})), 80);
+    ASSERT_EQ(seiten.anzahl(), 2);
+    std::size_t zeilen = 0;
+    for (const Seite& s : seiten.seiten()) {
+        for (const SeitenElement* e : s.texte()) EXPECT_LE(e->y + e->hoehe, kSeitenHoehe - 24) << e->y;
+        zeilen += zeilen_texte(s).size();
+    }
+    EXPECT_EQ(zeilen, 80u);
+}
+
 TEST_F(BerichteTest, OhneTrefferNurDerKopf) {
     const TDruck_layout_satz l = layout({{kDatum, 5}});
     Seitenliste seiten;
@@ -230,6 +248,7 @@ TEST_F(BerichteTest, AusrichtungFolgtDemLayout) {
     drucker_ausrichtung = QPageLayout::Portrait;
     (void)buch_bericht_zeichnen(BuchBericht::Allgemein, seiten, layout({}, 1));
     EXPECT_EQ(drucker_ausrichtung, QPageLayout::Landscape);
+    EXPECT_EQ(seiten.ausrichtung(), QPageLayout::Landscape);
     (void)buch_bericht_zeichnen(BuchBericht::Allgemein, seiten, layout({}, 7));
     EXPECT_EQ(drucker_ausrichtung, QPageLayout::Landscape);
     (void)buch_bericht_zeichnen(BuchBericht::Allgemein, seiten, layout({}, 0));

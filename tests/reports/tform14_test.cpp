@@ -141,6 +141,18 @@ TEST_F(DruckfensterTest, KonfigurierenUndDruckeinstellungWirkenAufDasEigeneFenst
     EXPECT_EQ(erneuert, 1);
 }
 
+TEST_F(DruckfensterTest, JedesFensterBehaeltSeineDruckrichtung) {
+    spalten = layout({{QStringLiteral("Datum"), 5}}, 1);
+    TForm14 quer;
+    quer.Drucken_allgemein();
+    spalten = layout({{QStringLiteral("Datum"), 5}}, 0);
+    TForm14 hoch;
+    hoch.Drucken_allgemein();
+    EXPECT_EQ(quer.NicePreview1->orientation(), QPageLayout::Landscape);
+    EXPECT_EQ(hoch.NicePreview1->orientation(), QPageLayout::Portrait);
+    EXPECT_EQ(quer.seiten().ausrichtung(), QPageLayout::Landscape);
+}
+
 TEST_F(DruckfensterTest, TitelleisteSchliesstWieBeenden) {
     auto* f = new TForm14;
     f->Drucken_allgemein();
