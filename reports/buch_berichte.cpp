@@ -5,24 +5,26 @@
 
 #include "platform/datum.h"
 #include "reports/seitenrahmen.h"
+#include "storage/einstellungen.h"
 #include "storage/globale.h"
 #include "storage/globale_saetze.h"
 #include "storage/satz_datei.h"
+#include "storage/zeitraum.h"
 
 namespace {
 
 struct Variante {
     const char* titel;
-    int eintrag;        // printer-settings entry
+    int druck_code;     // print job of the printer settings
     int vorschub_abzug; // subtracted from each row's advance
     void (*kopf)(const QString&, const TDruck_layout_satz&);
 };
 
 const Variante& variante(BuchBericht art) {
     static const Variante kVarianten[3] = {
-        {"Allgemeiner Ausdruck", 2, 0, &kopf_zeile_allgemein},
-        {"Ausdruck Facharzt", 7, 4, &kopf_zeile_Facharzt},
-        {"Ausdruck Arzt", 7, 4, &kopf_zeile_arzt},
+        {"Allgemeiner Ausdruck", kDruckAllgemein, 0, &kopf_zeile_allgemein},
+        {"Ausdruck Facharzt", kDruckArzt, 4, &kopf_zeile_Facharzt},
+        {"Ausdruck Arzt", kDruckArzt, 4, &kopf_zeile_arzt},
     };
     return kVarianten[static_cast<int>(art)];
 }
@@ -46,26 +48,14 @@ constexpr int kUntereGrenze = kSeitenHoehe - 24;
 
 }  // namespace
 
-QString buch_bericht_titel(BuchBericht art) { return QString::fromUtf8(variante(art).titel); }
+QString buch_bericht_titel(BuchBericht art) {
+    return QString::fromUtf8(variante(art).titel) + zeitraum_kopf_zusatz();
+}
 int buch_bericht_code(BuchBericht art) { return static_cast<int>(art) + 1; }
 
 bool zeitraum_passt(const ShortString<10>& datum) {
-    const QByteArray d = datum.bytes();
-    if (d <= QByteArray(kLeeresDatum.toLatin1())) return false;
-    const QString text = datum.get();
-    const std::optional<QDate> tag = datum_lesen(text);
-    if (!tag) return false;
-    switch (such_modus) {
-    case 1: return text.mid(3, 2) == such_monat;
-    case 2: return text.mid(3, 2) == such_monat && tag->year() == such_jahr;
-    case 3: return tag->year() == such_jahr;
-    case 4: {
-        const double t = tagnummer(*tag);
-        return t >= such_von && t <= such_bis;
-    }
-    case 5: return tagnummer(*tag) == such_von;
-    default: return false;
-    }
+    if (datum.bytes() <= QByteArray(kLeeresDatum.toLatin1())) return false;
+    return im_zeitraum(datum.get()).value_or(false);
 }
 
 bool name_passt(const QString& feld, const QString& gewaehlt) { return ohne_raender(feld) == ohne_raender(gewaehlt); }
@@ -90,7 +80,7 @@ QString feld_text(const TBuch_satz& s, int slot) {
 
 int buch_bericht_zeichnen(BuchBericht art, Seitenliste& seiten, const TDruck_layout_satz& layout) {
     const Variante& v = variante(art);
-    const TDrucker_eintrag e = druck_eintrag(v.eintrag);
+    const TDrucker_eintrag e = drucker_eintrag_fuer(v.druck_code);
     const QString titel = buch_bericht_titel(art);
 
     seiten.leeren();

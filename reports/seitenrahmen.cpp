@@ -1,6 +1,7 @@
 #include "reports/seitenrahmen.h"
 
 #include "platform/datum.h"
+#include "storage/einstellungen.h"
 #include "storage/globale.h"
 #include "storage/globale_saetze.h"
 
@@ -17,9 +18,6 @@ QPageLayout::Orientation drucker_ausrichtung = QPageLayout::Portrait;
 
 namespace {
 
-// Font sizes of the printer-settings defaults, entry by entry.
-constexpr int kGrundGroesse[TDrucker_satz::kEintraege] = {8, 8, 8, 8, 8, 10, 8, 7, 10, 8, 8, 8};
-
 bool gleich(const ShortString<30>& s, const char* text) { return s.bytes() == QByteArray(text); }
 
 }  // namespace
@@ -27,13 +25,6 @@ bool gleich(const ShortString<30>& s, const char* text) { return s.bytes() == QB
 void ausrichtung_aus_layout(int druckrichtung) {
     if (druckrichtung == 0) drucker_ausrichtung = QPageLayout::Portrait;
     else if (druckrichtung == 1) drucker_ausrichtung = QPageLayout::Landscape;
-}
-
-TDrucker_eintrag druck_eintrag(int nr) {
-    TDrucker_eintrag e = drucker_satz.eintraege[nr];
-    if (e.zeichengroesse <= 0) e.zeichengroesse = kGrundGroesse[nr];
-    if (e.anzahl_zeilen < 1) e.anzahl_zeilen = 1;
-    return e;
 }
 
 void kopf_zeile(const KopfParameter& k) {
@@ -86,9 +77,9 @@ void kopf_zeile(const KopfParameter& k) {
 
 namespace {
 
-void kopf_variante(int eintrag, int vorschub, const QString& titel, const TDruck_layout_satz& layout) {
+void kopf_variante(int druck_code, int vorschub, const QString& titel, const TDruck_layout_satz& layout) {
     KopfParameter k;
-    k.eintrag = druck_eintrag(eintrag);
+    k.eintrag = drucker_eintrag_fuer(druck_code);
     k.titel = titel;
     k.layout = &layout;
     k.vorschub = vorschub;
@@ -98,12 +89,12 @@ void kopf_variante(int eintrag, int vorschub, const QString& titel, const TDruck
 }  // namespace
 
 void kopf_zeile_allgemein(const QString& titel, const TDruck_layout_satz& layout) {
-    kopf_variante(2, 10, titel, layout);
+    kopf_variante(kDruckAllgemein, 10, titel, layout);
 }
 void kopf_zeile_Facharzt(const QString& titel, const TDruck_layout_satz& layout) {
-    kopf_variante(7, 18, titel, layout);
+    kopf_variante(kDruckArzt, 18, titel, layout);
 }
-void kopf_zeile_arzt(const QString& titel, const TDruck_layout_satz& layout) { kopf_variante(7, 18, titel, layout); }
+void kopf_zeile_arzt(const QString& titel, const TDruck_layout_satz& layout) { kopf_variante(kDruckArzt, 18, titel, layout); }
 
 void monate() {
     static const char* const kNamen[12] = {"Januar", "Februar", "März",      "April",   "Mai",      "Juni",

@@ -28,10 +28,6 @@ extern int druck_anzahl;
 extern QPageLayout::Orientation drucker_ausrichtung;
 void ausrichtung_aus_layout(int druckrichtung);
 
-// Entry `nr` (0..11) of the printer settings as the reports use it: a stored font size 0 is
-// the job's default size, lines per page at least 1.
-TDrucker_eintrag druck_eintrag(int nr);
-
 // The band colour $E0E7E9 (red 233, green 231, blue 224).
 inline const QColor kBandFarbe{233, 231, 224};
 
@@ -46,7 +42,8 @@ struct KopfParameter {
 // Draws the frame onto seiten_canvas and updates the print state.
 void kopf_zeile(const KopfParameter& k);
 
-// The headers of the general (entry 2, A 10), specialist and doctor reports (entry 7, A 18).
+// The headers of the general (job "Allgemeine Ausdrucke", A 10), specialist and doctor reports
+// (job "Arzt/Facharzt", A 18).
 void kopf_zeile_allgemein(const QString& titel, const TDruck_layout_satz& layout);
 void kopf_zeile_Facharzt(const QString& titel, const TDruck_layout_satz& layout);
 void kopf_zeile_arzt(const QString& titel, const TDruck_layout_satz& layout);

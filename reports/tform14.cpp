@@ -20,6 +20,7 @@
 #include "reports/berichte_texte.h"
 #include "reports/druckausgabe.h"
 #include "reports/seitenrahmen.h"
+#include "storage/druck_layout.h"
 #include "storage/einstellungen.h"
 #include "storage/globale.h"
 
@@ -156,8 +157,12 @@ void TForm14::buch_bericht(BuchBericht art) {
     auftrag_setzen(code, code, [art](TForm14* f) { f->buch_bericht(art); });
     // A settings file that cannot be read leaves the settings in memory; the report still runs.
     (void)drucker_lesen();
-    TDruck_layout_satz layout{};
-    if (berichte_haken().layout_lesen) berichte_haken().layout_lesen(code, layout);
+    const Ausdruck ausdruck = art == BuchBericht::Allgemein ? Ausdruck::Allgemein
+                              : art == BuchBericht::Facharzt ? Ausdruck::Facharzt
+                                                             : Ausdruck::Arzt;
+    // A layout that cannot be read is reported; the report draws with the layout in memory.
+    if (const LayoutStatus s = druck_layout_lesen(ausdruck); !s) meldung(s.fehler, MeldungArt::Fehler);
+    const TDruck_layout_satz layout = druck_layout_satz;
     (void)daten_menue_lesen();
     setWindowTitle(buch_bericht_titel(art));
     const int zeilen = buch_bericht_zeichnen(art, seiten_, layout);

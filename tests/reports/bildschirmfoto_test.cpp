@@ -12,6 +12,7 @@
 #include "reports/buch_berichte.h"
 #include "reports/druckausgabe.h"
 #include "reports/tform14.h"
+#include "storage/druck_layout.h"
 
 TEST_F(BerichteTest, BilderDesDruckfensters) {
     const QString ziel = qEnvironmentVariable("SALVORANTES_BILDER");
@@ -39,9 +40,8 @@ TEST_F(BerichteTest, BilderDesDruckfensters) {
                                          {QStringLiteral("Was wurde gemacht ?"), 380},
                                          {QStringLiteral("Überwiesen zum Facharzt"), 560},
                                          {QStringLiteral("Diagnoseschlüssel"), 750}});
-    BerichteHaken h;
-    h.layout_lesen = [&l](int, TDruck_layout_satz& ziel_layout) { ziel_layout = l; };
-    berichte_haken_setzen(h);
+    druck_layout_satz = l;
+    ASSERT_TRUE(druck_layout_speichern(Ausdruck::Allgemein));
     TForm14 f;
     f.Drucken_allgemein();
     f.resize(1366, 740);

@@ -106,6 +106,11 @@ TEST_F(BerichteTest, ZeitraumtestNachModus) {
         d.set(QString::fromLatin1(f.datum));
         EXPECT_EQ(zeitraum_passt(d), f.passt) << f.modus << " " << f.datum;
     }
+    // The title names a single date.
+    such_modus = 5;
+    EXPECT_EQ(buch_bericht_titel(BuchBericht::Arzt), QStringLiteral("Ausdruck Arzt am 01.03.2024"));
+    such_modus = 4;
+    EXPECT_EQ(buch_bericht_titel(BuchBericht::Arzt), QStringLiteral("Ausdruck Arzt"));
 }
 
 TEST_F(BerichteTest, AllgemeinerBerichtDrucktZeilenUndBrichtNurVorEinerWeiterenZeileUm) {

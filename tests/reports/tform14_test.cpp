@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
+#include <optional>
 
 #include "berichte_hilfen.h"
 #include "platform/gui/dialoge.h"
@@ -15,6 +16,7 @@
 #include "reports/berichte_texte.h"
 #include "reports/druckausgabe.h"
 #include "reports/tform14.h"
+#include "storage/druck_layout.h"
 
 namespace {
 
@@ -32,17 +34,18 @@ protected:
         buch({besuch("12.03.2024", "Innere", "Dr. A", 10, 1), besuch("13.03.2024", "Kardiologie", "Dr. B", 20, 2)});
         such_modus = 3;
         such_jahr = 2024;
-        spalten = layout({{QStringLiteral("Datum"), 5}});
+        for (Ausdruck a : {Ausdruck::Allgemein, Ausdruck::Arzt, Ausdruck::Facharzt})
+            layout_schreiben(a, layout({{QStringLiteral("Datum"), 5}}));
         BerichteHaken h;
+        // The layout dialog, as far as the window sees it: a new layout in the file of druck_art.
         h.befehl = [this](const QString& b) {
             aufrufe.push_back({b, druck_art, drucker_art});
+            if (b == kBefehlLayoutAllgemein && neues_layout)
+                layout_schreiben(druck_art == 1 ? Ausdruck::Allgemein : druck_art == 2 ? Ausdruck::Facharzt : Ausdruck::Arzt,
+                                 *neues_layout);
             return true;
         };
         h.erneuern = [this] { ++erneuert; };
-        h.layout_lesen = [this](int art, TDruck_layout_satz& l) {
-            gelesen.push_back(art);
-            l = spalten;
-        };
         berichte_haken_setzen(h);
         alter_dialog = dialog_skript_setzen(&dialoge);
     }
@@ -50,9 +53,12 @@ protected:
         dialog_skript_setzen(alter_dialog);
         BerichteTest::TearDown();
     }
-    TDruck_layout_satz spalten{};
+    static void layout_schreiben(Ausdruck a, const TDruck_layout_satz& l) {
+        druck_layout_satz = l;
+        ASSERT_TRUE(druck_layout_speichern(a));
+    }
+    std::optional<TDruck_layout_satz> neues_layout;
     std::vector<Aufruf> aufrufe;
-    std::vector<int> gelesen;
     int erneuert = 0;
     DialogSkript dialoge;
     DialogSkript* alter_dialog = nullptr;
@@ -72,7 +78,6 @@ TEST_F(DruckfensterTest, AllgemeinerBerichtZeigtSichNurMitZeilen) {
     EXPECT_FALSE(f.Button1->isHidden());
     EXPECT_TRUE(f.Button4->isHidden());
     EXPECT_EQ(druck_anzahl, 2);
-    EXPECT_EQ(gelesen, std::vector<int>({1}));
     EXPECT_EQ(f.seiten().anzahl(), 1);
     EXPECT_EQ(f.NicePreview1->pageCount(), 1);
 
@@ -117,7 +122,7 @@ TEST_F(DruckfensterTest, KonfigurierenUndDruckeinstellungWirkenAufDasEigeneFenst
 
     // The newer window set the globals last; the older one still edits its own job and
     // draws its own report again, from page 1 with the new columns.
-    spalten = layout({{QStringLiteral("Datum"), 5}, {QStringLiteral("Behandelnder Arzt"), 200}});
+    neues_layout = layout({{QStringLiteral("Datum"), 5}, {QStringLiteral("Behandelnder Arzt"), 200}});
     druck_art = drucker_art = 3;
     allgemein.Button6->click();
     allgemein.Button7->click();
@@ -127,7 +132,6 @@ TEST_F(DruckfensterTest, KonfigurierenUndDruckeinstellungWirkenAufDasEigeneFenst
     EXPECT_EQ(aufrufe[1].befehl, kBefehlDruckereinstellungen);
     EXPECT_EQ(aufrufe[1].drucker_art, 1);
     EXPECT_EQ(allgemein.windowTitle(), QStringLiteral("Allgemeiner Ausdruck"));
-    EXPECT_EQ(gelesen, std::vector<int>({1, 3, 1, 1}));
     EXPECT_EQ(zeilen_texte(allgemein.seiten().seite(0)).size(), 4u);
     EXPECT_NE(text_mit(allgemein.seiten().seite(0), QStringLiteral("Seite 1")), nullptr);
 
@@ -142,10 +146,10 @@ TEST_F(DruckfensterTest, KonfigurierenUndDruckeinstellungWirkenAufDasEigeneFenst
 }
 
 TEST_F(DruckfensterTest, JedesFensterBehaeltSeineDruckrichtung) {
-    spalten = layout({{QStringLiteral("Datum"), 5}}, 1);
+    layout_schreiben(Ausdruck::Allgemein, layout({{QStringLiteral("Datum"), 5}}, 1));
     TForm14 quer;
     quer.Drucken_allgemein();
-    spalten = layout({{QStringLiteral("Datum"), 5}}, 0);
+    layout_schreiben(Ausdruck::Allgemein, layout({{QStringLiteral("Datum"), 5}}, 0));
     TForm14 hoch;
     hoch.Drucken_allgemein();
     EXPECT_EQ(quer.NicePreview1->orientation(), QPageLayout::Landscape);
