@@ -8,7 +8,8 @@
 #include "reports/druckausgabe.h"
 
 TEST_F(BerichteTest, BuchberichteAlsPdf) {
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "pdftotext missing";
+    // poppler-utils is one of the installed tools (scripts/install-deps).
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) << "pdftotext missing";
     eintrag_setzen(2, 3);
     eintrag_setzen(7, 3);
     std::vector<TBuch_satz> saetze;
