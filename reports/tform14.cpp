@@ -165,10 +165,10 @@ void TForm14::buch_bericht(BuchBericht art) {
     const TDruck_layout_satz layout = druck_layout_satz;
     (void)daten_menue_lesen();
     setWindowTitle(buch_bericht_titel(art));
-    const int zeilen = buch_bericht_zeichnen(art, seiten_, layout);
+    zeilen_ = buch_bericht_zeichnen(art, seiten_, layout);
     Button6->setVisible(true);
     fenster_fertigstellen();
-    if (art == BuchBericht::Allgemein && zeilen > 0) zeigen();
+    if (art == BuchBericht::Allgemein && zeilen_ > 0) zeigen();
 }
 
 void TForm14::Drucken_allgemein() { buch_bericht(BuchBericht::Allgemein); }
@@ -242,21 +242,15 @@ void TForm14::Button5Click() {
 }
 
 void TForm14::Button6Click() {
-    QString befehl;
-    if (druck_art_ >= 1 && druck_art_ <= 3) befehl = kBefehlLayoutAllgemein;
-    else if (druck_art_ == 4 || druck_art_ == 5) befehl = kBefehlLayoutMedikamente;
-    else if (druck_art_ == 6 || druck_art_ == 7) befehl = kBefehlLayoutLabor;
-    else return;
     // The layout dialog opens on the layout of the window's own report.
     druck_art = druck_art_;
-    if (berichte_haken().befehl) berichte_haken().befehl(befehl);
-    neu_zeichnen();
+    if (berichte_haken().konfigurieren && berichte_haken().konfigurieren()) neu_zeichnen();
 }
 
 void TForm14::Button7Click() {
     // The printer-settings dialog opens on the window's own family.
     if (drucker_art_ != 0) drucker_art = drucker_art_;
-    if (berichte_haken().befehl) berichte_haken().befehl(kBefehlDruckereinstellungen);
+    if (berichte_haken().druckeinstellung) berichte_haken().druckeinstellung();
     neu_zeichnen();
 }
 

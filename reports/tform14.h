@@ -65,6 +65,8 @@ public:
     // Shows the window maximised, not modal.
     void zeigen();
     bool zwei_seiten() const { return zwei_seiten_; }
+    // Rows the last report put on its pages.
+    int zeilen() const { return zeilen_; }
 
     void Button1Click();  // "Alle Seiten"
     void Button4Click();  // "Eine Seite"
@@ -92,6 +94,7 @@ private:
     std::unique_ptr<QPrinter> vorschau_drucker_;
     std::function<void(TForm14*)> bericht_;
     int druck_art_ = 0, drucker_art_ = 0;
+    int zeilen_ = 0;
     bool zwei_seiten_ = false;
     bool beendet_ = false;
 };

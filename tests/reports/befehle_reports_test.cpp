@@ -1,13 +1,20 @@
-// The print commands of the menu "Drucken" for one specialist or one doctor.
+// The print window opened by the period dispatch, and the walk from the menu "Drucken" to
+// the pages of the general printout.
 
-#include <QListWidget>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 
 #include "berichte_hilfen.h"
 #include "mainwindow/befehle.h"
+#include "mainwindow/befehle_print_settings.h"
 #include "mainwindow/befehle_reports.h"
-#include "storage/auswahllisten.h"
-#include "visits/tbtnrightdlg2.h"
+#include "platform/gui/tspinedit.h"
+#include "platform/modal.h"
+#include "print_settings/tform8.h"
+#include "reports/tform14.h"
 
 namespace {
 
@@ -15,41 +22,82 @@ class DruckBefehle : public BerichteTest {
 protected:
     void SetUp() override {
         BerichteTest::SetUp();
-        auswahl::alle_leeren();
+        befehle_print_settings_einrichten();
         befehle_reports_einrichten();
     }
     void TearDown() override {
-        TBtnRightDlg2::instanz()->hide();
+        modal_treiber_setzen({});
+        for (TForm14* f : fenster()) delete f;
         befehle_leeren();
+        druckfenster_setzen({});
         BerichteTest::TearDown();
+    }
+    static std::vector<TForm14*> fenster() {
+        std::vector<TForm14*> r;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = qobject_cast<TForm14*>(w)) r.push_back(f);
+        return r;
     }
 };
 
-TEST_F(DruckBefehle, WaehlerZeigtDieListeDesBefehlsOderMeldetLeeresBuch) {
-    EXPECT_TRUE(befehl_vorhanden(QStringLiteral("Facharzt drucken")));
-    EXPECT_TRUE(befehl_vorhanden(QStringLiteral("Arzt drucken")));
-    EXPECT_TRUE(berichte_haken().befehl);
+TEST_F(DruckBefehle, DruckfensterNurMitZeilen) {
+    for (const char* punkt : {"Allgemeine Auswahl drucken", "Facharzt drucken", "Arzt drucken"})
+        EXPECT_TRUE(befehl_vorhanden(QString::fromUtf8(punkt))) << punkt;
+    buch({besuch("12.03.2024", "Innere", "Dr. A"), besuch("13.03.2024", "Kardiologie", "Dr. B")});
+    such_modus = 3;
+    such_jahr = 2023;
+    EXPECT_EQ(druckfenster_bericht(Bericht::Allgemein), 0);
+    EXPECT_TRUE(fenster().empty());
+    such_jahr = 2024;
+    EXPECT_EQ(druckfenster_bericht(Bericht::Allgemein), 2);
+    gewaehlte_fachrichtung = QStringLiteral("Dr. B");
+    EXPECT_EQ(druckfenster_bericht(Bericht::Arzt), 1);
+    // A report of an area not built yet opens nothing.
+    EXPECT_EQ(druckfenster_bericht(Bericht::Blutdruck), 0);
+    const auto f = fenster();
+    ASSERT_EQ(f.size(), 2u);
+    QStringList titel;
+    for (TForm14* w : f) {
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_TRUE(w->Label1->isHidden());
+        titel << w->windowTitle();
+    }
+    titel.sort();
+    EXPECT_EQ(titel, QStringList({QStringLiteral("Allgemeiner Ausdruck"), QStringLiteral("Ausdruck Arzt")}));
+}
 
-    // Visits with doctors but no specialty: the doctor list has entries, the specialist list none.
-    buch({besuch("12.03.2024", "", "Dr. A"), besuch("13.03.2024", "", "Dr. B")});
-    EXPECT_TRUE(befehl_ausfuehren(QStringLiteral("Facharztdrucken1Click")));
-    EXPECT_EQ(meldungen.letzter(), QStringLiteral("   Noch keine Salvorantesdaten vorhanden. \n") + QString(40, u' '));
-    EXPECT_FALSE(TBtnRightDlg2::instanz()->isVisible());
-    EXPECT_EQ(fenster_offen, 0);
-    EXPECT_EQ(druck_art, 2);
-    EXPECT_EQ(drucker_art, 2);
+TEST_F(DruckBefehle, AllgemeineAuswahlVomMenueBisZurSeite) {
+    buch({besuch("12.03.2023", "Innere", "Dr. A"), besuch("13.03.2024", "Kardiologie", "Dr. B"),
+          besuch("14.05.2024", "Kardiologie", "Dr. C")});
+    QString monat;  // empty: the year 2024, else this month of every year
+    modal_treiber_setzen([&monat](QDialog* d) {
+        auto* f = qobject_cast<TForm8*>(d);
+        if (!f) return 0;
+        if (monat.isEmpty()) {
+            f->CheckBox3->setChecked(true);  // "Jahr"
+            f->RxSpinEdit1->setValue(2024);
+        } else {
+            f->CheckBox1->setChecked(true);  // "Monat"
+            f->ComboBox1->setCurrentText(monat);
+        }
+        f->Button1->click();  // "Suchen >>"
+        return 1;
+    });
+    EXPECT_TRUE(befehl_ausfuehren(QStringLiteral("AllgemeineAuswahldrucken1Click")));
+    EXPECT_EQ(druck_art, 1);
+    EXPECT_EQ(drucker_art, 1);
+    auto f = fenster();
+    ASSERT_EQ(f.size(), 1u);
+    EXPECT_TRUE(f[0]->isVisible());
+    EXPECT_EQ(f[0]->windowTitle(), QStringLiteral("Allgemeiner Ausdruck"));
+    EXPECT_EQ(f[0]->zeilen(), 2);
+    EXPECT_TRUE(meldungen.gezeigt.empty()) << meldungen.letzter().toStdString();
 
-    meldungen.gezeigt.clear();
-    EXPECT_TRUE(befehl_ausfuehren(QStringLiteral("Arztdrucken1Click")));
-    EXPECT_TRUE(meldungen.gezeigt.empty());
-    TBtnRightDlg2* w = TBtnRightDlg2::instanz();
-    EXPECT_TRUE(w->isVisible());
-    EXPECT_EQ(auswahl_code, 3);
-    EXPECT_EQ(w->windowTitle(), QStringLiteral("Bitte einen Arzt auswählen"));
-    EXPECT_EQ(w->ListBox2->count(), 2);
-    EXPECT_FALSE(w->Button1->isEnabled());
-    EXPECT_EQ(druck_art, 3);
-    EXPECT_EQ(drucker_art, 3);
+    // A month without visits: the message instead of a window.
+    monat = QStringLiteral("Dezember");
+    EXPECT_TRUE(befehl_ausfuehren(QStringLiteral("AllgemeineAuswahldrucken1Click")));
+    EXPECT_EQ(fenster().size(), 1u);
+    EXPECT_EQ(meldungen.letzter(), QStringLiteral("Keine Daten vorhanden."));
 }
 
 }  // namespace

@@ -38,13 +38,14 @@ protected:
             layout_schreiben(a, layout({{QStringLiteral("Datum"), 5}}));
         BerichteHaken h;
         // The layout dialog, as far as the window sees it: a new layout in the file of druck_art.
-        h.befehl = [this](const QString& b) {
-            aufrufe.push_back({b, druck_art, drucker_art});
-            if (b == kBefehlLayoutAllgemein && neues_layout)
+        h.konfigurieren = [this] {
+            aufrufe.push_back({QStringLiteral("Layout"), druck_art, drucker_art});
+            if (neues_layout)
                 layout_schreiben(druck_art == 1 ? Ausdruck::Allgemein : druck_art == 2 ? Ausdruck::Facharzt : Ausdruck::Arzt,
                                  *neues_layout);
             return true;
         };
+        h.druckeinstellung = [this] { aufrufe.push_back({QStringLiteral("Drucker"), druck_art, drucker_art}); };
         h.erneuern = [this] { ++erneuert; };
         berichte_haken_setzen(h);
         alter_dialog = dialog_skript_setzen(&dialoge);
@@ -127,9 +128,9 @@ TEST_F(DruckfensterTest, KonfigurierenUndDruckeinstellungWirkenAufDasEigeneFenst
     allgemein.Button6->click();
     allgemein.Button7->click();
     ASSERT_EQ(aufrufe.size(), 2u);
-    EXPECT_EQ(aufrufe[0].befehl, kBefehlLayoutAllgemein);
+    EXPECT_EQ(aufrufe[0].befehl, QStringLiteral("Layout"));
     EXPECT_EQ(aufrufe[0].druck_art, 1);
-    EXPECT_EQ(aufrufe[1].befehl, kBefehlDruckereinstellungen);
+    EXPECT_EQ(aufrufe[1].befehl, QStringLiteral("Drucker"));
     EXPECT_EQ(aufrufe[1].drucker_art, 1);
     EXPECT_EQ(allgemein.windowTitle(), QStringLiteral("Allgemeiner Ausdruck"));
     EXPECT_EQ(zeilen_texte(allgemein.seiten().seite(0)).size(), 4u);
