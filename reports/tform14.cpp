@@ -9,6 +9,7 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
@@ -187,6 +188,8 @@ void TForm14::fenster_fertigstellen() {
 }
 
 void TForm14::zeigen() {
+    // The whole screen also where no window manager maximises.
+    if (QScreen* s = screen()) setGeometry(s->availableGeometry());
     showMaximized();
     raise();
     activateWindow();
@@ -231,8 +234,9 @@ void TForm14::Button2Click() {
 
 void TForm14::Button5Click() {
     if (seiten_.anzahl() == 0) return;
-    const QString ordner = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString vorschlag = QDir(ordner.isEmpty() ? QDir::homePath() : ordner).filePath(windowTitle() + ".pdf");
+    QString ordner = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (ordner.isEmpty() || !QDir(ordner).exists()) ordner = QDir::homePath();
+    const QString vorschlag = QDir(ordner).filePath(windowTitle() + QStringLiteral(".pdf"));
     QString pfad = datei_speichern_dialog(kPdfTitel, vorschlag, kPdfFilter, this);
     if (pfad.isEmpty()) return;
     if (!pfad.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) pfad += QStringLiteral(".pdf");

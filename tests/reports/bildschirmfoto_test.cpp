@@ -56,6 +56,23 @@ TEST_F(BerichteTest, BilderDesDruckfensters) {
     const QString pdf = ziel + QStringLiteral("/allgemein.pdf");
     QString fehler;
     ASSERT_TRUE(pdf_schreiben(pdf, f.seiten(), &fehler, f.windowTitle()));
+    // A program folder with this book for a walk through the running program.
+    TOptionen_satz o{};
+    o.buch_name.set(QStringLiteral("Anna"));
+    datei_schreiben(kOptionenDatei, roh(o));
+    TStamm_satz st{};
+    st.datenbildschirm = 1;
+    st.spaltenhoehe = 20;
+    datei_schreiben(QStringLiteral("Anna.sti"), roh(st));
+    TVersion_satz v{};
+    v.daten_version = 635;
+    datei_schreiben(kVersionDatei, roh(v));
+    const QString walk = ziel + QStringLiteral("/ordner");
+    QDir().mkpath(walk);
+    for (const QString& name : QDir(ordner.path()).entryList(QDir::Files)) {
+        QFile::remove(walk + u'/' + name);
+        QFile::copy(ordner.path() + u'/' + name, walk + u'/' + name);
+    }
     QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"),
                                                    QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
                                                    QStringLiteral("1"), pdf, ziel + QStringLiteral("/pdf_seite")});
