@@ -50,7 +50,7 @@ double median(std::vector<double> v) {
 }
 
 void buch_anlegen(const QString& pfad) {
-    static const char* const faecher[] = {"Allgemeinmedizin", "Kardiologie", "Orthopädie",  "Augenheilkunde",
+    static const char* const faecher[] = {"Allgemeinmedizin", "Kardiologie", "Orthopädie",     "Augenheilkunde",
                                           "Dermatologie",     "Neurologie",  "Innere Medizin", "Radiologie"};
     std::vector<TBuch_satz> saetze(kBesuche);
     for (int i = 0; i < kBesuche; ++i) {
@@ -122,7 +122,8 @@ void BM_AllgemeinerBerichtPdf(benchmark::State& state) {
                 if (!pdf_schreiben(ordner.filePath(QStringLiteral("bericht.pdf")), seiten, &fehler))
                     state.SkipWithError("PDF not written");
             }));
-            schlicht.push_back(sekunden([&] { schlicht_schreiben(ordner.filePath(QStringLiteral("schlicht.pdf")), vorlage); }));
+            schlicht.push_back(
+                sekunden([&] { schlicht_schreiben(ordner.filePath(QStringLiteral("schlicht.pdf")), vorlage); }));
         }
     }
     const double b = median(bericht), s = median(schlicht);

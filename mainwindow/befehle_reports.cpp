@@ -9,16 +9,16 @@
 int druckfenster_bericht(Bericht bericht) {
     auto* f = new TForm14;
     switch (bericht) {
-    case Bericht::Allgemein: f->Drucken_allgemein(); break;  // shows itself when it printed a row
-    case Bericht::Facharzt:
-        f->Drucken_Facharzt();
-        f->zeigen();
-        break;
-    case Bericht::Arzt:
-        f->Drucken_arzt();
-        f->zeigen();
-        break;
-    default: break;
+        case Bericht::Allgemein: f->Drucken_allgemein(); break;  // shows itself when it printed a row
+        case Bericht::Facharzt:
+            f->Drucken_Facharzt();
+            f->zeigen();
+            break;
+        case Bericht::Arzt:
+            f->Drucken_arzt();
+            f->zeigen();
+            break;
+        default: break;
     }
     const int zeilen = f->zeilen();
     if (!f->isVisible()) delete f;

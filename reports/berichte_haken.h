@@ -4,7 +4,6 @@
 
 #include <functional>
 
-
 struct BerichteHaken {
     // The column-layout dialog of druck_art, shown modally; false when the report has none.
     std::function<bool()> konfigurieren;
@@ -15,4 +14,3 @@ struct BerichteHaken {
 
 void berichte_haken_setzen(BerichteHaken haken);
 const BerichteHaken& berichte_haken();
-

@@ -15,8 +15,8 @@ namespace {
 
 struct Variante {
     const char* titel;
-    int druck_code;     // print job of the printer settings
-    int vorschub_abzug; // subtracted from each row's advance
+    int druck_code;      // print job of the printer settings
+    int vorschub_abzug;  // subtracted from each row's advance
     void (*kopf)(const QString&, const TDruck_layout_satz&);
 };
 
@@ -48,9 +48,7 @@ constexpr int kUntereGrenze = kSeitenHoehe - 24;
 
 }  // namespace
 
-QString buch_bericht_titel(BuchBericht art) {
-    return QString::fromUtf8(variante(art).titel) + zeitraum_kopf_zusatz();
-}
+QString buch_bericht_titel(BuchBericht art) { return QString::fromUtf8(variante(art).titel) + zeitraum_kopf_zusatz(); }
 int buch_bericht_code(BuchBericht art) { return static_cast<int>(art) + 1; }
 
 bool zeitraum_passt(const ShortString<10>& datum) {
@@ -62,19 +60,19 @@ bool name_passt(const QString& feld, const QString& gewaehlt) { return ohne_raen
 
 QString feld_text(const TBuch_satz& s, int slot) {
     switch (slot) {
-    case 2: return s.fachrichtung.get().leftJustified(30);
-    case 3: return s.arzt.get().leftJustified(30);
-    case 4: return s.diagnose.get().leftJustified(30);
-    case 5: return s.was_gemacht.get().leftJustified(30);
-    case 6: return s.ueberwiesen_zu.get().leftJustified(30);
-    case 7: return s.diagnoseschluessel.get().leftJustified(30);
-    case 8: return s.sonstiges_1.get().leftJustified(30);
-    case 9: return s.sonstiges_2.get().leftJustified(30);
-    case 10: return s.datum.get().leftJustified(30);
-    case 11: return geld(s.kosten_arzt, 4);
-    case 12: return geld(s.kosten_medikamente, 6);
-    case 13: return QString::number(s.kennung).rightJustified(10);
-    default: return QString();
+        case 2: return s.fachrichtung.get().leftJustified(30);
+        case 3: return s.arzt.get().leftJustified(30);
+        case 4: return s.diagnose.get().leftJustified(30);
+        case 5: return s.was_gemacht.get().leftJustified(30);
+        case 6: return s.ueberwiesen_zu.get().leftJustified(30);
+        case 7: return s.diagnoseschluessel.get().leftJustified(30);
+        case 8: return s.sonstiges_1.get().leftJustified(30);
+        case 9: return s.sonstiges_2.get().leftJustified(30);
+        case 10: return s.datum.get().leftJustified(30);
+        case 11: return geld(s.kosten_arzt, 4);
+        case 12: return geld(s.kosten_medikamente, 6);
+        case 13: return QString::number(s.kennung).rightJustified(10);
+        default: return QString();
     }
 }
 
@@ -96,7 +94,8 @@ int buch_bericht_zeichnen(BuchBericht art, Seitenliste& seiten, const TDruck_lay
     std::vector<std::pair<int, int>> spalten;  // (column, slot)
     for (int j = 0; j < TDruck_layout_satz::kZeilen; ++j)
         for (int k = 2; k <= 13; ++k)
-            if (layout.bezeichnung[j].bytes() == daten_menue_satz.beschriftung[k - 1].bytes()) spalten.push_back({j, k});
+            if (layout.bezeichnung[j].bytes() == daten_menue_satz.beschriftung[k - 1].bytes())
+                spalten.push_back({j, k});
 
     const bool name_test = art != BuchBericht::Allgemein;
     const QString gewaehlt = gewaehlte_fachrichtung;
@@ -138,5 +137,6 @@ int buch_bericht_zeichnen(BuchBericht art, Seitenliste& seiten, const TDruck_lay
         // A book file that cannot be read gives the rows read so far, like an empty one.
     }
     seiten.seite_beenden();
+    seiten_canvas = nullptr;  // the list may go with its window
     return gedruckt;
 }

@@ -132,36 +132,34 @@ void seite_zeichnen(QPainter& p, const Seite& seite, const QRectF& ziel, int dpi
     bool stift_gesetzt = false;
     for (const SeitenElement& e : seite.elemente) {
         switch (e.art) {
-        case SeitenElement::Art::Text:
-            if (e.hintergrund.isValid()) p.fillRect(QRectF(e.links, e.y, e.breite, e.hoehe), e.hintergrund);
-            if (!letzte || !(*letzte == e.schrift)) {
-                p.setFont(schrift_fuer(e.schrift, dpi));
-                letzte = &e.schrift;
+            case SeitenElement::Art::Text:
+                if (e.hintergrund.isValid()) p.fillRect(QRectF(e.links, e.y, e.breite, e.hoehe), e.hintergrund);
+                if (!letzte || !(*letzte == e.schrift)) {
+                    p.setFont(schrift_fuer(e.schrift, dpi));
+                    letzte = &e.schrift;
+                }
+                if (!stift_gesetzt || stift != e.farbe) {
+                    p.setPen(e.farbe);
+                    stift = e.farbe;
+                    stift_gesetzt = true;
+                }
+                p.drawText(QPointF(e.links, e.grundlinie), e.text);
+                break;
+            case SeitenElement::Art::Linie:
+                p.setPen(QPen(e.farbe, std::max(1, e.stift_breite)));
+                stift_gesetzt = false;
+                p.drawLine(QPointF(e.x, e.y), QPointF(e.x2, e.y2));
+                break;
+            case SeitenElement::Art::Rechteck: {
+                const QRectF r(e.x, e.y, e.x2 - e.x - 1, e.y2 - e.y - 1);
+                if (e.hintergrund.isValid()) p.fillRect(QRectF(e.x, e.y, e.x2 - e.x, e.y2 - e.y), e.hintergrund);
+                p.setPen(QPen(e.farbe, std::max(1, e.stift_breite)));
+                stift_gesetzt = false;
+                p.setBrush(Qt::NoBrush);
+                p.drawRect(r);
+                break;
             }
-            if (!stift_gesetzt || stift != e.farbe) {
-                p.setPen(e.farbe);
-                stift = e.farbe;
-                stift_gesetzt = true;
-            }
-            p.drawText(QPointF(e.links, e.grundlinie), e.text);
-            break;
-        case SeitenElement::Art::Linie:
-            p.setPen(QPen(e.farbe, std::max(1, e.stift_breite)));
-            stift_gesetzt = false;
-            p.drawLine(QPointF(e.x, e.y), QPointF(e.x2, e.y2));
-            break;
-        case SeitenElement::Art::Rechteck: {
-            const QRectF r(e.x, e.y, e.x2 - e.x - 1, e.y2 - e.y - 1);
-            if (e.hintergrund.isValid()) p.fillRect(QRectF(e.x, e.y, e.x2 - e.x, e.y2 - e.y), e.hintergrund);
-            p.setPen(QPen(e.farbe, std::max(1, e.stift_breite)));
-            stift_gesetzt = false;
-            p.setBrush(Qt::NoBrush);
-            p.drawRect(r);
-            break;
-        }
-        case SeitenElement::Art::Bild:
-            p.drawImage(QRectF(e.x, e.y, e.x2 - e.x, e.y2 - e.y), e.bild);
-            break;
+            case SeitenElement::Art::Bild: p.drawImage(QRectF(e.x, e.y, e.x2 - e.x, e.y2 - e.y), e.bild); break;
         }
     }
     p.restore();

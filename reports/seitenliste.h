@@ -39,9 +39,9 @@ struct SeitenElement {
     bool rechts = false;
     QString text;
     SeitenSchrift schrift;
-    QColor farbe = Qt::black;    // text or pen colour
+    QColor farbe = Qt::black;  // text or pen colour
     int stift_breite = 1;
-    QColor hintergrund;          // text background or rectangle fill; invalid: none
+    QColor hintergrund;  // text background or rectangle fill; invalid: none
     QImage bild;
 };
 

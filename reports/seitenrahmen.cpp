@@ -23,8 +23,10 @@ bool gleich(const ShortString<30>& s, const char* text) { return s.bytes() == QB
 }  // namespace
 
 void ausrichtung_aus_layout(int druckrichtung) {
-    if (druckrichtung == 0) drucker_ausrichtung = QPageLayout::Portrait;
-    else if (druckrichtung == 1) drucker_ausrichtung = QPageLayout::Landscape;
+    if (druckrichtung == 0)
+        drucker_ausrichtung = QPageLayout::Portrait;
+    else if (druckrichtung == 1)
+        drucker_ausrichtung = QPageLayout::Landscape;
 }
 
 void kopf_zeile(const KopfParameter& k) {
@@ -60,9 +62,12 @@ void kopf_zeile(const KopfParameter& k) {
             const ShortString<30>& bez = k.layout->bezeichnung[j];
             const int p = k.layout->druck_pos[j];
             int rechts_zusatz = -1;
-            if (gleich(bez, "Kosten Arzt")) rechts_zusatz = 10;
-            else if (gleich(bez, "Kosten Medikament")) rechts_zusatz = 30;
-            else if (gleich(bez, "Kennung")) rechts_zusatz = 20;
+            if (gleich(bez, "Kosten Arzt"))
+                rechts_zusatz = 10;
+            else if (gleich(bez, "Kosten Medikament"))
+                rechts_zusatz = 30;
+            else if (gleich(bez, "Kennung"))
+                rechts_zusatz = 20;
             if (bez.len() == 0) continue;  // an empty label draws nothing
             c.ausrichtung_setzen(rechts_zusatz >= 0);
             c.text_aus(m + p + (rechts_zusatz >= 0 ? rechts_zusatz : 0), y_pos, bez.get());
@@ -94,7 +99,9 @@ void kopf_zeile_allgemein(const QString& titel, const TDruck_layout_satz& layout
 void kopf_zeile_Facharzt(const QString& titel, const TDruck_layout_satz& layout) {
     kopf_variante(kDruckArzt, 18, titel, layout);
 }
-void kopf_zeile_arzt(const QString& titel, const TDruck_layout_satz& layout) { kopf_variante(kDruckArzt, 18, titel, layout); }
+void kopf_zeile_arzt(const QString& titel, const TDruck_layout_satz& layout) {
+    kopf_variante(kDruckArzt, 18, titel, layout);
+}
 
 void monate() {
     static const char* const kNamen[12] = {"Januar", "Februar", "März",      "April",   "Mai",      "Juni",

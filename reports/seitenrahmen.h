@@ -11,7 +11,7 @@
 #include "storage/satz/druck_layout_satz.h"
 
 // Print state.
-extern SeitenCanvas* seiten_canvas;  // page being drawn; nullptr before the first page of a run
+extern SeitenCanvas* seiten_canvas;  // page being drawn; nullptr outside a run
 extern int seiten_nr;                // 1 on the first page, +1 at every page break
 extern int zeilen_zaehler;           // lines drawn on the current page
 extern int text_hoehe;               // text height of the title in the title font

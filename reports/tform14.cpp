@@ -158,7 +158,7 @@ void TForm14::buch_bericht(BuchBericht art) {
     auftrag_setzen(code, code, [art](TForm14* f) { f->buch_bericht(art); });
     // A settings file that cannot be read leaves the settings in memory; the report still runs.
     (void)drucker_lesen();
-    const Ausdruck ausdruck = art == BuchBericht::Allgemein ? Ausdruck::Allgemein
+    const Ausdruck ausdruck = art == BuchBericht::Allgemein  ? Ausdruck::Allgemein
                               : art == BuchBericht::Facharzt ? Ausdruck::Facharzt
                                                              : Ausdruck::Arzt;
     // A layout that cannot be read is reported; the report draws with the layout in memory.

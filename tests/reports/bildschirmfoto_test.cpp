@@ -23,8 +23,9 @@ TEST_F(BerichteTest, BilderDesDruckfensters) {
     const char* aerzte[] = {"Dr. Müller", "Dr. Schneider", "Dr. Weber", "Dr. Fischer"};
     std::vector<TBuch_satz> saetze;
     for (int i = 0; i < 70; ++i) {
-        TBuch_satz s = besuch(QStringLiteral("%1.%2.2024").arg(1 + i % 28, 2, 10, QChar(u'0')).arg(1 + i / 7, 2, 10, QChar(u'0')),
-                              QString::fromUtf8(faecher[i % 4]), QString::fromUtf8(aerzte[i % 4]), 10.0 * (i % 5), i + 1);
+        TBuch_satz s =
+            besuch(QStringLiteral("%1.%2.2024").arg(1 + i % 28, 2, 10, QChar(u'0')).arg(1 + i / 7, 2, 10, QChar(u'0')),
+                   QString::fromUtf8(faecher[i % 4]), QString::fromUtf8(aerzte[i % 4]), 10.0 * (i % 5), i + 1);
         s.diagnose.set(i % 3 ? QStringLiteral("Kontrolle") : QStringLiteral("Rückenschmerzen"));
         s.was_gemacht.set(i % 2 ? QStringLiteral("Blutabnahme") : QStringLiteral("Beratung"));
         s.ueberwiesen_zu.set(i % 5 ? QString() : QStringLiteral("Radiologie"));

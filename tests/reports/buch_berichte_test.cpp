@@ -35,7 +35,10 @@ TEST_F(BerichteTest, KopfZeigtTitelSeiteDatumBuchBandUndSpaltenkoepfe) {
     EXPECT_EQ(titel->y, 26);
     EXPECT_GT(text_hoehe, 0);
 
-    struct Erwartet { QString text; int x, y; };
+    struct Erwartet {
+        QString text;
+        int x, y;
+    };
     const std::vector<Erwartet> feste = {{QStringLiteral("Seite 1"), 720, 65},
                                          {QStringLiteral("Erstellt am:"), 8, 50},
                                          {datum_text_aus(QDate::currentDate()), 130, 50},
@@ -88,7 +91,11 @@ TEST_F(BerichteTest, KopfZeigtTitelSeiteDatumBuchBandUndSpaltenkoepfe) {
 }
 
 TEST_F(BerichteTest, ZeitraumtestNachModus) {
-    struct Fall { int modus; const char* datum; bool passt; };
+    struct Fall {
+        int modus;
+        const char* datum;
+        bool passt;
+    };
     such_monat = QStringLiteral("03");
     such_jahr = 2024;
     such_von = tagnummer(QDate(2024, 3, 1));
@@ -163,7 +170,8 @@ TEST_F(BerichteTest, AllgemeinerBerichtDrucktZeilenUndBrichtNurVorEinerWeiterenZ
 TEST_F(BerichteTest, ZeilenBleibenAufDemBlattAuchBeiVielenZeilenJeSeite) {
     eintrag_setzen(2, 100);
     std::vector<TBuch_satz> saetze;
-    for (int i = 0; i < 80; ++i) saetze.push_back(besuch(QStringLiteral("01.01.2024"), QStringLiteral("Innere"), QStringLiteral("Dr. A")));
+    for (int i = 0; i < 80; ++i)
+        saetze.push_back(besuch(QStringLiteral("01.01.2024"), QStringLiteral("Innere"), QStringLiteral("Dr. A")));
     buch(saetze);
     such_modus = 3;
     such_jahr = 2024;
@@ -202,7 +210,11 @@ TEST_F(BerichteTest, FacharztUndArztVergleichenGetrimmtUndMitGrossschreibung) {
     such_monat = QStringLiteral("05");
     such_jahr = 2024;
     const TDruck_layout_satz l = layout({{kDatum, 5}, {QStringLiteral("Ärztliche Fachrichtung"), 100}});
-    struct Fall { BuchBericht art; const char* gewaehlt; std::vector<QString> daten; };
+    struct Fall {
+        BuchBericht art;
+        const char* gewaehlt;
+        std::vector<QString> daten;
+    };
     const std::vector<Fall> faelle = {
         {BuchBericht::Facharzt, " Kardiologie ", {"01.05.2024", "03.05.2024"}},
         {BuchBericht::Arzt, "Dr. Herz", {"01.05.2024", "03.05.2024", "04.05.2024"}},

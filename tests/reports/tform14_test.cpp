@@ -41,7 +41,9 @@ protected:
         h.konfigurieren = [this] {
             aufrufe.push_back({QStringLiteral("Layout"), druck_art, drucker_art});
             if (neues_layout)
-                layout_schreiben(druck_art == 1 ? Ausdruck::Allgemein : druck_art == 2 ? Ausdruck::Facharzt : Ausdruck::Arzt,
+                layout_schreiben(druck_art == 1   ? Ausdruck::Allgemein
+                                 : druck_art == 2 ? Ausdruck::Facharzt
+                                                  : Ausdruck::Arzt,
                                  *neues_layout);
             return true;
         };
