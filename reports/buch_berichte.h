@@ -27,7 +27,8 @@ QString feld_text(const TBuch_satz& satz, int slot);
 
 // Draws every page of the report into `seiten` (cleared first) over the book file of
 // aktives_buch, with the printer settings in drucker_satz, the field labels in
-// daten_menue_satz and the given column layout; sets the printer orientation from the layout.
+// daten_menue_satz and the given column layout; sets the printer orientation from the layout,
+// and the pages are that orientation's size (landscape 1056 x 816).
 // Returns the number of rows printed (the general report also keeps it in druck_anzahl).
 // A record whose date does not read is passed over; the pass goes on.
 int buch_bericht_zeichnen(BuchBericht art, Seitenliste& seiten, const TDruck_layout_satz& layout);

@@ -46,6 +46,9 @@ double seiten_textbreite(const SeitenSchrift& s, const QString& text) { return m
 double seiten_texthoehe(const SeitenSchrift& s) { return masse(s).height(); }
 double seiten_oberlaenge(const SeitenSchrift& s) { return masse(s).ascent(); }
 
+int seiten_breite(QPageLayout::Orientation a) { return a == QPageLayout::Landscape ? kSeitenHoehe : kSeitenBreite; }
+int seiten_hoehe(QPageLayout::Orientation a) { return a == QPageLayout::Landscape ? kSeitenBreite : kSeitenHoehe; }
+
 std::vector<const SeitenElement*> Seite::texte() const {
     std::vector<const SeitenElement*> r;
     for (const SeitenElement& e : elemente)
@@ -116,17 +119,30 @@ void Seitenliste::leeren() {
 }
 
 SeitenCanvas* Seitenliste::seite_beginnen() {
-    seiten_.emplace_back();
+    Seite& neu = seiten_.emplace_back();
+    neu.breite = seiten_breite();
+    neu.hoehe = seiten_hoehe();
     canvas_.push_back(std::make_unique<SeitenCanvas>(&seiten_.back()));
     return canvas_.back().get();
 }
 
 void Seitenliste::seite_beenden() {}
 
-void seite_zeichnen(QPainter& p, const Seite& seite, const QRectF& ziel, int dpi) {
+QRectF seiten_ziel(const Seite& seite, const QRectF& flaeche) {
+    if (seite.breite <= 0 || seite.hoehe <= 0) return QRectF(flaeche.topLeft(), QSizeF());
+    const double faktor = std::min(flaeche.width() / seite.breite, flaeche.height() / seite.hoehe);
+    const double breite = seite.breite * faktor;
+    return QRectF(flaeche.left() + (flaeche.width() - breite) / 2, flaeche.top(), breite, seite.hoehe * faktor);
+}
+
+void seite_zeichnen(QPainter& p, const Seite& seite, const QRectF& flaeche, int dpi) {
+    const QRectF ziel = seiten_ziel(seite, flaeche);
+    if (ziel.isEmpty()) return;
     p.save();
     p.translate(ziel.topLeft());
-    p.scale(ziel.width() / kSeitenBreite, ziel.height() / kSeitenHoehe);
+    p.scale(ziel.width() / seite.breite, ziel.height() / seite.hoehe);
+    // A page is a picture of its size: what a report draws beyond its edges is not shown.
+    p.setClipRect(QRectF(0, 0, seite.breite, seite.hoehe), Qt::IntersectClip);
     const SeitenSchrift* letzte = nullptr;
     QColor stift;
     bool stift_gesetzt = false;

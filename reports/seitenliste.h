@@ -1,9 +1,10 @@
 #pragma once
-// Page list of a report. A report draws onto pages of 816 x 1056 page units (1/96 inch) through
-// a recording canvas with the operations the reports use (font, pen, brush, text alignment,
-// TextOut, TextWidth, TextHeight, Rectangle, lines, pictures). The list keeps what was drawn as
-// items; the preview, the printer and the PDF file replay the same items, each page stretched
-// onto the device's printable area.
+// Page list of a report. A report draws onto pages of 816 x 1056 page units (1/96 inch) in
+// portrait, 1056 x 816 in landscape, through a recording canvas with the operations the reports
+// use (font, pen, brush, text alignment, TextOut, TextWidth, TextHeight, Rectangle, lines,
+// pictures). The list keeps what was drawn as items; the preview, the printer and the PDF file
+// replay the same items, each page scaled by one factor both ways onto the device's printable
+// area.
 
 #include <QColor>
 #include <QImage>
@@ -17,6 +18,7 @@
 class QPainter;
 class QPagedPaintDevice;
 
+// Page size in portrait; a landscape page swaps width and height.
 inline constexpr int kSeitenBreite = 816;
 inline constexpr int kSeitenHoehe = 1056;
 inline constexpr int kSeitenRand = 96;  // MarginLeft, MarginTop, MarginRight, MarginBottom
@@ -45,7 +47,13 @@ struct SeitenElement {
     QImage bild;
 };
 
+// Width and height in page units of a page in an orientation.
+int seiten_breite(QPageLayout::Orientation a);
+int seiten_hoehe(QPageLayout::Orientation a);
+
 struct Seite {
+    int breite = kSeitenBreite;  // page units
+    int hoehe = kSeitenHoehe;
     std::vector<SeitenElement> elemente;
     // The text items in drawing order (tests).
     std::vector<const SeitenElement*> texte() const;
@@ -57,6 +65,10 @@ struct Seite {
 class SeitenCanvas {
 public:
     explicit SeitenCanvas(Seite* seite) : seite_(seite) {}
+
+    // Width and height of the page in page units.
+    int seiten_breite() const { return seite_->breite; }
+    int seiten_hoehe() const { return seite_->hoehe; }
 
     SeitenSchrift schrift;
     QColor stift_farbe = Qt::black;
@@ -83,14 +95,18 @@ private:
 class Seitenliste {
 public:
     void leeren();                   // Clear: every page dropped
-    SeitenCanvas* seite_beginnen();  // BeginPage: a new empty page, its canvas
+    SeitenCanvas* seite_beginnen();  // BeginPage: a new empty page in the list's orientation, its canvas
     void seite_beenden();            // EndPage: the canvas of the page is no longer valid
     int anzahl() const { return static_cast<int>(seiten_.size()); }
     const Seite& seite(int i) const { return seiten_[static_cast<std::size_t>(i)]; }
     const std::deque<Seite>& seiten() const { return seiten_; }
-    // Orientation the report drew its pages for; the outputs of the list use it.
+    // Orientation the report draws its pages for; the outputs of the list use it. Set it before
+    // the first page: a page keeps the size it was begun with.
     QPageLayout::Orientation ausrichtung() const { return ausrichtung_; }
     void ausrichtung_setzen(QPageLayout::Orientation a) { ausrichtung_ = a; }
+    // Size in page units of the pages begun from now on.
+    int seiten_breite() const { return ::seiten_breite(ausrichtung_); }
+    int seiten_hoehe() const { return ::seiten_hoehe(ausrichtung_); }
 
 private:
     std::deque<Seite> seiten_;  // stable addresses: a canvas keeps its page
@@ -103,11 +119,14 @@ double seiten_textbreite(const SeitenSchrift& s, const QString& text);
 double seiten_texthoehe(const SeitenSchrift& s);
 double seiten_oberlaenge(const SeitenSchrift& s);
 
-// Draws one page onto the painter, the page's 816 x 1056 units stretched onto `ziel`
-// (device coordinates of the painter). `dpi` is the painter device's logical resolution.
-void seite_zeichnen(QPainter& p, const Seite& seite, const QRectF& ziel, int dpi);
-// Every page onto a paged device (printer, PDF writer), one sheet per page, each stretched
-// onto the printable area. False, with the reason in `fehler`, when painting cannot start.
+// Where a page lands within `flaeche`: scaled by one factor both ways, as large as fits,
+// centred across and at the top.
+QRectF seiten_ziel(const Seite& seite, const QRectF& flaeche);
+// Draws one page onto the painter into seiten_ziel(seite, flaeche) (device coordinates of the
+// painter). `dpi` is the painter device's logical resolution.
+void seite_zeichnen(QPainter& p, const Seite& seite, const QRectF& flaeche, int dpi);
+// Every page onto a paged device (printer, PDF writer), one sheet per page, each scaled onto
+// the printable area. False, with the reason in `fehler`, when painting cannot start.
 [[nodiscard]] bool seiten_ausgeben(QPagedPaintDevice& geraet, const Seitenliste& liste, QString* fehler = nullptr);
 // The same onto a painter already open on the device.
 void seiten_ausgeben(QPainter& p, QPagedPaintDevice& geraet, const Seitenliste& liste);

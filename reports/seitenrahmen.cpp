@@ -32,6 +32,7 @@ void ausrichtung_aus_layout(int druckrichtung) {
 void kopf_zeile(const KopfParameter& k) {
     SeitenCanvas& c = *seiten_canvas;
     const int m = k.eintrag.linker_rand;
+    const int breite = c.seiten_breite();
     heute_setzen();
     const QString d = heute_text.left(10);
 
@@ -39,7 +40,7 @@ void kopf_zeile(const KopfParameter& k) {
     titel_breite = c.text_breite(k.titel);
     text_hoehe = c.text_hoehe(k.titel);
     c.ausrichtung_setzen(false);
-    c.text_aus((kSeitenBreite - titel_breite) / 2, kSeitenRand - 70, k.titel);
+    c.text_aus((breite - titel_breite) / 2, kSeitenRand - 70, k.titel);
 
     c.schrift = {k.eintrag.schrift.get(), k.eintrag.zeichengroesse, false};
     x_pos = kSeitenRand - 90 + m;
@@ -47,7 +48,9 @@ void kopf_zeile(const KopfParameter& k) {
 
     c.stift_farbe = Qt::black;
     c.ausrichtung_setzen(false);
-    c.text_aus(720, 65, QStringLiteral("Seite ") + QString::number(seiten_nr));
+    // The page number keeps its distance from the right edge (720 on a portrait page); it does
+    // not follow the margin.
+    c.text_aus(breite - kSeitenRand, 65, QStringLiteral("Seite ") + QString::number(seiten_nr));
     c.text_aus(m + 8, 50, QStringLiteral("Erstellt am:"));
     c.text_aus(m + 130, 50, d);
     c.text_aus(m + 8, 65, QStringLiteral("Salvorantesbuch:"));
@@ -55,7 +58,7 @@ void kopf_zeile(const KopfParameter& k) {
 
     c.pinsel_voll = true;
     c.pinsel_farbe = kBandFarbe;
-    c.rechteck(0, 90, kSeitenBreite, 120);
+    c.rechteck(0, 90, breite, 120);
 
     if (k.layout) {
         for (int j = 0; j < TDruck_layout_satz::kZeilen; ++j) {

@@ -39,7 +39,8 @@ struct KopfParameter {
     int vorschub = 10;
 };
 
-// Draws the frame onto seiten_canvas and updates the print state.
+// Draws the frame onto seiten_canvas and updates the print state. Title, band and page number
+// follow the width of the canvas's page.
 void kopf_zeile(const KopfParameter& k);
 
 // The headers of the general (job "Allgemeine Ausdrucke", A 10), specialist and doctor reports

@@ -14,25 +14,36 @@
 #include "reports/tform14.h"
 #include "storage/druck_layout.h"
 
+namespace {
+
+// Seventy visits of 2024 with varied texts.
+struct Bildbuch : BerichteTest {
+    static std::vector<TBuch_satz> besuche_2024() {
+        const char* faecher[] = {"Allgemeinmedizin", "Kardiologie", "Orthopädie", "Augenheilkunde"};
+        const char* aerzte[] = {"Dr. Müller", "Dr. Schneider", "Dr. Weber", "Dr. Fischer"};
+        std::vector<TBuch_satz> saetze;
+        for (int i = 0; i < 70; ++i) {
+            TBuch_satz s = besuch(
+                QStringLiteral("%1.%2.2024").arg(1 + i % 28, 2, 10, QChar(u'0')).arg(1 + i / 7, 2, 10, QChar(u'0')),
+                QString::fromUtf8(faecher[i % 4]), QString::fromUtf8(aerzte[i % 4]), 10.0 * (i % 5), i + 1);
+            s.diagnose.set(i % 3 ? QStringLiteral("Kontrolle") : QStringLiteral("Rückenschmerzen"));
+            s.was_gemacht.set(i % 2 ? QStringLiteral("Blutabnahme") : QStringLiteral("Beratung"));
+            s.ueberwiesen_zu.set(i % 5 ? QString() : QStringLiteral("Radiologie"));
+            s.diagnoseschluessel.set(QStringLiteral("M54.5"));
+            saetze.push_back(s);
+        }
+        return saetze;
+    }
+};
+
+}  // namespace
+
 TEST_F(BerichteTest, BilderDesDruckfensters) {
     const QString ziel = qEnvironmentVariable("SALVORANTES_BILDER");
     if (ziel.isEmpty()) GTEST_SKIP() << "SALVORANTES_BILDER not set";
     QDir().mkpath(ziel);
     farben_grundwerte(farb_satz);
-    const char* faecher[] = {"Allgemeinmedizin", "Kardiologie", "Orthopädie", "Augenheilkunde"};
-    const char* aerzte[] = {"Dr. Müller", "Dr. Schneider", "Dr. Weber", "Dr. Fischer"};
-    std::vector<TBuch_satz> saetze;
-    for (int i = 0; i < 70; ++i) {
-        TBuch_satz s =
-            besuch(QStringLiteral("%1.%2.2024").arg(1 + i % 28, 2, 10, QChar(u'0')).arg(1 + i / 7, 2, 10, QChar(u'0')),
-                   QString::fromUtf8(faecher[i % 4]), QString::fromUtf8(aerzte[i % 4]), 10.0 * (i % 5), i + 1);
-        s.diagnose.set(i % 3 ? QStringLiteral("Kontrolle") : QStringLiteral("Rückenschmerzen"));
-        s.was_gemacht.set(i % 2 ? QStringLiteral("Blutabnahme") : QStringLiteral("Beratung"));
-        s.ueberwiesen_zu.set(i % 5 ? QString() : QStringLiteral("Radiologie"));
-        s.diagnoseschluessel.set(QStringLiteral("M54.5"));
-        saetze.push_back(s);
-    }
-    buch(saetze);
+    buch(Bildbuch::besuche_2024());
     such_modus = 3;
     such_jahr = 2024;
     const TDruck_layout_satz l = layout({{QStringLiteral("Ärztliche Fachrichtung"), 5},
@@ -77,4 +88,39 @@ TEST_F(BerichteTest, BilderDesDruckfensters) {
     QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"),
                                                    QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
                                                    QStringLiteral("1"), pdf, ziel + QStringLiteral("/pdf_seite")});
+}
+
+TEST_F(BerichteTest, BilderDesDruckfenstersImQuerformat) {
+    const QString ziel = qEnvironmentVariable("SALVORANTES_BILDER");
+    if (ziel.isEmpty()) GTEST_SKIP() << "SALVORANTES_BILDER not set";
+    QDir().mkpath(ziel);
+    farben_grundwerte(farb_satz);
+    buch(Bildbuch::besuche_2024());
+    such_modus = 3;
+    such_jahr = 2024;
+    druck_layout_satz = layout({{QStringLiteral("Ärztliche Fachrichtung"), 5},
+                                {QStringLiteral("Behandelnder Arzt"), 175},
+                                {QStringLiteral("Beschwerden/Anlass"), 335},
+                                {QStringLiteral("Was wurde gemacht ?"), 505},
+                                {QStringLiteral("Überwiesen zum Facharzt"), 685},
+                                {QStringLiteral("Diagnoseschlüssel"), 860},
+                                {QStringLiteral("Kennung"), 1025}},
+                               1);
+    ASSERT_TRUE(druck_layout_speichern(Ausdruck::Allgemein));
+    TForm14 f;
+    f.Drucken_allgemein();
+    f.resize(1366, 740);
+    f.showNormal();
+    f.NicePreview1->fitToWidth();
+    QApplication::processEvents();
+    EXPECT_TRUE(f.grab().save(ziel + QStringLiteral("/quer_vorschau.png")));
+    f.Button1->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(f.grab().save(ziel + QStringLiteral("/quer_vorschau_zwei_seiten.png")));
+    const QString pdf = ziel + QStringLiteral("/quer.pdf");
+    QString fehler;
+    ASSERT_TRUE(pdf_schreiben(pdf, f.seiten(), &fehler, f.windowTitle()));
+    QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"),
+                                                   QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                                   QStringLiteral("1"), pdf, ziel + QStringLiteral("/quer_pdf_seite")});
 }

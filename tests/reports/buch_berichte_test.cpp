@@ -1,6 +1,7 @@
 // The page frame and the three health-book reports: the items they record.
 
 #include <QDate>
+#include <algorithm>
 
 #include "berichte_hilfen.h"
 #include "platform/datum.h"
@@ -182,6 +183,58 @@ TEST_F(BerichteTest, ZeilenBleibenAufDemBlattAuchBeiVielenZeilenJeSeite) {
     for (const Seite& s : seiten.seiten()) {
         for (const SeitenElement* e : s.texte()) EXPECT_LE(e->y + e->hoehe, kSeitenHoehe - 24) << e->y;
         zeilen += zeilen_texte(s).size();
+    }
+    EXPECT_EQ(zeilen, 80u);
+}
+
+TEST_F(BerichteTest, QuerformatSeitenHabenIhreEigeneBreiteUndHoehe) {
+    eintrag_setzen(2, 100);
+    std::vector<TBuch_satz> saetze;
+    for (int i = 0; i < 80; ++i)
+        saetze.push_back(besuch(QStringLiteral("01.01.2024"), QStringLiteral("Innere"), QStringLiteral("Dr. A"), 0, i));
+    buch(saetze);
+    such_modus = 3;
+    such_jahr = 2024;
+    // A column beyond the portrait width: the Kennung caption ends at 1000 + 20.
+    Seitenliste seiten;
+    ASSERT_EQ(buch_bericht_zeichnen(BuchBericht::Allgemein, seiten, layout({{kDatum, 5}, {kKennung, 1000}}, 1)), 80);
+    ASSERT_GE(seiten.anzahl(), 3);  // a portrait page takes 80 such rows on two pages
+    const int untere_grenze = 816 - 24;
+    const int vorschub = text_hoehe + 1;
+    std::size_t zeilen = 0;
+    for (int i = 0; i < seiten.anzahl(); ++i) {
+        SCOPED_TRACE(i);
+        const Seite& s = seiten.seite(i);
+        EXPECT_EQ(std::make_pair(s.breite, s.hoehe), std::make_pair(1056, 816));
+        for (const SeitenElement& e : s.elemente) {
+            if (e.art == SeitenElement::Art::Text) {
+                EXPECT_GE(e.links, 0) << e.text.toStdString();
+                EXPECT_LE(e.links + e.breite, 1056) << e.text.toStdString();
+                EXPECT_LE(e.y + e.hoehe, untere_grenze) << e.text.toStdString();
+            } else {
+                EXPECT_LE(e.x2, 1056);
+                EXPECT_LE(e.y2, 816);
+            }
+        }
+        // Title centred, page number and band on the landscape width.
+        const SeitenElement* titel = text_mit(s, QStringLiteral("Allgemeiner Ausdruck"));
+        ASSERT_NE(titel, nullptr);
+        EXPECT_EQ(titel->x, (1056 - titel_breite) / 2);
+        const SeitenElement* nr = text_mit(s, QStringLiteral("Seite %1").arg(i + 1));
+        ASSERT_NE(nr, nullptr);
+        EXPECT_EQ(nr->x, 960);
+        EXPECT_EQ(text_mit(s, kKennung)->links + text_mit(s, kKennung)->breite, 1020);
+        const auto it = std::find_if(s.elemente.begin(), s.elemente.end(),
+                                     [](const SeitenElement& e) { return e.art == SeitenElement::Art::Rechteck; });
+        ASSERT_NE(it, s.elemente.end());
+        EXPECT_EQ(std::vector<int>({it->x, it->y, it->x2, it->y2}), std::vector<int>({0, 90, 1056, 120}));
+        // Each page but the last is filled down to its own bottom: one more row would cross it.
+        const auto z = zeilen_texte(s);
+        ASSERT_FALSE(z.empty());
+        zeilen += z.size() / 2;
+        if (i + 1 < seiten.anzahl()) {
+            EXPECT_GT(z.back()->y + vorschub + qRound(z.back()->hoehe), untere_grenze);
+        }
     }
     EXPECT_EQ(zeilen, 80u);
 }

@@ -1,6 +1,8 @@
 // The health-book reports written as PDF files, their text read back with pdftotext.
 
 #include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 #include "berichte_hilfen.h"
@@ -42,6 +44,32 @@ TEST_F(BerichteTest, BuchberichteAlsPdf) {
             EXPECT_TRUE(text.contains(QString::fromUtf8(erwartet))) << erwartet << "\n" << text.toStdString();
         EXPECT_EQ(text.count(QChar(u'\f')), 3);  // one form feed per page
     }
+}
+
+TEST_F(BerichteTest, QuerformatPdfHatQuerblaetterMitDemGanzenInhalt) {
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty()) << "pdfinfo missing";
+    buch({besuch("01.06.2024", "Kardiologie", "Dr. Müller", 0, 4711)});
+    such_modus = 3;
+    such_jahr = 2024;
+    Seitenliste seiten;
+    ASSERT_EQ(buch_bericht_zeichnen(BuchBericht::Allgemein, seiten,
+                                    layout({{QStringLiteral("Datum"), 5}, {QStringLiteral("Kennung"), 1000}}, 1)),
+              1);
+    const QString datei = pfad(QStringLiteral("quer.pdf"));
+    QString fehler;
+    ASSERT_TRUE(pdf_schreiben(datei, seiten, &fehler)) << fehler.toStdString();
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {datei});
+    ASSERT_TRUE(info.waitForFinished(30000));
+    const QString ausgabe = QString::fromUtf8(info.readAllStandardOutput());
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+)")).match(ausgabe);
+    ASSERT_TRUE(m.hasMatch()) << ausgabe.toStdString();
+    EXPECT_GT(m.captured(1).toDouble(), m.captured(2).toDouble());
+    // The column at 1000 of 1056 units and the page number stand on the sheet.
+    const QString text = pdf_text(datei);
+    EXPECT_TRUE(text.contains(QStringLiteral("4711"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Seite 1"))) << text.toStdString();
 }
 
 TEST_F(BerichteTest, PdfInEinenFehlendenOrdnerMeldetFehlerUndLaesstNichtsZurueck) {
