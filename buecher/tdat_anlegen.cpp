@@ -21,6 +21,7 @@
 #include "pfad.h"
 #include "stamm.h"
 #include "tbuchpasswort.h"
+#include "platform/gui/zeichengrenze.h"
 
 Tdat_anlegen::Tdat_anlegen(QWidget* parent) : TFenster(parent) {
     setObjectName(QStringLiteral("Tdat_anlegen"));
@@ -47,7 +48,9 @@ Tdat_anlegen::Tdat_anlegen(QWidget* parent) : TFenster(parent) {
     Edit1 = new QLineEdit(Panel1);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setMinimumWidth(220);
-    Edit1->installEventFilter(this);
+    // "Es sind nur 20 Zeichen zugelassen." under the caption "Hinweis", with the stop icon.
+    zeichen_grenze_setzen(Edit1, kBuchnameMaxLaenge,
+                          [](int) { meldung(kBuchnameZuLang, MeldungArt::Fehler, QStringLiteral("Hinweis")); });
     Label3->setBuddy(Edit1);
     p->addWidget(Label1, 0, 0, 1, 2, Qt::AlignHCenter);
     p->addWidget(Label2, 1, 0, 1, 2, Qt::AlignHCenter);
@@ -69,19 +72,6 @@ Tdat_anlegen::Tdat_anlegen(QWidget* parent) : TFenster(parent) {
     connect(Button3, &QPushButton::clicked, this, &TFenster::hilfe_oeffnen);
 }
 
-bool Tdat_anlegen::eventFilter(QObject* o, QEvent* e) {
-    if (o == Edit1 && e->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        const QString t = k->text();
-        const bool zeichen = !t.isEmpty() && t.at(0).isPrint() && k->key() != Qt::Key_Backspace;
-        const qsizetype neu = Edit1->text().size() - Edit1->selectedText().size() + t.size();
-        if (zeichen && neu > kBuchnameMaxLaenge) {
-            meldung(kBuchnameZuLang, MeldungArt::Fehler);
-            return true;
-        }
-    }
-    return TFenster::eventFilter(o, e);
-}
 
 void Tdat_anlegen::Button1Click() {
     const QString name = Edit1->text();

@@ -26,7 +26,4 @@ public:
 
     void Button1Click();
     void Button2Click();
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
 };

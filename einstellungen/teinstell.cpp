@@ -421,6 +421,8 @@ void TEinstell::fuellen() {
     CheckBox3->setChecked(s.priscus_pruefung == 1);
     ComboBox1->setCurrentIndex(s.sortierung == 1 ? 0 : s.sortierung == 2 ? 1 : -1);
     Label30->clear();
+    // "Berechnen" works only once the income calculation window is there.
+    Button5->setEnabled(static_cast<bool>(haken().einkommen_berechnen));
 
     ToggleSwitch1->setChecked(s.zuzahlung_kriterien == 1);
     ToggleSwitch1->setText(ToggleSwitch1->isChecked() ? QStringLiteral("Ja") : QStringLiteral("Nein"));

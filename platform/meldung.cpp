@@ -6,10 +6,10 @@ namespace {
 // Without a screen (and before the program installs its boxes) messages go to stderr.
 class KonsolenMeldungen : public MeldungsSchicht {
 public:
-    void zeigen(const QString& text, MeldungArt) override {
+    void zeigen(const QString& text, MeldungArt, const QString&) override {
         std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
     }
-    Antwort fragen(const QString& text, MeldungArt, Knoepfe k) override {
+    Antwort fragen(const QString& text, MeldungArt, Knoepfe k, Vorgabe, const QString&) override {
         std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
         return k == Knoepfe::Ok ? Antwort::Ok : Antwort::Nein;
     }
@@ -19,8 +19,10 @@ MeldungsSchicht* aktuelle = &konsole;
 Rueckmeldung* aktuelle_rueckmeldung = nullptr;
 }  // namespace
 
-void meldung(const QString& text, MeldungArt art) { aktuelle->zeigen(text, art); }
-Antwort frage(const QString& text, MeldungArt art, Knoepfe knoepfe) { return aktuelle->fragen(text, art, knoepfe); }
+void meldung(const QString& text, MeldungArt art, const QString& titel) { aktuelle->zeigen(text, art, titel); }
+Antwort frage(const QString& text, MeldungArt art, Knoepfe knoepfe, Vorgabe vorgabe, const QString& titel) {
+    return aktuelle->fragen(text, art, knoepfe, vorgabe, titel);
+}
 
 MeldungsSchicht* meldungsschicht_setzen(MeldungsSchicht* schicht) {
     MeldungsSchicht* alt = aktuelle;

@@ -9,18 +9,24 @@
 enum class MeldungArt { Keine, Information, Warnung, Fehler, Frage };
 enum class Knoepfe { Ok, JaNein, JaAbbrechen, JaNeinAbbrechen, OkAbbrechen };
 enum class Antwort { Ok, Ja, Nein, Abbrechen };
+// Default button of a question: the first one (Yes/OK), or the one that changes nothing (No/Cancel),
+// so that a careless Enter on a question that deletes something deletes nothing.
+enum class Vorgabe { Ja, Nein };
 
 class MeldungsSchicht {
 public:
     virtual ~MeldungsSchicht() = default;
-    virtual void zeigen(const QString& text, MeldungArt art) = 0;
-    virtual Antwort fragen(const QString& text, MeldungArt art, Knoepfe knoepfe) = 0;
+    // An empty caption is the program's own.
+    virtual void zeigen(const QString& text, MeldungArt art, const QString& titel) = 0;
+    virtual Antwort fragen(const QString& text, MeldungArt art, Knoepfe knoepfe, Vorgabe vorgabe,
+                           const QString& titel) = 0;
 };
 
-// Shows a message with an OK button.
-void meldung(const QString& text, MeldungArt art = MeldungArt::Keine);
+// Shows a message with an OK button; `titel` names the box's caption where it has its own.
+void meldung(const QString& text, MeldungArt art = MeldungArt::Keine, const QString& titel = {});
 // Asks a question; Yes/No unless other buttons are named.
-Antwort frage(const QString& text, MeldungArt art = MeldungArt::Frage, Knoepfe knoepfe = Knoepfe::JaNein);
+Antwort frage(const QString& text, MeldungArt art = MeldungArt::Frage, Knoepfe knoepfe = Knoepfe::JaNein,
+              Vorgabe vorgabe = Vorgabe::Ja, const QString& titel = {});
 inline bool frage_ja(const QString& text, MeldungArt art = MeldungArt::Frage) {
     return frage(text, art) == Antwort::Ja;
 }
@@ -32,13 +38,21 @@ MeldungsSchicht* meldungsschicht();
 // Test double: records every text and answers from a queue (No, or OK, when the queue is empty).
 class SkriptMeldungen : public MeldungsSchicht {
 public:
-    struct Eintrag { QString text; MeldungArt art; bool frage; };
+    struct Eintrag {
+        QString text;
+        MeldungArt art;
+        bool frage;
+        QString titel = {};
+        Vorgabe vorgabe = Vorgabe::Ja;
+    };
     std::deque<Antwort> antworten;
     std::vector<Eintrag> gezeigt;
 
-    void zeigen(const QString& text, MeldungArt art) override { gezeigt.push_back({text, art, false}); }
-    Antwort fragen(const QString& text, MeldungArt art, Knoepfe k) override {
-        gezeigt.push_back({text, art, true});
+    void zeigen(const QString& text, MeldungArt art, const QString& titel) override {
+        gezeigt.push_back({text, art, false, titel});
+    }
+    Antwort fragen(const QString& text, MeldungArt art, Knoepfe k, Vorgabe vorgabe, const QString& titel) override {
+        gezeigt.push_back({text, art, true, titel, vorgabe});
         if (antworten.empty()) return k == Knoepfe::Ok || k == Knoepfe::OkAbbrechen ? Antwort::Ok : Antwort::Nein;
         Antwort a = antworten.front();
         antworten.pop_front();

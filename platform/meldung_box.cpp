@@ -1,69 +1,135 @@
 #include "meldung_box.h"
 
 #include <QApplication>
-#include <QMessageBox>
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QVBoxLayout>
 
 namespace {
-QMessageBox::Icon icon_fuer(MeldungArt art) {
+QStyle::StandardPixmap bild_fuer(MeldungArt art, bool& hat_bild) {
+    hat_bild = true;
     switch (art) {
-        case MeldungArt::Information: return QMessageBox::Information;
-        case MeldungArt::Warnung: return QMessageBox::Warning;
-        case MeldungArt::Fehler: return QMessageBox::Critical;
-        case MeldungArt::Frage: return QMessageBox::Question;
+        case MeldungArt::Information: return QStyle::SP_MessageBoxInformation;
+        case MeldungArt::Warnung: return QStyle::SP_MessageBoxWarning;
+        case MeldungArt::Fehler: return QStyle::SP_MessageBoxCritical;
+        case MeldungArt::Frage: return QStyle::SP_MessageBoxQuestion;
         case MeldungArt::Keine: break;
     }
-    return QMessageBox::NoIcon;
+    hat_bild = false;
+    return QStyle::SP_MessageBoxInformation;
 }
 
-QString titel() {
+QString titel_oder_eigener(const QString& titel) {
     // The window titles carry the program name themselves; Qt would append a display name.
-    return QStringLiteral("Salvorantes-Master");
+    return titel.isEmpty() ? QStringLiteral("Salvorantes-Master") : titel;
 }
+
 }  // namespace
 
-void BoxMeldungen::zeigen(const QString& text, MeldungArt art) {
-    QMessageBox box(icon_fuer(art), titel(), text, QMessageBox::NoButton, QApplication::activeWindow());
-    box.setTextFormat(Qt::PlainText);
-    box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+MeldungsBox::MeldungsBox(const QString& text, MeldungArt art, const QString& titel, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+    setObjectName(QStringLiteral("MeldungsBox"));
+    setWindowTitle(titel_oder_eigener(titel));
+    setModal(true);
+    auto* spalte = new QVBoxLayout(this);
+    auto* zeile = new QHBoxLayout;
+    bool hat_bild = false;
+    const QStyle::StandardPixmap bild = bild_fuer(art, hat_bild);
+    if (hat_bild) {
+        auto* symbol = new QLabel(this);
+        const int k = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
+        symbol->setPixmap(style()->standardIcon(bild, nullptr, this).pixmap(k, k));
+        symbol->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+        zeile->addWidget(symbol);
+        zeile->addSpacing(10);
+    }
+    // The text breaks where it has its own line breaks, never where the box happens to end.
+    text_ = new QLabel(text, this);
+    text_->setObjectName(QStringLiteral("MeldungsText"));
+    text_->setTextFormat(Qt::PlainText);
+    text_->setWordWrap(false);
+    text_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    zeile->addWidget(text_, 1);
+    spalte->addLayout(zeile);
+    knoepfe_ = new QHBoxLayout;
+    knoepfe_->addStretch(1);
+    spalte->addLayout(knoepfe_);
+    spalte->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+QPushButton* MeldungsBox::knopf(const QString& text, Antwort antwort) {
+    auto* k = new QPushButton(text, this);
+    k->setAutoDefault(true);
+    knoepfe_->addWidget(k);
+    connect(k, &QPushButton::clicked, this, [this, antwort] {
+        antwort_ = antwort;
+        accept();
+    });
+    return k;
+}
+
+void MeldungsBox::vorgabe_setzen(QPushButton* k) {
+    k->setDefault(true);
+    k->setFocus();
+}
+
+void MeldungsBox::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    // Centred on the screen of the window it belongs to, and kept inside its work area.
+    const QScreen* s = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+    if (!s) return;
+    const QRect a = s->availableGeometry();
+    QRect r(QPoint(), frameGeometry().size());
+    r.moveCenter(a.center());
+    r.moveLeft(qMax(a.left(), qMin(r.left(), a.right() - r.width() + 1)));
+    r.moveTop(qMax(a.top(), qMin(r.top(), a.bottom() - r.height() + 1)));
+    move(r.topLeft());
+}
+
+void BoxMeldungen::zeigen(const QString& text, MeldungArt art, const QString& titel) {
+    MeldungsBox box(text, art, titel, QApplication::activeWindow());
+    box.vorgabe_setzen(box.knopf(QStringLiteral("OK"), Antwort::Ok));
     box.exec();
 }
 
-Antwort BoxMeldungen::fragen(const QString& text, MeldungArt art, Knoepfe knoepfe) {
-    QMessageBox box(icon_fuer(art), titel(), text, QMessageBox::NoButton, QApplication::activeWindow());
-    box.setTextFormat(Qt::PlainText);
-    QPushButton* ja = nullptr;
-    QPushButton* nein = nullptr;
-    QPushButton* ok = nullptr;
-    QPushButton* abbrechen = nullptr;
+Antwort BoxMeldungen::fragen(const QString& text, MeldungArt art, Knoepfe knoepfe, Vorgabe vorgabe,
+                             const QString& titel) {
+    MeldungsBox box(text, art, titel, QApplication::activeWindow());
+    QPushButton* erster = nullptr;
+    QPushButton* zweiter = nullptr;
+    Antwort ohne = Antwort::Ok;  // closing the box without a button
     switch (knoepfe) {
-        case Knoepfe::Ok: ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole); break;
+        case Knoepfe::Ok: erster = box.knopf(QStringLiteral("OK"), Antwort::Ok); break;
         case Knoepfe::OkAbbrechen:
-            ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-            abbrechen = box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+            erster = box.knopf(QStringLiteral("OK"), Antwort::Ok);
+            zweiter = box.knopf(QStringLiteral("Abbrechen"), Antwort::Abbrechen);
+            ohne = Antwort::Abbrechen;
             break;
         case Knoepfe::JaNein:
-            ja = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
-            nein = box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
+            erster = box.knopf(QStringLiteral("&Ja"), Antwort::Ja);
+            zweiter = box.knopf(QStringLiteral("&Nein"), Antwort::Nein);
+            ohne = Antwort::Nein;
             break;
         case Knoepfe::JaAbbrechen:
-            ja = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
-            abbrechen = box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+            erster = box.knopf(QStringLiteral("&Ja"), Antwort::Ja);
+            zweiter = box.knopf(QStringLiteral("Abbrechen"), Antwort::Abbrechen);
+            ohne = Antwort::Abbrechen;
             break;
         case Knoepfe::JaNeinAbbrechen:
-            ja = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
-            nein = box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
-            abbrechen = box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+            erster = box.knopf(QStringLiteral("&Ja"), Antwort::Ja);
+            zweiter = box.knopf(QStringLiteral("&Nein"), Antwort::Nein);
+            box.knopf(QStringLiteral("Abbrechen"), Antwort::Abbrechen);
+            ohne = Antwort::Abbrechen;
             break;
     }
-    box.setDefaultButton(ja ? ja : ok);
+    box.vorgabe_setzen(vorgabe == Vorgabe::Nein && zweiter ? zweiter : erster);
+    box.antwort_setzen(ohne);
     box.exec();
-    QAbstractButton* c = box.clickedButton();
-    if (c && c == ja) return Antwort::Ja;
-    if (c && c == ok) return Antwort::Ok;
-    if (c && c == nein) return Antwort::Nein;
-    if (abbrechen) return Antwort::Abbrechen;
-    return nein ? Antwort::Nein : Antwort::Ok;
+    return box.antwort();
 }
 
 void meldungsboxen_einrichten() {

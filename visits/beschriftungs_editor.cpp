@@ -14,6 +14,7 @@
 #include "besuche_haken.h"
 #include "fensterfarben.h"
 #include "meldung.h"
+#include "platform/gui/zeichengrenze.h"
 
 namespace {
 const QString kGrundFrage = QStringLiteral(
@@ -56,7 +57,7 @@ TBeschriftungsEditor::TBeschriftungsEditor(int zeilen, const QString& rahmen_nam
         auto* e = new QLineEdit(Rahmen);
         e->setObjectName(QStringLiteral("Edit%1").arg(r));
         e->setMinimumWidth(240);
-        e->installEventFilter(this);
+        zeichen_grenze_setzen(e, kGrenze);
         raster->addWidget(l, r, 0);
         raster->addWidget(e, r, 1);
         Label[static_cast<std::size_t>(r)] = l;
@@ -119,18 +120,3 @@ void TBeschriftungsEditor::Button3Click() {
     zeilen_fuellen(texte);
 }
 
-bool TBeschriftungsEditor::eventFilter(QObject* o, QEvent* e) {
-    if (e->type() == QEvent::KeyPress) {
-        auto* zeile = qobject_cast<QLineEdit*>(o);
-        if (zeile && std::find(Edit.begin() + 1, Edit.end(), zeile) != Edit.end()) {
-            auto* k = static_cast<QKeyEvent*>(e);
-            const QString t = k->text();
-            if (k->key() != Qt::Key_Backspace && !t.isEmpty() && t.at(0).category() != QChar::Other_Control &&
-                zeile->text().size() + t.size() > kGrenze) {
-                meldung(QStringLiteral("\n  Es sind nur %1 Zeichen möglich.  \n").arg(kGrenze), MeldungArt::Information);
-                return true;
-            }
-        }
-    }
-    return TFenster::eventFilter(o, e);
-}

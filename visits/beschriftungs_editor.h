@@ -44,6 +44,4 @@ protected:
     // The defaults of "Grundeinstellung" into the slots, written to the label file. The
     // texts of the rows, or an empty list when the file could not be written.
     virtual QStringList grundeinstellung_schreiben() = 0;
-
-    bool eventFilter(QObject* o, QEvent* e) override;
 };

@@ -30,6 +30,7 @@
 #include "meldung.h"
 #include "tdatumedit.h"
 #include "twaehrungedit.h"
+#include "platform/gui/zeichengrenze.h"
 
 namespace {
 
@@ -56,7 +57,6 @@ const QString kPflichtfelder = QStringLiteral(
 
 QString listen_name(int n) { return QStringLiteral("TDateneingabe.ListBox%1").arg(n); }
 
-QString zeichen_text(int grenze) { return QStringLiteral("\n  Es sind nur %1 Zeichen möglich.  \n").arg(grenze); }
 
 // Label of visit slot k (1..21).
 QString slot(int k) { return daten_menue_satz.beschriftung[k - 1].get(); }
@@ -101,6 +101,7 @@ TDateneingabe::TDateneingabe(QWidget* parent) : TFenster(parent) {
         Edit[n]->setObjectName(QStringLiteral("Edit%1").arg(n));
         Edit[n]->setMinimumWidth(260);
         Edit[n]->installEventFilter(this);
+        zeichen_grenze_setzen(Edit[n], zeichen_grenze(n));
         Label[n]->setBuddy(Edit[n]);
         raster->addWidget(Label[n], n - 1, 0);
         raster->addWidget(Edit[n], n - 1, 1, 1, 3);
@@ -391,18 +392,6 @@ bool TDateneingabe::eventFilter(QObject* o, QEvent* e) {
     case QEvent::MouseButtonPress:
         liste_zeigen(n);
         break;
-    case QEvent::KeyPress: {
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_Backspace) break;
-        const QString t = k->text();
-        if (t.isEmpty() || t.at(0).category() == QChar::Other_Control) break;
-        const int grenze = zeichen_grenze(n);
-        if (Edit[n]->text().size() + t.size() > grenze) {
-            meldung(zeichen_text(grenze), MeldungArt::Information);
-            return true;
-        }
-        break;
-    }
     default:
         break;
     }

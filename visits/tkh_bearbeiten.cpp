@@ -40,6 +40,7 @@
 #include "tcolorbutton.h"
 #include "tdatumedit.h"
 #include "twaehrungedit.h"
+#include "platform/gui/zeichengrenze.h"
 
 int bemerkung_offen = 0;
 int medi_vorhanden = 1;
@@ -64,7 +65,6 @@ const QString kKennungFrei = QStringLiteral("     Die Datensatz Kennung wurde bi
 const QColor kVerknuepftGruen(0, 255, 0);
 const QColor kKnopfFlaeche(240, 240, 240);
 
-QString zeichen_text(int grenze) { return QStringLiteral("\n  Es sind nur %1 Zeichen möglich.  \n").arg(grenze); }
 
 QString besuch_slot(int k) { return daten_menue_satz.beschriftung[k - 1].get(); }
 QString aufenthalt_slot(int k) { return kor_menue_satz.beschriftung[k - 1].get(); }
@@ -154,6 +154,7 @@ Tkh_bearbeiten::Tkh_bearbeiten(QWidget* parent)
         Edit[n] = new QLineEdit(this);
         Edit[n]->setObjectName(QStringLiteral("Edit%1").arg(n));
         Edit[n]->installEventFilter(this);
+        zeichen_grenze_setzen(Edit[n], zeichen_grenze(n));
     }
     for (int n = 1; n <= 4; ++n) {
         DateEdit[n] = new TDatumEdit(this);
@@ -384,6 +385,7 @@ Tkh_bearbeiten::Tkh_bearbeiten(QWidget* parent)
     {
         auto* v = bemerkung.spalte;
         Memo1->installEventFilter(this);
+        zeichen_grenze_setzen(Memo1, 5000);
         Memo1->viewport()->installEventFilter(this);
         v->addWidget(Memo1, 1);
         Panel4 = new QFrame(GroupBox4);
@@ -923,16 +925,6 @@ bool Tkh_bearbeiten::eventFilter(QObject* o, QEvent* e) {
         Memo1->textCursor().insertText(QStringLiteral("\n"));
         return false;
     }
-    if (o == Memo1 && e->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        const QString t = k->text();
-        const bool zeichen = !t.isEmpty() && (t.at(0).category() != QChar::Other_Control || t == u'\r');
-        if (zeichen && k->key() != Qt::Key_Backspace && Memo1->toPlainText().size() + 1 > 5000) {
-            meldung(zeichen_text(5000), MeldungArt::Information);
-            return true;
-        }
-        return TFenster::eventFilter(o, e);
-    }
     int n = 0;
     for (int i = 1; i <= kFelder; ++i)
         if (o == Edit[i]) n = i;
@@ -946,19 +938,9 @@ bool Tkh_bearbeiten::eventFilter(QObject* o, QEvent* e) {
     case QEvent::MouseButtonPress:
         if (liste) liste_zeigen(liste);
         break;
-    case QEvent::KeyPress: {
-        auto* k = static_cast<QKeyEvent*>(e);
+    case QEvent::KeyPress:
         if (liste) liste_zeigen(liste);
-        if (k->key() == Qt::Key_Backspace) break;
-        const QString t = k->text();
-        if (t.isEmpty() || t.at(0).category() == QChar::Other_Control) break;
-        const int grenze = zeichen_grenze(n);
-        if (grenze > 0 && Edit[n]->text().size() + t.size() > grenze) {
-            meldung(zeichen_text(grenze), MeldungArt::Information);
-            return true;
-        }
         break;
-    }
     case QEvent::KeyRelease:
         // A treatment field shows its row again as stored, cut to the record's width.
         if (n >= 10 && n <= 15) {

@@ -30,6 +30,7 @@
 #include "kennung.h"
 #include "meldung.h"
 #include "tdatumedit.h"
+#include "platform/gui/zeichengrenze.h"
 
 namespace {
 
@@ -56,7 +57,6 @@ const QString kPflichtfelder = QStringLiteral(
     "           Zum abspeichern der Daten müssen wenigstens die Felder          \n"
     ">Name Klinik/Reha< und >Datum der Behandlung< einen Wert aufweisen.      ");
 
-QString zeichen_text(int grenze) { return QStringLiteral("\n  Es sind nur %1 Zeichen möglich.  \n").arg(grenze); }
 
 // Stay label slot k (1..21).
 QString slot(int k) { return kor_menue_satz.beschriftung[k - 1].get(); }
@@ -110,6 +110,7 @@ Tkh_eingabe::Tkh_eingabe(QWidget* parent) : TFenster(parent) {
         Edit[n] = new QLineEdit(this);
         Edit[n]->setObjectName(QStringLiteral("Edit%1").arg(n));
         Edit[n]->installEventFilter(this);
+        if (n <= 15) zeichen_grenze_setzen(Edit[n], zeichen_grenze(n));
     }
     auto datum_feld = [this](const char* name) {
         auto* d = new TDatumEdit(this);
@@ -257,6 +258,7 @@ Tkh_eingabe::Tkh_eingabe(QWidget* parent) : TFenster(parent) {
     Memo1 = bemerkung.memo;
     auto* bem = bemerkung.spalte;
     Memo1->installEventFilter(this);
+    zeichen_grenze_setzen(Memo1, zeichen_grenze(0));
     Memo1->viewport()->installEventFilter(this);
     bem->addWidget(Memo1, 1);
     auto* zurueck = new QHBoxLayout;
@@ -620,16 +622,7 @@ bool Tkh_eingabe::eventFilter(QObject* o, QEvent* e) {
         Memo1->textCursor().insertText(QStringLiteral("\n"));
         return false;
     }
-    if (o == Memo1 && e->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        const QString t = k->text();
-        if (k->key() != Qt::Key_Backspace && !t.isEmpty() && t.at(0).category() != QChar::Other_Control &&
-            Memo1->toPlainText().size() + t.size() > zeichen_grenze(0)) {
-            meldung(zeichen_text(zeichen_grenze(0)), MeldungArt::Information);
-            return true;
-        }
-        return false;
-    }
+    if (o == Memo1 && e->type() == QEvent::KeyPress) return false;
 
     int feld = 0;
     for (int n = 1; n <= 17; ++n)
@@ -643,16 +636,6 @@ bool Tkh_eingabe::eventFilter(QObject* o, QEvent* e) {
                 return true;
             }
             if (k->key() == Qt::Key_Down || k->key() == Qt::Key_Up) return pfeil(o, k->key());
-        }
-        if (feld >= 1 && feld <= 15 && k->key() != Qt::Key_Backspace) {
-            const QString t = k->text();
-            if (!t.isEmpty() && t.at(0).category() != QChar::Other_Control) {
-                const int grenze = zeichen_grenze(feld);
-                if (Edit[feld]->text().size() + t.size() > grenze) {
-                    meldung(zeichen_text(grenze), MeldungArt::Information);
-                    return true;
-                }
-            }
         }
     }
     if (liste_des_felds(feld) > 0 && (e->type() == QEvent::FocusIn || e->type() == QEvent::MouseButtonPress))
