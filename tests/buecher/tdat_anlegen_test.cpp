@@ -131,6 +131,7 @@ TEST_F(AnlegenTest, ZwanzigZeichenGehenDasEinundzwanzigsteNicht) {
     ASSERT_EQ(meldungen.gezeigt.size(), 1u);
     EXPECT_EQ(meldungen.gezeigt[0].text, QStringLiteral("Es sind nur 20 Zeichen zugelassen."));
     EXPECT_EQ(meldungen.gezeigt[0].art, MeldungArt::Fehler);
+    EXPECT_EQ(meldungen.gezeigt[0].titel, QStringLiteral("Hinweis"));
     rueckschritt(d->Edit1);
     EXPECT_EQ(d->Edit1->text(), QStringLiteral("Zwanzig Zeichen Nam"));
     d->Button1->click();

@@ -139,6 +139,12 @@ TEST_F(Dateneingabe, TypingLimitsRefuseTheCharacterAfterTheLimit) {
             // Backspace always passes.
             taste(f->Edit[n], Qt::Key_Backspace);
             EXPECT_EQ(f->Edit[n]->text().size(), grenze - 1) << n;
+            // A full field is overwritten through its selection.
+            tippen(f->Edit[n], "a");
+            f->Edit[n]->selectAll();
+            tippen(f->Edit[n], "X");
+            EXPECT_EQ(f->Edit[n]->text(), "X") << n;
+            f->Edit[n]->setText(QString(grenze - 1, u'a'));
         }
         // Longer text from elsewhere (pasted) is stored up to the field's 80 characters.
         f->Edit[2]->setText(QString(100, u'x'));
