@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
+#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -143,7 +144,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
         l->setFrameShape(QFrame::StyledPanel);
         l->setFrameShadow(QFrame::Sunken);
         status_panel_[i] = l;
-        if (i == 0) StatusBar1->addWidget(l);
+        if (i == 0) StatusBar1->addWidget(l, 1);
         else StatusBar1->addPermanentWidget(l);
     }
 
@@ -177,12 +178,15 @@ TForm1::~TForm1() {
 // ---- Building ----
 
 void TForm1::werkzeugleiste_bauen() {
-    Panel1 = new QWidget(flaeche_);
+    // A tool bar never makes the window wider than its screen: the buttons that do not fit
+    // go behind its overflow button.
+    auto* leiste = new QToolBar(flaeche_);
+    Panel1 = leiste;
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setAutoFillBackground(true);
-    auto* lay = new QHBoxLayout(Panel1);
-    lay->setContentsMargins(2, 2, 2, 2);
-    lay->setSpacing(1);
+    leiste->setMovable(false);
+    leiste->setFloatable(false);
+    leiste->setContentsMargins(2, 2, 2, 2);
     for (int i = 0; i < 16; ++i) {
         auto* b = new QToolButton(Panel1);
         b->setObjectName(QStringLiteral("SpeedButton%1").arg(i + 1));
@@ -200,9 +204,8 @@ void TForm1::werkzeugleiste_bauen() {
         b->setFont(f);
         connect(b, &QToolButton::clicked, this, [this, i] { werkzeugknopf_klick(i + 1); });
         SpeedButton[i] = b;
-        lay->addWidget(b);
+        leiste->addWidget(b);
     }
-    lay->addStretch();
 }
 
 void TForm1::menue_bauen() {
@@ -348,8 +351,11 @@ void TForm1::FormCreate() {
     Label1->hide();
     Label2->hide();
     hintergrund(flaeche_, farbe(farb_satz.hauptfenster_farbe));
-    // Two panels of half the screen each, less the status bar's frames, so the window fits.
-    for (QLabel* l : status_panel_) l->setFixedWidth(std::max(0, bild.width() / 2 - 12));
+    // Two panels of half the screen each; the first gives way to the status bar's frames, so
+    // the window stays on its screen.
+    status_panel_[0]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    status_panel_[0]->setMaximumWidth(bild.width() / 2);
+    status_panel_[1]->setFixedWidth(bild.width() / 2);
     setGeometry(arbeit);
     setWindowState(windowState() | Qt::WindowMaximized);
     Datenbild_setzen();

@@ -153,9 +153,8 @@ Tform21::Tform21(QWidget* parent) : TFenster(parent) {
     connect(Button4, &QPushButton::clicked, this, &Tform21::Button4Click);
     connect(Button5, &QPushButton::clicked, this, &Tform21::Button5Click);
 
-    // The window covers the desktop's work area from its top left corner.
-    beim_zeigen_zentrieren(false);
-    if (const QScreen* s = QGuiApplication::primaryScreen()) setGeometry(s->availableGeometry());
+    // The window covers the desktop's work area, its frame included.
+    arbeitsflaeche_fuellen();
 }
 
 // ---- Looks ----

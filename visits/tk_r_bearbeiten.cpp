@@ -160,9 +160,8 @@ TK_R_bearbeiten::TK_R_bearbeiten(QWidget* parent) : TFenster(parent) {
     connect(Button3, &QPushButton::clicked, this, &TK_R_bearbeiten::Button3Click);
     connect(Button4, &QPushButton::clicked, this, &TK_R_bearbeiten::Button4Click);
 
-    // The window covers the desktop's work area from its top left corner.
-    beim_zeigen_zentrieren(false);
-    if (const QScreen* s = QGuiApplication::primaryScreen()) setGeometry(s->availableGeometry());
+    // The window covers the desktop's work area, its frame included.
+    arbeitsflaeche_fuellen();
 }
 
 // ---- Looks ----

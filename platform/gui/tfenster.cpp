@@ -1,5 +1,7 @@
 #include "tfenster.h"
 
+#include <algorithm>
+
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -88,6 +90,13 @@ QPoint TFenster::zentrier_position(const QSize& bildschirm, const QSize& fenster
                   (bildschirm.height() - fenster.height()) / 2 + zusatz_oben + dy);
 }
 
+QPoint TFenster::auf_arbeitsflaeche(const QPoint& lage, const QSize& fenster, const QRect& arbeit) {
+    // Right and bottom edge first, so a window larger than the work area keeps its top left corner.
+    const int x = std::max(arbeit.left(), std::min(lage.x(), arbeit.right() + 1 - fenster.width()));
+    const int y = std::max(arbeit.top(), std::min(lage.y(), arbeit.bottom() + 1 - fenster.height()));
+    return QPoint(x, y);
+}
+
 void TFenster::versatz_setzen(int dx, int dy, int zusatz_oben) {
     dx_ = dx;
     dy_ = dy;
@@ -97,10 +106,23 @@ void TFenster::versatz_setzen(int dx, int dy, int zusatz_oben) {
 void TFenster::zentrieren() {
     const QScreen* s = QGuiApplication::primaryScreen();
     if (!s) return;
+    if (!isVisible()) {
+        // Not shown yet: its size is the one its layout gives, and the window is centred
+        // again when it is shown, by the size it has then (its fields may have been filled).
+        if (!testAttribute(Qt::WA_Resized)) adjustSize();
+        beim_zeigen_nachzentrieren_ = true;
+    }
     const QRect bild = s->geometry();
     const QSize groesse = isVisible() ? frameGeometry().size() : size();
-    move(bild.topLeft() + zentrier_position(bild.size(), groesse, dx_, dy_, zusatz_oben_));
+    move(auf_arbeitsflaeche(bild.topLeft() + zentrier_position(bild.size(), groesse, dx_, dy_, zusatz_oben_),
+                            groesse, s->availableGeometry()));
     zentriert_ = true;
+}
+
+void TFenster::arbeitsflaeche_fuellen() {
+    beim_zeigen_zentrieren(false);
+    if (const QScreen* s = QGuiApplication::primaryScreen()) setGeometry(s->availableGeometry());
+    setWindowState((windowState() & ~Qt::WindowFullScreen) | Qt::WindowMaximized);
 }
 
 void TFenster::naechstes_feld(bool vorwaerts) { focusNextPrevChild(vorwaerts); }
@@ -112,8 +134,9 @@ void TFenster::hilfe_oeffnen() {
 
 void TFenster::showEvent(QShowEvent* e) {
     if (!e->spontaneous()) {
-        if (beim_zeigen_zentrieren_ && !zentriert_ && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
-            zentrieren();
+        const bool faellig = (beim_zeigen_zentrieren_ && !zentriert_) || beim_zeigen_nachzentrieren_;
+        beim_zeigen_nachzentrieren_ = false;
+        if (faellig && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) zentrieren();
         fenster_faerben(this);
     }
     QDialog::showEvent(e);

@@ -25,12 +25,20 @@ public:
     static QPoint zentrier_position(const QSize& bildschirm, const QSize& fenster, int dx = 0, int dy = 0,
                                    int zusatz_oben = 50);
 
+    // `lage` moved so that a window of size `fenster` stays inside the work area `arbeit`.
+    static QPoint auf_arbeitsflaeche(const QPoint& lage, const QSize& fenster, const QRect& arbeit);
+
     // Offsets of the centring (0, 0 and 50 pixels below the centre by default).
     void versatz_setzen(int dx, int dy, int zusatz_oben = 50);
-    // Centres the window on the primary screen now.
+    // Centres the window on the primary screen now, inside its work area; a window not shown yet is
+    // centred again by its final size when it is shown.
     void zentrieren();
     // Centres the window when it is shown for the first time (on by default).
     void beim_zeigen_zentrieren(bool an) { beim_zeigen_zentrieren_ = an; }
+
+    // The window covers the work area of the primary screen, its frame and title bar included
+    // (maximised), so nothing of it lies below the taskbar or the screen edge.
+    void arbeitsflaeche_fuellen();
 
     // Help context of the window: F1 and hilfe_oeffnen() show its page (0: the index).
     void hilfe_kontext_setzen(int kontext) { hilfe_kontext_ = kontext; }
@@ -57,5 +65,6 @@ private:
     int hilfe_kontext_ = 0;
     bool beim_zeigen_zentrieren_ = true;
     bool zentriert_ = false;
+    bool beim_zeigen_nachzentrieren_ = false;
     bool tasten_navigation_ = true;
 };

@@ -60,6 +60,37 @@ TEST(TFenster, CentringArithmetic) {
     EXPECT_EQ(w.pos(), bild.topLeft() + QPoint((bild.width() - 300) / 2 + 10, (bild.height() - 200) / 2 + 55));
 }
 
+TEST(TFenster, WindowsStayInsideTheWorkArea) {
+    const QRect arbeit(0, 30, 1600, 940);
+    struct Fall { QPoint lage; QSize fenster; QPoint erwartet; };
+    const Fall faelle[] = {
+        {{100, 100}, {400, 300}, {100, 100}},     // inside: unchanged
+        {{1400, 800}, {400, 300}, {1200, 670}},   // past the right and bottom edge
+        {{-50, 0}, {400, 300}, {0, 30}},          // above and left of the work area
+        {{-100, 0}, {1800, 1100}, {0, 30}},       // larger: the top left corner stays visible
+    };
+    for (const Fall& f : faelle) EXPECT_EQ(TFenster::auf_arbeitsflaeche(f.lage, f.fenster, arbeit), f.erwartet);
+}
+
+TEST(TFenster, AWindowCentredBeforeItIsShownIsCentredByItsFinalSize) {
+    TFenster w;
+    auto* lay = new QVBoxLayout(&w);
+    auto* feld = new QLineEdit(&w);
+    feld->setMinimumSize(500, 20);
+    lay->addWidget(feld);
+    w.zentrieren();  // as the window preparation does, before the window is filled and shown
+    feld->setMinimumSize(700, 300);
+    w.show();
+    QApplication::processEvents();
+    const QRect bild = QGuiApplication::primaryScreen()->geometry();
+    const QRect arbeit = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_GE(w.width(), 700);
+    const QPoint erwartet = TFenster::auf_arbeitsflaeche(
+        bild.topLeft() + TFenster::zentrier_position(bild.size(), w.frameGeometry().size()), w.frameGeometry().size(),
+        arbeit);
+    EXPECT_EQ(w.pos(), erwartet);
+}
+
 TEST(TFenster, EnterAndArrowsMoveTheFocusButNotInsideTheMemo) {
     Formular f;
     f.e1->setFocus();

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 
 #include "befehle_tabelle.h"
 #include "stilmanager.h"
@@ -54,6 +55,9 @@ TEST_F(Tform21Test, ColumnsFollowTheLayout) {
     Tform21* t = tabelle_oeffnen();
     const TFilterGrid* g = t->FilterGrid1;
     EXPECT_TRUE(t->isVisible());
+    // Maximised: the window manager fits window and frame to the work area, so the button bar
+    // at its bottom shows whole.
+    EXPECT_TRUE(t->isMaximized());
     ASSERT_EQ(g->spalten_anzahl(), 6);
     EXPECT_EQ(g->zeile_texte(0),
               (QStringList{" Nr. ", "Datum", "Behandelnder Arzt", "Kosten für den Arztbesuch", "", "Sonstiges 1"}));

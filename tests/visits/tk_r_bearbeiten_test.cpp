@@ -1,6 +1,7 @@
 #include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 
 #include "aufenthalt_testhilfe.h"
 #include "besuch.h"
@@ -45,6 +46,9 @@ TEST_F(StaysTabelle, ListsTheStaysNewestFirstWithTheFirstRowsDetails) {
     TK_R_bearbeiten* t = k_r_bearbeiten();
     ASSERT_TRUE(t->isVisible());
     EXPECT_TRUE(meldungen.gezeigt.empty());
+    // Maximised: the window manager fits window and frame to the work area, so the button bar
+    // at its bottom shows whole.
+    EXPECT_TRUE(t->isMaximized());
     EXPECT_EQ(t->windowTitle(), "Krankenhaus/Reha bearbeiten/ansehen");
     EXPECT_EQ(auswahl_code, 8);
     EXPECT_EQ(t->FilterGrid1->zeile_texte(0),
