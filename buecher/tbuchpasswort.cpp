@@ -52,6 +52,7 @@ TBuchPasswort::TBuchPasswort(const QString& buch, QWidget* parent) : TFenster(pa
     Button3 = k.knopf[2];
     haupt->addWidget(Panel2);
 
+    enter_knopf_setzen(Button1);  // Enter in the password field: "Weiter >>"
     connect(Button1, &QPushButton::clicked, this, &TBuchPasswort::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TBuchPasswort::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TFenster::hilfe_oeffnen);

@@ -67,6 +67,7 @@ Tdat_anlegen::Tdat_anlegen(QWidget* parent) : TFenster(parent) {
     Button3 = k.knopf[2];
     haupt->addWidget(Panel2);
 
+    enter_knopf_setzen(Button1);  // Enter in the name field: "Anlegen >>"
     connect(Button1, &QPushButton::clicked, this, &Tdat_anlegen::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &Tdat_anlegen::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TFenster::hilfe_oeffnen);

@@ -100,7 +100,7 @@ void Tloeschen::Button1Click() {
     // Another book's protection holds for its deletion too.
     bool loeschen = false;
     if (ist_aktiv || !buch_geschuetzt(name) || TBuchPasswort::abfragen(name, kLoeschenPasswortFalsch))
-        loeschen = frage(loeschfrage(name), MeldungArt::Warnung, Knoepfe::JaAbbrechen) == Antwort::Ja;
+        loeschen = frage(loeschfrage(name), MeldungArt::Warnung, Knoepfe::JaAbbrechen, Vorgabe::Nein) == Antwort::Ja;
 
     if (loeschen) {
         const QStringList fehler = buch_loeschen(name);

@@ -369,7 +369,7 @@ void TBack5::sichern() {
 }
 
 void TBack5::wiederherstellen() {
-    if (frage(kWiederherstellFrage, MeldungArt::Information, Knoepfe::JaNein) != Antwort::Ja) return;
+    if (frage(kWiederherstellFrage, MeldungArt::Information, Knoepfe::JaNein, Vorgabe::Nein) != Antwort::Ja) return;
     const WiederherstellErgebnis r =
         dateien_wiederherstellen(quelle, ziel, gewaehlte_dateien(), [this](const QString& von, const QString& nach) {
             Edit3->setText(anzeige(von));

@@ -71,6 +71,7 @@ TPasswort::TPasswort(QWidget* parent) : TFenster(parent) {
     Button1->setDefault(true);
     Button1->setAutoDefault(true);
 
+    enter_knopf_setzen(Button1);  // Enter in the password field: "Weiter >>"
     connect(Button1, &QPushButton::clicked, this, &TPasswort::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TPasswort::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TPasswort::Button3Click);

@@ -31,7 +31,8 @@ QString titel_oder_eigener(const QString& titel) {
 }  // namespace
 
 MeldungsBox::MeldungsBox(const QString& text, MeldungArt art, const QString& titel, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("MeldungsBox"));
     setWindowTitle(titel_oder_eigener(titel));
     setModal(true);

@@ -842,7 +842,7 @@ void Tkh_bearbeiten::Button1Click() {
 }
 
 void Tkh_bearbeiten::Button3Click() {
-    if (frage(kLoeschFrage, MeldungArt::Warnung, Knoepfe::JaNein) != Antwort::Ja) {
+    if (frage(kLoeschFrage, MeldungArt::Warnung, Knoepfe::JaNein, Vorgabe::Nein) != Antwort::Ja) {
         hauptfenster_aktualisieren();
         return;
     }

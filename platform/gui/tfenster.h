@@ -4,7 +4,9 @@
 // previous control, F1 and a help button opening the help page of the window's context.
 
 #include <QDialog>
+#include <QAbstractButton>
 #include <QPoint>
+#include <QPointer>
 #include <QSize>
 #include <functional>
 
@@ -49,6 +51,10 @@ public:
     // button presses it.
     void tasten_navigation_setzen(bool an) { tasten_navigation_ = an; }
     bool tasten_navigation() const { return tasten_navigation_; }
+    // Enter outside a button and a multi-line field presses `knopf` (the window's confirm
+    // button) instead of moving on; nullptr: Enter moves on.
+    void enter_knopf_setzen(QAbstractButton* knopf) { enter_knopf_ = knopf; }
+    QAbstractButton* enter_knopf() const { return enter_knopf_; }
     // Moves the focus to the next (or previous) control in tab order.
     void naechstes_feld(bool vorwaerts = true);
 
@@ -67,4 +73,5 @@ private:
     bool zentriert_ = false;
     bool beim_zeigen_nachzentrieren_ = false;
     bool tasten_navigation_ = true;
+    QPointer<QAbstractButton> enter_knopf_;
 };

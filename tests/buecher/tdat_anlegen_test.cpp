@@ -54,7 +54,7 @@ TEST_F(AnlegenTest, ErstesBuchBekommtAchtLeereDateienUndDieStammdaten) {
     EXPECT_EQ(neuanlage_hinweis, 1);
     EXPECT_EQ(fenster_offen, 1);
     tippen(d->Edit1, QStringLiteral("Anna"));
-    d->Button1->click();
+    enter_druecken(d->Edit1);  // Enter confirms as "Anlegen >>" does
 
     EXPECT_TRUE(meldungen.gezeigt.empty()) << meldungen.texte().join(u'|').toStdString();
     for (const QString& datei : kDateien) {

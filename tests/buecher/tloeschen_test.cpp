@@ -78,6 +78,7 @@ TEST_F(LoeschenTest, AnderesBuchVerliertSeineDateienUndNurSeineReihen) {
     ASSERT_EQ(meldungen.gezeigt.size(), 1u);
     EXPECT_EQ(meldungen.gezeigt[0].text, kFrageBernd);
     EXPECT_EQ(meldungen.gezeigt[0].art, MeldungArt::Warnung);
+    EXPECT_EQ(meldungen.gezeigt[0].vorgabe, Vorgabe::Nein);  // a careless Enter deletes nothing
     EXPECT_EQ(dateien(), (QStringList{QStringLiteral("Anna.Sal"), QStringLiteral("Anna.blt"), QStringLiteral("Anna.sti"),
                                       QStringLiteral("Bernd.pef"), QStringLiteral("Bernd.tem"),
                                       QStringLiteral("Berndt.Sal"), QStringLiteral("Berndt.blt"),

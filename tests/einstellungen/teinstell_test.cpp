@@ -72,6 +72,8 @@ TEST_F(TEinstellTest, OpensWithTheBooksValuesOnEveryPage) {
         EXPECT_EQ(e->PageControl1->tabText(1), QStringLiteral("Zuzahlung"));
         EXPECT_EQ(e->PageControl1->tabText(2), QStringLiteral("Impfbuch"));
         EXPECT_EQ(e->PageControl1->tabText(3), QStringLiteral("Pfad zur Hausapotheke"));
+        // No income calculator yet: "Berechnen" does nothing, so it is disabled.
+        EXPECT_FALSE(e->Button5->isEnabled());
         EXPECT_EQ(e->RxSpinEdit1->value(), 5);
         EXPECT_TRUE(e->CheckBox1->isChecked());
         EXPECT_EQ(e->Edit9->text(), QStringLiteral("EUR"));
@@ -274,6 +276,7 @@ TEST_F(TEinstellTest, CalculateStoresTheCoPaymentValuesAndHandsThemOn) {
         e->RxSpinEdit3->setValue(2);
         e->CurrencyEdit2->setText(QStringLiteral("3000"));
         e->Edit2->setText(QStringLiteral("nicht gespeichert"));
+        EXPECT_TRUE(e->Button5->isEnabled());
         e->Button5->click();
         e->Button2->click();
     });

@@ -40,9 +40,10 @@ protected:
     std::function<void(TPasswort*)> handlung;
 };
 
-void eingeben_und_weiter(TPasswort* p, const QString& text) {
+void eingeben_und_weiter(TPasswort* p, const QString& text, bool mit_enter = false) {
     tippen(p->Edit1, text);
-    p->Button1->click();
+    if (mit_enter) enter_druecken(p->Edit1);  // Enter confirms as "Weiter >>" does
+    else p->Button1->click();
 }
 
 }  // namespace
@@ -60,12 +61,15 @@ TEST_F(PasswortAbfrageTest, EingabenGegenBeideFormen) {
         QString feld;
         QString eingabe;
         bool richtig;
+        bool mit_enter = false;
     };
     const QString sommer = passwort_digest(QStringLiteral("Sommer"));
     const QString sechzehn = passwort_digest(QStringLiteral("Geheim-123456789"));  // the entry keeps 15
     const Fall faelle[] = {
         {sommer, QStringLiteral("Sommer"), true},
+        {sommer, QStringLiteral("Sommer"), true, true},
         {sommer, QStringLiteral("sommer"), false},
+        {sommer, QStringLiteral("sommer"), false, true},
         {sommer, QString(), false},
         {passwort_verschluesseln(QStringLiteral("alt")), QStringLiteral("alt"), true},
         {passwort_verschluesseln(QStringLiteral("alt")), QStringLiteral("alt2"), false},
@@ -78,7 +82,7 @@ TEST_F(PasswortAbfrageTest, EingabenGegenBeideFormen) {
         enden = 0;
         gezeigt = 0;
         meldungen.gezeigt.clear();
-        handlung = [&](TPasswort* p) { eingeben_und_weiter(p, f.eingabe); };
+        handlung = [&](TPasswort* p) { eingeben_und_weiter(p, f.eingabe, f.mit_enter); };
         EXPECT_EQ(abfrage(QStringLiteral("Anna")), f.richtig) << f.eingabe.toStdString();
         EXPECT_EQ(gezeigt, 1);
         EXPECT_EQ(titel, QStringLiteral("Salvorantes -Master Zugangskontrolle"));

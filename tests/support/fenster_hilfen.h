@@ -15,3 +15,14 @@ inline void tippen(QWidget* ziel, const QString& text) {
         QApplication::sendEvent(ziel, &los);
     }
 }
+
+// Presses Enter in `feld` as the user does: its window shown and active, the field focused.
+inline void enter_druecken(QWidget* feld) {
+    QWidget* fenster = feld->window();
+    if (!fenster->isVisible()) fenster->show();
+    fenster->activateWindow();
+    feld->setFocus();
+    QApplication::processEvents();
+    QKeyEvent druck(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(feld, &druck);
+}

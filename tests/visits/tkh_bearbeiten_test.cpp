@@ -192,6 +192,7 @@ TEST_F(Editor, DeleteTakesTheFirstLinkedMedicationAndLabRecordAndReopensTheTable
         EXPECT_FALSE(f->isVisible());
     });
     EXPECT_EQ(meldungen.texte(), QStringList{kLoeschFrage});
+    EXPECT_EQ(meldungen.gezeigt[0].vorgabe, Vorgabe::Nein);
     EXPECT_EQ(aerzte(buch()), QStringList{"Dr. A"});
     const auto med = TypDatei<TMedi_satz>(pfad("Test.med")).alle();
     ASSERT_EQ(med.size(), 2u);
