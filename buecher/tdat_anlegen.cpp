@@ -115,9 +115,17 @@ void Tdat_anlegen::Button1Click() {
     // or password of the book that was active before.
     stamm_lesen();
     hauptfenster_aktualisieren();
-    if (neuanlage_hinweis == 1) buecher_befehl(QStringLiteral("StammdatenPasswort1Click"));
+    const bool stammdaten_offen =
+        neuanlage_hinweis == 1 && buecher_befehl(QStringLiteral("StammdatenPasswort1Click"));
     buecher_tabelle_einlesen();
-    fenster_offen = 0;
+    // The master-data dialog stays open without blocking: the main window stays prepared for it
+    // (data panel hidden) until it closes.
+    if (stammdaten_offen) {
+        fenster_offen = 1;
+        buecher_zuruecktreten();
+    } else {
+        fenster_offen = 0;
+    }
 }
 
 void Tdat_anlegen::Button2Click() {

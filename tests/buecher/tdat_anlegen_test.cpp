@@ -72,6 +72,10 @@ TEST_F(AnlegenTest, ErstesBuchBekommtAchtLeereDateienUndDieStammdaten) {
     EXPECT_EQ(stammdaten->windowTitle(), QStringLiteral("Bitte geben Sie Ihre Stammdaten ein."));
     EXPECT_EQ(stammdaten->PageControl1->currentWidget(), stammdaten->TabSheet1);
     EXPECT_TRUE(modal_gezeigt.isEmpty());
+    // The main window stays prepared (data panel hidden) while the master data are open.
+    EXPECT_EQ(fenster_offen, 1);
+    stammdaten->Button2->click();
+    EXPECT_EQ(fenster_offen, 0);
 }
 
 TEST_F(AnlegenTest, JaZuJederFrageLeertAlleAchtDateien) {
