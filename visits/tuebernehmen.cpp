@@ -103,7 +103,12 @@ void Treha_krank::Button1Click() {
     Tuebernehmen* waehler = Tuebernehmen::instanz();
     waehler->Button1->setEnabled(false);
     waehler->daten_einlesen();
-    if (waehler->ListBox1->count() > 0) waehler->Button1->setEnabled(true);
+    if (waehler->ListBox1->count() > 0) {
+        // The first clinic is chosen for real, so "Weiter" never opens an empty entry.
+        waehler->ListBox1->setCurrentRow(0);
+        waehler->ListBox1->item(0)->setSelected(true);
+        waehler->ListBox1Click(waehler->ListBox1->item(0));
+    }
 }
 
 void Treha_krank::Button2Click() {
@@ -160,6 +165,8 @@ Tuebernehmen::Tuebernehmen(QWidget* parent) : TFenster(parent) {
 
     connect(ListBox1, &QListWidget::itemClicked, this, &Tuebernehmen::ListBox1Click);
     connect(ListBox1, &QListWidget::itemActivated, this, &Tuebernehmen::ListBox1Click);
+    // Moving through the list with the keys chooses too.
+    connect(ListBox1, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* e) { ListBox1Click(e); });
     connect(Button1, &QPushButton::clicked, this, &Tuebernehmen::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &Tuebernehmen::Button2Click);
     connect(Button3, &QPushButton::clicked, this, [] { hilfe_zeigen(210); });

@@ -56,12 +56,14 @@ protected:
 TEST_F(Erweitern, ChooserListsEachClinicOnceAndWeiterFillsFromItsLastStay) {
     // Left from an earlier use of the entry.
     Tkh_eingabe::instanz()->CheckBox2->setChecked(true);
+    Tuebernehmen::gewaehlte_klinik = QStringLiteral("Reha Süd");
     bool eingegeben = false;
     erweitern(
         [&](Tuebernehmen* w) {
             EXPECT_EQ(eintraege(w->ListBox1), (QStringList{"Klinik A", "Klinik B", " Reha Süd "}));
+            // Without a click the first clinic is chosen for real: "Weiter" takes it.
             EXPECT_TRUE(w->Button1->isEnabled());
-            eintrag_klicken(w->ListBox1, 0);
+            EXPECT_TRUE(w->ListBox1->item(0)->isSelected());
             EXPECT_EQ(Tuebernehmen::gewaehlte_klinik, "Klinik A");
             w->Button1->click();
         },
