@@ -315,8 +315,7 @@ void TDateneingabe::Button1Click() {
         naechste_kennung = 1;
         datum_text = DateEdit1->text().left(10);
         if (!datum_pruefen()) {
-            meldung(kFalschesDatum, MeldungArt::Information);
-            setWindowTitle(QStringLiteral("Daten eingeben"));  // no earlier success stays in view
+            meldung(kFalschesDatum, MeldungArt::Information);  // the caption stays as it is
             return;
         }
         if (Edit[2]->text().isEmpty() || !(cp1252::encode(datum_text) > QByteArrayLiteral(" . .   "))) {

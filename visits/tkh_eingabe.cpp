@@ -357,8 +357,7 @@ void Tkh_eingabe::vorbereiten() {
         DateEdit1->leeren();
         DateEdit2->leeren();
         DateEdit3->leeren();
-        // A new stay never takes over the remark of an entry left unsaved.
-        Memo1->clear();
+        // The remark keeps its text from the last use, as in the visit entry.
         puffer.leeren();
     }
     dsAnzeigen();

@@ -279,3 +279,15 @@ TEST_F(Aufenthaltseingabe_, LabelCommandWithoutLabelFileCreatesItAndOpensNothing
 }
 
 }  // namespace
+
+// Opening for a new stay empties the fields but keeps the remark's text from the last use.
+TEST_F(Aufenthaltseingabe_, ANewStayKeepsTheRemarkLeftInTheEntry) {
+    eingeben([&](Tkh_eingabe* f) {
+        f->Edit[1]->setText("Klinik Süd");
+        f->Memo1->setPlainText("Noch offen");
+    });
+    eingeben([&](Tkh_eingabe* f) {
+        EXPECT_EQ(f->Edit[1]->text(), "");
+        EXPECT_EQ(f->Memo1->toPlainText(), "Noch offen");
+    });
+}
