@@ -10,6 +10,8 @@
 
 #include "aufenthalt_satz.h"
 #include "fensterfarben.h"
+#include "globale_saetze.h"
+#include "haus.h"
 
 Knopfbalken knopfbalken_anlegen(QWidget* fenster) {
     Knopfbalken k;
@@ -60,4 +62,14 @@ void aufenthalt_texte_lesen(Aufenthaltseingabe& e, std::span<QLineEdit* const> e
     e.station = edit[8]->text();
     e.zimmer_nr = edit[9]->text();
     e.weiterbehandlung = edit[16]->text();
+}
+
+void hausapotheke_auffrischen() {
+    // A missing link record leaves haus_satz as it is: the flag decides alone.
+    (void)haus_lesen();
+    if (haus_satz.anzeigen == 1) Dir_hausapo();
+    else haus_satz.anzeigen = 0;
+    // A failed write keeps the old record, which the next refresh reads again; the editor opens
+    // all the same (the store has nothing to report to the user here).
+    (void)haus_speichern();
 }

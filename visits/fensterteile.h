@@ -40,3 +40,8 @@ int gezeigte_liste(std::span<QListWidget* const> listen);
 // admitted by, diagnosis, head physician, ward physician, physician in charge, ward and
 // room; Edit16 the further treatment.
 void aufenthalt_texte_lesen(Aufenthaltseingabe& e, std::span<QLineEdit* const> edit);
+
+// The home-pharmacy link refreshed before the record editor opens from a table: the link
+// record read; with its show flag 1 the linked folder's files are listed, else the flag is 0;
+// the record written back.
+void hausapotheke_auffrischen();

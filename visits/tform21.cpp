@@ -27,6 +27,7 @@
 #include "tabellenstil.h"
 #include "tfiltergrid.h"
 #include "tform9.h"
+#include "visits/fensterteile.h"
 
 namespace {
 
@@ -366,6 +367,7 @@ void Tform21::Button1Click() {
     aufruf_aus_editor = 1;
     haupt_zuruecktreten();
     if (buch_geaendert == 1) buch_lesen();
+    hausapotheke_auffrischen();
     if (datensatz_nr == 0) datensatz_nr = blank_trimmen(FilterGrid1->zelle(0, 1)).toInt();
     close();
     satz_bearbeiten()();

@@ -29,6 +29,7 @@
 #include "tfiltergrid.h"
 #include "tform21.h"
 #include "tsu_krh.h"
+#include "visits/fensterteile.h"
 
 namespace {
 
@@ -399,10 +400,7 @@ void TK_R_bearbeiten::Button1Click() {
     haupt_zuruecktreten();
     kor_menue_lesen();
     if (buch_geaendert == 1) buch_lesen();
-    haus_lesen();
-    if (haus_satz.anzeigen == 1) Dir_hausapo();
-    else haus_satz.anzeigen = 0;
-    haus_speichern();
+    hausapotheke_auffrischen();
     if (datensatz_nr == 0) datensatz_nr = blank_trimmen(FilterGrid1->zelle(0, 1)).toInt();
     close();
     satz_bearbeiten()();
