@@ -187,14 +187,16 @@ void TForm1::werkzeugleiste_bauen() {
     leiste->setMovable(false);
     leiste->setFloatable(false);
     leiste->setContentsMargins(2, 2, 2, 2);
+    leiste->setIconSize(QSize(28, 28));
+    leiste->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    // Each button is its command's action, so the overflow menu offers the same commands.
     for (int i = 0; i < 16; ++i) {
-        auto* b = new QToolButton(Panel1);
+        QAction* a = leiste->addAction(style()->standardIcon(kKnoepfe[i].bild), QString::fromUtf8(kKnoepfe[i].text));
+        a->setObjectName(QStringLiteral("SpeedButton%1_Aktion").arg(i + 1));
+        a->setToolTip(QString::fromUtf8(kKnoepfe[i].hinweis));
+        connect(a, &QAction::triggered, this, [this, i] { werkzeugknopf_klick(i + 1); });
+        auto* b = qobject_cast<QToolButton*>(leiste->widgetForAction(a));
         b->setObjectName(QStringLiteral("SpeedButton%1").arg(i + 1));
-        b->setText(QString::fromUtf8(kKnoepfe[i].text));
-        b->setToolTip(QString::fromUtf8(kKnoepfe[i].hinweis));
-        b->setIcon(style()->standardIcon(kKnoepfe[i].bild));
-        b->setIconSize(QSize(28, 28));
-        b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         b->setAutoRaise(true);
         b->setFixedHeight(kKnopfHoehe);
         b->setFixedWidth(i == 14 ? kBreite15 : i == 15 ? kBreite16 : knopfbreite_);
@@ -202,9 +204,7 @@ void TForm1::werkzeugleiste_bauen() {
         QFont f = b->font();
         f.setPointSize(8);
         b->setFont(f);
-        connect(b, &QToolButton::clicked, this, [this, i] { werkzeugknopf_klick(i + 1); });
         SpeedButton[i] = b;
-        leiste->addWidget(b);
     }
 }
 
@@ -376,7 +376,7 @@ void TForm1::befehle_freigeben() {
         if (i == 9) continue;  // "Beenden"
         bool an = befehl_vorhanden(QString::fromLatin1(kKnoepfe[i].befehl));
         if (i == 4) an = an || befehl_vorhanden(QStringLiteral("SpeedButton5"));
-        SpeedButton[i]->setEnabled(an);
+        SpeedButton[i]->defaultAction()->setEnabled(an);  // the button and its overflow entry
     }
 }
 

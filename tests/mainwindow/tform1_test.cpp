@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPainter>
 #include <QScreen>
 #include <QStatusBar>
@@ -250,4 +251,37 @@ TEST_F(HauptfensterTest, DoppelklickAufTermineOeffnetDieTerminliste) {
     f->FilterGrid2->zeile_waehlen(2);
     emit f->FilterGrid2->doppelklick();
     EXPECT_EQ(liste, 1);
+}
+
+// The main window stays on its screen however wide the tool buttons are: the buttons that
+// do not fit go behind the tool bar's overflow button, whose menu starts their commands.
+TEST_F(HauptfensterTest, DieWerkzeugleisteBleibtAufDemBildschirm) {
+    buch_anlegen(QStringLiteral("Anna"));
+    TStamm_satz s{};
+    s.knopf_breite = 110;
+    datei_schreiben(QStringLiteral("Anna.sti"), roh(s));
+    optionen_lesen();
+    stamm_lesen();
+    TForm1* f = hauptfenster();
+    f->show();
+    QApplication::processEvents();
+    const QRect bild = f->screen()->availableGeometry();
+    EXPECT_LE(f->width(), bild.width());
+    EXPECT_LE(f->minimumSizeHint().width(), bild.width());
+    auto* weiter = f->Panel1->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+    ASSERT_NE(weiter, nullptr);
+    EXPECT_TRUE(weiter->isVisible());
+    QMenu* menue = weiter->menu();
+    ASSERT_NE(menue, nullptr);
+    QStringList versteckt;
+    for (QToolButton* b : f->SpeedButton)
+        if (!b->isVisibleTo(f->Panel1)) versteckt << b->text();
+    ASSERT_FALSE(versteckt.isEmpty());
+    QStringList im_menue;
+    for (QAction* a : menue->actions()) im_menue << a->text();
+    EXPECT_EQ(im_menue, versteckt);
+    EXPECT_EQ(versteckt.last(), QStringLiteral("Einstellungen"));
+    // A disabled command is disabled in the menu too.
+    f->SpeedButton[15]->defaultAction()->setEnabled(false);
+    EXPECT_FALSE(menue->actions().last()->isEnabled());
 }
