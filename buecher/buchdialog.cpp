@@ -87,7 +87,8 @@ Buchliste buchliste_bauen(QWidget* eltern, const QStringList& zeilen) {
     return b;
 }
 
-void buchliste_fuellen(QListWidget* liste) {
+void buchliste_fuellen(QListWidget* liste, Qt::Alignment ausrichtung) {
     liste->clear();
     liste->addItems(buchdateien_auflisten());
+    for (int i = 0; i < liste->count(); ++i) liste->item(i)->setTextAlignment(ausrichtung | Qt::AlignVCenter);
 }

@@ -38,4 +38,4 @@ struct Buchliste {
 };
 Buchliste buchliste_bauen(QWidget* eltern, const QStringList& zeilen);
 // Fills the list with the ".Sal" files of the program folder that name a valid book.
-void buchliste_fuellen(QListWidget* liste);
+void buchliste_fuellen(QListWidget* liste, Qt::Alignment ausrichtung = Qt::AlignLeft);

@@ -50,7 +50,7 @@ TWechseln::TWechseln(QWidget* parent) : TFenster(parent) {
 }
 
 void TWechseln::liste_fuellen() {
-    buchliste_fuellen(FileListBox1);
+    buchliste_fuellen(FileListBox1, Qt::AlignRight);  // the switch list stands right-aligned
     Button1->setEnabled(false);
 }
 

@@ -102,6 +102,7 @@ TDateneingabe::TDateneingabe(QWidget* parent) : TFenster(parent) {
         Edit[n]->setMinimumWidth(260);
         Edit[n]->installEventFilter(this);
         zeichen_grenze_setzen(Edit[n], zeichen_grenze(n));
+        if (n == 1) erstes_feld_setzen(Edit[n]);  // Up there moves nowhere
         Label[n]->setBuddy(Edit[n]);
         raster->addWidget(Label[n], n - 1, 0);
         raster->addWidget(Edit[n], n - 1, 1, 1, 3);

@@ -165,7 +165,6 @@ Tkh_bearbeiten::Tkh_bearbeiten(QWidget* parent)
         SpeedButton[n]->setText(QStringLiteral("X"));
         SpeedButton[n]->setToolTip(QStringLiteral("Datum löschen"));
         SpeedButton[n]->setFocusPolicy(Qt::NoFocus);
-        SpeedButton[n]->setAutoRaise(true);
     }
     CurrencyEdit1 = new TWaehrungEdit(this);
     CurrencyEdit1->setObjectName(QStringLiteral("CurrencyEdit1"));

@@ -127,7 +127,6 @@ Tkh_eingabe::Tkh_eingabe(QWidget* parent) : TFenster(parent) {
         b->setObjectName(QString::fromLatin1(name));
         b->setText(QStringLiteral("X"));
         b->setToolTip(QStringLiteral("Datum löschen"));
-        b->setAutoRaise(true);
         b->setFocusPolicy(Qt::NoFocus);
         return b;
     };

@@ -60,6 +60,7 @@ protected:
         const bool enter = taste == Qt::Key_Return || taste == Qt::Key_Enter;
         if (!enter && taste != Qt::Key_Down && taste != Qt::Key_Up) return false;
         if (eigene_taste(w, taste)) return false;
+        if (taste == Qt::Key_Up && w == fenster->erstes_feld()) return true;
         if (enter && fenster->enter_knopf()) {
             if (fenster->enter_knopf()->isEnabled()) fenster->enter_knopf()->click();
             return true;

@@ -55,6 +55,9 @@ public:
     // button) instead of moving on; nullptr: Enter moves on.
     void enter_knopf_setzen(QAbstractButton* knopf) { enter_knopf_ = knopf; }
     QAbstractButton* enter_knopf() const { return enter_knopf_; }
+    // Up in this field moves nowhere (the window's first field); nullptr: Up wraps round.
+    void erstes_feld_setzen(QWidget* feld) { erstes_feld_ = feld; }
+    QWidget* erstes_feld() const { return erstes_feld_; }
     // Moves the focus to the next (or previous) control in tab order.
     void naechstes_feld(bool vorwaerts = true);
 
@@ -74,4 +77,5 @@ private:
     bool beim_zeigen_nachzentrieren_ = false;
     bool tasten_navigation_ = true;
     QPointer<QAbstractButton> enter_knopf_;
+    QPointer<QWidget> erstes_feld_;
 };

@@ -401,7 +401,21 @@ void TFilterGrid::titel_geklickt(int spalte_nr) {
     else
         richtung_ = Sortierrichtung::Aufsteigend;
     sortier_spalten_ = QStringList{titel(spalte_nr)};
+    // The highlighted record stays highlighted after the sort, wherever it moves.
+    const int alt = currentRow();
+    const auto texte = [this](int r) {
+        QStringList z;
+        for (int c = 0; c < columnCount(); ++c) z << (item(r, c) ? item(r, c)->text() : QString());
+        return z;
+    };
+    const QStringList markiert = alt >= 0 ? texte(alt) : QStringList();
     sortieren();
+    if (alt < 0 || texte(alt) == markiert) return;
+    for (int r = 0; r < rowCount(); ++r)
+        if (texte(r) == markiert) {
+            setCurrentCell(r, currentColumn() < 0 ? 0 : currentColumn());
+            break;
+        }
 }
 
 void TFilterGrid::sortieren() {

@@ -74,10 +74,14 @@ TEST(TFilterGrid, ACaptionClickSortsAscendingThenReversesAndUnknownCaptionsKeepT
     EXPECT_EQ(spalte_lesen(g, 0), (QStringList{"1", "2", "3"}));
     EXPECT_EQ(g.sortier_spalte(), -1);
 
+    // The highlighted record ("2") stays highlighted wherever the sort moves it.
+    g.setCurrentCell(1, 1);
     emit g.horizontalHeader()->sectionClicked(1);
     EXPECT_EQ(spalte_lesen(g, 0), (QStringList{"2", "1", "3"}));
+    EXPECT_EQ(g.currentRow(), 0);
     emit g.horizontalHeader()->sectionClicked(1);
     EXPECT_EQ(spalte_lesen(g, 0), (QStringList{"3", "1", "2"}));
+    EXPECT_EQ(g.currentRow(), 2);
     EXPECT_EQ(g.sortier_richtung(), Sortierrichtung::Absteigend);
 
     g.titel_sortierung_setzen(false);

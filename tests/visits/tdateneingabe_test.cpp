@@ -408,3 +408,17 @@ TEST_F(Dateneingabe, DrawsWithTheColoursOfTheColourRecord) {
 }
 
 }  // namespace
+
+TEST_F(Dateneingabe, UpInTheFirstFieldMovesNowhere) {
+    eingeben([&](TDateneingabe* f) {
+        f->show();
+        QApplication::setActiveWindow(f);
+        f->Edit[1]->setFocus();
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), f->Edit[1]);
+        taste(f->Edit[1], Qt::Key_Up);
+        EXPECT_EQ(QApplication::focusWidget(), f->Edit[1]);
+        taste(f->Edit[1], Qt::Key_Down);
+        EXPECT_EQ(QApplication::focusWidget(), f->Edit[2]);
+    });
+}
