@@ -4,7 +4,7 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
-#include <QSaveFile>
+#include "storage/datei_ersetzen.h"
 #include <QScreen>
 #include <algorithm>
 #include <cctype>
@@ -122,17 +122,6 @@ bool farben_einlesen() {
     if (f.read(reinterpret_cast<char*>(&s), sizeof s) != static_cast<qint64>(sizeof s)) return false;
     farb_satz = s;
     return true;
-}
-
-// Writes `inhalt` as the whole file, beside it first and then renamed over it.
-bool datei_ersetzen(const QString& pfad, const QByteArray& inhalt) {
-    QSaveFile f(pfad);
-    if (!f.open(QIODevice::WriteOnly)) return false;
-    if (f.write(inhalt) != inhalt.size()) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
 }
 
 QByteArray satz_bytes() {

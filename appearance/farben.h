@@ -40,7 +40,7 @@ void farben_grundwerte(TFarb_satz& satz);
 void farben_lesen();
 // Writes farb_satz over the first record of "farben.frb" (creating the file when it is
 // missing). On failure tells the user and returns false; the file keeps its old content.
-bool farben_speichern();
+[[nodiscard]] bool farben_speichern();
 // Sets the defaults in farb_satz and writes them as the one record of a new "farben.frb",
 // then reads the file back. When the file cannot be written the user is told once and the
 // defaults stay in memory.
@@ -66,7 +66,7 @@ QStringList installierte_schriften(int kapazitaet);
 // Returns true when the file named a style (a non-empty line).
 bool style_lesen();
 // Rewrites "Styledat.txt" with aktiver_style as its only line.
-bool style_speichern();
+[[nodiscard]] bool style_speichern();
 
 // The sixteen custom colours of the colour choice, slots "ColorA" to "ColorP".
 // An empty slot holds no colour.
@@ -74,4 +74,4 @@ using EigeneFarben = std::array<std::optional<std::int32_t>, 16>;
 EigeneFarben eigene_farben_lesen();
 // Writes the slots that hold a colour into "farb.txt"; lines with other names, and slots
 // without a colour, stay as they are in the file.
-bool eigene_farben_speichern(const EigeneFarben& farben);
+[[nodiscard]] bool eigene_farben_speichern(const EigeneFarben& farben);

@@ -90,7 +90,7 @@ void zahlen_ausgeben() {
     }
     const double t_mitte = sekunden([&] {
         const QByteArray neu = satz(kAnzahl / 2);
-        geordnet_einfuegen(art, p, neu.constData(), 1);
+        if (!geordnet_einfuegen(art, p, neu.constData(), 1)) std::fprintf(stderr, "store in the middle failed\n");
     });
     std::printf("store in the middle (scan and rewrite): %.3f s\n", t_mitte);
 

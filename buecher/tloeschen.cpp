@@ -118,7 +118,9 @@ void Tloeschen::Button1Click() {
             TWechseln::ohne_warten_oeffnen(kNeueDatendateiTitel);
         }
     }
-    optionen_speichern();
+    // The routine shows a failure; the book is gone either way, and a stored name of a book
+    // that no longer exists is ignored at the next start.
+    (void)optionen_speichern();
     stamm_lesen();
     buecher_erneuern();
 }

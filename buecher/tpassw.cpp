@@ -120,7 +120,7 @@ void TPassw::CheckBox1Click(bool an) {
 void TPassw::Button1Click() {
     if (fertig_) return;
     fertig_ = true;
-    passwort_einstellen(Edit1->text(), Edit2->text());
+    (void)passwort_einstellen(Edit1->text(), Edit2->text());  // shows every outcome itself
     done(QDialog::Accepted);
     neuanlage_hinweis = 0;
     buecher_erneuern();

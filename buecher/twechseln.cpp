@@ -68,7 +68,9 @@ void TWechseln::Button1Click() {
     messreihe_name = name;
     dokumente_pfad = name + u'/';
     if (!datei_existiert(daten_pfad, name)) QDir().mkpath(daten_pfad + dokumente_pfad);
-    optionen_speichern();
+    // The routine shows a failure; the switch holds for this session, the next start opens
+    // the book stored before.
+    (void)optionen_speichern();
     buch_pruefen();
     // The choice lists of entry windows are filled from the new book when next needed.
     buch_geaendert = 1;

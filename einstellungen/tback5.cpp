@@ -288,7 +288,7 @@ void TBack5::RzShellTree2Click(const QString& ordner) {
 
 void TBack5::Edit2KeyUp() {
     stamm_satz.sicherungs_ordner.set(Edit2->text().left(100));
-    stamm_speichern();
+    (void)stamm_speichern();  // shows a failure; the field keeps the text for this backup
 }
 
 void TBack5::CheckBox1Click(bool an) {
@@ -308,7 +308,7 @@ void TBack5::CheckBox1Click(bool an) {
         stamm_satz.auto_sicherung = 0;
         optionen_satz.auto_sicherung = 0;
     }
-    stamm_speichern();
+    (void)stamm_speichern();  // shows a failure; the choice holds for this session
 }
 
 void TBack5::RzShellTree1Click(const QString& ordner) {

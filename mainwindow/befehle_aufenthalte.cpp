@@ -98,7 +98,7 @@ void DatenvonKrankenhausRehasuchen1Click() {
 void EingabefeldbeschriftungenfrdieKrankenhauRehaeingabendern1Click() {
     if (!datei_existiert(daten_pfad, kKoRMenueDatei)) {
         meldung(QString::fromUtf8(kDateiNeuAngelegt), MeldungArt::Information);
-        kor_menue_anlegen();
+        (void)kor_menue_anlegen();  // shows a failure itself
         return;
     }
     kor_menue_lesen();

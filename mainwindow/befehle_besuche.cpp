@@ -35,7 +35,7 @@ void eingabe_daten_laden() {
     haus_lesen();
     if (haus_satz.anzeigen == 1) Dir_hausapo();
     else haus_satz.anzeigen = 0;
-    haus_speichern();
+    if (!haus_speichern()) einstellung_speicherfehler(kHausDatei);
 }
 
 void Dateneingeben1Click() {
@@ -58,7 +58,8 @@ void Datendateisortieren1Click() {
     const QString text = QStringLiteral(" Möchten Sie das aktive Salvorantesbuch \n     ") + u'"' + aktives_buch +
                          QStringLiteral(".sal") + u'"' + QStringLiteral(" nach Datum sortieren? \n") +
                          QStringLiteral("Machen Sie bitte zuvor eine Datensicherung.\n");
-    if (frage(text, MeldungArt::Information, Knoepfe::JaNein) == Antwort::Ja) buch_sortieren();
+    if (frage(text, MeldungArt::Information, Knoepfe::JaNein) == Antwort::Ja)
+        (void)buch_sortieren();  // shows a failure itself; the book stays as it was
     hauptfenster_zurueckkehren();
 }
 
@@ -81,7 +82,7 @@ void Rubrikenbearbeiten1Click() {
 void EingabefeldbeschriftungenfrdieDateneingabendern1Click() {
     if (!datei_existiert(daten_pfad, kDatenMenueDatei)) {
         meldung(QString::fromUtf8(kDateiNeuAngelegt), MeldungArt::Information);
-        daten_menue_anlegen();
+        (void)daten_menue_anlegen();  // shows a failure itself
         return;
     }
     daten_menue_lesen();

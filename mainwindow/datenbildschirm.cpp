@@ -475,7 +475,7 @@ void Datenbild_knopf(const Datenbild_steuerung& s, int tabelle) {
             sichtbar(s.FilterGrid1, true);
             sichtbar(s.FilterGrid2, false);
             stamm_satz.haupttabelle = kTabelleFachrichtungen;
-            stamm_speichern();
+            (void)stamm_speichern();  // shows a failure; the table shown is the choice of this session
             if (sal_vorhanden()) {
                 Bildschirm_einlesen(s);
                 anpassen(s.FilterGrid1);
@@ -485,7 +485,7 @@ void Datenbild_knopf(const Datenbild_steuerung& s, int tabelle) {
             sichtbar(s.FilterGrid1, true);
             sichtbar(s.FilterGrid2, false);
             stamm_satz.haupttabelle = kTabelleZuzahlungen;
-            stamm_speichern();
+            (void)stamm_speichern();  // shows a failure; the table shown is the choice of this session
             zuzahlung_bauen(s);
             anpassen(s.FilterGrid1);
             break;
@@ -494,7 +494,7 @@ void Datenbild_knopf(const Datenbild_steuerung& s, int tabelle) {
             sichtbar(s.FilterGrid2, true);
             such_art = 2;
             stamm_satz.haupttabelle = kTabelleTermine;
-            stamm_speichern();
+            (void)stamm_speichern();  // shows a failure; the table shown is the choice of this session
             bildschirm_termine(s);
             anpassen(s.FilterGrid2);
             break;

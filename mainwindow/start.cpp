@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QDir>
 
 #include "befehle.h"
 #include "buch.h"
@@ -11,8 +12,11 @@
 #include "globale.h"
 #include "globale_saetze.h"
 #include "konvert.h"
+#include "meldung.h"
 #include "passwort.h"
+#include "pfad.h"
 #include "stamm.h"
+#include "storage/datei_ersetzen.h"
 #include "termine.h"
 #include "tform1.h"
 #include "tpasswort.h"
@@ -36,12 +40,25 @@ std::function<void()>& ende_routine() {
     static std::function<void()> f = standard_ende;
     return f;
 }
+
+bool& konvertiert_beim_start() {
+    static bool k = true;
+    return k;
+}
 }  // namespace
 
 void startzustand_setzen(const QString& programmordner) {
     // Every global to its start value (flags: books and co-payments changed, no password yet).
     globale_zuruecksetzen(programmordner);
-    version_lesen();
+    // What writes of processes that no longer run left behind; a running instance keeps its files.
+    temp_reste_entfernen(daten_pfad);
+    if (!version_lesen()) {
+        // Carrying on is right: the version stays 0, which converts nothing and rewrites no
+        // book; the files are read as they are.
+    }
+    // Older files are converted before anything reads and writes them back in the new layout.
+    // A failed conversion keeps the old version, so the next start retries the files left unchanged.
+    konvertiert_beim_start() = konvertieren_wenn_noetig();
     farben_lesen();
     optionen_lesen();
     stamm_lesen();
@@ -73,8 +90,7 @@ TForm1* programm_hochfahren() {
     splash->hide();
     delete splash;
 
-    // A failed conversion keeps the old version, so the next start retries the files left unchanged.
-    const bool konvertiert = konvertieren_wenn_noetig();
+    const bool konvertiert = konvertiert_beim_start();
 
     if (!TPasswort::abfragen() || passwort_ok == 0 || endet()) {
         delete form;
@@ -83,12 +99,15 @@ TForm1* programm_hochfahren() {
 
     // End of the start-up.
     optionen_lesen();
-    if (daten_version > 0 && daten_version < kPasswortUpgradeVersion) alte_passwoerter_entfernen();
+    // When the old passwords cannot all be removed, the old version stays, so the next start
+    // tries again.
+    const bool aufgeraeumt = !(daten_version > 0 && daten_version < kPasswortUpgradeVersion) || alte_passwoerter_entfernen();
     programm_version = kProgrammVersion;
-    if (konvertiert) {
+    if (konvertiert && aufgeraeumt) {
         daten_version = kDatenVersion;
-        version_speichern();
-        version_lesen();
+        // Shows a failure; the program runs on the data as they are, and the next start
+        // sees the old version and does what is left once more.
+        if (version_speichern()) version_lesen();
     }
     hauptfenster_aktualisieren();
     form->showMaximized();
@@ -96,7 +115,12 @@ TForm1* programm_hochfahren() {
 }
 
 int salvorantes_starten(QApplication& app) {
-    startzustand_setzen(QCoreApplication::applicationDirPath());
+    const QString daten = daten_ordner_bestimmen();
+    if (!QDir().mkpath(daten)) {
+        meldung(kDatenordnerFehlt.arg(QDir::toNativeSeparators(daten)), MeldungArt::Fehler);
+        return 1;
+    }
+    startzustand_setzen(daten);
     bereiche_einrichten();
     TForm1* form = programm_hochfahren();
     if (!form) return 0;

@@ -14,7 +14,11 @@ inline const QString kProgrammVersion = QStringLiteral("6.35");
 inline constexpr int kDatenVersion = 635;
 
 
-// The start-up state: program folder, data version, flags, colours, options, the active
+inline const QString kDatenordnerFehlt = QStringLiteral(
+    "\n  Der Datenordner \"%1\" konnte nicht angelegt werden.  \n"
+    "  Salvorantes kann ohne ihn nichts speichern und wird beendet.  \n");
+
+// The start-up state: leftovers of crashed writes removed, older data converted, program folder, data version, flags, colours, options, the active
 // book's master data, the appointment purge, today, the co-payment years, the data-screen
 // layout, the book check and the field labels.
 void startzustand_setzen(const QString& programmordner);
@@ -25,7 +29,8 @@ void startzustand_setzen(const QString& programmordner);
 // ends the program (the main window was never shown and nothing was written).
 TForm1* programm_hochfahren();
 
-// The whole program: start-up state of the executable's folder, the registrations of the
+// The whole program: start-up state of the data folder (created when missing; see
+// daten_ordner_bestimmen), the registrations of the
 // areas (bereiche_einrichten), the main block, the message loop. Returns the exit code.
 int salvorantes_starten(QApplication& app);
 

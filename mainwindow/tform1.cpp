@@ -335,7 +335,7 @@ void TForm1::FormCreate() {
 
     knopfbreite_ = knopfbreite_aus(stamm_satz.knopf_breite);
     stamm_satz.knopf_breite = knopfbreite_;
-    optionen_speichern();
+    (void)optionen_speichern();  // shows a failure; the window is built all the same
     for (int i = 0; i < 14; ++i) SpeedButton[i]->setFixedWidth(knopfbreite_);
 
     QScreen* s = QGuiApplication::primaryScreen();
@@ -424,7 +424,8 @@ void TForm1::Datenbildschirm1Click() {
         Label2->hide();
     }
     Datenbildschirm1->setChecked(stamm_satz.datenbildschirm == 1);
-    stamm_speichern();
+    // Shows a failure; without a book nothing is stored. The choice holds for this session.
+    (void)stamm_speichern();
     stamm_lesen();
 }
 

@@ -1,5 +1,7 @@
 #include "pfad.h"
 
+#include <QCoreApplication>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -37,4 +39,23 @@ QStringList dateien_auflisten(const QString& ordner, const QString& maske) {
         if (re.match(f).hasMatch()) r << f;
     r.sort(Qt::CaseInsensitive);
     return r;
+}
+
+QString daten_ordner_bestimmen() {
+    QString o = qEnvironmentVariable("SALVORANTES_DATEN");
+    if (o.trimmed().isEmpty()) {
+        QString basis = qEnvironmentVariable("XDG_DATA_HOME");
+        // A relative value is to be ignored, like an unset one.
+        if (basis.isEmpty() || QDir::isRelativePath(basis)) basis = QDir::homePath() + QStringLiteral("/.local/share");
+        o = basis + QStringLiteral("/Salvorantes");
+    }
+    o = QDir::cleanPath(QDir(o).absolutePath());
+    if (!o.endsWith(u'/')) o += u'/';
+    return o;
+}
+
+QString programm_ordner() {
+    QString o = QCoreApplication::applicationDirPath();
+    if (!o.endsWith(u'/')) o += u'/';
+    return o;
 }

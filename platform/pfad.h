@@ -11,3 +11,11 @@ QString pfad_aufloesen(const QString& ordner, const QString& name);
 bool datei_existiert(const QString& ordner, const QString& name);
 // File names in `ordner` matching a wildcard mask ("Buch*.blt"), case-insensitive, sorted.
 QStringList dateien_auflisten(const QString& ordner, const QString& maske);
+
+// The data folder, where every file the user's work writes or reads lives (books, settings,
+// documents): the folder named by $SALVORANTES_DATEN when set, else $XDG_DATA_HOME/Salvorantes,
+// else ~/.local/share/Salvorantes. Absolute, with a trailing separator; not created here.
+QString daten_ordner_bestimmen();
+// The folder of what the program ships (help book, tune, pictures, the other executables):
+// the executable's folder, with a trailing separator.
+QString programm_ordner();

@@ -11,12 +11,12 @@
 
 // Stores buch_satz in the book's order (sort setting of stamm_satz); creates the file when it
 // is missing. Sets einfuege_position and datei_satzanzahl. False when nothing was stored.
-bool buch_speichern();
+[[nodiscard]] bool buch_speichern();
 // Writes buch_satz at einfuege_position (at the end when it is not below the record count),
 // reports the store, then puts kh_kennung into the record kind of lese_satz.
-bool buch_einfuegen();
+[[nodiscard]] bool buch_einfuegen();
 // Creates the file empty and stores buch_satz as its only record.
-bool buch_anlegen();
+[[nodiscard]] bool buch_anlegen();
 
 // Counts the records into datensatz_anzahl; lese_satz becomes the last record and datum_text
 // its date (both unchanged when the book is empty). A missing book (or none active) is
@@ -44,4 +44,4 @@ void kh_suchlisten_lesen();
 
 // Sorts the file by the sort setting through aktives_buch + ".aes"; reports a missing sort
 // setting and a failure. True when the file was sorted.
-bool buch_sortieren();
+[[nodiscard]] bool buch_sortieren();

@@ -55,6 +55,15 @@ bool verboten(QChar c) {
 
 bool rand_zeichen(QChar c) { return c == u' ' || c == u'.'; }
 
+// CON, PRN, AUX, NUL, COM1…COM9, LPT1…LPT9, also followed by an extension ("NUL.txt"):
+// Windows opens the device instead of a file.
+bool geraetename(const QString& name) {
+    const QString basis = name.section(u'.', 0, 0).trimmed().toUpper();
+    if (basis == u"CON" || basis == u"PRN" || basis == u"AUX" || basis == u"NUL") return true;
+    return basis.size() == 4 && (basis.startsWith(u"COM") || basis.startsWith(u"LPT")) && basis[3] >= u'1' &&
+           basis[3] <= u'9';
+}
+
 QString datei_liste_text(const QStringList& dateien, const char* was) {
     QString t;
     for (const QString& d : dateien)
@@ -72,6 +81,7 @@ Buchname buchname_pruefen(const QString& name) {
     for (QChar c : name)
         if (verboten(c) || c.isSurrogate()) return Buchname::Unzulaessig;
     if (!cp1252::darstellbar(name)) return Buchname::Unzulaessig;
+    if (geraetename(name)) return Buchname::Unzulaessig;
     return Buchname::Gueltig;
 }
 
@@ -142,7 +152,8 @@ Buchanlage buchdateien_anlegen(const QString& name) {
         if (ist_sal) {
             r.sal_angelegt = true;
             optionen_satz.buch_name.set(name);
-            optionen_speichern();  // a failure is reported by the routine
+            // The routine shows a failure; the book's files exist all the same.
+            if (!optionen_speichern()) r.optionen_gespeichert = false;
         }
     }
     return r;

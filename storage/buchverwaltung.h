@@ -17,12 +17,15 @@ inline const QString kBuchnameUnzulaessig = QStringLiteral(
     "\n   Der Name enthält unzulässige Zeichen.   \n\n"
     "   Nicht erlaubt sind  \\ / : * ? \" < > |  und Steuerzeichen,   \n"
     "   Zeichen außerhalb des Windows-Zeichensatzes, die Namen \".\" und \"..\"   \n"
-    "   sowie ein Leerzeichen oder ein Punkt am Anfang oder am Ende des Namens.   \n");
+    "   sowie ein Leerzeichen oder ein Punkt am Anfang oder am Ende des Namens.   \n"
+    "   Auch die Gerätenamen CON, PRN, AUX, NUL, COM1 bis COM9 und LPT1 bis LPT9   \n"
+    "   sind als Name nicht möglich.   \n");
 
 enum class Buchname { Gueltig, Leer, ZuLang, Unzulaessig };
 
 // The rule: 1 to 20 characters, all in Windows-1252, no path separator, none of
-// : * ? " < > |, no control character, not "." or "..", no blank or dot at either end.
+// : * ? " < > |, no control character, not "." or "..", no blank or dot at either end, no
+// Windows device name (CON, NUL, COM1, … also with an extension).
 Buchname buchname_pruefen(const QString& name);
 inline bool buchname_gueltig(const QString& name) { return buchname_pruefen(name) == Buchname::Gueltig; }
 // The message for a name that is not valid (empty for a valid one).
@@ -60,6 +63,8 @@ struct Buchanlage {
     bool stamm_vorhanden = false;  // the master-data file existed
     bool stamm_behalten = false;   // ... and was kept
     QStringList fehlgeschlagen;    // files that could not be created
+    bool optionen_gespeichert = true;  // false: the options kept the former book (shown)
+    bool vollstaendig() const { return fehlgeschlagen.isEmpty() && optionen_gespeichert; }
 };
 
 // Creates the files of book `name` in their order: a missing file is created empty; for an
@@ -67,7 +72,7 @@ struct Buchanlage {
 // Each time the ".Sal" file is made, the book name goes into the options record and the options
 // are stored. Files that cannot be made are passed over and listed; the others are still made.
 // Asks nothing and makes nothing for a name that is not valid.
-Buchanlage buchdateien_anlegen(const QString& name);
+[[nodiscard]] Buchanlage buchdateien_anlegen(const QString& name);
 
 // "\n  Die Datei "X" konnte nicht angelegt werden.  \n" for each file.
 QString anlegefehler_text(const QStringList& dateien);
@@ -80,7 +85,7 @@ QString anlegefehler_text(const QStringList& dateien);
 // the program folder. File names as on disk.
 QStringList loeschdateien(const QString& name);
 // Deletes those files; returns the ones that could not be deleted.
-QStringList buch_loeschen(const QString& name);
+[[nodiscard]] QStringList buch_loeschen(const QString& name);
 // "\n  Die Datei "X" konnte nicht gelöscht werden.  \n" for each file.
 QString loeschfehler_text(const QStringList& dateien);
 

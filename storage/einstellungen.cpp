@@ -5,13 +5,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <cstring>
 
 #include "globale.h"
 #include "globale_saetze.h"
+#include "konvert.h"
 #include "meldung.h"
 #include "pfad.h"
+#include "storage/datei_ersetzen.h"
 
 // ---------------------------------------------------------------------------------------
 // One-record files
@@ -30,15 +31,7 @@ SatzLesen ersten_satz_lesen(const QString& pfad, void* ziel, int groesse, qint64
 
 namespace {
 
-bool ersetzen(const QString& pfad, const QByteArray& inhalt) {
-    QSaveFile f(pfad);
-    if (!f.open(QIODevice::WriteOnly)) return false;
-    if (f.write(inhalt) != inhalt.size()) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
-}
+bool ersetzen(const QString& pfad, const QByteArray& inhalt) { return datei_ersetzen(pfad, inhalt); }
 
 }  // namespace
 
@@ -120,17 +113,22 @@ bool optionen_anlegen() {
 bool optionen_speichern() { return satz_schreiben(kOptionenDatei, optionen_satz); }
 
 bool optionen_lesen() {
-    switch (satz_lesen(kOptionenDatei, optionen_satz)) {
+    qint64 gelesen = 0;
+    switch (ersten_satz_lesen(datei_pfad(kOptionenDatei), &optionen_satz, static_cast<int>(sizeof optionen_satz),
+                              &gelesen)) {
     case SatzLesen::Fehlt: return optionen_anlegen();
     case SatzLesen::Fehler: return false;
     case SatzLesen::Gelesen: break;
     }
+    // An old, shorter options file still waiting for its conversion is not written back in
+    // the new layout: that would take it for converted.
+    const bool alt = gelesen < static_cast<qint64>(sizeof optionen_satz) && konvertierung_noetig();
     QString name = optionen_satz.buch_name.get();
     if (!buchname_zulaessig(name)) name.clear();
     aktives_buch = name;
     dokumente_pfad = name + u'/';
     if (!name.isEmpty() && !datei_existiert(daten_pfad, name)) QDir().mkpath(daten_pfad + dokumente_pfad);
-    return optionen_speichern();
+    return alt || optionen_speichern();
 }
 
 // ---------------------------------------------------------------------------------------

@@ -20,39 +20,39 @@ inline const QString kDruckerDatei = QStringLiteral("Drucker.drk");
 // "Salvorantes.opt": optionen_lesen also sets aktives_buch and dokumente_pfad from the record,
 // creates the book's document folder and writes the record back; a missing file is created
 // with an empty book name and aktives_buch stays as it was.
-bool optionen_anlegen();
-bool optionen_speichern();
+[[nodiscard]] bool optionen_anlegen();
+[[nodiscard]] bool optionen_speichern();
 bool optionen_lesen();
 
 // "Version.ver": version_lesen sets daten_version from the file and does not create it (a
 // missing file leaves daten_version as it is); version_speichern writes daten_version over
 // the first record, creating the file when it is missing; version_anlegen creates it empty.
-bool version_anlegen();
-bool version_speichern();
+[[nodiscard]] bool version_anlegen();
+[[nodiscard]] bool version_speichern();
 bool version_lesen();
 
 // "Datenbild.dtb".
-bool datenbild_anlegen();
-bool datenbild_speichern();
+[[nodiscard]] bool datenbild_anlegen();
+[[nodiscard]] bool datenbild_speichern();
 bool datenbild_lesen();
 
 // Field labels of visits, stays and the pain diary. _anlegen sets the default slots and
 // leaves the other slots as the record holds them.
-bool daten_menue_anlegen();
-bool daten_menue_speichern();
+[[nodiscard]] bool daten_menue_anlegen();
+[[nodiscard]] bool daten_menue_speichern();
 bool daten_menue_lesen();
-bool kor_menue_anlegen();
-bool kor_menue_speichern();
+[[nodiscard]] bool kor_menue_anlegen();
+[[nodiscard]] bool kor_menue_speichern();
 bool kor_menue_lesen();
-bool schmerz_menue_anlegen();
-bool schmerz_menue_speichern();
+[[nodiscard]] bool schmerz_menue_anlegen();
+[[nodiscard]] bool schmerz_menue_speichern();
 bool schmerz_menue_lesen();
 
 // "Drucker.drk": _anlegen sets the twelve print-job entries (the first 624 bytes); the rest
 // of the record stays as it is in memory. Also the printer window's reset.
 // _speichern zeroes the reserved bytes. _lesen reads a short file over the defaults.
-bool drucker_anlegen();
-bool drucker_speichern();
+[[nodiscard]] bool drucker_anlegen();
+[[nodiscard]] bool drucker_speichern();
 bool drucker_lesen();
 
 // Print-job codes (druck_code) the main window and the reports name.
@@ -75,10 +75,10 @@ enum class SatzLesen { Gelesen, Fehlt, Fehler };
 // gets the number of bytes read.
 SatzLesen ersten_satz_lesen(const QString& pfad, void* ziel, int groesse, qint64* gelesen = nullptr);
 // Replaces the whole file with the one record (written beside it, then renamed over it).
-bool einzigen_satz_schreiben(const QString& pfad, const void* satz, int groesse);
+[[nodiscard]] bool einzigen_satz_schreiben(const QString& pfad, const void* satz, int groesse);
 // Writes the record over the first record of the file and keeps any bytes after it; creates
 // the file when it is missing.
-bool ersten_satz_ueberschreiben(const QString& pfad, const void* satz, int groesse);
+[[nodiscard]] bool ersten_satz_ueberschreiben(const QString& pfad, const void* satz, int groesse);
 
 // Shows that the named file could not be written.
 void einstellung_speicherfehler(const QString& datei_name);

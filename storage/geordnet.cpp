@@ -2,7 +2,8 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include "storage/datei_ersetzen.h"
 #include <algorithm>
 #include <filesystem>
 #include <numeric>
@@ -117,20 +118,16 @@ SortErgebnis geordnet_sortieren(const Dateiart& art, const QString& pfad, const 
 
     QFile ein(pfad);
     if (!ein.open(QIODevice::ReadOnly)) return SortErgebnis::Fehler;
-    QSaveFile aus(pfad);
-    aus.setDirectWriteFallback(false);
-    if (!aus.open(QIODevice::WriteOnly)) return SortErgebnis::Fehler;
     QByteArray puffer(art.satzgroesse, 0);
-    for (int i : folge) {
-        if (!ein.seek(static_cast<qint64>(i) * art.satzgroesse) ||
-            ein.read(puffer.data(), art.satzgroesse) != art.satzgroesse ||
-            aus.write(puffer) != art.satzgroesse) {
-            aus.cancelWriting();
-            return SortErgebnis::Fehler;
+    const bool ok = datei_ersetzen(pfad, [&](QIODevice& aus) {
+        for (int i : folge) {
+            if (!ein.seek(static_cast<qint64>(i) * art.satzgroesse) ||
+                ein.read(puffer.data(), art.satzgroesse) != art.satzgroesse || aus.write(puffer) != art.satzgroesse)
+                return false;
         }
-    }
-    ein.close();
-    return aus.commit() ? SortErgebnis::Sortiert : SortErgebnis::Fehler;
+        return true;
+    });
+    return ok ? SortErgebnis::Sortiert : SortErgebnis::Fehler;
 }
 
 bool sortieren_gemeldet(const Dateiart& art, const QString& pfad, const QString& temp_pfad, int sortierung) {

@@ -9,7 +9,7 @@
 // Finds the position of `satz` in the file at `pfad` (reading only the key fields) and inserts
 // it there. Sets *position (0-based) and *anzahl (records before the store) when given.
 // The file must exist; false when it cannot be read or written.
-bool geordnet_einfuegen(const Dateiart& art, const QString& pfad, const void* satz, int sortierung,
+[[nodiscard]] bool geordnet_einfuegen(const Dateiart& art, const QString& pfad, const void* satz, int sortierung,
                         int* position = nullptr, int* anzahl = nullptr);
 
 // 0-based insert position of `satz` in the file (the number of records for "at the end").
@@ -24,7 +24,7 @@ enum class SortErgebnis { Sortiert, KeineRichtung, KeineDatei, Fehler };
 SortErgebnis geordnet_sortieren(const Dateiart& art, const QString& pfad, const QString& temp_pfad,
                                 int sortierung);
 // The same with the messages of the sort commands: the missing sort setting and failures.
-bool sortieren_gemeldet(const Dateiart& art, const QString& pfad, const QString& temp_pfad, int sortierung);
+[[nodiscard]] bool sortieren_gemeldet(const Dateiart& art, const QString& pfad, const QString& temp_pfad, int sortierung);
 
 inline const QString kSortRichtungFehlt =
     QStringLiteral("Bitte wählen Sie im Menüpunkt \"Einstellungen\" eine Sortierrichtung.");

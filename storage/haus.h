@@ -14,9 +14,9 @@ inline const QString kHausMaske = QStringLiteral("*.Phl");
 bool haus_lesen();
 // Writes haus_satz as the file's one record (written beside it, then renamed over it); a
 // missing file goes through haus_anlegen. False when the write fails.
-bool haus_speichern();
+[[nodiscard]] bool haus_speichern();
 // Creates the file empty, then stores haus_satz.
-bool haus_anlegen();
+[[nodiscard]] bool haus_anlegen();
 
 // Names of the pick lists a home-pharmacy record feeds, in the order of the nine texts read.
 QStringList hausapo_listen();

@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringList>
 #include <algorithm>
 #include <cstddef>
@@ -22,6 +21,7 @@
 #include "satz_datei.h"
 #include "short_string.h"
 #include "stamm_satz.h"
+#include "storage/datei_ersetzen.h"
 
 namespace {
 
@@ -316,10 +316,7 @@ Zustand buch_zustand(const QString& pfad, int alt) {
 }
 
 // Keeps the old content in the temporary file, replacing a stale one.
-bool alt_aufheben(const QString& pfad, const QString& temp) {
-    if (QFileInfo::exists(temp) && !QFile::remove(temp)) return false;
-    return QFile::copy(pfad, temp);
-}
+bool alt_aufheben(const QString& pfad, const QString& temp) { return datei_kopieren(pfad, temp); }
 
 // One-record file (master data, options): false when it could not be converted.
 bool einzelsatz_umwandeln(const QString& pfad, const QString& temp, int alt_groesse, int neu_groesse,
@@ -341,25 +338,24 @@ bool einzelsatz_umwandeln(const QString& pfad, const QString& temp, int alt_groe
 
 // A data file rewritten beside itself: its whole old records first, then the new ones.
 struct Neuschrift {
-    QSaveFile datei;
+    ErsatzDatei datei;
     int satzgroesse;
     bool ok = true;
 
     Neuschrift(const QString& pfad, int groesse, bool bestand_behalten) : datei(pfad), satzgroesse(groesse) {
-        datei.setDirectWriteFallback(false);
-        ok = datei.open(QIODevice::WriteOnly);
+        ok = datei.oeffnen();
         if (ok && bestand_behalten && QFileInfo::exists(pfad))
             ok = SatzDatei(pfad, groesse).durchlaufen([&](int, const char* s) { return schreiben(s); }) && ok;
     }
     bool schreiben(const char* satz) {
-        ok = ok && datei.write(satz, satzgroesse) == satzgroesse;
+        ok = ok && datei.schreiben(satz, satzgroesse);
         return ok;
     }
 };
 
 // The health book with its lab and medication rows. The three files are written beside
-// their data files and replaced only when all of them were written, so a failure leaves the
-// book as it was and a later start can convert it again.
+// their data files and replace them together, all or none, so a failure leaves the book as
+// it was and a later start converts it again without adding its rows a second time.
 bool buch_umwandeln(const QString& buch, const Bereich& b) {
     const AltesBuch& f = *b.buch;
     const QString sal = datei_pfad(buch + QStringLiteral(".Sal"));
@@ -391,7 +387,7 @@ bool buch_umwandeln(const QString& buch, const Bereich& b) {
         return true;
     });
     if (!gelesen || !lab.ok || !med.ok || !neu_sal.ok) return false;
-    return lab.datei.commit() && med.datei.commit() && neu_sal.datei.commit();
+    return dateien_gemeinsam_ersetzen({&lab.datei, &med.datei, &neu_sal.datei});
 }
 
 QString fehler_text(const QStringList& dateien) {

@@ -11,23 +11,23 @@
 // Stores medi_speicher_satz in the book's date order (sort setting of stamm_satz). The file
 // must exist (the entry window creates it); a missing file stores nothing and is reported.
 // Sets einfuege_position and datei_satzanzahl. False when nothing was stored.
-bool med_speichern();
+[[nodiscard]] bool med_speichern();
 // Writes medi_speicher_satz at einfuege_position and reports the store.
-bool med_einfuegen();
+[[nodiscard]] bool med_einfuegen();
 // Sorts ".med" through aktives_buch + ".ame".
-bool med_sortieren();
+[[nodiscard]] bool med_sortieren();
 
 // Appends archiv_satz; creates the file when it is missing. A failed write is reported.
-bool arc_speichern();
+[[nodiscard]] bool arc_speichern();
 // Creates ".arc" empty and appends archiv_satz.
-bool arc_anlegen();
+[[nodiscard]] bool arc_anlegen();
 
 // As med_speichern/med_einfuegen for labor_speicher_satz and ".lab".
-bool lab_speichern();
-bool lab_einfuegen();
+[[nodiscard]] bool lab_speichern();
+[[nodiscard]] bool lab_einfuegen();
 // Sorts ".lab" through aktives_buch + ".aab"; afterwards kh_kennung is put into the record
 // kind of lese_satz. The caller shows that the files were sorted when it returns true.
-bool lab_sortieren();
+[[nodiscard]] bool lab_sortieren();
 
 // Fills the medication lists, copies them into the change, archive and plan windows, sets
 // medi_satz_anzahl, vorgabe_patient and the year range zuza_jahr_von/zuza_jahr_bis of the

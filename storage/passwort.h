@@ -65,11 +65,11 @@ bool passwort_abfrage_weiter(const QString& eingabe);
 // unprotected book a non-empty entry is stored in the digest form. The fallback password is
 // not accepted here.
 enum class PasswortAenderung { Verschieden, Entfernt, Falsch, Gesetzt, Leer, Fehler };
-PasswortAenderung passwort_einstellen(const QString& eingabe1, const QString& eingabe2);
+[[nodiscard]] PasswortAenderung passwort_einstellen(const QString& eingabe1, const QString& eingabe2);
 
 // One-time upgrade of the start-up for data versions below 604: empties the password field
 // of every book's master-data file in the program folder. Does nothing when "Version.ver" is
 // missing or daten_version is 604 or more; a field in the digest form is never emptied.
 // Afterwards the options and the active book's master data are read again. False when a
 // record could not be written.
-bool alte_passwoerter_entfernen();
+[[nodiscard]] bool alte_passwoerter_entfernen();

@@ -14,31 +14,31 @@
 // Erase: asks the kind's question; on Yes deletes the file (saying so when that fails); then
 // the main window is refreshed. Returns true when the file was deleted.
 
-bool blt_anlegen();
-bool blt_speichern();
-bool blt_einfuegen();  // creates a missing file through blt_anlegen
-bool blt_datei_loeschen();
+[[nodiscard]] bool blt_anlegen();
+[[nodiscard]] bool blt_speichern();
+[[nodiscard]] bool blt_einfuegen();  // creates a missing file through blt_anlegen
+[[nodiscard]] bool blt_datei_loeschen();
 
-bool blz_anlegen();
-bool blz_speichern();
-bool blz_einfuegen();  // nothing is written into a missing file
-bool blz_datei_loeschen();
+[[nodiscard]] bool blz_anlegen();
+[[nodiscard]] bool blz_speichern();
+[[nodiscard]] bool blz_einfuegen();  // nothing is written into a missing file
+[[nodiscard]] bool blz_datei_loeschen();
 
-bool gew_anlegen();
-bool gew_speichern();
-bool gew_einfuegen();
-bool gew_datei_loeschen();
+[[nodiscard]] bool gew_anlegen();
+[[nodiscard]] bool gew_speichern();
+[[nodiscard]] bool gew_einfuegen();
+[[nodiscard]] bool gew_datei_loeschen();
 
-bool tem_anlegen();
-bool tem_speichern();
-bool tem_einfuegen();
-bool tem_datei_loeschen();
+[[nodiscard]] bool tem_anlegen();
+[[nodiscard]] bool tem_speichern();
+[[nodiscard]] bool tem_einfuegen();
+[[nodiscard]] bool tem_datei_loeschen();
 
-bool pef_anlegen();
-bool pef_speichern();
-bool pef_einfuegen();
-bool pef_datei_loeschen();
+[[nodiscard]] bool pef_anlegen();
+[[nodiscard]] bool pef_speichern();
+[[nodiscard]] bool pef_einfuegen();
+[[nodiscard]] bool pef_datei_loeschen();
 
-bool smz_speichern();  // nothing is written into a missing file
-bool smz_einfuegen();
-bool smz_datei_loeschen();
+[[nodiscard]] bool smz_speichern();  // nothing is written into a missing file
+[[nodiscard]] bool smz_einfuegen();
+[[nodiscard]] bool smz_datei_loeschen();

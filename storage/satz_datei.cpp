@@ -2,7 +2,8 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include "storage/datei_ersetzen.h"
 
 namespace {
 constexpr qint64 kBlock = 1 << 20;  // bytes per block read
@@ -82,26 +83,34 @@ bool SatzDatei::aendern(int n, const void* satz) {
 }
 
 bool SatzDatei::anhaengen(const void* satz) {
+    const qint64 alt = datei_groesse(pfad_);
     const qint64 pos = static_cast<qint64>(anzahl()) * groesse_;
     QFile f(pfad_);
-    if (!f.open(QIODevice::ReadWrite)) return false;
-    if (!f.seek(pos)) return false;
-    if (f.write(static_cast<const char*>(satz), groesse_) != groesse_) return false;
-    if (!f.flush()) return false;
-    // A partial tail longer than nothing has been covered; cut what may remain after it.
-    if (f.size() > pos + groesse_) return f.resize(pos + groesse_);
-    return true;
+    // Unbuffered: a failed write is seen at once, and no buffered rest is written later.
+    if (!f.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) return false;
+    // The partial tail the record writes over, to put back when the write fails.
+    QByteArray rest;
+    if (alt > pos) {
+        if (!f.seek(pos)) return false;
+        rest = f.read(alt - pos);
+        if (rest.size() != alt - pos) return false;
+    }
+    const bool ok = f.seek(pos) && f.write(static_cast<const char*>(satz), groesse_) == groesse_ && f.flush() &&
+                    f.error() == QFileDevice::NoError &&
+                    // A partial tail longer than nothing has been covered; cut what may remain after it.
+                    (f.size() <= pos + groesse_ || f.resize(pos + groesse_));
+    if (ok) return true;
+    // A failed or short write (a full disk) leaves the file as it was, byte for byte: cut
+    // back to the old size and the old tail written back (within the old size, so it needs
+    // no space). Nothing more can be done when even that fails.
+    f.unsetError();
+    if (f.size() != alt) (void)f.resize(alt);
+    if (!rest.isEmpty() && f.seek(pos)) (void)(f.write(rest) == rest.size() && f.flush());
+    return false;
 }
 
 bool SatzDatei::umschreiben(const std::function<bool(QIODevice&)>& schreiber) {
-    QSaveFile aus(pfad_);
-    aus.setDirectWriteFallback(false);
-    if (!aus.open(QIODevice::WriteOnly)) return false;
-    if (!schreiber(aus)) {
-        aus.cancelWriting();
-        return false;
-    }
-    return aus.commit();
+    return datei_ersetzen(pfad_, schreiber);
 }
 
 bool SatzDatei::einfuegen(int pos, const void* satz) {

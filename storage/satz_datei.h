@@ -1,8 +1,8 @@
 #pragma once
 // Typed record file: no header, records of one fixed size, record n (from 1) at (n-1) × size.
 // A partial tail (a file whose size is not a whole number of records) is ignored on read and
-// overwritten by the next append. Rewrites that move records go through a file written beside
-// the data file and renamed over it, so an interrupted rewrite leaves the old or the new file.
+// overwritten by the next append; a failed append leaves the file as it was. Rewrites that move
+// records go through datei_ersetzen, so an interrupted rewrite leaves the old or the new file.
 
 #include <QByteArray>
 #include <QList>
@@ -31,19 +31,19 @@ public:
     bool teil_lesen(int n, int offset, int laenge, char* ziel) const;
 
     // Writes over record n (1..anzahl).
-    bool aendern(int n, const void* satz);
+    [[nodiscard]] bool aendern(int n, const void* satz);
     // Writes one whole record after the last whole record; creates the file when missing.
-    bool anhaengen(const void* satz);
+    [[nodiscard]] bool anhaengen(const void* satz);
     // Inserts at 0-based position pos (0..anzahl; pos >= anzahl appends); later records move on.
-    bool einfuegen(int pos, const void* satz);
+    [[nodiscard]] bool einfuegen(int pos, const void* satz);
     // Removes record n (1..anzahl); later records move down, the file is one record shorter.
-    bool loeschen(int n);
+    [[nodiscard]] bool loeschen(int n);
     // Replaces the whole content with the given records (atomic).
-    bool ersetzen(const QList<QByteArray>& saetze);
+    [[nodiscard]] bool ersetzen(const QList<QByteArray>& saetze);
     // Creates the file empty (an existing file is emptied).
-    bool leer_anlegen();
+    [[nodiscard]] bool leer_anlegen();
     // Deletes the file; true when it is gone afterwards.
-    bool entfernen();
+    [[nodiscard]] bool entfernen();
 
 private:
     bool umschreiben(const std::function<bool(class QIODevice& aus)>& schreiber);
@@ -73,9 +73,9 @@ public:
         });
         return r;
     }
-    bool aendern(int n, const T& s) { return SatzDatei::aendern(n, &s); }
-    bool anhaengen(const T& s) { return SatzDatei::anhaengen(&s); }
-    bool einfuegen(int pos, const T& s) { return SatzDatei::einfuegen(pos, &s); }
+    [[nodiscard]] bool aendern(int n, const T& s) { return SatzDatei::aendern(n, &s); }
+    [[nodiscard]] bool anhaengen(const T& s) { return SatzDatei::anhaengen(&s); }
+    [[nodiscard]] bool einfuegen(int pos, const T& s) { return SatzDatei::einfuegen(pos, &s); }
 };
 
 #include <cstring>

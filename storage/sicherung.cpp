@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QList>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <filesystem>
 #include <system_error>
 
@@ -14,6 +13,7 @@
 #include "meldung.h"
 #include "pfad.h"
 #include "stamm.h"
+#include "storage/datei_ersetzen.h"
 
 namespace fs = std::filesystem;
 
@@ -84,6 +84,8 @@ void sammeln(const QString& quelle, const QString& ziel, const QString& ausgenom
             ordner << nach;
             sammeln(fi.filePath(), nach, ausgenommen, dateien, ordner);
         } else if (fi.isFile()) {
+            // A temporary file of a write in progress (or of a crash) is no data.
+            if (ist_temp_datei(fi.fileName())) continue;
             dateien.append({fi.filePath(), nach, false});
         }
     }
@@ -109,38 +111,6 @@ bool link_kopieren(const QString& von, const QString& nach, QString* fehler) {
     if (!ec) return true;
     *fehler = QString::fromStdString(ec.message());
     return false;
-}
-
-// Writes the content of `von` over `nach` through a file beside it (QSaveFile).
-bool datei_ersetzen(const QString& von, const QString& nach, QString* fehler) {
-    QFile ein(von);
-    if (!ein.open(QIODevice::ReadOnly)) {
-        *fehler = ein.errorString();
-        return false;
-    }
-    QSaveFile aus(nach);
-    if (!aus.open(QIODevice::WriteOnly)) {
-        *fehler = aus.errorString();
-        return false;
-    }
-    while (!ein.atEnd()) {
-        const QByteArray block = ein.read(1 << 20);
-        if (ein.error() != QFileDevice::NoError) {
-            *fehler = ein.errorString();
-            aus.cancelWriting();
-            return false;
-        }
-        if (aus.write(block) != block.size()) {
-            *fehler = aus.errorString();
-            aus.cancelWriting();
-            return false;
-        }
-    }
-    if (!aus.commit()) {
-        *fehler = aus.errorString();
-        return false;
-    }
-    return true;
 }
 
 bool einfacher_name(const QString& name) {
@@ -234,17 +204,26 @@ KopierErgebnis ordner_kopieren(const QString& quelle, const QString& ziel, const
         e.fehler_text = text;
         return e;
     };
-    if (!QDir().mkpath(nach)) return fehler(nach, QStringLiteral("Das Verzeichnis konnte nicht angelegt werden."));
+    // No link in the target tree is followed: the copy would write outside the backup.
+    const QString link_text = QStringLiteral("Am Ziel befindet sich eine Verknüpfung anstelle eines Verzeichnisses.");
+    auto ordner_anlegen = [&](const QString& o) {
+        QString text;
+        if (QFileInfo(o).isSymLink()) text = link_text;
+        else if (!QDir().mkpath(o)) text = QStringLiteral("Das Verzeichnis konnte nicht angelegt werden.");
+        if (text.isEmpty()) return true;
+        e = fehler(o, text);
+        return false;
+    };
+    if (!ordner_anlegen(nach)) return e;
     for (const QString& o : ordner)
-        if (!QDir().mkpath(o)) return fehler(o, QStringLiteral("Das Verzeichnis konnte nicht angelegt werden."));
+        if (!ordner_anlegen(o)) return e;
     for (const Eintrag& d : dateien) {
         QString text;
         if (!platz_machen(d.nach, &text)) return fehler(d.von, text);
         if (d.link) {
             if (!link_kopieren(d.von, d.nach, &text)) return fehler(d.von, text);
         } else {
-            QFile f(d.von);
-            if (!f.copy(d.nach)) return fehler(d.von, f.errorString());
+            if (!datei_kopieren(d.von, d.nach, &text)) return fehler(d.von, text);
         }
         ++e.dateien;
         if (begleitung.weiter && !begleitung.weiter(e.dateien, gesamt, d.von)) {
@@ -321,7 +300,7 @@ WiederherstellErgebnis dateien_wiederherstellen(const QString& quelle, const QSt
             return abbruch(QStringLiteral("Am Ziel befindet sich ein Verzeichnis oder eine Verknüpfung gleichen Namens."));
         if (je_datei) je_datei(von, nach);
         QString text;
-        if (!datei_ersetzen(von, nach, &text)) return abbruch(text);
+        if (!datei_kopieren(von, nach, &text)) return abbruch(text);
         ++r.kopiert;
     }
     return r;

@@ -8,6 +8,7 @@
 #include "globale.h"
 #include "globale_saetze.h"
 #include "meldung.h"
+#include "short_string.h"
 
 namespace {
 
@@ -135,12 +136,14 @@ QString aussen_kuerzen(const QString& t) {
 
 QString passwort_verschluesseln(const QString& eingabe) {
     kodier_eingabe = eingabe;
+    // The coded form holds the Windows-1252 bytes of the password, like every stored text.
+    const QByteArray roh = cp1252::encode(eingabe);
     QString aus;
-    for (qsizetype i = 0; i < eingabe.size(); i += 3) {
-        const qsizetype n = std::min<qsizetype>(3, eingabe.size() - i);
+    for (qsizetype i = 0; i < roh.size(); i += 3) {
+        const qsizetype n = std::min<qsizetype>(3, roh.size() - i);
         std::uint32_t gruppe = 0;
         for (qsizetype k = 0; k < 3; ++k)
-            gruppe = (gruppe << 8) | (k < n ? (eingabe[i + k].unicode() & 0xFFu) : 0u);
+            gruppe = (gruppe << 8) | (k < n ? static_cast<std::uint8_t>(roh[i + k]) : 0u);
         for (int k = 0; k < 4; ++k) {
             if (k > n) aus += QLatin1Char(kEnde);
             else aus += QLatin1Char(kAlphabet[(gruppe >> (18 - 6 * k)) & 0x3F]);
@@ -152,7 +155,7 @@ QString passwort_verschluesseln(const QString& eingabe) {
 
 QString passwort_entschluesseln(const QString& eingabe) {
     kodier_eingabe = eingabe;
-    QString aus;
+    QByteArray roh;
     for (qsizetype i = 0; i < eingabe.size(); i += 4) {
         int w[4];
         int ende = 4;  // index of the group's first end marker
@@ -163,9 +166,9 @@ QString passwort_entschluesseln(const QString& eingabe) {
         std::uint32_t gruppe = 0;
         for (int k = 0; k < 4; ++k) gruppe = (gruppe << 6) | (k < ende ? static_cast<std::uint32_t>(w[k]) : 0u);
         const int bytes = ende <= 1 ? 0 : ende - 1;
-        for (int k = 0; k < bytes; ++k) aus += QChar(static_cast<char16_t>((gruppe >> (16 - 8 * k)) & 0xFF));
+        for (int k = 0; k < bytes; ++k) roh += static_cast<char>((gruppe >> (16 - 8 * k)) & 0xFF);
     }
-    aus = aussen_kuerzen(aus);
+    const QString aus = aussen_kuerzen(cp1252::decode(roh.constData(), static_cast<std::size_t>(roh.size())));
     kodier_ausgabe = aus;
     return aus;
 }

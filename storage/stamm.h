@@ -17,13 +17,13 @@ bool stamm_lesen();
 // Writes stamm_satz as the only record of the active book's file (anlege_art := 0); a
 // missing file goes through stamm_anlegen. False (reported) when the write fails, false
 // without a message when no book is active.
-bool stamm_speichern();
+[[nodiscard]] bool stamm_speichern();
 
 // Creates the active book's file empty and resets the owner, insurer and per-book fields of
 // stamm_satz (the limits, colours, chart settings, insurer address, rate and sort direction
 // stay); then writes the record unless anlege_art is not 0 (a book or series is being
 // created and the creating dialog writes it).
-bool stamm_anlegen();
+[[nodiscard]] bool stamm_anlegen();
 
 // Password codec of the coded form: Base64 bit layout over an alphabet of the program's own
 // with '=' as end marker. Both leave their input in kodier_eingabe and their result in

@@ -70,7 +70,9 @@ bool termin_einfuegen() {
 void termin_lesen() {
     SatzDatei d(termin_pfad(), kTerminGroesse);
     if (d.existiert()) termin_anzahl = d.anzahl();
-    else termin_anlegen();
+    // Carrying on is right: without the file there are no appointments to show, and the
+    // next store creates it again (and reports it when it cannot).
+    else (void)termin_anlegen();
 }
 
 bool termin_datei_loeschen() {
@@ -90,7 +92,7 @@ void termine_bereinigen() {
     if (aktives_buch.isEmpty()) return;
     SatzDatei d(termin_pfad(), kTerminGroesse);
     if (!d.existiert()) {
-        termin_anlegen();
+        (void)termin_anlegen();  // nothing to remove either way; the next store retries and reports
         return;
     }
     datensatz_nr = 0;

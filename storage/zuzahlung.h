@@ -15,13 +15,13 @@ QString zuz_datei();
 // Stores zuza_satz in date order into the co-payment book (records without a valid date are
 // passed over; equal dates keep entry order); a missing file is created with the record.
 // Returns whether the record was written; the failure message is shown otherwise.
-bool zuz_speichern();
+[[nodiscard]] bool zuz_speichern();
 // Creates `datei` empty and stores zuza_satz as its first record.
-bool zuz_anlegen(const QString& datei);
+[[nodiscard]] bool zuz_anlegen(const QString& datei);
 // Writes zuza_satz at the 0-based `position` of `datei` (at the end, with a beep, when
 // `position` is not below the number of records). The success caption of the co-payment
 // entry follows a complete write. Nothing is written into a missing file.
-bool zuz_einfuegen(const QString& datei, int position);
+[[nodiscard]] bool zuz_einfuegen(const QString& datei, int position);
 
 // Fills the choice lists of the co-payment windows from the co-payment book:
 // "Tzuzaeing.ListBox1" … "ListBox6" (specialty, doctor/pharmacy, patient, occasion, cost
@@ -38,6 +38,6 @@ void zuz_lesen();
 void zuz_jahre_ermitteln();
 
 // "Zuza_Stamm.zst": zuza_stamm_satz as the file's only record.
-bool zuza_stamm_anlegen();
-bool zuza_stamm_speichern();  // creates the file when missing
+[[nodiscard]] bool zuza_stamm_anlegen();
+[[nodiscard]] bool zuza_stamm_speichern();  // creates the file when missing
 bool zuza_stamm_lesen();      // leaves zuza_stamm_satz unchanged when there is nothing to read

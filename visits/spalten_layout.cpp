@@ -60,7 +60,8 @@ bool allge_anlegen() {
 }
 
 bool allge_grundeinstellung() {
-    daten_menue_anlegen();
+    // A failure is shown by the routine; the labels in memory are the defaults all the same.
+    (void)daten_menue_anlegen();
     daten_menue_lesen();
     spalten_nummern_setzen(spalten_satz);
     spalten_satz.sortier_marke[0] = 1.0;

@@ -4,7 +4,7 @@
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QSaveFile>
+#include "storage/datei_ersetzen.h"
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <cmath>
@@ -608,12 +608,5 @@ QByteArray export_bytes(const QStringList& zeilen) {
 }
 
 bool export_schreiben(const QString& pfad, const QStringList& zeilen) {
-    QSaveFile f(pfad);
-    if (!f.open(QIODevice::WriteOnly)) return false;
-    const QByteArray b = export_bytes(zeilen);
-    if (f.write(b) != b.size()) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
+    return datei_ersetzen(pfad, export_bytes(zeilen));
 }

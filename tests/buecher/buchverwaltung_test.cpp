@@ -44,6 +44,17 @@ TEST(Buchname, Regeln) {
         {QStringLiteral("Anna."), Buchname::Unzulaessig},
         {QStringLiteral("Ἀννα"), Buchname::Unzulaessig},              // Greek: not in Windows-1252
         {QStringLiteral("Anna \U0001F600"), Buchname::Unzulaessig},   // emoji
+        // Windows device names, in any case and with an extension; longer names are books.
+        {QStringLiteral("CON"), Buchname::Unzulaessig},
+        {QStringLiteral("nul"), Buchname::Unzulaessig},
+        {QStringLiteral("Prn.txt"), Buchname::Unzulaessig},
+        {QStringLiteral("AUX.Buch"), Buchname::Unzulaessig},
+        {QStringLiteral("COM1"), Buchname::Unzulaessig},
+        {QStringLiteral("lpt9.a"), Buchname::Unzulaessig},
+        {QStringLiteral("COM0"), Buchname::Gueltig},
+        {QStringLiteral("COM10"), Buchname::Gueltig},
+        {QStringLiteral("Conrad"), Buchname::Gueltig},
+        {QStringLiteral("Anna.CON"), Buchname::Gueltig},
     };
     for (const Fall& f : faelle) EXPECT_EQ(buchname_pruefen(f.name), f.erwartet) << f.name.toStdString();
     EXPECT_EQ(buchname_meldung(Buchname::ZuLang), QStringLiteral("Es sind nur 20 Zeichen zugelassen."));

@@ -275,7 +275,7 @@ protected:
         schreiben(sicherung + QStringLiteral("/Buch.ipf"), "impfungen");
         schreiben(sicherung + QStringLiteral("/Buch/scan1.jpg"), "alter scan");
         stamm_satz.sicherungs_ordner.set(ziele.path());
-        stamm_speichern();
+        EXPECT_TRUE(stamm_speichern());
     }
 
     TBack5* oeffnen() {
@@ -452,7 +452,7 @@ TEST_F(WiederherstellTest, ARestoreWritesOnlyIntoTheProgramFolderOrADirectSubfol
 TEST_F(Back5Test, AutomaticBackupCopiesIntoTheDatedFolderOfTheStoredRoot) {
     stamm_satz.sicherungs_ordner.set(wurzel);
     stamm_satz.auto_sicherung = 1;
-    stamm_speichern();
+    EXPECT_TRUE(stamm_speichern());
     const QMap<QString, QByteArray> vorher = baum(ordner.path());
     ASSERT_TRUE(befehl_ausfuehren(QStringLiteral("TDatensicherung.Lesen")));
     TDatensicherung* d = TDatensicherung::instanz();

@@ -157,7 +157,7 @@ TEST_F(StartTest, DialogeInReihenfolgeUndFarbenNachDemFarbdialog) {
     dialog_registrieren(QStringLiteral("TFarbe"), [&] {
         erzeugt << QStringLiteral("TFarbe");
         farb_satz.hauptfenster_farbe = 0x00123456;
-        farben_speichern();
+        EXPECT_TRUE(farben_speichern());
         farb_satz.hauptfenster_farbe = 0;
     });
     dialog_registrieren(QStringLiteral("TForm14"), [&] {

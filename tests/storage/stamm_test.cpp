@@ -8,6 +8,7 @@
 #include "einstellungen.h"
 #include "globale.h"
 #include "globale_saetze.h"
+#include "passwort.h"
 #include "programmordner.h"
 #include "satz_testhilfe.h"
 #include "stamm.h"
@@ -181,12 +182,14 @@ TEST_F(StammTest, CodecLengthsAndRoundTrip) {
         if (f.endezeichen) {
             EXPECT_TRUE(kodiert.endsWith(QString(f.endezeichen, u'=')));
         }
-        // Characters are kept as their low 8 bits.
-        QString erwartet;
-        for (QChar c : f.klar) erwartet += QChar(c.unicode() & 0xFF);
-        EXPECT_EQ(passwort_entschluesseln(kodiert), erwartet);
-        EXPECT_EQ(kodier_ausgabe, erwartet);
+        EXPECT_EQ(passwort_entschluesseln(kodiert), f.klar);
+        EXPECT_EQ(kodier_ausgabe, f.klar);
     }
+    // Old coded forms hold Windows-1252 bytes: 61 80 62 is "a€b", 84 E2 96 is "„â–".
+    EXPECT_EQ(passwort_entschluesseln(QStringLiteral("ttnH")), QStringLiteral("a€b"));
+    EXPECT_EQ(passwort_verschluesseln(QStringLiteral("a€b")), QStringLiteral("ttnH"));
+    EXPECT_EQ(passwort_entschluesseln(QStringLiteral("6ZBh")), QStringLiteral("„â–"));
+    EXPECT_TRUE(passwort_pruefen(QStringLiteral("a€b"), QStringLiteral("ttnH")));
     EXPECT_NE(passwort_verschluesseln(QStringLiteral("abc")), QString::fromLatin1(QByteArray("abc").toBase64()));
 }
 

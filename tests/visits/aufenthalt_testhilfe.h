@@ -25,9 +25,9 @@ protected:
     void SetUp() override {
         BesuchsBuchTest::SetUp();
         std::memset(&kor_menue_satz, 0, sizeof kor_menue_satz);
-        kor_menue_anlegen();
+        EXPECT_TRUE(kor_menue_anlegen());
         std::memset(&daten_menue_satz, 0, sizeof daten_menue_satz);
-        daten_menue_anlegen();
+        EXPECT_TRUE(daten_menue_anlegen());
         farben_grundwerte(farb_satz);
         std::memset(&optionen_satz, 0, sizeof optionen_satz);
         befehle_leeren();

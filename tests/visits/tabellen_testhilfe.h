@@ -36,7 +36,7 @@ protected:
         std::memset(&optionen_satz, 0, sizeof optionen_satz);
         farben_grundwerte(farb_satz);
         std::memset(&daten_menue_satz, 0, sizeof daten_menue_satz);
-        daten_menue_anlegen();
+        EXPECT_TRUE(daten_menue_anlegen());
         std::memset(&spalten_satz, 0, sizeof spalten_satz);
         dialog_skript_setzen(&dialoge);
     }

@@ -29,8 +29,8 @@ protected:
     void SetUp() override {
         BesuchsBuchTest::SetUp();
         stamm_lesen();
-        daten_menue_anlegen();
-        kor_menue_anlegen();
+        EXPECT_TRUE(daten_menue_anlegen());
+        EXPECT_TRUE(kor_menue_anlegen());
         BesucheHaken h;
         h.befehl = [this](const QString& name) {
             befehle << name;

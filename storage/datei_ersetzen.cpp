@@ -1,0 +1,231 @@
+#include "storage/datei_ersetzen.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+namespace {
+
+ErsetzenPruefung& pruefung() {
+    static ErsetzenPruefung p;
+    return p;
+}
+
+QString system_text(int fehlernummer) { return QString::fromLocal8Bit(std::strerror(fehlernummer)); }
+
+bool umbenennen(const QString& von, const QString& nach, QString* fehler) {
+    if (pruefung() && !pruefung()(nach)) {
+        if (fehler) *fehler = system_text(EIO);
+        return false;
+    }
+    if (::rename(QFile::encodeName(von).constData(), QFile::encodeName(nach).constData()) == 0) return true;
+    if (fehler) *fehler = system_text(errno);
+    return false;
+}
+
+// Makes the rename itself durable.
+void ordner_syncen(const QString& datei) {
+    const int fd = ::open(QFile::encodeName(QFileInfo(datei).absolutePath()).constData(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+bool prozess_laeuft(qint64 pid) {
+    if (pid <= 0) return false;
+    if (pid == ::getpid()) return true;
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
+const QRegularExpression& temp_muster() {
+    static const QRegularExpression re(QStringLiteral("^.+\\.~salvorantes-(\\d{1,10})-\\d+\\.tmp$"));
+    return re;
+}
+
+}  // namespace
+
+QString temp_pfad_fuer(const QString& pfad) {
+    static std::atomic<int> zaehler{0};
+    return pfad + QStringLiteral(".~salvorantes-%1-%2.tmp").arg(::getpid()).arg(++zaehler);
+}
+
+std::optional<qint64> temp_datei_prozess(const QString& dateiname) {
+    const QRegularExpressionMatch m = temp_muster().match(dateiname);
+    if (!m.hasMatch()) return std::nullopt;
+    return m.captured(1).toLongLong();
+}
+
+int temp_reste_entfernen(const QString& ordner) {
+    int entfernt = 0;
+    auto aufraeumen = [&](const QString& o) {
+        const QFileInfoList liste = QDir(o).entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+        for (const QFileInfo& fi : liste) {
+            const auto pid = temp_datei_prozess(fi.fileName());
+            if (pid && !prozess_laeuft(*pid) && QFile::remove(fi.filePath())) ++entfernt;
+        }
+    };
+    aufraeumen(ordner);
+    const QFileInfoList unter = QDir(ordner).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSymLinks);
+    for (const QFileInfo& fi : unter) aufraeumen(fi.filePath());
+    return entfernt;
+}
+
+ErsetzenPruefung ersetzen_pruefung_setzen(ErsetzenPruefung p) {
+    ErsetzenPruefung alt = std::move(pruefung());
+    pruefung() = std::move(p);
+    return alt;
+}
+
+// ---------------------------------------------------------------------------------------
+
+ErsatzDatei::ErsatzDatei(const QString& pfad) : pfad_(pfad), ziel_(pfad) {
+    // Like a plain write, a link is followed: its target gets the new content.
+    const QFileInfo fi(pfad);
+    if (fi.isSymLink()) ziel_ = fi.symLinkTarget();
+    temp_ = temp_pfad_fuer(ziel_);
+}
+
+ErsatzDatei::~ErsatzDatei() { verwerfen(); }
+
+bool ErsatzDatei::scheitern(const QString& text) {
+    if (fehler_.isEmpty()) fehler_ = text;
+    if (datei_.isOpen()) datei_.close();
+    QFile::remove(temp_);
+    return false;
+}
+
+bool ErsatzDatei::oeffnen() {
+    datei_.setFileName(temp_);
+    if (!datei_.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return scheitern(datei_.errorString());
+    const QFileInfo alt(ziel_);
+    if (alt.exists()) datei_.setPermissions(alt.permissions());
+    return true;
+}
+
+bool ErsatzDatei::schreiben(const char* daten, qint64 laenge) {
+    if (!datei_.isOpen()) return scheitern(QStringLiteral("Die Datei ist nicht geöffnet."));
+    if (datei_.write(daten, laenge) != laenge) return scheitern(datei_.errorString());
+    return true;
+}
+
+bool ErsatzDatei::fertigstellen() {
+    if (fertig_) return true;
+    if (!datei_.isOpen()) return scheitern(fehler_.isEmpty() ? QStringLiteral("Die Datei ist nicht geöffnet.") : fehler_);
+    // A buffered write that failed shows only here: flush and the device's error are checked.
+    if (!datei_.flush() || datei_.error() != QFileDevice::NoError) return scheitern(datei_.errorString());
+    if (::fsync(datei_.handle()) != 0) return scheitern(system_text(errno));
+    datei_.close();
+    if (datei_.error() != QFileDevice::NoError) return scheitern(datei_.errorString());
+    fertig_ = true;
+    return true;
+}
+
+bool ErsatzDatei::uebernehmen() {
+    if (!fertigstellen()) return false;
+    QString text;
+    if (!umbenennen(temp_, ziel_, &text)) return scheitern(text);
+    uebernommen_ = true;
+    ordner_syncen(ziel_);
+    return true;
+}
+
+void ErsatzDatei::verwerfen() {
+    if (uebernommen_) return;
+    if (datei_.isOpen()) datei_.close();
+    QFile::remove(temp_);
+    fertig_ = false;
+}
+
+bool datei_ersetzen(const QString& pfad, const std::function<bool(QIODevice&)>& schreiber, QString* fehler) {
+    ErsatzDatei d(pfad);
+    const bool ok = d.oeffnen() && schreiber(d.geraet()) && d.uebernehmen();
+    if (!ok) {
+        if (fehler) *fehler = d.fehler().isEmpty() ? d.geraet().errorString() : d.fehler();
+        d.verwerfen();
+    }
+    return ok;
+}
+
+bool datei_ersetzen(const QString& pfad, const QByteArray& inhalt, QString* fehler) {
+    return datei_ersetzen(pfad, [&](QIODevice& aus) { return aus.write(inhalt) == inhalt.size(); }, fehler);
+}
+
+bool datei_kopieren(const QString& von, const QString& nach, QString* fehler) {
+    QFile ein(von);
+    if (!ein.open(QIODevice::ReadOnly)) {
+        if (fehler) *fehler = ein.errorString();
+        return false;
+    }
+    QString lesefehler;
+    const bool ok = datei_ersetzen(nach, [&](QIODevice& aus) {
+        while (!ein.atEnd()) {
+            const QByteArray block = ein.read(1 << 20);
+            if (ein.error() != QFileDevice::NoError) {
+                lesefehler = ein.errorString();
+                return false;
+            }
+            if (aus.write(block) != block.size()) return false;
+        }
+        return true;
+    }, fehler);
+    if (!lesefehler.isEmpty() && fehler) *fehler = lesefehler;
+    return ok;
+}
+
+bool dateien_gemeinsam_ersetzen(std::initializer_list<ErsatzDatei*> dateien, QString* fehler) {
+    auto alle_verwerfen = [&](const QString& text) {
+        for (ErsatzDatei* d : dateien) d->verwerfen();
+        if (fehler) *fehler = text;
+        return false;
+    };
+    for (ErsatzDatei* d : dateien)
+        if (!d->fertigstellen()) return alle_verwerfen(d->fehler());
+
+    // The old files stay reachable under a temporary name until every new one is in place.
+    struct Alt { QString ziel, aufbewahrt; };
+    std::vector<Alt> alte;
+    auto aufbewahrte_entfernen = [&] {
+        for (const Alt& a : alte)
+            if (!a.aufbewahrt.isEmpty()) QFile::remove(a.aufbewahrt);
+    };
+    for (ErsatzDatei* d : dateien) {
+        Alt a{d->ziel(), {}};
+        if (QFileInfo::exists(a.ziel)) {
+            a.aufbewahrt = temp_pfad_fuer(a.ziel);
+            if (::link(QFile::encodeName(a.ziel).constData(), QFile::encodeName(a.aufbewahrt).constData()) != 0 &&
+                !QFile::copy(a.ziel, a.aufbewahrt)) {
+                aufbewahrte_entfernen();
+                return alle_verwerfen(system_text(errno));
+            }
+        }
+        alte.push_back(a);
+    }
+    std::size_t i = 0;
+    for (ErsatzDatei* d : dateien) {
+        if (!d->uebernehmen()) {
+            const QString text = d->fehler();
+            // Back to the old state: what was renamed gets its old content again.
+            for (std::size_t k = 0; k < i; ++k) {
+                const Alt& a = alte[k];
+                if (a.aufbewahrt.isEmpty()) QFile::remove(a.ziel);
+                else if (::rename(QFile::encodeName(a.aufbewahrt).constData(), QFile::encodeName(a.ziel).constData()) == 0)
+                    alte[k].aufbewahrt.clear();
+            }
+            aufbewahrte_entfernen();
+            return alle_verwerfen(text);
+        }
+        ++i;
+    }
+    aufbewahrte_entfernen();
+    return true;
+}
