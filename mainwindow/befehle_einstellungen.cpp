@@ -133,7 +133,7 @@ void befehle_einstellungen_einrichten() {
     EinstellHaken h = einstell_haken();
     h.knopfbreite = [](int breite) {
         if (!Form1) return;
-        for (int i = 0; i < 14; ++i) Form1->SpeedButton[static_cast<std::size_t>(i)]->setFixedWidth(breite);
+        for (int i = 0; i < 14; ++i) Form1->SpeedButton[i + 1]->setFixedWidth(breite);
     };
     h.zuzahlungsbuch_waehlen = &zuzahlungsbuch_waehlen;
     einstell_haken_setzen(std::move(h));

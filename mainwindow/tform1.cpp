@@ -204,7 +204,7 @@ void TForm1::werkzeugleiste_bauen() {
         QFont f = b->font();
         f.setPointSize(8);
         b->setFont(f);
-        SpeedButton[i] = b;
+        SpeedButton[i + 1] = b;
     }
 }
 
@@ -336,7 +336,7 @@ void TForm1::FormCreate() {
     knopfbreite_ = knopfbreite_aus(stamm_satz.knopf_breite);
     stamm_satz.knopf_breite = knopfbreite_;
     (void)optionen_speichern();  // shows a failure; the window is built all the same
-    for (int i = 0; i < 14; ++i) SpeedButton[i]->setFixedWidth(knopfbreite_);
+    for (int i = 0; i < 14; ++i) SpeedButton[i + 1]->setFixedWidth(knopfbreite_);
 
     QScreen* s = QGuiApplication::primaryScreen();
     if (!s) return;
@@ -376,7 +376,7 @@ void TForm1::befehle_freigeben() {
         if (i == 9) continue;  // "Beenden"
         bool an = befehl_vorhanden(QString::fromLatin1(kKnoepfe[i].befehl));
         if (i == 4) an = an || befehl_vorhanden(QStringLiteral("SpeedButton5"));
-        SpeedButton[i]->defaultAction()->setEnabled(an);  // the button and its overflow entry
+        SpeedButton[i + 1]->defaultAction()->setEnabled(an);  // the button and its overflow entry
     }
 }
 
@@ -388,7 +388,7 @@ QAction* TForm1::menue_aktion(const QString& name) const {
 }
 
 void TForm1::werkzeugknopf_klick(int nr) {
-    QObject* sender = SpeedButton[nr - 1];
+    QObject* sender = SpeedButton[nr];
     switch (nr) {
         case 10: SpeedButton10Click(); return;
         case 5:
@@ -404,7 +404,7 @@ void TForm1::SpeedButton10Click() {
     if (stamm_satz.auto_sicherung == 1) {
         fenster_offen = 1;
         datenbild_verbergen();
-        befehl_ausfuehren(QStringLiteral("TDatensicherung.Lesen"), SpeedButton[9]);
+        befehl_ausfuehren(QStringLiteral("TDatensicherung.Lesen"), SpeedButton[10]);
     }
     close();
 }

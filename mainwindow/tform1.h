@@ -2,6 +2,7 @@
 // The main window: menu, tool bar, the data panel with its three tables, the title labels
 // shown while the data panel is hidden, the status bar and the background.
 
+#include "platform/gui/nummernfeld.h"
 #include <QMainWindow>
 #include <QPixmap>
 #include <QRect>
@@ -25,7 +26,7 @@ public:
 
     // Controls, under the names the commands use.
     QWidget* Panel1 = nullptr;                     // tool bar
-    std::array<QToolButton*, 16> SpeedButton{};    // SpeedButton1 .. SpeedButton16
+    Nummernfeld<QToolButton, 16> SpeedButton;     // SpeedButton1 .. SpeedButton16
     QWidget* Panel5 = nullptr;                     // data panel
     QWidget* Panel4 = nullptr;                     // its title line
     QLabel* Panel4_titel = nullptr;

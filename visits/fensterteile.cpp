@@ -37,31 +37,32 @@ Bemerkungsfeld bemerkung_anlegen(QWidget* eltern) {
 }
 
 bool liste_allein_zeigen(std::span<QListWidget* const> listen, int n) {
-    const int anzahl = static_cast<int>(listen.size()) - 1;
+    const int anzahl = static_cast<int>(listen.size());
     if (n < 1 || n > anzahl) return false;
     for (int i = 1; i <= anzahl; ++i)
-        if (i != n) listen[static_cast<std::size_t>(i)]->hide();
-    listen[static_cast<std::size_t>(n)]->show();
+        if (i != n) listen[static_cast<std::size_t>(i - 1)]->hide();
+    listen[static_cast<std::size_t>(n - 1)]->show();
     return true;
 }
 
 int gezeigte_liste(std::span<QListWidget* const> listen) {
-    for (std::size_t n = 1; n < listen.size(); ++n)
-        if (!listen[n]->isHidden()) return static_cast<int>(n);
+    for (std::size_t i = 0; i < listen.size(); ++i)
+        if (!listen[i]->isHidden()) return static_cast<int>(i + 1);
     return 0;
 }
 
 void aufenthalt_texte_lesen(Aufenthaltseingabe& e, std::span<QLineEdit* const> edit) {
-    e.klinik = edit[1]->text();
-    e.patient = edit[2]->text();
-    e.eingewiesen_von = edit[3]->text();
-    e.diagnose = edit[4]->text();
-    e.chefarzt = edit[5]->text();
-    e.stationsarzt = edit[6]->text();
-    e.kh_arzt = edit[7]->text();
-    e.station = edit[8]->text();
-    e.zimmer_nr = edit[9]->text();
-    e.weiterbehandlung = edit[16]->text();
+    auto text = [&](std::size_t nr) { return edit[nr - 1]->text(); };
+    e.klinik = text(1);
+    e.patient = text(2);
+    e.eingewiesen_von = text(3);
+    e.diagnose = text(4);
+    e.chefarzt = text(5);
+    e.stationsarzt = text(6);
+    e.kh_arzt = text(7);
+    e.station = text(8);
+    e.zimmer_nr = text(9);
+    e.weiterbehandlung = text(16);
 }
 
 void hausapotheke_auffrischen() {

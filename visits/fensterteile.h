@@ -30,15 +30,15 @@ struct Bemerkungsfeld {
 };
 Bemerkungsfeld bemerkung_anlegen(QWidget* eltern);
 
-// Pick lists at index 1.. of `listen` (index 0 unused), one shown at a time. Shows list n
-// alone; false, and nothing changed, when n is not one of them.
+// Pick lists ListBox1 .. of a window (Nummernfeld::alle(), list n is element n - 1), one
+// shown at a time. Shows list n alone; false, and nothing changed, when n is not one of them.
 bool liste_allein_zeigen(std::span<QListWidget* const> listen, int n);
 // The number of the list shown, 0 when none is.
 int gezeigte_liste(std::span<QListWidget* const> listen);
 
 // The stay's text fields as the stay windows number them: Edit1 .. Edit9 clinic, patient,
 // admitted by, diagnosis, head physician, ward physician, physician in charge, ward and
-// room; Edit16 the further treatment.
+// room; Edit16 the further treatment (Nummernfeld::alle(): Edit n is element n - 1).
 void aufenthalt_texte_lesen(Aufenthaltseingabe& e, std::span<QLineEdit* const> edit);
 
 // The home-pharmacy link refreshed before the record editor opens from a table: the link

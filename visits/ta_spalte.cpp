@@ -47,17 +47,17 @@ Ta_spalte::Ta_spalte(QWidget* parent)
         raster->addWidget(k, 0, i, i == 1 ? Qt::AlignLeft : Qt::AlignHCenter);
     }
     for (int c = 1; c <= kZeilen; ++c) {
-        QLineEdit* n = N[c - 1] = new QLineEdit(Panel1);
+        QLineEdit* n = N[c] = new QLineEdit(Panel1);
         n->setObjectName(nummer_name(c));
         n->setReadOnly(true);
         n->setAlignment(Qt::AlignCenter);
         n->setFixedWidth(44);
-        QComboBox* k = C[c - 1] = new QComboBox(Panel1);
+        QComboBox* k = C[c] = new QComboBox(Panel1);
         k->setObjectName(kombi_name(c));
         k->setEditable(true);
         k->setInsertPolicy(QComboBox::NoInsert);
         k->setMinimumWidth(260);
-        QCheckBox* b = CheckBox[c - 1] = new QCheckBox(Panel1);
+        QCheckBox* b = CheckBox[c] = new QCheckBox(Panel1);
         b->setObjectName(QStringLiteral("CheckBox%1").arg(c));
         raster->addWidget(n, c, 0);
         raster->addWidget(k, c, 1);
@@ -142,7 +142,7 @@ void Ta_spalte::angebot_setzen() {
 bool Ta_spalte::Allge_lesen() {
     const bool ok = allge_lesen();
     for (int c = 1; c <= 12; ++c)
-        if (spalten_satz.ueberschrift[c - 1].len() > 0) C[c - 1]->setEditText(spalten_satz.ueberschrift[c - 1].get());
+        if (spalten_satz.ueberschrift[c - 1].len() > 0) C[c]->setEditText(spalten_satz.ueberschrift[c - 1].get());
     if (spalten_tabelle == 1) RadioButton3->setChecked(true);
     else if (spalten_tabelle == 2) RadioButton4->setChecked(true);
     return ok;
@@ -157,19 +157,19 @@ void Ta_spalte::oeffnen(int tabelle) {
     (tabelle == 2 ? RadioButton4 : RadioButton3)->setChecked(true);
     layout_datei = tabelle == 2 ? kLayoutBerechnen : kLayoutBearbeiten;
     Allge_lesen();
-    for (int c = 1; c <= kZeilen; ++c) N[c - 1]->setText(QString::number(c));
+    for (int c = 1; c <= kZeilen; ++c) N[c]->setText(QString::number(c));
     angebot_setzen();
-    for (int c = 1; c <= kZeilen; ++c) C[c - 1]->setEditText(spalten_satz.ueberschrift[c - 1].get());
+    for (int c = 1; c <= kZeilen; ++c) C[c]->setEditText(spalten_satz.ueberschrift[c - 1].get());
     if (spalten_satz.sortier_richtung == 1) RadioButton1->setChecked(true);
     else if (spalten_satz.sortier_richtung == 2) RadioButton2->setChecked(true);
-    for (int c = 1; c <= kZeilen; ++c) CheckBox[c - 1]->setChecked(spalten_satz.sortier_marke[c - 1] == 1.0);
+    for (int c = 1; c <= kZeilen; ++c) CheckBox[c]->setChecked(spalten_satz.sortier_marke[c - 1] == 1.0);
 }
 
 void Ta_spalte::CheckBoxMouseUp(int zeile) {
     if (zeile < 1 || zeile > kZeilen) return;
-    if (CheckBox[zeile - 1]->isChecked()) {
+    if (CheckBox[zeile]->isChecked()) {
         for (int c = 1; c <= kZeilen; ++c) {
-            if (c != zeile) CheckBox[c - 1]->setChecked(false);
+            if (c != zeile) CheckBox[c]->setChecked(false);
             spalten_satz.sortier_marke[c - 1] = c == zeile ? 1.0 : 0.0;
         }
         spalten_satz.sortier_ueberschrift = spalten_satz.ueberschrift[zeile - 1];
@@ -183,12 +183,12 @@ void Ta_spalte::Button1Click() {
     TFenster::done(QDialog::Accepted);
     for (int c = 1; c <= kZeilen; ++c) {
         spalten_satz.spalten_nr[c - 1].set(QString::number(c));
-        spalten_satz.ueberschrift[c - 1].set(C[c - 1]->currentText());
+        spalten_satz.ueberschrift[c - 1].set(C[c]->currentText());
     }
     for (int c = 1; c <= 12; ++c) {
-        if (!CheckBox[c - 1]->isChecked()) continue;
+        if (!CheckBox[c]->isChecked()) continue;
         spalten_satz.sortier_flag[c - 1].set(QStringLiteral("1"));
-        spalten_satz.sortier_ueberschrift.set(C[c - 1]->currentText());
+        spalten_satz.sortier_ueberschrift.set(C[c]->currentText());
     }
     if (RadioButton1->isChecked()) spalten_satz.sortier_richtung = 1;
     else if (RadioButton2->isChecked()) spalten_satz.sortier_richtung = 2;
@@ -212,7 +212,7 @@ void Ta_spalte::Button4Click() {
     if (!allge_grundeinstellung()) meldung(kSpeicherFehler, MeldungArt::Fehler);
     const QStringList angebot = angebotene_ueberschriften(daten_menue_satz);
     for (int c = 1; c <= kZeilen; ++c) {
-        QComboBox* k = C[c - 1];
+        QComboBox* k = C[c];
         k->clear();
         k->addItems(angebot);
         k->setCurrentIndex(c - 1 < angebot.size() ? c - 1 : angebot.size() - 1);

@@ -3,6 +3,7 @@
 // shows, the sort column and its direction, stored as the layout "bearbeiten.ald" or
 // "berechen.ald". Modal.
 
+#include "platform/gui/nummernfeld.h"
 #include "tfenster.h"
 
 class QCheckBox;
@@ -24,9 +25,9 @@ public:
     bool Allge_lesen();
 
     static constexpr int kZeilen = 13;
-    QLineEdit* N[kZeilen];     // N1 .. N8, n9 .. n13
-    QComboBox* C[kZeilen];     // C1 .. C8, c9 .. c11, C12, c13
-    QCheckBox* CheckBox[kZeilen];
+    Nummernfeld<QLineEdit, kZeilen> N;     // N1 .. N8, n9 .. n13
+    Nummernfeld<QComboBox, kZeilen> C;     // C1 .. C8, c9 .. c11, C12, c13
+    Nummernfeld<QCheckBox, kZeilen> CheckBox;
     QRadioButton* RadioButton1;  // ascending
     QRadioButton* RadioButton2;  // descending
     QRadioButton* RadioButton3;  // table "Bearbeiten"

@@ -278,10 +278,10 @@ void TDateneingabe::listen_laden() {
 }
 
 void TDateneingabe::liste_zeigen(int n) {
-    if (liste_allein_zeigen(ListBox, n)) GroupBox2->setTitle(slot(n + 1));
+    if (liste_allein_zeigen(ListBox.alle(), n)) GroupBox2->setTitle(slot(n + 1));
 }
 
-int TDateneingabe::gezeigte_liste() const { return ::gezeigte_liste(ListBox); }
+int TDateneingabe::gezeigte_liste() const { return ::gezeigte_liste(ListBox.alle()); }
 
 bool TDateneingabe::kennung_ermitteln() {
     naechste_kennung = 1;

@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "platform/gui/nummernfeld.h"
 #include "tfenster.h"
 
 class QCheckBox;
@@ -48,9 +49,9 @@ public:
     QGroupBox* GroupBox1;
     QGroupBox* GroupBox2;
     QGroupBox* GroupBox4;
-    std::array<QLabel*, 14> Label{};          // Label1 .. Label14 at index 1..14
-    std::array<QLineEdit*, 9> Edit{};         // Edit1 .. Edit8 at index 1..8
-    std::array<QListWidget*, 9> ListBox{};    // ListBox1 .. ListBox8 at index 1..8
+    Nummernfeld<QLabel, 14> Label;           // Label1 .. Label14
+    Nummernfeld<QLineEdit, 8> Edit;           // Edit1 .. Edit8
+    Nummernfeld<QListWidget, 8> ListBox;      // ListBox1 .. ListBox8
     TDatumEdit* DateEdit1;
     QToolButton* SpeedButton1;
     TWaehrungEdit* CurrencyEdit1;

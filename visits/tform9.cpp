@@ -55,17 +55,17 @@ TForm9::TForm9(QWidget* parent) : TFenster(parent) {
     auto* kriterien = new QGridLayout(GroupBox1);
     kriterien->setVerticalSpacing(6);
     for (int i = 0; i < 10; ++i) {
-        RadioButton[i] = new QRadioButton(QString::fromUtf8(kEntwurf[i]), GroupBox1);
-        RadioButton[i]->setObjectName(QStringLiteral("RadioButton%1").arg(i + 1));
+        RadioButton[i + 1] = new QRadioButton(QString::fromUtf8(kEntwurf[i]), GroupBox1);
+        RadioButton[i + 1]->setObjectName(QStringLiteral("RadioButton%1").arg(i + 1));
     }
     ComboBox1 = vergleich_bauen(GroupBox1);
     DateEdit1 = new TDatumEdit(GroupBox1);
     DateEdit1->setObjectName(QStringLiteral("DateEdit1"));
-    for (int i = 0; i < 8; ++i) kriterien->addWidget(RadioButton[i], i, 0, 1, 3);
-    kriterien->addWidget(RadioButton[8], 8, 0);
+    for (int i = 0; i < 8; ++i) kriterien->addWidget(RadioButton[i + 1], i, 0, 1, 3);
+    kriterien->addWidget(RadioButton[9], 8, 0);
     kriterien->addWidget(ComboBox1, 8, 1);
     kriterien->addWidget(DateEdit1, 8, 2);
-    kriterien->addWidget(RadioButton[9], 9, 0, 1, 3);
+    kriterien->addWidget(RadioButton[10], 9, 0, 1, 3);
     kriterien->setColumnStretch(0, 1);
 
     const Suchbegriff begriff = suchbegriff_bauen(this);
@@ -78,11 +78,11 @@ TForm9::TForm9(QWidget* parent) : TFenster(parent) {
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
     auto* listen = new QVBoxLayout(GroupBox2);
     for (int i = 0; i < 8; ++i) {
-        ListBox[i] = new QListWidget(GroupBox2);
-        ListBox[i]->setObjectName(QStringLiteral("ListBox%1").arg(i + 1));
-        ListBox[i]->viewport()->installEventFilter(this);
-        listen->addWidget(ListBox[i]);
-        if (i > 0) ListBox[i]->hide();
+        ListBox[i + 1] = new QListWidget(GroupBox2);
+        ListBox[i + 1]->setObjectName(QStringLiteral("ListBox%1").arg(i + 1));
+        ListBox[i + 1]->viewport()->installEventFilter(this);
+        listen->addWidget(ListBox[i + 1]);
+        if (i > 0) ListBox[i + 1]->hide();
     }
     GroupBox2->setMinimumWidth(280);
 
@@ -94,7 +94,7 @@ TForm9::TForm9(QWidget* parent) : TFenster(parent) {
     resize(720, 500);
 
     for (int i = 0; i < 10; ++i)
-        connect(RadioButton[i], &QRadioButton::toggled, this, [this, i](bool an) {
+        connect(RadioButton[i + 1], &QRadioButton::toggled, this, [this, i](bool an) {
             if (an) RadioButtonClick(i + 1);
         });
     connect(DateEdit1, &TDatumEdit::geklickt, this, &TForm9::DateEdit1Click);
@@ -108,14 +108,14 @@ TForm9::TForm9(QWidget* parent) : TFenster(parent) {
 
 int TForm9::gewaehlt() const {
     for (int i = 0; i < 10; ++i)
-        if (RadioButton[i]->isChecked()) return i + 1;
+        if (RadioButton[i + 1]->isChecked()) return i + 1;
     return 0;
 }
 
 void TForm9::listen_laden() {
     for (int i = 0; i < 8; ++i) {
-        ListBox[i]->clear();
-        ListBox[i]->addItems(auswahl::eintraege(QStringLiteral("TForm9.ListBox%1").arg(i + 1)));
+        ListBox[i + 1]->clear();
+        ListBox[i + 1]->addItems(auswahl::eintraege(QStringLiteral("TForm9.ListBox%1").arg(i + 1)));
     }
 }
 
@@ -130,17 +130,17 @@ void TForm9::oeffnen() {
     CheckBox1->setChecked(false);
     Edit1->setFocus();
     // Selecting the first field runs its set-up only when it was not selected yet.
-    RadioButton[0]->setChecked(true);
+    RadioButton[1]->setChecked(true);
     Label1->setText(QStringLiteral("Bitte eine ") + L(2) + QStringLiteral(" eingeben."));
     ComboBox1->setCurrentIndex(0);
     ComboBox1->setEditText(QStringLiteral("  >="));
     ComboBox1->setEnabled(false);
     DateEdit1->setEnabled(false);
     GroupBox2->setTitle(L(2));
-    ListBox[0]->show();
-    ListBox[0]->setEnabled(true);
-    for (int i = 1; i < 8; ++i) ListBox[i]->hide();
-    for (int i = 0; i < 8; ++i) RadioButton[i]->setText(L(i + 2));
+    ListBox[1]->show();
+    ListBox[1]->setEnabled(true);
+    for (int i = 1; i < 8; ++i) ListBox[i + 1]->hide();
+    for (int i = 0; i < 8; ++i) RadioButton[i + 1]->setText(L(i + 2));
     Edit1->setFocus();
 }
 
@@ -156,8 +156,8 @@ void TForm9::RadioButtonClick(int nr) {
     if (datum) DateEdit1->leeren();
     if (nr >= 1 && nr <= 8) {
         for (int i = 0; i < 8; ++i) {
-            ListBox[i]->setVisible(i == nr - 1);
-            ListBox[i]->setEnabled(true);
+            ListBox[i + 1]->setVisible(i == nr - 1);
+            ListBox[i + 1]->setEnabled(true);
         }
     } else {
         for (QListWidget* l : ListBox) l->setEnabled(false);
@@ -182,19 +182,19 @@ void TForm9::RadioButtonClick(int nr) {
 
 void TForm9::ListBoxClick(int liste, int index) {
     listen_index = index;
-    if (index >= 0 && liste >= 1 && liste <= 8 && index < ListBox[liste - 1]->count())
-        Edit1->setText(ListBox[liste - 1]->item(index)->text());
+    if (index >= 0 && liste >= 1 && liste <= 8 && index < ListBox[liste]->count())
+        Edit1->setText(ListBox[liste]->item(index)->text());
     Edit1->setFocus();
 }
 
 bool TForm9::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::MouseButtonRelease) {
         for (int i = 0; i < 8; ++i) {
-            if (o != ListBox[i]->viewport()) continue;
-            if (!ListBox[i]->isEnabled()) break;
+            if (o != ListBox[i + 1]->viewport()) continue;
+            if (!ListBox[i + 1]->isEnabled()) break;
             const auto* m = static_cast<QMouseEvent*>(e);
-            QListWidgetItem* eintrag = ListBox[i]->itemAt(m->position().toPoint());
-            ListBoxClick(i + 1, eintrag ? ListBox[i]->row(eintrag) : -1);
+            QListWidgetItem* eintrag = ListBox[i + 1]->itemAt(m->position().toPoint());
+            ListBoxClick(i + 1, eintrag ? ListBox[i + 1]->row(eintrag) : -1);
             break;
         }
     }

@@ -3,6 +3,7 @@
 // comparison, a record id) or takes an earlier value from the field's list, and "Suchen >>"
 // lists the hits in the health-book table. Shown without waiting.
 
+#include "platform/gui/nummernfeld.h"
 #include "tfenster.h"
 
 class QCheckBox;
@@ -30,8 +31,8 @@ public:
     QGroupBox* GroupBox2;  // the lists, captioned with the current field
     QGroupBox* GroupBox3;  // "Suchkriterien"
     QWidget* Panel1;
-    QRadioButton* RadioButton[10];  // RadioButton1 .. RadioButton10
-    QListWidget* ListBox[8];        // ListBox1 .. ListBox8
+    Nummernfeld<QRadioButton, 10> RadioButton;  // RadioButton1 .. RadioButton10
+    Nummernfeld<QListWidget, 8> ListBox;        // ListBox1 .. ListBox8
     QComboBox* ComboBox1;
     TDatumEdit* DateEdit1;
     QLabel* Label1;

@@ -629,10 +629,10 @@ void Tkh_bearbeiten::ausgeben() {
 // ---- Pick lists ----
 
 void Tkh_bearbeiten::liste_zeigen(int n) {
-    if (liste_allein_zeigen(ListBox, n)) GroupBox2->setTitle(listen_titel(n));
+    if (liste_allein_zeigen(ListBox.alle(), n)) GroupBox2->setTitle(listen_titel(n));
 }
 
-int Tkh_bearbeiten::gezeigte_liste() const { return ::gezeigte_liste(ListBox); }
+int Tkh_bearbeiten::gezeigte_liste() const { return ::gezeigte_liste(ListBox.alle()); }
 
 void Tkh_bearbeiten::ListBoxClick(int n, QListWidgetItem* eintrag) {
     if (!eintrag) return;
@@ -793,7 +793,7 @@ void Tkh_bearbeiten::Button1Click() {
     kh_kennung = satz_art_;
     if (aufenthalt_gezeigt()) {
         Aufenthaltseingabe e;
-        aufenthalt_texte_lesen(e, Edit);
+        aufenthalt_texte_lesen(e, Edit.alle());
         e.aufenthalt_vom = DateEdit[1]->text();
         e.aufenthalt_bis = DateEdit[2]->text();
         e.datum = datum_text;

@@ -8,6 +8,7 @@
 #include <array>
 #include <optional>
 
+#include "platform/gui/nummernfeld.h"
 #include "tfenster.h"
 
 class QCheckBox;
@@ -72,17 +73,17 @@ public:
     QGroupBox* GroupBox3 = nullptr;  // treatment rows
     QGroupBox* GroupBox4 = nullptr;  // remark
     QGroupBox* GroupBox5 = nullptr;  // visit face
-    std::array<QLabel*, 41> Label{};           // Label1 .. Label40
-    std::array<QLineEdit*, kFelder + 1> Edit{};  // Edit1 .. Edit26
-    std::array<QListWidget*, kListen + 1> ListBox{};
-    std::array<TDatumEdit*, 5> DateEdit{};     // DateEdit1 .. DateEdit4
-    std::array<QToolButton*, 5> SpeedButton{};  // SpeedButton1 .. SpeedButton4
+    Nummernfeld<QLabel, 40> Label;             // Label1 .. Label40
+    Nummernfeld<QLineEdit, kFelder> Edit;      // Edit1 .. Edit26
+    Nummernfeld<QListWidget, kListen> ListBox;
+    Nummernfeld<TDatumEdit, 4> DateEdit;       // DateEdit1 .. DateEdit4
+    Nummernfeld<QToolButton, 4> SpeedButton;   // SpeedButton1 .. SpeedButton4
     TWaehrungEdit* CurrencyEdit1 = nullptr;
     TWaehrungEdit* CurrencyEdit2 = nullptr;
     QCheckBox* CheckBox2 = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
-    std::array<QPushButton*, 17> Button{};     // Button1 .. Button5, Button8 .. Button16
-    std::array<TColorButton*, 11> ColorButton{};  // ColorButton1 .. ColorButton10
+    Nummernfeld<QPushButton, 16> Button;       // Button1 .. Button5, Button8 .. Button16
+    Nummernfeld<TColorButton, 10> ColorButton; // ColorButton1 .. ColorButton10
 
 public slots:
     void Button1Click();  // "Speichern"

@@ -381,10 +381,10 @@ void Tkh_eingabe::listen_laden() {
 }
 
 void Tkh_eingabe::liste_zeigen(int n) {
-    if (liste_allein_zeigen(ListBox, n)) GroupBox2->setTitle(listen_titel(n));
+    if (liste_allein_zeigen(ListBox.alle(), n)) GroupBox2->setTitle(listen_titel(n));
 }
 
-int Tkh_eingabe::gezeigte_liste() const { return ::gezeigte_liste(ListBox); }
+int Tkh_eingabe::gezeigte_liste() const { return ::gezeigte_liste(ListBox.alle()); }
 
 void Tkh_eingabe::seite_daten() {
     bemerkung_modus_ = false;
@@ -492,7 +492,7 @@ void Tkh_eingabe::SpeedButton3Click() { DateEdit3->leeren(); }
 
 Aufenthaltseingabe Tkh_eingabe::eingabe() const {
     Aufenthaltseingabe e;
-    aufenthalt_texte_lesen(e, Edit);
+    aufenthalt_texte_lesen(e, Edit.alle());
     e.datum = DateEdit3->text();
     e.aufenthalt_vom = DateEdit1->text();
     e.aufenthalt_bis = DateEdit2->text();

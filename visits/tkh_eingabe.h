@@ -6,6 +6,7 @@
 
 #include <array>
 
+#include "platform/gui/nummernfeld.h"
 #include "aufenthalt_satz.h"
 #include "tfenster.h"
 
@@ -68,9 +69,9 @@ public:
     QGroupBox* GroupBox2;  // frame of the lists
     QGroupBox* GroupBox3;  // "Tägliche Behandlungen"
     QGroupBox* GroupBox4;  // "Bemerkung"
-    std::array<QLabel*, 23> Label{};        // Label1 .. Label22 at index 1..22
-    std::array<QLineEdit*, 18> Edit{};      // Edit1 .. Edit17 at index 1..17
-    std::array<QListWidget*, 14> ListBox{};  // ListBox1 .. ListBox13 at index 1..13
+    Nummernfeld<QLabel, 22> Label;          // Label1 .. Label22
+    Nummernfeld<QLineEdit, 17> Edit;        // Edit1 .. Edit17
+    Nummernfeld<QListWidget, 13> ListBox;   // ListBox1 .. ListBox13
     TDatumEdit* DateEdit1;  // "Aufenthalt vom"
     TDatumEdit* DateEdit2;  // "bis"
     TDatumEdit* DateEdit3;  // "Datum"
@@ -80,7 +81,7 @@ public:
     QCheckBox* CheckBox1;  // keep the fields after a save
     QCheckBox* CheckBox2;  // "Stationär ?"
     QPlainTextEdit* Memo1 = nullptr;
-    std::array<QPushButton*, 15> Button{};  // Button1 .. Button14 at index 1..14
+    Nummernfeld<QPushButton, 14> Button;    // Button1 .. Button14
 
 public slots:
     void Button1Click();   // "Speichern"

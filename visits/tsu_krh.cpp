@@ -59,15 +59,15 @@ Tsu_krh::Tsu_krh(QWidget* parent) : TFenster(parent) {
     auto* kriterien = new QGridLayout(GroupBox1);
     kriterien->setVerticalSpacing(5);
     for (int i = 0; i < 9; ++i) {
-        RadioButton[i] = new QRadioButton(QString::fromUtf8(kEntwurf[i]), GroupBox1);
-        RadioButton[i]->setObjectName(QStringLiteral("RadioButton%1").arg(i + 1));
+        RadioButton[i + 1] = new QRadioButton(QString::fromUtf8(kEntwurf[i]), GroupBox1);
+        RadioButton[i + 1]->setObjectName(QStringLiteral("RadioButton%1").arg(i + 1));
     }
     ComboBox1 = vergleich_bauen(GroupBox1);
     DateEdit1 = new TDatumEdit(GroupBox1);
     DateEdit1->setObjectName(QStringLiteral("DateEdit1"));
     DateEdit1->setFixedWidth(110);
-    for (int i = 0; i < 8; ++i) kriterien->addWidget(RadioButton[i], i, 0, 1, 3);
-    kriterien->addWidget(RadioButton[8], 8, 0);
+    for (int i = 0; i < 8; ++i) kriterien->addWidget(RadioButton[i + 1], i, 0, 1, 3);
+    kriterien->addWidget(RadioButton[9], 8, 0);
     kriterien->addWidget(ComboBox1, 8, 1);
     kriterien->addWidget(DateEdit1, 8, 2);
     kriterien->setColumnStretch(0, 1);
@@ -82,11 +82,11 @@ Tsu_krh::Tsu_krh(QWidget* parent) : TFenster(parent) {
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
     auto* listen = new QVBoxLayout(GroupBox2);
     for (int i = 0; i < 8; ++i) {
-        ListBox[i] = new QListWidget(GroupBox2);
-        ListBox[i]->setObjectName(QStringLiteral("ListBox%1").arg(i + 1));
-        listen->addWidget(ListBox[i]);
-        connect(ListBox[i], &QListWidget::itemClicked, this, [this, i](QListWidgetItem* e) { ListBoxClick(i + 1, e); });
-        if (i > 0) ListBox[i]->hide();
+        ListBox[i + 1] = new QListWidget(GroupBox2);
+        ListBox[i + 1]->setObjectName(QStringLiteral("ListBox%1").arg(i + 1));
+        listen->addWidget(ListBox[i + 1]);
+        connect(ListBox[i + 1], &QListWidget::itemClicked, this, [this, i](QListWidgetItem* e) { ListBoxClick(i + 1, e); });
+        if (i > 0) ListBox[i + 1]->hide();
     }
     GroupBox2->setMinimumWidth(240);
 
@@ -98,7 +98,7 @@ Tsu_krh::Tsu_krh(QWidget* parent) : TFenster(parent) {
     resize(600, 380);
 
     for (int i = 0; i < 9; ++i)
-        connect(RadioButton[i], &QRadioButton::toggled, this, [this, i](bool an) {
+        connect(RadioButton[i + 1], &QRadioButton::toggled, this, [this, i](bool an) {
             if (an) RadioButtonClick(i + 1);
         });
     connect(DateEdit1, &TDatumEdit::geklickt, this, &Tsu_krh::DateEdit1Click);
@@ -112,14 +112,14 @@ Tsu_krh::Tsu_krh(QWidget* parent) : TFenster(parent) {
 
 int Tsu_krh::gewaehlt() const {
     for (int i = 0; i < 9; ++i)
-        if (RadioButton[i]->isChecked()) return i + 1;
+        if (RadioButton[i + 1]->isChecked()) return i + 1;
     return 0;
 }
 
 void Tsu_krh::listen_laden() {
     for (int i = 0; i < 8; ++i) {
-        ListBox[i]->clear();
-        ListBox[i]->addItems(auswahl::eintraege(QStringLiteral("Tsu_krh.ListBox%1").arg(i + 1)));
+        ListBox[i + 1]->clear();
+        ListBox[i + 1]->addItems(auswahl::eintraege(QStringLiteral("Tsu_krh.ListBox%1").arg(i + 1)));
     }
 }
 
@@ -130,17 +130,17 @@ void Tsu_krh::oeffnen() {
     DateEdit1->leeren();
     CheckBox1->setChecked(false);
     // Choosing the first field runs its set-up only when it was not chosen yet.
-    RadioButton[0]->setChecked(true);
+    RadioButton[1]->setChecked(true);
     Label1->setText(QStringLiteral("Bitte eine ") + L(2) + QStringLiteral(" eingeben."));
     ComboBox1->setCurrentIndex(0);
     ComboBox1->setEditText(QStringLiteral("  >="));
     ComboBox1->setEnabled(false);
     DateEdit1->setEnabled(false);
     GroupBox2->setTitle(L(2));
-    ListBox[0]->show();
-    ListBox[0]->setEnabled(true);
-    for (int i = 1; i < 8; ++i) ListBox[i]->hide();
-    for (int i = 0; i < 8; ++i) RadioButton[i]->setText(L(slot_der_wahl(i + 1)));
+    ListBox[1]->show();
+    ListBox[1]->setEnabled(true);
+    for (int i = 1; i < 8; ++i) ListBox[i + 1]->hide();
+    for (int i = 0; i < 8; ++i) RadioButton[i + 1]->setText(L(slot_der_wahl(i + 1)));
     Edit1->setFocus();
 }
 
@@ -158,8 +158,8 @@ void Tsu_krh::RadioButtonClick(int nr) {
         for (QListWidget* l : ListBox) l->setEnabled(false);
     } else {
         for (int i = 0; i < 8; ++i) {
-            ListBox[i]->setVisible(i == nr - 1);
-            ListBox[i]->setEnabled(true);
+            ListBox[i + 1]->setVisible(i == nr - 1);
+            ListBox[i + 1]->setEnabled(true);
         }
         GroupBox2->setTitle(L(slot_der_wahl(nr)));
     }
@@ -180,7 +180,7 @@ void Tsu_krh::RadioButtonClick(int nr) {
 }
 
 void Tsu_krh::ListBoxClick(int liste, QListWidgetItem* eintrag) {
-    if (eintrag && liste >= 1 && liste <= 8 && ListBox[liste - 1]->isEnabled()) Edit1->setText(eintrag->text());
+    if (eintrag && liste >= 1 && liste <= 8 && ListBox[liste]->isEnabled()) Edit1->setText(eintrag->text());
     Edit1->setFocus();
 }
 

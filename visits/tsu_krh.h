@@ -4,6 +4,7 @@
 // comparison, and "Suchen >>" lists the matching stays in the stays table. Shown without
 // waiting.
 
+#include "platform/gui/nummernfeld.h"
 #include "tfenster.h"
 
 class QCheckBox;
@@ -34,8 +35,8 @@ public:
     QGroupBox* GroupBox1;  // "Auswahlkriterien"
     QGroupBox* GroupBox2;  // the lists, captioned with the chosen field
     QGroupBox* GroupBox3;  // "Suchkriterien"
-    QRadioButton* RadioButton[9];  // RadioButton1 .. RadioButton9
-    QListWidget* ListBox[8];       // ListBox1 .. ListBox8
+    Nummernfeld<QRadioButton, 9> RadioButton;  // RadioButton1 .. RadioButton9
+    Nummernfeld<QListWidget, 8> ListBox;       // ListBox1 .. ListBox8
     QComboBox* ComboBox1;
     TDatumEdit* DateEdit1;
     QLabel* Label1;

@@ -177,7 +177,7 @@ TEST_F(BefehleTest, OhneRoutineGesperrt) {
         if (a->isSeparator() || a->menu() || a->objectName().isEmpty()) continue;
         EXPECT_EQ(a->isEnabled(), eigene.contains(a->objectName())) << a->objectName().toStdString();
     }
-    for (int i = 0; i < 16; ++i) EXPECT_EQ(f->SpeedButton[i]->isEnabled(), i == 9) << "SpeedButton" << i + 1;
+    for (int i = 0; i < 16; ++i) EXPECT_EQ(f->SpeedButton[i + 1]->isEnabled(), i == 9) << "SpeedButton" << i + 1;
 }
 
 TEST_F(BefehleTest, RegistrierenNachTextNameOderPunktname) {
@@ -195,15 +195,15 @@ TEST_F(BefehleTest, RegistrierenNachTextNameOderPunktname) {
 
     QAction* a = f->menue_aktion(QStringLiteral("Dateneingeben1Click"));
     EXPECT_TRUE(a->isEnabled());
-    EXPECT_TRUE(f->SpeedButton[0]->isEnabled());   // "Arztbesuch"
-    EXPECT_TRUE(f->SpeedButton[1]->isEnabled());   // "Bearbeiten"
-    EXPECT_TRUE(f->SpeedButton[2]->isEnabled());   // "Facharzt"
-    EXPECT_FALSE(f->SpeedButton[3]->isEnabled());
+    EXPECT_TRUE(f->SpeedButton[1]->isEnabled());   // "Arztbesuch"
+    EXPECT_TRUE(f->SpeedButton[2]->isEnabled());   // "Bearbeiten"
+    EXPECT_TRUE(f->SpeedButton[3]->isEnabled());   // "Facharzt"
+    EXPECT_FALSE(f->SpeedButton[4]->isEnabled());
 
     a->trigger();
     EXPECT_EQ(letzter_sender, a);
-    f->SpeedButton[1]->click();
-    EXPECT_EQ(letzter_sender, f->SpeedButton[1]);
+    f->SpeedButton[2]->click();
+    EXPECT_EQ(letzter_sender, f->SpeedButton[2]);
     EXPECT_TRUE(befehl_ausfuehren(QStringLiteral("Fachärzte ansehen/bearbeiten")));
     EXPECT_EQ(letzter_sender, nullptr);
     EXPECT_EQ(gelaufen, (QStringList{"erfassen", "bearbeiten", "facharzt"}));
@@ -238,7 +238,7 @@ TEST_F(BefehleTest, WerkzeugknoepfeTexteHinweiseUndZiele) {
     QString gelaufen;
     for (int i = 0; i < 16; ++i) {
         QToolButton* b = f->findChild<QToolButton*>(QStringLiteral("SpeedButton%1").arg(i + 1));
-        ASSERT_EQ(b, f->SpeedButton[i]);
+        ASSERT_EQ(b, f->SpeedButton[i + 1]);
         EXPECT_EQ(b->text(), QString::fromUtf8(knoepfe[i].text));
         EXPECT_EQ(b->toolTip(), QString::fromUtf8(knoepfe[i].hinweis));
         if (!knoepfe[i].befehl) continue;
@@ -254,8 +254,8 @@ TEST_F(BefehleTest, BackupKnopfMitEigenerRoutineUndTerminKnopfLiestDasBuch) {
     TForm1* f = hauptfenster();
     QStringList gelaufen;
     befehl_registrieren(QStringLiteral("SpeedButton5"), [&](QObject*) { gelaufen << "erste Seite"; });
-    EXPECT_TRUE(f->SpeedButton[4]->isEnabled());
-    f->SpeedButton[4]->click();
+    EXPECT_TRUE(f->SpeedButton[5]->isEnabled());
+    f->SpeedButton[5]->click();
     EXPECT_EQ(gelaufen, QStringList{"erste Seite"});
 
     buch_anlegen(QStringLiteral("Anna"));
@@ -264,7 +264,7 @@ TEST_F(BefehleTest, BackupKnopfMitEigenerRoutineUndTerminKnopfLiestDasBuch) {
     befehl_registrieren(QStringLiteral("Neuen Termin erfassen"), [&](QObject*) {
         gelaufen << QStringLiteral("Termin, Buch gelesen: %1").arg(buch_geaendert == 0);
     });
-    f->SpeedButton[11]->click();
+    f->SpeedButton[12]->click();
     EXPECT_EQ(gelaufen.last(), QStringLiteral("Termin, Buch gelesen: 1"));
 }
 

@@ -83,9 +83,9 @@ TEST_F(HauptfensterTest, KnopfbreiteAusDenStammdaten) {
     optionen_lesen();
     stamm_lesen();
     TForm1* f = hauptfenster();
-    for (int i = 0; i < 14; ++i) EXPECT_EQ(f->SpeedButton[i]->width(), 41) << i + 1;
-    EXPECT_GT(f->SpeedButton[14]->width(), 41);
+    for (int i = 0; i < 14; ++i) EXPECT_EQ(f->SpeedButton[i + 1]->width(), 41) << i + 1;
     EXPECT_GT(f->SpeedButton[15]->width(), 41);
+    EXPECT_GT(f->SpeedButton[16]->width(), 41);
     // Only the record in memory changes.
     TStamm_satz gelesen;
     std::memcpy(&gelesen, datei_lesen(QStringLiteral("Anna.sti")).constData(), sizeof gelesen);
@@ -233,7 +233,7 @@ TEST_F(HauptfensterTest, BeendenMitUndOhneSicherung) {
             ++gesichert;
             panel_versteckt = fenster_offen == 1 && !f->Panel5->isVisible() && !f->Label1->isVisible();
         });
-        f->SpeedButton[9]->click();
+        f->SpeedButton[10]->click();
         EXPECT_EQ(gesichert, sicherung);
         EXPECT_EQ(panel_versteckt, sicherung == 1);
         EXPECT_FALSE(f->isVisible());
@@ -282,6 +282,6 @@ TEST_F(HauptfensterTest, DieWerkzeugleisteBleibtAufDemBildschirm) {
     EXPECT_EQ(im_menue, versteckt);
     EXPECT_EQ(versteckt.last(), QStringLiteral("Einstellungen"));
     // A disabled command is disabled in the menu too.
-    f->SpeedButton[15]->defaultAction()->setEnabled(false);
+    f->SpeedButton[16]->defaultAction()->setEnabled(false);
     EXPECT_FALSE(menue->actions().last()->isEnabled());
 }

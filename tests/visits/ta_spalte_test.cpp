@@ -49,19 +49,19 @@ TEST_F(TaSpalteTest, OpensWithTheStoredLayout) {
     mit_dialog(&SpaltenbeschriftungfrTabelleBearbeitenndern1Click, [&](Ta_spalte& d) {
         gesehen = true;
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Spaltenbezeichnungen auswählen."));
-        EXPECT_EQ(d.C[0]->currentText(), QStringLiteral("Datum"));
-        EXPECT_EQ(d.C[1]->currentText(), QString());
-        EXPECT_EQ(d.C[2]->currentText(), QStringLiteral("eigener Text"));
-        EXPECT_EQ(d.C[8]->objectName(), QStringLiteral("c9"));
-        EXPECT_EQ(d.C[11]->objectName(), QStringLiteral("C12"));
-        EXPECT_EQ(d.N[12]->text(), QStringLiteral("13"));
-        ASSERT_EQ(d.C[4]->count(), 13);
-        EXPECT_EQ(d.C[4]->itemText(0), QStringLiteral("Ärztliche Fachrichtung"));
-        EXPECT_EQ(d.C[4]->itemText(11), QStringLiteral("Kennung"));
-        EXPECT_EQ(d.C[4]->itemText(12), QString());
+        EXPECT_EQ(d.C[1]->currentText(), QStringLiteral("Datum"));
+        EXPECT_EQ(d.C[2]->currentText(), QString());
+        EXPECT_EQ(d.C[3]->currentText(), QStringLiteral("eigener Text"));
+        EXPECT_EQ(d.C[9]->objectName(), QStringLiteral("c9"));
+        EXPECT_EQ(d.C[12]->objectName(), QStringLiteral("C12"));
+        EXPECT_EQ(d.N[13]->text(), QStringLiteral("13"));
+        ASSERT_EQ(d.C[5]->count(), 13);
+        EXPECT_EQ(d.C[5]->itemText(0), QStringLiteral("Ärztliche Fachrichtung"));
+        EXPECT_EQ(d.C[5]->itemText(11), QStringLiteral("Kennung"));
+        EXPECT_EQ(d.C[5]->itemText(12), QString());
         EXPECT_TRUE(d.RadioButton2->isChecked());
         EXPECT_TRUE(d.RadioButton3->isChecked());
-        for (int c = 1; c <= 13; ++c) EXPECT_EQ(d.CheckBox[c - 1]->isChecked(), c >= 12) << c;
+        for (int c = 1; c <= 13; ++c) EXPECT_EQ(d.CheckBox[c]->isChecked(), c >= 12) << c;
         d.Button2->click();
     });
     EXPECT_TRUE(gesehen);
@@ -74,11 +74,11 @@ TEST_F(TaSpalteTest, OpensWithTheStoredLayout) {
 TEST_F(TaSpalteTest, SavesHeadersSortColumnAndDirection) {
     layout_schreiben({"Datum", "Behandelnder Arzt", "Kosten für den Arztbesuch"}, "Datum", 1);
     mit_dialog(&SpaltenbeschriftungfrTabelleBearbeitenndern1Click, [](Ta_spalte& d) {
-        d.CheckBox[0]->click();
-        d.CheckBox[2]->click();
-        for (int c = 1; c <= 13; ++c) EXPECT_EQ(d.CheckBox[c - 1]->isChecked(), c == 3) << c;
-        d.C[1]->setEditText(QStringLiteral("Sonstiges 1"));
-        d.C[2]->setEditText(QString(35, u'k'));
+        d.CheckBox[1]->click();
+        d.CheckBox[3]->click();
+        for (int c = 1; c <= 13; ++c) EXPECT_EQ(d.CheckBox[c]->isChecked(), c == 3) << c;
+        d.C[2]->setEditText(QStringLiteral("Sonstiges 1"));
+        d.C[3]->setEditText(QString(35, u'k'));
         d.RadioButton2->click();
         d.Button1->click();
     });
@@ -96,8 +96,8 @@ TEST_F(TaSpalteTest, SavesHeadersSortColumnAndDirection) {
 
     // Clearing the box again leaves no sort column.
     mit_dialog(&SpaltenbeschriftungfrTabelleBearbeitenndern1Click, [](Ta_spalte& d) {
-        EXPECT_TRUE(d.CheckBox[2]->isChecked());
-        d.CheckBox[2]->click();
+        EXPECT_TRUE(d.CheckBox[3]->isChecked());
+        d.CheckBox[3]->click();
         d.Button1->click();
     });
     const TSpalten_satz t = gelesen(datei_lesen(QStringLiteral("bearbeiten.ald")));
@@ -109,7 +109,7 @@ TEST_F(TaSpalteTest, SavingForTheOtherTableLeavesTheHealthBookTableAlone) {
     layout_schreiben({"Datum"});
     const QByteArray bearbeiten = datei_lesen(QStringLiteral("bearbeiten.ald"));
     mit_dialog(&SpaltenbeschriftungfrTabelleBearbeitenndern1Click, [](Ta_spalte& d) {
-        d.C[0]->setEditText(QStringLiteral("Kennung"));
+        d.C[1]->setEditText(QStringLiteral("Kennung"));
         d.RadioButton4->click();
         d.Button1->click();
     });
@@ -119,7 +119,7 @@ TEST_F(TaSpalteTest, SavingForTheOtherTableLeavesTheHealthBookTableAlone) {
     // The "Berechnen" command opens on its own file.
     mit_dialog(&SpaltenauswahlfrTabelleBerechnenndern1Click, [](Ta_spalte& d) {
         EXPECT_TRUE(d.RadioButton4->isChecked());
-        EXPECT_EQ(d.C[0]->currentText(), QStringLiteral("Kennung"));
+        EXPECT_EQ(d.C[1]->currentText(), QStringLiteral("Kennung"));
         d.Button2->click();
     });
     EXPECT_EQ(layout_datei, kLayoutBerechnen);
@@ -133,12 +133,12 @@ TEST_F(TaSpalteTest, DefaultsRestoreTheLabelsAndHeaders) {
     ASSERT_TRUE(daten_menue_speichern());
     layout_schreiben({"Datum"}, "", 1);
     mit_dialog(&SpaltenbeschriftungfrTabelleBearbeitenndern1Click, [](Ta_spalte& d) {
-        EXPECT_EQ(d.C[0]->itemText(2), QStringLiteral("Anlass"));
+        EXPECT_EQ(d.C[1]->itemText(2), QStringLiteral("Anlass"));
         d.Button4->click();
-        EXPECT_EQ(d.C[0]->currentText(), QStringLiteral("Ärztliche Fachrichtung"));
-        EXPECT_EQ(d.C[2]->currentText(), QStringLiteral("Beschwerden/Anlass"));
-        EXPECT_EQ(d.C[11]->currentText(), QStringLiteral("Kennung"));
-        EXPECT_EQ(d.C[12]->currentText(), QString());
+        EXPECT_EQ(d.C[1]->currentText(), QStringLiteral("Ärztliche Fachrichtung"));
+        EXPECT_EQ(d.C[3]->currentText(), QStringLiteral("Beschwerden/Anlass"));
+        EXPECT_EQ(d.C[12]->currentText(), QStringLiteral("Kennung"));
+        EXPECT_EQ(d.C[13]->currentText(), QString());
         d.Button1->click();
     });
     EXPECT_EQ(daten_menue_satz.beschriftung[3].get(), QStringLiteral("Beschwerden/Anlass"));

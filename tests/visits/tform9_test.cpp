@@ -44,7 +44,7 @@ protected:
     // Runs one search through the window; the positions of the rows listed, in file order.
     QList<int> suchen(int feld, const QString& begriff, bool exakt = false, const QString& vergleich = "  >=") {
         TForm9* f = form9();
-        f->RadioButton[feld - 1]->click();
+        f->RadioButton[feld]->click();
         if (feld == 9) {
             f->DateEdit1->setText(begriff);
             f->ComboBox1->setEditText(vergleich);
@@ -76,17 +76,17 @@ TEST_F(Tform9Test, OpensOnTheFirstFieldWithTheLabelsAndTheBooksValues) {
     TForm9* f = oeffnen();
     EXPECT_TRUE(f->isVisible());
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Daten suchen"));
-    EXPECT_TRUE(f->RadioButton[0]->isChecked());
+    EXPECT_TRUE(f->RadioButton[1]->isChecked());
     EXPECT_EQ(f->Label1->text(), QStringLiteral("Bitte eine Ärztliche Fachrichtung eingeben."));
     EXPECT_EQ(f->GroupBox2->title(), QStringLiteral("Ärztliche Fachrichtung"));
     const QStringList captions{"Ärztliche Fachrichtung", "Behandelnder Arzt", "Beschwerden/Anlass", "Was wurde gemacht ?",
                                "Überwiesen zum Facharzt", "Diagnoseschlüssel", "Sonstiges 1", "Sonstiges 2",
                                "Datum der Untersuchung", "Kennnummer"};
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(f->RadioButton[i]->text(), captions[i]) << i;
-    EXPECT_TRUE(f->ListBox[0]->isVisible());
-    for (int i = 1; i < 8; ++i) EXPECT_FALSE(f->ListBox[i]->isVisible()) << i;
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(f->RadioButton[i + 1]->text(), captions[i]) << i;
+    EXPECT_TRUE(f->ListBox[1]->isVisible());
+    for (int i = 1; i < 8; ++i) EXPECT_FALSE(f->ListBox[i + 1]->isVisible()) << i;
     QStringList fachrichtungen;
-    for (int i = 0; i < f->ListBox[0]->count(); ++i) fachrichtungen << f->ListBox[0]->item(i)->text();
+    for (int i = 0; i < f->ListBox[1]->count(); ++i) fachrichtungen << f->ListBox[1]->item(i)->text();
     EXPECT_TRUE(fachrichtungen.contains(QStringLiteral("Innere Medizin")));
     EXPECT_TRUE(f->Edit1->isEnabled());
     EXPECT_TRUE(f->Edit1->text().isEmpty());
@@ -122,7 +122,7 @@ TEST_F(Tform9Test, FieldChoiceSetsPromptCaptionsAndLists) {
     int sichtbar = 1;
     for (const Fall& c : faelle) {
         f->Edit1->setText(QStringLiteral("alt"));
-        f->RadioButton[c.feld - 1]->click();
+        f->RadioButton[c.feld]->click();
         EXPECT_EQ(f->Label1->text(), c.prompt) << c.feld;
         EXPECT_EQ(form21()->windowTitle(), c.tabelle) << c.feld;
         EXPECT_EQ(f->GroupBox2->title(), c.rahmen) << c.feld;
@@ -131,8 +131,8 @@ TEST_F(Tform9Test, FieldChoiceSetsPromptCaptionsAndLists) {
         EXPECT_EQ(f->ComboBox1->isEnabled(), c.feld == 9);
         if (c.feld <= 8) sichtbar = c.feld;
         for (int i = 0; i < 8; ++i) {
-            EXPECT_EQ(f->ListBox[i]->isVisible(), i == sichtbar - 1) << c.feld << ' ' << i;
-            EXPECT_EQ(f->ListBox[i]->isEnabled(), c.feld <= 8) << c.feld << ' ' << i;
+            EXPECT_EQ(f->ListBox[i + 1]->isVisible(), i == sichtbar - 1) << c.feld << ' ' << i;
+            EXPECT_EQ(f->ListBox[i + 1]->isEnabled(), c.feld <= 8) << c.feld << ' ' << i;
         }
     }
 }
@@ -185,7 +185,7 @@ TEST_F(Tform9Test, TermIsCheckedAndHandedOver) {
     EXPECT_EQ(such_art, 0);
 
     meldungen.gezeigt.clear();
-    f->RadioButton[1]->click();
+    f->RadioButton[2]->click();
     f->Edit1->setText(QStringLiteral("  "));
     f->Button1->click();
     EXPECT_EQ(such_art, 2);
@@ -193,7 +193,7 @@ TEST_F(Tform9Test, TermIsCheckedAndHandedOver) {
     EXPECT_EQ(meldungen.texte(), QStringList{kKeineSuchtreffer});
 
     f->show();
-    f->RadioButton[1]->click();
+    f->RadioButton[2]->click();
     f->Edit1->setText(QString(100, u'x'));
     f->Button1->click();
     EXPECT_EQ(such_begriff, QString(80, u'x'));
@@ -201,7 +201,7 @@ TEST_F(Tform9Test, TermIsCheckedAndHandedOver) {
     // An empty date is refused; an unknown comparison keeps the one before.
     f->show();
     meldungen.gezeigt.clear();
-    f->RadioButton[8]->click();
+    f->RadioButton[9]->click();
     f->Button1->click();
     EXPECT_EQ(meldungen.texte(), QStringList{kKeinSuchbegriff});
     suchen(9, "01.02.2024", false, "  <=");
@@ -213,16 +213,16 @@ TEST_F(Tform9Test, TermIsCheckedAndHandedOver) {
 
 TEST_F(Tform9Test, DateClickAndListClickFillTheFields) {
     TForm9* f = oeffnen();
-    f->RadioButton[8]->click();
+    f->RadioButton[9]->click();
     emit f->DateEdit1->geklickt();
     EXPECT_EQ(f->DateEdit1->text(), datum_text_aus(QDate::currentDate()));
     f->DateEdit1->setText(QStringLiteral("01.01.2020"));
     emit f->DateEdit1->geklickt();
     EXPECT_EQ(f->DateEdit1->text(), QStringLiteral("01.01.2020"));
 
-    f->RadioButton[1]->click();
+    f->RadioButton[2]->click();
     QApplication::processEvents();
-    QListWidget* aerzte = f->ListBox[1];
+    QListWidget* aerzte = f->ListBox[2];
     ASSERT_GT(aerzte->count(), 1);
     klicken(aerzte, aerzte->visualItemRect(aerzte->item(1)).center());
     EXPECT_EQ(f->listen_index, 1);
@@ -238,7 +238,7 @@ TEST_F(Tform9Test, DateClickAndListClickFillTheFields) {
 TEST_F(Tform9Test, Screenshot) {
     stilmanager_einrichten();
     TForm9* f = oeffnen();
-    f->RadioButton[1]->click();
+    f->RadioButton[2]->click();
     f->Edit1->setText(QStringLiteral("Müller"));
     QApplication::processEvents();
     const QImage bild = f->grab().toImage();

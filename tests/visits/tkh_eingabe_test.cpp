@@ -257,8 +257,8 @@ TEST_F(Aufenthaltseingabe_, ConfigureChangesTheStayLabels) {
 
     DatenvonKrankenhausRehasuchen1Click();
     Tsu_krh* s = su_krh();
-    EXPECT_EQ(s->RadioButton[0]->text(), "Einrichtung");
-    EXPECT_EQ(s->RadioButton[7]->text(), "Anwendung");
+    EXPECT_EQ(s->RadioButton[1]->text(), "Einrichtung");
+    EXPECT_EQ(s->RadioButton[8]->text(), "Anwendung");
     EXPECT_EQ(s->Label1->text(), "Bitte eine Einrichtung eingeben.");
     s->hide();
 

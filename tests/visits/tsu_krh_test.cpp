@@ -36,7 +36,7 @@ protected:
         DatenvonKrankenhausRehasuchen1Click();
         Tsu_krh* s = su_krh();
         EXPECT_TRUE(s->isVisible());
-        s->RadioButton[nr - 1]->setChecked(true);
+        s->RadioButton[nr]->setChecked(true);
         if (nr == 9) {
             s->DateEdit1->setText(begriff);
             s->ComboBox1->setEditText(vergleich);
@@ -90,27 +90,27 @@ TEST_F(StaySuche, FindsTheStaysByFieldTermAndDateInFileOrder) {
 TEST_F(StaySuche, OpeningStateAndChoices) {
     DatenvonKrankenhausRehasuchen1Click();
     Tsu_krh* s = su_krh();
-    EXPECT_TRUE(s->RadioButton[0]->isChecked());
-    EXPECT_EQ(s->RadioButton[6]->text(), "Behandelder Arzt");
-    EXPECT_EQ(s->RadioButton[7]->text(), "Behandlung");
-    EXPECT_EQ(s->RadioButton[8]->text(), "Datum");
+    EXPECT_TRUE(s->RadioButton[1]->isChecked());
+    EXPECT_EQ(s->RadioButton[7]->text(), "Behandelder Arzt");
+    EXPECT_EQ(s->RadioButton[8]->text(), "Behandlung");
+    EXPECT_EQ(s->RadioButton[9]->text(), "Datum");
     EXPECT_EQ(s->Label1->text(), "Bitte eine Name Klinik/Reha eingeben.");
     EXPECT_EQ(s->GroupBox2->title(), "Name Klinik/Reha");
-    EXPECT_EQ(eintraege(s->ListBox[0]), (QStringList{"Klinik B", "Klinik A", "Klinik C", "Klinik D"}));
+    EXPECT_EQ(eintraege(s->ListBox[1]), (QStringList{"Klinik B", "Klinik A", "Klinik C", "Klinik D"}));
     EXPECT_FALSE(s->ComboBox1->isEnabled());
     EXPECT_FALSE(s->DateEdit1->isEnabled());
 
-    s->RadioButton[1]->setChecked(true);
+    s->RadioButton[2]->setChecked(true);
     EXPECT_EQ(s->Label1->text(), "Patient eingeben.");
     EXPECT_EQ(s->windowTitle(), "Einen Patient suchen");
-    EXPECT_TRUE(s->ListBox[1]->isVisible());
-    eintrag_klicken(s->ListBox[1], 0);
+    EXPECT_TRUE(s->ListBox[2]->isVisible());
+    eintrag_klicken(s->ListBox[2], 0);
     EXPECT_EQ(s->Edit1->text(), "Meier-Schulz");
 
-    s->RadioButton[8]->setChecked(true);
+    s->RadioButton[9]->setChecked(true);
     EXPECT_TRUE(s->ComboBox1->isEnabled());
     EXPECT_TRUE(s->DateEdit1->isEnabled());
-    EXPECT_FALSE(s->ListBox[1]->isEnabled());
+    EXPECT_FALSE(s->ListBox[2]->isEnabled());
     EXPECT_EQ(s->GroupBox2->title(), "Patient");
 }
 
@@ -120,7 +120,7 @@ TEST_F(StaySuche, NoTermNoHitsAndAnEmptyBookAreReported) {
     su_krh()->Button1->click();
     EXPECT_EQ(meldungen.texte(), QStringList{kKeinSuchbegriff});
     EXPECT_TRUE(su_krh()->isVisible());
-    su_krh()->RadioButton[8]->setChecked(true);
+    su_krh()->RadioButton[9]->setChecked(true);
     su_krh()->Button1->click();  // only the empty date mask
     EXPECT_EQ(meldungen.texte().size(), 2);
     su_krh()->hide();
