@@ -12,6 +12,8 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 
+#include "storage/datei_ersetzen.h"
+
 #include "einstell_hilfen.h"
 #include "sicherung.h"
 #include "tdatensicherung.h"
@@ -199,6 +201,44 @@ TEST_F(Back5Test, LinksAreCopiedAsLinksNotFollowed) {
     EXPECT_TRUE(kopie.isSymLink());
     EXPECT_EQ(kopie.symLinkTarget(), QFileInfo(aussen.path()).canonicalFilePath());
     EXPECT_EQ(baum(tagesordner), baum(ordner.path()));
+}
+
+// A link already in the target tree is never followed: the copy would write outside the backup.
+TEST_F(Back5Test, ALinkInTheTargetTreeIsAFailedBackup) {
+    const struct { const char* name; const char* link; } faelle[] = {
+        {"the day's folder", ""},
+        {"a folder in it", "/Buch"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        QTemporaryDir aussen;
+        ASSERT_TRUE(QDir().mkpath(tagesordner));
+        const QString link = tagesordner + QString::fromLatin1(f.link);
+        if (link == tagesordner) {
+            ASSERT_TRUE(QDir(tagesordner).removeRecursively());
+        }
+        ASSERT_TRUE(QFile::link(aussen.path(), link));
+        meldungen.gezeigt.clear();
+        meldungen.antworten = {Antwort::Ja};
+        EXPECT_EQ(datensicherung_ausfuehren(wurzel, heute), Sicherung::Fehler);
+        EXPECT_TRUE(QDir(aussen.path()).isEmpty());
+        ASSERT_FALSE(meldungen.texte().isEmpty());
+        EXPECT_NE(meldungen.texte().back(), kSicherungFertig);
+        ASSERT_TRUE(QFile::remove(link));
+        ASSERT_TRUE(QDir(tagesordner).removeRecursively());
+    }
+}
+
+// Temporary files of writes (in progress, or left by a crash) are no data: never backed up.
+TEST_F(Back5Test, TemporaryFilesAreNotBackedUp) {
+    const QString temp = QFileInfo(temp_pfad_fuer(pfad(QStringLiteral("Buch.Sal")))).fileName();
+    schreiben(pfad(temp), "halb");
+    schreiben(pfad(QStringLiteral("Buch/") + temp), "halb");
+    QMap<QString, QByteArray> erwartet = baum(ordner.path());
+    erwartet.remove(temp);
+    erwartet.remove(QStringLiteral("Buch/") + temp);
+    EXPECT_EQ(datensicherung_ausfuehren(wurzel, heute), Sicherung::Gesichert);
+    EXPECT_EQ(baum(tagesordner), erwartet);
 }
 
 TEST_F(Back5Test, TypingTheRootStoresItAndTheAutomaticBackupSwitchStoresBothFlags) {

@@ -4,9 +4,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <cstring>
 
 #include "hauptfenster_hilfen.h"
+#include "optionen_satz.h"
 #include "passwort.h"
+#include "storage/datei_ersetzen.h"
 #include "stamm.h"
 #include "tpasswort.h"
 #include "tsplash.h"
@@ -179,4 +182,35 @@ TEST(Splash, GroesseUndTexte) {
     EXPECT_EQ(s.Panel2->text(), QStringLiteral("Bitte warten . . . Die Daten werden eingelesen."));
     EXPECT_TRUE(s.windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(s.Image1->geometry(), QRect(0, 0, 637, 491));
+}
+
+// An options file of an old data version is converted before the start-up reads it (and would
+// write it back in the new layout, taking it for converted).
+TEST_F(StartTest, AlteOptionenWerdenVorDemLesenUmgewandelt) {
+    QByteArray alt(128, 0);
+    alt[0] = 4;
+    std::memcpy(alt.data() + 1, "Anna", 4);
+    datei_schreiben(kOptionenDatei, alt);
+    datei_schreiben(QStringLiteral("Anna.Sal"), QByteArray());
+    version_schreiben(300);
+    startzustand_setzen(ordner.path());
+    const QByteArray neu = datei_lesen(kOptionenDatei);
+    ASSERT_EQ(neu.size(), static_cast<qsizetype>(sizeof(TOptionen_satz)));
+    TOptionen_satz o;
+    std::memcpy(&o, neu.constData(), sizeof o);
+    EXPECT_EQ(o.liste_zeilen_wechsel, 1);
+    EXPECT_EQ(o.haupttabelle_zeilen_wechsel, 1);
+    EXPECT_EQ(datei_lesen(QStringLiteral("Salvorantes.aes")), alt);
+    EXPECT_EQ(aktives_buch, QStringLiteral("Anna"));
+}
+
+// Leftovers of a crashed write are removed at the start; a running instance's stay.
+TEST_F(StartTest, DerStartEntferntResteBeendeterProzesse) {
+    const QString tot = QStringLiteral("Anna.Sal.~salvorantes-999999999-1.tmp");
+    const QString eigen = QFileInfo(temp_pfad_fuer(pfad(QStringLiteral("Anna.Sal")))).fileName();
+    datei_schreiben(tot, "halb");
+    datei_schreiben(eigen, "halb");
+    startzustand_setzen(ordner.path());
+    EXPECT_FALSE(existiert(tot));
+    EXPECT_TRUE(existiert(eigen));
 }

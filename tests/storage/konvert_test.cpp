@@ -16,6 +16,7 @@
 #include "medi_satz.h"
 #include "programmordner.h"
 #include "satz_datei.h"
+#include "storage/datei_ersetzen.h"
 #include "short_string.h"
 #include "stamm_satz.h"
 
@@ -419,6 +420,30 @@ TEST_F(KonvertTest, AFailedFileStaysAsItWasAndIsReported) {
     EXPECT_EQ(lab().size(), 1);
     EXPECT_EQ(med().size(), 2);
     EXPECT_TRUE(meldungen.gezeigt.empty());
+}
+
+// The book's three files are replaced together: when the last rename fails, the lab and
+// medication rows already put in place are taken back, so the next start adds them once.
+TEST_F(KonvertTest, ABookWhoseLastRewriteFailsIsNotConvertedAtAll) {
+    const QByteArray alt_sal = Alt(13752).text(0, "A").text(1837, "Hb").text(2632, "Ibu").b;
+    datei_schreiben("Anna.Sal", alt_sal);
+    datei_schreiben("Anna.med", QByteArray(kMed, 'm'));
+    version_setzen(300);
+    const QString sal_pfad = QFileInfo(pfad("Anna.Sal")).absoluteFilePath();
+    const ErsetzenPruefung alt = ersetzen_pruefung_setzen(
+        [&](const QString& p) { return QFileInfo(p).absoluteFilePath() != sal_pfad; });
+    EXPECT_FALSE(konvertieren_wenn_noetig());
+    ersetzen_pruefung_setzen(alt);
+    EXPECT_EQ(datei_lesen("Anna.Sal"), alt_sal);
+    EXPECT_EQ(datei_lesen("Anna.med"), QByteArray(kMed, 'm'));
+    EXPECT_FALSE(existiert("Anna.lab"));
+    EXPECT_EQ(zahl(datei_lesen("Version.ver"), 16), 300);
+
+    meldungen.gezeigt.clear();
+    EXPECT_TRUE(konvertieren_wenn_noetig());
+    EXPECT_EQ(sal().size(), 1);
+    EXPECT_EQ(lab().size(), 1);
+    EXPECT_EQ(med().size(), 2);
 }
 
 TEST_F(KonvertTest, ProgressNamesEachFileStep) {
