@@ -328,10 +328,9 @@ int TForm1::taskleiste_hoehe_aus(const QRect& bildschirm, const QRect& verfuegba
 void TForm1::FormCreate() {
     optionen_lesen();
 
-    // The help book of the program folder.
-    hilfe_ordner_setzen(daten_pfad + QStringLiteral("Hilfe"));
+    // The help book is shipped with the program: beside the executable, not in the data folder.
     if (hilfe_index_datei().isEmpty())
-        meldung(QStringLiteral("Hilfe-Datei nicht gefunden\r") + daten_pfad + QStringLiteral("Hilfe/index.html"));
+        meldung(QStringLiteral("Hilfe-Datei nicht gefunden\r") + hilfe_ordner() + QStringLiteral("index.html"));
 
     knopfbreite_ = knopfbreite_aus(stamm_satz.knopf_breite);
     stamm_satz.knopf_breite = knopfbreite_;

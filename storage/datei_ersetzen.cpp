@@ -203,7 +203,7 @@ bool dateien_gemeinsam_ersetzen(std::initializer_list<ErsatzDatei*> dateien, QSt
         if (QFileInfo::exists(a.ziel)) {
             a.aufbewahrt = temp_pfad_fuer(a.ziel);
             if (::link(QFile::encodeName(a.ziel).constData(), QFile::encodeName(a.aufbewahrt).constData()) != 0 &&
-                !QFile::copy(a.ziel, a.aufbewahrt)) {
+                !datei_kopieren(a.ziel, a.aufbewahrt)) {
                 aufbewahrte_entfernen();
                 return alle_verwerfen(system_text(errno));
             }

@@ -114,7 +114,7 @@ SortErgebnis geordnet_sortieren(const Dateiart& art, const QString& pfad, const 
     if (QFileInfo::exists(temp_pfad) && !QFile::remove(temp_pfad)) return SortErgebnis::Fehler;
     std::error_code ec;
     std::filesystem::create_hard_link(pfad.toStdString(), temp_pfad.toStdString(), ec);
-    if (ec && !QFile::copy(pfad, temp_pfad)) return SortErgebnis::Fehler;
+    if (ec && !datei_kopieren(pfad, temp_pfad)) return SortErgebnis::Fehler;
 
     QFile ein(pfad);
     if (!ein.open(QIODevice::ReadOnly)) return SortErgebnis::Fehler;

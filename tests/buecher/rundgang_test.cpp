@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QPushButton>
 
+#include "platform/gui/hilfe.h"
+
 #include "buecher_hilfen.h"
 #include "tdat_anlegen.h"
 #include "tform1.h"
@@ -24,12 +26,14 @@ protected:
         BuecherTest::SetUp();
         QDir(ordner.path()).mkpath(QStringLiteral("Hilfe"));
         datei_schreiben(QStringLiteral("Hilfe/index.html"), "<html><body>Inhalt</body></html>");
+        hilfe_ordner_setzen(pfad(QStringLiteral("Hilfe")));
         optionen_lesen();
         form = std::make_unique<TForm1>();
         form->show();
     }
     void TearDown() override {
         form.reset();
+        hilfe_ordner_setzen(QString());
         BuecherTest::TearDown();
     }
     void menue(const QString& handler) {

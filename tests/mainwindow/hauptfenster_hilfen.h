@@ -15,6 +15,7 @@
 #include "fenster_hilfen.h"
 #include "globale.h"
 #include "globale_saetze.h"
+#include "platform/gui/hilfe.h"
 #include "modal.h"
 #include "programmordner.h"
 #include "start.h"
@@ -28,6 +29,7 @@ protected:
         dialoge_leeren();
         QDir(ordner.path()).mkpath(QStringLiteral("Hilfe"));
         datei_schreiben(QStringLiteral("Hilfe/index.html"), "<html><body>Inhalt</body></html>");
+        hilfe_ordner_setzen(pfad(QStringLiteral("Hilfe")));
         farben_lesen();
         alte_ende = programm_ende_setzen([this] { ++enden; });
     }
@@ -37,6 +39,7 @@ protected:
         programm_ende_setzen(alte_ende);
         befehle_leeren();
         dialoge_leeren();
+        hilfe_ordner_setzen(QString());
         ProgrammOrdnerTest::TearDown();
     }
 
