@@ -3,7 +3,8 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QSaveFile>
+
+#include "storage/datei_ersetzen.h"
 
 #include "reports/berichte_texte.h"
 #include "reports/seitenrahmen.h"
@@ -26,31 +27,23 @@ bool seiten_drucken(const Seitenliste& liste, QString* fehler) {
 }
 
 bool pdf_schreiben(const QString& pfad, const Seitenliste& liste, QString* fehler, const QString& titel) {
-    QSaveFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly)) {
-        if (fehler) *fehler = datei.errorString();
+    ErsatzDatei datei(pfad);
+    if (!datei.oeffnen()) {
+        if (fehler) *fehler = datei.fehler();
         return false;
     }
     bool ok = true;
     {
-        QPdfWriter pdf(&datei);
+        QPdfWriter pdf(&datei.geraet());
         pdf.setCreator(QStringLiteral("Salvorantes"));
         if (!titel.isEmpty()) pdf.setTitle(titel);
         pdf.setPageLayout(QPageLayout(programm_drucker().pageLayout().pageSize(), liste.ausrichtung(), QMarginsF()));
         ok = seiten_ausgeben(pdf, liste, fehler);
     }
-    // A failed buffered write can pass unnoticed until here: the file is committed only
-    // after every write and the flush succeeded.
-    if (ok && (datei.error() != QFileDevice::NoError || !datei.flush())) {
-        if (fehler) *fehler = datei.errorString();
-        ok = false;
-    }
-    if (!ok) {
-        datei.cancelWriting();
-        return false;
-    }
-    if (!datei.commit()) {
-        if (fehler) *fehler = datei.errorString();
+    // Every write, the flush and the sync are checked before the file is replaced.
+    if (!ok) return false;  // the temporary file goes with `datei`
+    if (!datei.uebernehmen()) {
+        if (fehler) *fehler = datei.fehler();
         return false;
     }
     return true;
