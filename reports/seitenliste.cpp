@@ -33,7 +33,9 @@ const QImage& messgeraet() {
 }
 
 const QFontMetricsF& masse(const SeitenSchrift& s) {
-    static QHash<QString, QFontMetricsF*> cache;
+    // Lives as long as the process and is never destroyed (no font metrics after the
+    // application object), so its entries stay reachable.
+    static auto& cache = *new QHash<QString, QFontMetricsF*>;
     const QString schluessel = s.name + u'|' + QString::number(s.groesse) + (s.fett ? u'b' : u'n');
     auto it = cache.find(schluessel);
     if (it == cache.end()) it = cache.insert(schluessel, new QFontMetricsF(schrift_fuer(s, kMessDpi), &messgeraet()));

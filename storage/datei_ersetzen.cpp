@@ -215,13 +215,17 @@ bool dateien_gemeinsam_ersetzen(std::initializer_list<ErsatzDatei*> dateien, QSt
         if (!d->uebernehmen()) {
             const QString text = d->fehler();
             // Back to the old state: what was renamed gets its old content again.
+            bool zurueck = true;
             for (std::size_t k = 0; k < i; ++k) {
                 const Alt& a = alte[k];
                 if (a.aufbewahrt.isEmpty()) QFile::remove(a.ziel);
                 else if (::rename(QFile::encodeName(a.aufbewahrt).constData(), QFile::encodeName(a.ziel).constData()) == 0)
                     alte[k].aufbewahrt.clear();
+                else zurueck = false;
             }
-            aufbewahrte_entfernen();
+            // An old file that could not go back stays under its temporary name: it may be
+            // the only copy of its content.
+            if (zurueck) aufbewahrte_entfernen();
             return alle_verwerfen(text);
         }
         ++i;

@@ -83,6 +83,7 @@ bool SatzDatei::aendern(int n, const void* satz) {
 }
 
 bool SatzDatei::anhaengen(const void* satz) {
+    const bool existierte = existiert();
     const qint64 alt = datei_groesse(pfad_);
     const qint64 pos = static_cast<qint64>(anzahl()) * groesse_;
     QFile f(pfad_);
@@ -106,6 +107,8 @@ bool SatzDatei::anhaengen(const void* satz) {
     f.unsetError();
     if (f.size() != alt) (void)f.resize(alt);
     if (!rest.isEmpty() && f.seek(pos)) (void)(f.write(rest) == rest.size() && f.flush());
+    f.close();
+    if (!existierte) QFile::remove(pfad_);
     return false;
 }
 
