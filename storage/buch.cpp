@@ -177,8 +177,7 @@ void buecher_zaehlen() {
 }
 
 void buch_lesen() {
-    if (aktives_buch.isEmpty()) return;
-    eingabelisten_sortieren();
+    if (!aktives_buch.isEmpty()) eingabelisten_sortieren();
     auswahl::leeren(QStringLiteral("TLabor.ListBox1"));
     auswahl::leeren(listen("TBtnRightDlg2.ListBox", 1, 3));
     auswahl::leeren(listen("Tkh_eingabe.ListBox", 1, 13));
@@ -187,6 +186,7 @@ void buch_lesen() {
     auswahl::leeren(listen("TForm9.ListBox", 1, 8));
     auswahl::leeren(QStringLiteral("TTermi.ComboBox1"));
     buch_satz_anzahl = 0;
+    if (aktives_buch.isEmpty()) return;  // no book: the lists stay empty
 
     Jahresbereich jahre;
     const QString pfad = sal_pfad();

@@ -139,7 +139,7 @@ Buchanlage buchdateien_anlegen(const QString& name) {
         const bool vorhanden = datei_existiert(daten_pfad, datei);
         if (ist_stamm) r.stamm_vorhanden = vorhanden;
         if (vorhanden &&
-            frage(QString::fromUtf8(d.frage), MeldungArt::Warnung, Knoepfe::JaNein) != Antwort::Ja) {
+            frage(QString::fromUtf8(d.frage), MeldungArt::Warnung, Knoepfe::JaNein, Vorgabe::Nein) != Antwort::Ja) {
             if (ist_stamm) r.stamm_behalten = true;
             continue;
         }

@@ -141,7 +141,7 @@ bool sortieren_gemeldet(const Dateiart& art, const QString& pfad, const QString&
 }
 
 bool datei_loeschen_mit_frage(const QString& frage_text, const QString& pfad) {
-    if (frage(frage_text, MeldungArt::Information) != Antwort::Ja) return false;
+    if (frage(frage_text, MeldungArt::Information, Knoepfe::JaNein, Vorgabe::Nein) != Antwort::Ja) return false;
     if (!QFileInfo::exists(pfad)) return false;
     if (!QFile::remove(pfad)) {
         meldung(kLoeschFehler);

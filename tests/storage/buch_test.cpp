@@ -312,6 +312,17 @@ TEST_F(BuchTest, NoActiveBookTouchesNoFile) {
     kosten_lesen();
     kh_suchlisten_lesen();
     EXPECT_TRUE(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
-    EXPECT_EQ(auswahl::eintraege("TDateneingabe.ListBox2"), QStringList{"Dr. Alt"});
+    EXPECT_TRUE(auswahl::eintraege("TDateneingabe.ListBox2").isEmpty());  // no list of another book
     EXPECT_TRUE(meldungen.gezeigt.empty());
+}
+
+// Without an active book the reading leaves no list of an earlier book behind.
+TEST_F(BuchTest, NoActiveBookEmptiesThePickLists) {
+    besuche({{"01.01.2020", "Innere", "Dr. A", ""}});
+    buch_lesen();
+    ASSERT_EQ(auswahl::eintraege("TDateneingabe.ListBox2"), QStringList{"Dr. A"});
+    aktives_buch.clear();
+    buch_lesen();
+    EXPECT_TRUE(auswahl::eintraege("TDateneingabe.ListBox2").isEmpty());
+    EXPECT_EQ(buch_satz_anzahl, 0);
 }
