@@ -223,10 +223,20 @@ bool dateien_gemeinsam_ersetzen(std::initializer_list<ErsatzDatei*> dateien, QSt
                     alte[k].aufbewahrt.clear();
                 else zurueck = false;
             }
-            // An old file that could not go back stays under its temporary name: it may be
-            // the only copy of its content.
+            // An old file that could not go back may be the only copy of its content: it leaves
+            // the temporary name, which the start-up clean-up removes, for "<file>.rettung".
             if (zurueck) aufbewahrte_entfernen();
-            return alle_verwerfen(text);
+            QString gerettet;
+            for (std::size_t k = 0; k < i; ++k) {
+                const Alt& a = alte[k];
+                if (a.aufbewahrt.isEmpty()) continue;
+                QString ziel = a.ziel + QStringLiteral(".rettung");
+                for (int n = 2; QFileInfo::exists(ziel); ++n) ziel = a.ziel + QStringLiteral(".rettung%1").arg(n);
+                gerettet += QStringLiteral("\n") +
+                            (QFile::rename(a.aufbewahrt, ziel) ? ziel : a.aufbewahrt);
+            }
+            return alle_verwerfen(gerettet.isEmpty() ? text
+                                                     : text + QStringLiteral("\nDer alte Inhalt liegt in:") + gerettet);
         }
         ++i;
     }
