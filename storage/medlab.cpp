@@ -261,9 +261,17 @@ void lab_lesen() {
     if (auswahl::nicht_leer_blank(vorgabe_patient)) auswahl::hinzufuegen(patienten, vorgabe_patient);
     treffer_anzahl = 0;
     lab_anzahl = 0;
-    const QString pfad = pfad_von(dateiart::lab);
-    if (!QFileInfo::exists(pfad)) return;
     const QStringList l = auswahl::namen(QStringLiteral("TLab_erf.ListBox"), 1, 8);
+    // Every reading starts empty, so no value or label of another book is offered.
+    for (int i = 0; i < 8; ++i)
+        if (i != 2) auswahl::leeren(l[i]);
+    auswahl::leeren(auswahl::namen(QStringLiteral("TLab_aend.ListBox"), 1, 8));
+    auswahl::leeren(QStringLiteral("TLabor.ListBox1"));
+    const QString pfad = pfad_von(dateiart::lab);
+    if (!QFileInfo::exists(pfad)) {
+        auswahl::kopieren(patienten, liste("TLab_aend", 3));
+        return;
+    }
     durchlaufen(pfad, lab_satz, [&] {
         ++lab_anzahl;
         const TLabor_satz& s = lab_satz;

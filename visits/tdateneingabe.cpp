@@ -1,5 +1,7 @@
 #include "tdateneingabe.h"
 
+#include "besuch_labor.h"
+
 #include <QCheckBox>
 #include <QDate>
 #include <QEvent>
@@ -175,9 +177,10 @@ TDateneingabe::TDateneingabe(QWidget* parent) : TFenster(parent) {
     knoepfe->addWidget(Button7, 1, 1);
     knoepfe->addWidget(Button8, 2, 0);
     raster->addLayout(knoepfe, 9, 2, 3, 2, Qt::AlignRight | Qt::AlignVCenter);
-    // Lab values, medications, addresses, scanning and appointments are entered in windows
-    // of their own; their buttons stay off while the program has none of them.
-    for (QPushButton* b : {Button4, Button5, Button6, Button7, Button8}) b->setEnabled(false);
+    // Medications, addresses, scanning and appointments are entered in windows of their own;
+    // their buttons stay off while the program has none of them.
+    for (QPushButton* b : {Button5, Button6, Button7, Button8}) b->setEnabled(false);
+    Button4->setEnabled(besuch_labor_verfuegbar());
 
     CheckBox1 = new QCheckBox(QStringLiteral("Eingabefelder nach dem Speichern nicht löschen"), GroupBox1);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
@@ -236,6 +239,17 @@ TDateneingabe::TDateneingabe(QWidget* parent) : TFenster(parent) {
     connect(Button2, &QPushButton::clicked, this, &TDateneingabe::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TFenster::hilfe_oeffnen);
     connect(Button9, &QPushButton::clicked, this, &TDateneingabe::Button9Click);
+    // "Laborwerte": the lab entry for this visit, with its header and the id it will get.
+    connect(Button4, &QPushButton::clicked, this, [this] {
+        if (!besuch_labor_verfuegbar()) return;
+        BesuchLaborKopf k;
+        k.fachrichtung = Edit[1]->text();
+        k.arzt = Edit[2]->text();
+        k.diagnose = Edit[3]->text();
+        k.datum = DateEdit1->text();
+        k.kennung = static_cast<int>(CurrencyEdit3->value());
+        besuch_labor_haken().erfassen(k, false, false);
+    });
     connect(SpeedButton1, &QToolButton::clicked, this, &TDateneingabe::SpeedButton1Click);
 
     // Tab order: the fields from top to bottom, then the bottom bar.

@@ -1,5 +1,9 @@
 #include "tkh_bearbeiten.h"
 
+#include <QPointer>
+
+#include "besuch_labor.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QDate>
@@ -45,7 +49,6 @@
 int bemerkung_offen = 0;
 int medi_vorhanden = 1;
 int labor_vorhanden = 1;
-int labor_satz_nr = 0;
 
 namespace {
 
@@ -211,9 +214,17 @@ Tkh_bearbeiten::Tkh_bearbeiten(QWidget* parent)
     farbknopf(8, "Adressen", Qt::black);
     farbknopf(9, "Labor", Qt::black);
     farbknopf(10, "Medikament", Qt::black);
-    // Documents, medications, lab values, addresses and appointments have no windows in this
-    // program yet; their buttons only show by their colour whether linked records exist.
+    // Documents, medications, addresses and appointments have no windows in this program yet;
+    // their buttons only show by their colour whether linked records exist.
     for (int n = 1; n <= 10; ++n) ColorButton[n]->setEnabled(false);
+    for (int n : {3, 9}) {
+        ColorButton[n]->setEnabled(besuch_labor_verfuegbar());
+        connect(ColorButton[n], &QPushButton::clicked, this, &Tkh_bearbeiten::labor_oeffnen);
+    }
+    // A lab record stored, changed or deleted elsewhere: the lab button shows the link anew.
+    labor_beobachter_hinzufuegen([w = QPointer<Tkh_bearbeiten>(this)] {
+        if (w) w->labor_farbe_setzen();
+    });
 
     auto* haupt = randlose_spalte(this);
 
@@ -614,12 +625,8 @@ void Tkh_bearbeiten::ausgeben() {
     if (aufenthalt_gezeigt()) DateEdit3Change();
 
     // Linked records: the lab and medication buttons of the face turn green.
-    TColorButton* labor = aufenthalt_gezeigt() ? ColorButton[9] : ColorButton[3];
     TColorButton* medi = aufenthalt_gezeigt() ? ColorButton[10] : ColorButton[2];
-    if (labor_verknuepft_position(lese_satz.kennung) > 0) {
-        labor->setColor(kVerknuepftGruen);
-        labor_vorhanden = 2;
-    }
+    labor_farbe_setzen();
     if (medi_verknuepft_position(lese_satz.kennung) > 0) {
         medi->setColor(kVerknuepftGruen);
         medi_vorhanden = 2;
@@ -972,4 +979,35 @@ void kh_bearbeiten_oeffnen(int nr, bool aufenthalt) {
         }
     }
     modal_zeigen(f);
+}
+
+void Tkh_bearbeiten::labor_farbe_setzen() {
+    TColorButton* labor = aufenthalt_gezeigt() ? ColorButton[9] : ColorButton[3];
+    const bool da = gezeigte_kennung_ && labor_verknuepft_position(*gezeigte_kennung_) > 0;
+    labor->setColor(da ? kVerknuepftGruen : kKnopfFlaeche);
+    labor_vorhanden = da ? 2 : 1;
+}
+
+void Tkh_bearbeiten::labor_oeffnen() {
+    if (!besuch_labor_verfuegbar() || !gezeigte_kennung_) return;
+    aufruf_aus_editor = 1;
+    const bool stay = aufenthalt_gezeigt();
+    if (labor_vorhanden == 2 && besuch_labor_haken().aendern &&
+        besuch_labor_haken().aendern(*gezeigte_kennung_, stay ? vorgabe_patient : QString()))
+        return;
+    BesuchLaborKopf k;
+    if (stay) {
+        k.arzt = Edit[7]->text();
+        k.patient = Edit[2]->text();
+        k.diagnose = Edit[4]->text();
+        k.datum = DateEdit[3]->text();
+    } else {
+        k.fachrichtung = Edit[17]->text();
+        k.arzt = Edit[18]->text();
+        k.patient = vorgabe_patient;
+        k.diagnose = Edit[19]->text();
+        k.datum = DateEdit[4]->text();
+    }
+    k.kennung = *gezeigte_kennung_;
+    besuch_labor_haken().erfassen(k, false, stay);
 }

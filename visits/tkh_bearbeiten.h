@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "platform/gui/nummernfeld.h"
+#include "storage/labor.h"
 #include "tfenster.h"
 
 class QCheckBox;
@@ -34,8 +35,7 @@ extern int bemerkung_offen;
 // 2 when the record shown has a linked medication / lab-value record, else 1.
 extern int medi_vorhanden;
 extern int labor_vorhanden;
-// Position of the linked lab-value record the last delete looked for.
-extern int labor_satz_nr;
+// labor_satz_nr: position of the linked lab-value record (storage/labor.h).
 
 class Tkh_bearbeiten : public TFenster {
     Q_OBJECT
@@ -50,6 +50,11 @@ public:
     void aufenthalt_vorbereiten();
     // Shows record datensatz_nr in the face of its kind, with the navigation and the link colours.
     void ausgeben();
+
+    // The lab button of the face: green while a lab record links to the record shown.
+    void labor_farbe_setzen();
+    // "Laborwerte" / "Labor": the lab editor on the linked record, else the lab entry.
+    void labor_oeffnen();
 
     // Shows pick list n (1..21) and names its field in the frame.
     void liste_zeigen(int n);

@@ -27,6 +27,7 @@
 #include "fensterteile.h"
 #include "globale.h"
 #include "globale_saetze.h"
+#include "besuch_labor.h"
 #include "kennung.h"
 #include "meldung.h"
 #include "tdatumedit.h"
@@ -304,9 +305,16 @@ Tkh_eingabe::Tkh_eingabe(QWidget* parent) : TFenster(parent) {
     leiste->addStretch(1);
     haupt->addWidget(Panel2);
 
-    // Lab values, medications, addresses and scanning are entered in windows of their own;
-    // their buttons stay off while the program has none of them.
-    for (int i : {3, 6, 7, 13}) Button[i]->setEnabled(false);
+    // Medications, addresses and scanning are entered in windows of their own; their buttons
+    // stay off while the program has none of them.
+    for (int i : {3, 7, 13}) Button[i]->setEnabled(false);
+    Button[6]->setEnabled(besuch_labor_verfuegbar());
+    // "Laborwerte": the lab entry for this stay; only its empty fields take the stay's values.
+    connect(Button[6], &QPushButton::clicked, this, [this] {
+        if (!besuch_labor_verfuegbar()) return;
+        const Aufenthaltsuebergabe u = uebergabe(Uebergabeziel::Laborwerte);
+        besuch_labor_haken().erfassen({u.fachrichtung, u.arzt, u.patient, u.diagnose, u.datum, u.kennung}, true, false);
+    });
 
     connect(Button[1], &QPushButton::clicked, this, &Tkh_eingabe::Button1Click);
     connect(Button[2], &QPushButton::clicked, this, &Tkh_eingabe::Button2Click);

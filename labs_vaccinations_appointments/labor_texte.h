@@ -1,0 +1,39 @@
+#pragma once
+// Messages and captions of the lab windows.
+
+#include <QString>
+
+namespace labor_text {
+
+inline const QString kKeineLaborwerte =
+    QStringLiteral("   Noch keine Laborwerte vorhanden. \n  Bitte geben Sie Ihre Laborwerte ein. ");
+inline const QString kKeineBezeichnung =
+    QStringLiteral(" Noch keine Laborbezeichnung vorhanden. \n  Bitte geben Sie Ihre Laborwerte ein. ");
+inline const QString kKeineDaten = QStringLiteral("Keine Daten vorhanden.");
+inline const QString kEintragMarkieren = QStringLiteral(" Bitte einen Eintrag markieren. ");
+inline const QString kReiheLeer =
+    QStringLiteral("   Noch keine Salvorantesdaten vorhanden. \n Bitte geben Sie Ihre Salvorantesdaten ein. ");
+inline const QString kZeitraumLeer =
+    QStringLiteral("     Im gewählten Zeitraum sind        \n     keine Laborwerte vorhanden. ");
+inline const QString kKeinEintragMehr = QStringLiteral(
+    "  Da in diesem Datensatz kein Laborwert  \n              mehr vorhanden ist,    \n   löschen Sie bitte diesen Datensatz.      \n");
+// The same after emptying the last entry (one blank more before "löschen").
+inline const QString kKeinEintragMehrGeleert = QStringLiteral(
+    "  Da in diesem Datensatz kein Laborwert  \n              mehr vorhanden ist,    \n    löschen Sie bitte diesen Datensatz.      \n");
+inline const QString kWirklichLoeschen = QStringLiteral("Wollen Sie diesen Datensatz wirklich löschen ??");
+inline const QString kKennungFrei = QStringLiteral(
+    "     Die Datensatz Kennung wurde bis zum     \n        nächsten Aufrufen dieser Maske      \n                     freigeschaltet.         ");
+inline const QString kKennungKeineZahl = QStringLiteral(
+    "\n  Die Datensatz Kennung muss eine ganze Zahl sein.  \n  Der Datensatz wurde nicht gespeichert.  \n");
+inline const QString kLabAnlegenFehler =
+    QStringLiteral("\n  Die Datei für die Laborwerte konnte nicht angelegt werden.  \n  Die Laborwerte wurden nicht gespeichert.  \n");
+inline const QString kDiagrammSchalterFehler =
+    QStringLiteral("\n  Die Einstellung des Diagramms konnte nicht gespeichert werden.  \n");
+
+// The sort question of "Aktive Laborwerte sortieren".
+inline QString sortier_frage(const QString& buch) {
+    return QStringLiteral(" Möchten Sie die aktiven Laborwerte \n     \"") + buch +
+           QStringLiteral(".lab\" nach Datum sortieren? \nMachen Sie bitte zuvor eine Datensicherung.\n");
+}
+
+}  // namespace labor_text

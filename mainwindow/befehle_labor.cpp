@@ -1,0 +1,86 @@
+#include "befehle_labor.h"
+
+#include <QLineEdit>
+
+#include "befehle.h"
+#include "besuch_labor.h"
+#include "labor_haken.h"
+#include "labor_texte.h"
+#include "platform/meldung.h"
+#include "storage/globale.h"
+#include "storage/labor.h"
+#include "storage/medlab.h"
+#include "tlab_aend.h"
+#include "tlab_anz.h"
+#include "tlab_erf.h"
+#include "tlabor.h"
+
+void Laborwerteerfassen1Click() { TLab_erf::instanz()->oeffnen(); }
+
+void Laborwerteanzeigen2Click() {
+    hauptfenster_zuruecktreten();
+    Tlab_anz* liste = Tlab_anz::instanz();
+    liste->setWindowTitle(QStringLiteral("Laborwerte bearbeiten/ansehen"));
+    TLab_erf::labor_pruefen();
+    auswahl_code = 8;
+    if (lab_satz_anzahl > 0) {
+        liste->hilfe_kontext_setzen(3650);
+        liste->daten_ansehen();
+        liste->FilterGrid1Click();
+        liste->FilterGrid1->setFocus();
+        return;
+    }
+    meldung(labor_text::kKeineLaborwerte, MeldungArt::Information);
+    hauptfenster_zurueckkehren();
+}
+
+void Laborwertesortieren1Click() {
+    hauptfenster_zuruecktreten();
+    if (frage(labor_text::sortier_frage(aktives_buch), MeldungArt::Information, Knoepfe::JaNein) == Antwort::Ja)
+        lab_sortieren();  // reports its own failures
+    hauptfenster_zurueckkehren();
+}
+
+namespace {
+
+void labor_waehlen(int code) { TLabor::instanz()->oeffnen(code); }
+
+void visit_erfassen(const BesuchLaborKopf& k, bool nur_leere, bool bezeichnung) {
+    TLab_erf* e = TLab_erf::instanz();
+    e->oeffnen();
+    e->kopf_uebernehmen({k.fachrichtung, k.arzt, k.patient, k.diagnose, k.datum, k.kennung}, nur_leere);
+    schliessen_ok = 0;
+    if (bezeichnung) e->Edit5Click();
+}
+
+bool visit_aendern(int kennung, const QString& /*patient*/) {
+    TLab_aend* a = TLab_aend::instanz();
+    if (!a->verknuepften_zeigen(kennung)) return false;
+    schliessen_ok = 0;
+    a->show();
+    a->raise();
+    a->activateWindow();
+    a->Edit[1]->setFocus();
+    return true;
+}
+
+}  // namespace
+
+void befehle_labor_einrichten() {
+    const auto ohne_sender = [](void (*routine)()) { return [routine](QObject*) { routine(); }; };
+    befehl_registrieren(QStringLiteral("Laborwerteerfassen1Click"), ohne_sender(&Laborwerteerfassen1Click));
+    befehl_registrieren(QStringLiteral("Laborwerteanzeigen2Click"), ohne_sender(&Laborwerteanzeigen2Click));
+    befehl_registrieren(QStringLiteral("Laborwerteanzeigen1Click"), [](QObject*) { labor_waehlen(6); });
+    befehl_registrieren(QStringLiteral("Laborwertesortieren1Click"), ohne_sender(&Laborwertesortieren1Click));
+
+    LaborHaken h;
+    h.zuruecktreten = &hauptfenster_zuruecktreten;
+    h.zurueckkehren = &hauptfenster_zurueckkehren;
+    h.erneuern = &hauptfenster_erneuern;
+    labor_haken_setzen(std::move(h));
+
+    BesuchLaborHaken b;
+    b.erfassen = &visit_erfassen;
+    b.aendern = &visit_aendern;
+    besuch_labor_haken_setzen(std::move(b));
+}

@@ -1,0 +1,115 @@
+#include "tlistenrahmen.h"
+
+#include "dialoge.h"
+#include "meldung.h"
+
+QString export_fehler_meldung(const QString& pfad) {
+    return QStringLiteral("\n  Die Datei \"%1\" konnte nicht geschrieben werden.  \n  Die Daten wurden nicht exportiert.  \n")
+        .arg(pfad);
+}
+
+TListenRahmen::TListenRahmen(TFilterGrid* grid, Zeilenfamilie familie) : grid_(grid), familie_(familie) {
+    grid_->zeilen_farbe_setzen([this](TFilterGrid& g, ZellMalen& m, int s, int z, const ZellZustand& zu) {
+        FilterGrid1RowColorProc(g, m, s, z, zu);
+    });
+}
+
+namespace {
+QFont schrift(const QString& name, int groesse, const QFont& basis) {
+    QFont f = basis;
+    if (!name.isEmpty()) f.setFamily(name);
+    if (groesse > 0) f.setPointSize(groesse);
+    return f;
+}
+}  // namespace
+
+void TListenRahmen::NewColFeatures(int spalte, int ftsize, int fdsize, const QColor& tscl, const QColor& tcol,
+                                   const QColor& dscl, const QColor& dcol, int tausr, const QString& ftname,
+                                   const QString& fdname) {
+    SpaltenInfo& s = grid_->spalte(spalte);
+    s.tit_font = schrift(ftname, ftsize, s.tit_font ? *s.tit_font : grid_->font());
+    s.dat_font = schrift(fdname, fdsize, s.dat_font ? *s.dat_font : grid_->font());
+    s.tit_schrift = tscl;
+    s.tit_farbe = tcol;
+    s.dat_schrift = dscl;
+    s.dat_farbe = dcol;
+    s.tit_ausrichtung = tausr;
+}
+
+void TListenRahmen::NewColFeatures1(int spalte, int dausr, QChar typ) { grid_->spalte_typ_setzen(spalte, dausr, typ); }
+
+void TListenRahmen::draw_style(const GridStil& stil) { grid_->stil_setzen(stil); }
+
+void TListenRahmen::spalten_standard(bool nr_kopffarben) {
+    const GridStil& s = grid_->stil();
+    for (int c = 0; c < grid_->spalten_anzahl(); ++c) {
+        const bool kopf = nr_kopffarben && c == 0;
+        const QFont& df = kopf ? s.kopf_font : s.daten_font;
+        NewColFeatures(c, s.kopf_font.pointSize(), df.pointSize(), s.kopf_schrift, s.kopf_hintergrund,
+                       kopf ? s.kopf_schrift : s.daten_schrift, kopf ? s.kopf_hintergrund : s.daten_hintergrund, kMitte,
+                       s.kopf_font.family(), df.family());
+    }
+}
+
+void TListenRahmen::fuellung_abschliessen(const QString& sortier_spalte, Sortierrichtung richtung, bool leere_loeschen) {
+    grid_->setUpdatesEnabled(false);
+    if (!sortier_spalte.isEmpty()) {
+        grid_->sortier_spalten_setzen(QStringList{sortier_spalte});
+        grid_->sortier_richtung_setzen(richtung);
+        grid_->sortieren();
+    }
+    grid_->spalten_info_anwenden();
+    if (leere_loeschen) grid_->leere_zeilen_loeschen();
+    grid_->breiten_anpassen();
+    grid_->setUpdatesEnabled(true);
+}
+
+void TListenRahmen::FilterGrid1RowColorProc(TFilterGrid& grid, ZellMalen& m, int spalte, int zeile,
+                                            const ZellZustand& zu) const {
+    // The grid has set the selected-row font colour already.
+    const GridStil& s = grid.stil();
+    const bool besonders = zu.ausgewaehlt || zu.fokussiert || zu.fest;
+    if ((familie_ == Zeilenfamilie::C || familie_ == Zeilenfamilie::D) && zu.ausgewaehlt && !zu.fest &&
+        s.auswahl_hintergrund.isValid())
+        m.pinsel = QBrush(s.auswahl_hintergrund);
+    if (familie_ == Zeilenfamilie::A && spalte == 1 && zeile > 0) {
+        // A text that is no date reads as far in the past, so it counts as due.
+        if (grid.datum(1, zeile) <= faellig_.heute) {
+            m.schrift = faellig_.schrift;
+            if (zu.ausgewaehlt) {
+                m.pinsel = QBrush(faellig_.ausgewaehlt_hintergrund);
+                m.font.setBold(false);
+            } else {
+                m.pinsel = QBrush(faellig_.faellig_hintergrund);
+                m.font.setBold(true);
+            }
+        }
+    }
+    if (zeile > 0 && spalte > 0 && !besonders && zeile % 2 == 0) {
+        // Family D keeps the data background; the others take the alternate colour when on.
+        const bool wechsel = familie_ != Zeilenfamilie::D && s.wechselzeilen && s.wechsel_farbe.isValid();
+        const SpaltenInfo* info = grid.spalten_info(spalte);
+        const QColor daten = info && info->dat_farbe.isValid() ? info->dat_farbe : s.daten_hintergrund;
+        m.pinsel = QBrush(wechsel ? s.wechsel_farbe : daten);
+    }
+}
+
+int TListenRahmen::FilterGrid1Click() const {
+    const int z = grid_->aktuelle_zeile();
+    if (z < 1) return 0;
+    bool ok = false;
+    const int n = grid_->zelle(0, z).trimmed().toInt(&ok);
+    return ok ? n : 0;
+}
+
+bool TListenRahmen::exportieren(QWidget* eltern, const QString& ordner, int von_spalte, int bis_spalte) const {
+    const QString ziel =
+        csv_dateiname(datei_speichern_dialog(QStringLiteral("Speichern unter"), ordner, kExportFilter, eltern));
+    if (ziel.isEmpty()) return false;
+    if (!export_schreiben(ziel, grid_->export_zeilen(von_spalte, bis_spalte, 0))) {
+        meldung(export_fehler_meldung(ziel), MeldungArt::Fehler);
+        return false;
+    }
+    meldung(kExportiert, MeldungArt::Information);
+    return true;
+}

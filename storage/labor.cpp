@@ -1,0 +1,199 @@
+#include "labor.h"
+
+#include <QFileInfo>
+#include <QLocale>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "platform/datum.h"
+#include "storage/dateiarten.h"
+#include "storage/globale.h"
+#include "storage/globale_saetze.h"
+#include "storage/satz_datei.h"
+
+int labor_satz_nr = 0;
+int labor_nr = 1;
+QString gewaehlte_bezeichnung;
+int schliessen_ok = 0;
+
+namespace {
+
+const QString kNichtGespeichert = QStringLiteral("\n  Die Laborwerte konnten nicht gespeichert werden.  \n  Die Datei bleibt unverändert.  \n");
+const QString kNichtGeloescht = QStringLiteral("\n  Der Datensatz konnte nicht gelöscht werden.  \n  Die Datei bleibt unverändert.  \n");
+
+QString links(const QString& s, int breite) { return s.leftJustified(breite, u' '); }
+QString rechts(const QString& s, int breite) { return s.rightJustified(breite, u' '); }
+
+}  // namespace
+
+QString lab_pfad() { return buch_datei(QStringLiteral(".lab")); }
+
+int labor_pruefen() {
+    lab_satz_anzahl = aktives_buch.isEmpty() ? 0 : SatzDatei(lab_pfad(), sizeof(TLabor_satz)).anzahl();
+    return lab_satz_anzahl;
+}
+
+std::optional<TLabor_satz> lab_satz_lesen(int n) {
+    if (aktives_buch.isEmpty()) return std::nullopt;
+    return TypDatei<TLabor_satz>(lab_pfad()).lesen(n);
+}
+
+LabErgebnis lab_aendern(int n, const TLabor_satz& satz) {
+    SatzDatei datei(lab_pfad(), sizeof(TLabor_satz));
+    if (aktives_buch.isEmpty() || !datei.existiert()) return {false, kNichtGespeichert};
+    auto alle = datei.alle_lesen();
+    if (!alle || n < 1 || n > alle->size()) return {false, kNichtGespeichert};
+    alle->removeAt(n - 1);
+    const QByteArray neu(reinterpret_cast<const char*>(&satz), sizeof(TLabor_satz));
+    const Schluessel neu_s = schluessel_aus(dateiart::lab, neu.constData());
+    const QList<QByteArray>& rest = *alle;
+    const int pos = position_finden(dateiart::lab, stamm_satz.sortierung, static_cast<int>(rest.size()),
+                                    [&](int i, Schluessel& s) {
+                                        s = schluessel_aus(dateiart::lab, rest[i].constData());
+                                        return true;
+                                    },
+                                    neu_s);
+    alle->insert(pos, neu);
+    einfuege_position = pos;
+    datei_satzanzahl = static_cast<int>(alle->size());
+    if (!datei.ersetzen(*alle)) return {false, kNichtGespeichert};
+    return {true, {}};
+}
+
+LabErgebnis lab_loeschen(int n) {
+    SatzDatei datei(lab_pfad(), sizeof(TLabor_satz));
+    if (aktives_buch.isEmpty() || !datei.loeschen(n)) return {false, kNichtGeloescht};
+    return {true, {}};
+}
+
+bool lab_ohne_eintrag(const TLabor_satz& s) {
+    for (const auto& b : s.laborbezeichnung)
+        if (b.len() != 0) return false;
+    return true;
+}
+
+void bemerkung_setzen(TLabor_satz& s, const QString& text) {
+    std::memset(s.bemerkung, 0, sizeof(s.bemerkung));
+    const QByteArray b = cp1252::encode(text.left(5000)).left(5000);
+    std::memcpy(s.bemerkung, b.constData(), static_cast<size_t>(b.size()));
+}
+
+QString bemerkung_lesen(const TLabor_satz& s) {
+    return cp1252::decode(s.bemerkung, strnlen(s.bemerkung, sizeof(s.bemerkung) - 1));
+}
+
+DatumsVorlauf datum_vorlauf(const QString& pfad, int satzgroesse, int offset, int kapazitaet) {
+    DatumsVorlauf v;
+    double erstes = 0, letztes = 0;
+    SatzDatei(pfad, satzgroesse).durchlaufen([&](int, const char* p) {
+        const int len = std::min<int>(static_cast<unsigned char>(p[offset]), kapazitaet);
+        const QString text = cp1252::decode(p + offset + 1, static_cast<std::size_t>(len));
+        const auto tag = datum_tagnummer(text.trimmed().left(10));
+        if (!tag) return true;  // empty or invalid: passed over
+        if (v.anzahl == 0 || *tag < erstes) erstes = *tag;
+        if (v.anzahl == 0 || *tag > letztes) letztes = *tag;
+        ++v.anzahl;
+        return true;
+    });
+    if (v.anzahl > 0) {
+        v.erstes = datum_text_aus_tagnummer(erstes);
+        v.letztes = datum_text_aus_tagnummer(letztes);
+        erstes_datum = v.erstes;
+        letztes_datum = v.letztes;
+        erstes_jahr = v.erstes.mid(6, 4);
+        letztes_jahr = v.letztes.mid(6, 4);
+    }
+    return v;
+}
+
+Zeitraum zeitraum_aus_globalen() { return Zeitraum{such_modus, such_monat, such_jahr, such_von, such_bis}; }
+
+bool im_zeitraum(const QString& datum, const Zeitraum& z) {
+    const QString d = datum.left(10);
+    const auto tag = datum_tagnummer(d);
+    if (!tag) return false;
+    const QString monat = d.mid(3, 2);
+    const int jahr = d.mid(6, 4).toInt();
+    switch (z.modus) {
+        case 1: return monat == z.monat;
+        case 2: return monat == z.monat && jahr == z.jahr;
+        case 3: return jahr == z.jahr;
+        case 4: return *tag >= std::floor(z.von) && *tag <= std::floor(z.bis);
+        case 5: return *tag == std::floor(z.von);
+        default: return false;
+    }
+}
+
+std::optional<double> laborwert_zahl(const QString& wert) {
+    QString t = wert.trimmed();
+    t.replace(u'.', u',');
+    if (t.isEmpty()) return std::nullopt;
+    bool ok = false;
+    const double w = QLocale(QLocale::German, QLocale::Germany).toDouble(t, &ok);
+    if (!ok) return std::nullopt;
+    return w;
+}
+
+std::vector<LaborTreffer> labor_treffer(const QString& bezeichnung, const std::optional<Zeitraum>& zeitraum) {
+    std::vector<LaborTreffer> r;
+    if (aktives_buch.isEmpty()) return r;
+    SatzDatei(lab_pfad(), sizeof(TLabor_satz)).durchlaufen([&](int n, const char* p) {
+        TLabor_satz s;
+        std::memcpy(&s, p, sizeof s);
+        const QString datum = s.datum.get();
+        if (zeitraum && !im_zeitraum(datum, *zeitraum)) return true;
+        for (int i = 0; i < TLabor_satz::kEintraege; ++i) {
+            if (s.laborbezeichnung[i].get() != bezeichnung) continue;
+            LaborTreffer t;
+            t.nr = n;
+            t.datum = datum;
+            t.bezeichnung = s.laborbezeichnung[i].get();
+            t.wert = s.laborwert[i].get();
+            t.referenz = s.referenzwert[i].get();
+            t.einheit = s.masseinheit[i].get();
+            t.arzt = s.arzt.get();
+            t.fach = s.fachrichtung.get();
+            t.diagnose = s.diagnose.get();
+            t.kennung = s.kennung;
+            t.punkt = laborwert_zahl(t.wert);
+            r.push_back(t);
+        }
+        return true;
+    });
+    return r;
+}
+
+QStringList labor_reihen_zellen(const LaborTreffer& t, bool zeitraum_fuellung) {
+    QStringList z;
+    z << QString::number(t.nr) + u' ' << rechts(t.datum, 10) << links(t.bezeichnung, 25);
+    if (zeitraum_fuellung) {
+        QString w = t.wert;
+        w.replace(u'.', u',');
+        z << rechts((w + u' ' + t.einheit).left(31), 10) << rechts((t.referenz + u' ' + t.einheit).left(41), 25);
+    } else {
+        z << rechts((t.wert + u' ' + t.einheit).left(31), 20) << rechts(t.referenz, 25);
+    }
+    z << links(t.arzt, 20) << links(t.fach, 20) << links(t.diagnose, 20) << rechts(QString::number(t.kennung), 6);
+    return z;
+}
+
+namespace {
+std::vector<std::function<void()>>& beobachter() {
+    static std::vector<std::function<void()>> b;
+    return b;
+}
+}  // namespace
+
+void labor_beobachter_hinzufuegen(std::function<void()> b) { beobachter().push_back(std::move(b)); }
+void labor_geaendert() {
+    for (const auto& b : beobachter())
+        if (b) b();
+}
+
+void labor_globale_zuruecksetzen() {
+    labor_satz_nr = 0;
+    labor_nr = 1;
+    gewaehlte_bezeichnung.clear();
+    schliessen_ok = 0;
+}
