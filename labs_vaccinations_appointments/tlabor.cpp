@@ -89,8 +89,8 @@ TLabor::TLabor(QWidget* parent) : TFenster(parent) {
     leiste->addStretch(1);
     haupt->addWidget(Panel2);
 
-    connect(ListBox1, &QListWidget::currentRowChanged, this, &TLabor::ListBox1Click);
-    connect(ListBox1, &QListWidget::itemClicked, this, &TLabor::ListBox1Click);
+    // Marked by a click or the keys; the focus alone marks nothing.
+    connect(ListBox1, &QListWidget::itemSelectionChanged, this, &TLabor::ListBox1Click);
     connect(Button1, &QPushButton::clicked, this, &TLabor::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TLabor::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TLabor::Button3Click);
@@ -103,6 +103,8 @@ bool TLabor::oeffnen(int code) {
     markiert_ = -1;
     lab_lesen();
     ListBox1->addItems(auswahl::eintraege(QStringLiteral("TLabor.ListBox1")));
+    ListBox1->setCurrentRow(-1);
+    markiert_ = -1;
     Button1->setVisible(true);
     Button1->setEnabled(false);
     Button1->setText(QStringLiteral("Weiter >>"));
@@ -122,7 +124,8 @@ bool TLabor::oeffnen(int code) {
 }
 
 void TLabor::ListBox1Click() {
-    markiert_ = ListBox1->currentRow();
+    const QList<QListWidgetItem*> gewaehlt = ListBox1->selectedItems();
+    markiert_ = gewaehlt.isEmpty() ? -1 : ListBox1->row(gewaehlt.front());
     if (markiert_ >= 0) {
         gewaehlte_bezeichnung = ListBox1->item(markiert_)->text();
         Button1->setEnabled(true);

@@ -1,0 +1,375 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "appearance/farben.h"
+#include "befehle_labor.h"
+#include "dialoge.h"
+#include "fenster_hilfen.h"
+#include "labor_haken.h"
+#include "labor_hilfen.h"
+#include "labor_texte.h"
+#include "modal.h"
+#include "platform/gui/tdatumedit.h"
+#include "platform/gui/tdiagramm.h"
+#include "storage/auswahllisten.h"
+#include "storage/stamm.h"
+#include "tlab_aend.h"
+#include "tlab_anz.h"
+#include "tlab_erf.h"
+#include "tlabor.h"
+#include "tlaborwerte.h"
+
+namespace {
+
+class LaborFensterTest : public LaborTest {
+protected:
+    void SetUp() override {
+        LaborTest::SetUp();
+        auswahl::alle_leeren();
+        farben_grundwerte(farb_satz);
+        stamm_satz.vorname.set(QStringLiteral("Anna"));
+        stamm_satz.name.set(QStringLiteral("Muster"));
+        vorgabe_patient = QStringLiteral("Anna");
+        dialog_alt = dialog_skript_setzen(&dialoge);
+    }
+    void TearDown() override {
+        modal_treiber_setzen({});
+        dialog_skript_setzen(dialog_alt);
+        TLab_erf::freigeben();
+        TLab_aend::freigeben();
+        Tlab_anz::freigeben();
+        TLabor::freigeben();
+        LaborTest::TearDown();
+    }
+    static void bild(QWidget* w, const QString& name) {
+        const QString ordner = qEnvironmentVariable("SALVORANTES_BILDER");
+        if (ordner.isEmpty()) return;
+        QCoreApplication::processEvents();
+        w->grab().save(ordner + u'/' + name + QStringLiteral(".png"));
+    }
+    DialogSkript dialoge;
+    DialogSkript* dialog_alt = nullptr;
+};
+
+}  // namespace
+
+TEST_F(LaborFensterTest, EntryPagesFiftyEntriesCutsFieldsAndStoresTheRemark) {
+    TLab_erf* e = TLab_erf::instanz();
+    e->oeffnen();
+    EXPECT_EQ(e->windowTitle(), "Laborwerte erfassen für Anna Muster");
+    EXPECT_EQ(e->Label6->text(), "0");
+    EXPECT_EQ(e->Edit[3]->text(), "Anna");
+    EXPECT_EQ(e->GroupBox1->title(), "Fachrichtung");
+
+    e->ButtonZurueck->click();  // "<" on entry 1 does nothing
+    EXPECT_EQ(e->Label13->text(), "1");
+    e->Edit[5]->setText(QStringLiteral("Cholesterin"));
+    e->Edit[6]->setText(QStringLiteral("bis 200 mg/dl oder weniger"));  // 26 characters
+    EXPECT_EQ(e->Edit[6]->text(), "bis 200 mg/dl oder w");
+    e->Edit[7]->setText(QStringLiteral("198"));
+    e->ButtonLetzter->click();
+    EXPECT_EQ(e->Label13->text(), "50");
+    EXPECT_TRUE(e->Edit[5]->text().isEmpty());
+    e->ButtonVor->click();  // ">" on entry 50 keeps it and shows the label list
+    EXPECT_EQ(e->Label13->text(), "50");
+    EXPECT_EQ(e->gezeigte_liste(), 5);
+    e->Edit[5]->setText(QStringLiteral("Glukose"));
+    e->ButtonErster->click();
+    EXPECT_EQ(e->Edit[5]->text(), "Cholesterin");
+    e->kopf_uebernehmen({"Innere", "Dr. Berg", "", "Kontrolle", "05.01.2024", 17});
+    e->Memo1->setPlainText(QString(6000, u'x'));
+
+    e->Button1Click();
+    ASSERT_EQ(alle().size(), 1u);
+    const TLabor_satz s = alle()[0];
+    EXPECT_EQ(s.laborbezeichnung[0].get(), "Cholesterin");
+    EXPECT_EQ(s.referenzwert[0].get(), "bis 200 mg/dl oder w");
+    EXPECT_EQ(s.laborbezeichnung[49].get(), "Glukose");
+    EXPECT_EQ(s.arzt.get(), "Dr. Berg");
+    EXPECT_EQ(s.patient.get(), "Anna");
+    EXPECT_EQ(s.kennung, 17);
+    EXPECT_EQ(QByteArray(s.bemerkung, 5001), QByteArray(5000, 'x') + QByteArray(1, '\0'));
+
+    // The window stays, emptied; its close request is refused until "Beenden".
+    EXPECT_TRUE(e->isVisible());
+    EXPECT_TRUE(e->Edit[3]->text().isEmpty());
+    e->close();
+    EXPECT_TRUE(e->isVisible());
+
+    // A second save holds only what was typed after the first; an empty remark is zeros.
+    e->Edit[5]->setText(QStringLiteral("HbA1c"));
+    e->CheckBox1->setChecked(true);
+    e->Button1Click();
+    EXPECT_FALSE(e->isVisible());  // the check box closes it after the save
+    ASSERT_EQ(alle().size(), 2u);
+    const TLabor_satz z = alle()[1];
+    EXPECT_TRUE(z.patient.get().isEmpty());
+    EXPECT_EQ(z.kennung, 17);  // the id of the visit stays for its next record
+    EXPECT_EQ(z.laborbezeichnung[0].get(), "HbA1c");
+    EXPECT_TRUE(z.laborbezeichnung[49].get().isEmpty());
+    EXPECT_EQ(QByteArray(z.bemerkung, 5001), QByteArray(5001, '\0'));
+}
+
+TEST_F(LaborFensterTest, EntryKeepsTheFieldsWhenTheStoreFails) {
+    TLab_erf* e = TLab_erf::instanz();
+    e->oeffnen();
+    // A folder in the place of the file: it can be neither created nor written.
+    ASSERT_TRUE(QDir(ordner.path()).mkdir(QStringLiteral("Buch.lab")));
+    e->Edit[5]->setText(QStringLiteral("Cholesterin"));
+    e->Button1Click();
+    EXPECT_EQ(e->Edit[5]->text(), "Cholesterin");
+    EXPECT_FALSE(meldungen.gezeigt.empty());
+    EXPECT_EQ(rueckmeldung.gespeichert_dateneingabe, 0);
+}
+
+TEST_F(LaborFensterTest, EditorNavigatesChangesAndRefusesANonNumericId) {
+    auto a = lab("01.01.2024", {{"Chol", "", "200", ""}}, "A"), b = lab("03.01.2024", {{"Chol", "", "210", ""}}, "B"),
+         c = lab("05.01.2024", {{"Chol", "", "190", ""}}, "C");
+    schreiben({a.get(), b.get(), c.get()});
+    TLab_aend* e = TLab_aend::instanz();
+    labor_satz_nr = 1;
+    e->vorbereiten();
+    EXPECT_EQ(e->Label16->text(), "1");
+    EXPECT_EQ(e->Label17->text(), "3");
+    const auto nav = [e] {
+        return QString("%1%2%3%4").arg(e->Button10->isEnabled()).arg(e->Button11->isEnabled())
+            .arg(e->Button12->isEnabled()).arg(e->Button13->isEnabled());
+    };
+    EXPECT_EQ(nav(), "0011");
+    e->Button13->click();
+    EXPECT_EQ(e->Edit[2]->text(), "C");
+    EXPECT_EQ(nav(), "1100");
+    e->Button11->click();
+    EXPECT_EQ(nav(), "1111");
+
+    // The id is read-only until Alt+F9; a non-number is refused and nothing is written.
+    EXPECT_TRUE(e->Edit9->isReadOnly());
+    QKeyEvent alt_f9(QEvent::KeyPress, Qt::Key_F9, Qt::AltModifier);
+    QApplication::sendEvent(e, &alt_f9);
+    EXPECT_FALSE(e->Edit9->isReadOnly());
+    EXPECT_EQ(meldungen.letzter(), labor_text::kKennungFrei);
+    e->Edit9->setText(QStringLiteral("zwölf"));
+    const QByteArray vorher = datei_lesen("Buch.lab");
+    e->Button1Click();
+    EXPECT_EQ(meldungen.letzter(), labor_text::kKennungKeineZahl);
+    EXPECT_EQ(datei_lesen("Buch.lab"), vorher);
+
+    // The oldest record gets the newest date: it moves to the end, the count stays.
+    e->Button10->click();
+    EXPECT_TRUE(e->Edit9->isReadOnly());
+    e->DateEdit1->setText(QStringLiteral("09.01.2024"));
+    e->Memo1->setPlainText(QStringLiteral("nüchtern\nmorgens"));
+    e->Button1Click();
+    EXPECT_EQ(aerzte(), (QStringList{"B", "C", "A"}));
+    EXPECT_EQ(QByteArray(alle()[2].bemerkung), QByteArray("n\xFC" "chtern\r\nmorgens"));
+    labor_satz_nr = 3;
+    e->vorbereiten();
+    EXPECT_EQ(e->Memo1->toPlainText(), "nüchtern\nmorgens");
+}
+
+TEST_F(LaborFensterTest, EditorEmptyingTheLastEntryUnlinksAndDeleteAsksFirst) {
+    auto a = lab("01.01.2024", {{"Chol", "", "200", ""}}, "A", 5), b = lab("03.01.2024", {}, "B", 6);
+    schreiben({a.get(), b.get()});
+    TLab_aend* e = TLab_aend::instanz();
+    labor_satz_nr = 2;
+    e->vorbereiten();
+    // A record without any entry is announced and shown unlinked.
+    EXPECT_EQ(meldungen.letzter(), labor_text::kKeinEintragMehr);
+    EXPECT_EQ(e->Edit9->text(), "0");
+
+    meldungen.antworten = {Antwort::Nein};
+    const QByteArray vorher = datei_lesen("Buch.lab");
+    int beobachtet = 0;
+    labor_beobachter_hinzufuegen([&] { ++beobachtet; });
+    e->Button2Click();
+    EXPECT_EQ(datei_lesen("Buch.lab"), vorher);
+    EXPECT_EQ(beobachtet, 1);  // the visit editor recolours its button all the same
+
+    labor_satz_nr = 1;
+    e->vorbereiten();
+    e->show();
+    e->SpeedButton1Click();
+    EXPECT_FALSE(e->isVisible());
+    EXPECT_EQ(alle()[0].kennung, 0);
+    EXPECT_TRUE(alle()[0].laborbezeichnung[0].get().isEmpty());
+    EXPECT_EQ(meldungen.letzter(), labor_text::kKeinEintragMehrGeleert);
+
+    meldungen.antworten = {Antwort::Ja};
+    labor_satz_nr = 1;
+    e->vorbereiten();
+    e->Button2Click();
+    EXPECT_EQ(aerzte(), QStringList{"B"});
+}
+
+TEST_F(LaborFensterTest, ListShowsEveryRecordItsDetailAndExportsColumnsOneToSix) {
+    auto a = lab("05.01.2024", {{"Chol", "<200", "198", "mg/dl"}}, "Dr. Berg", 3);
+    a->patient.set(QStringLiteral("Zora"));
+    auto b = lab("03.01.2024", {{"HbA1c", "", "5.4", "%"}}, "Dr. Amsel");
+    b->patient.set(QStringLiteral("Anna"));
+    bemerkung_setzen(*b, QStringLiteral("Kontrolle"));
+    schreiben({a.get(), b.get()});
+    befehle_labor_einrichten();
+    Laborwerteanzeigen2Click();
+    Tlab_anz* l = Tlab_anz::instanz();
+    ASSERT_TRUE(l->isVisible());
+    EXPECT_EQ(l->FilterGrid1->zeilen_anzahl(), 3);
+    // Newest first; the picked row's detail below.
+    EXPECT_EQ(l->FilterGrid1->zelle(0, 1).trimmed(), "1");
+    EXPECT_EQ(labor_satz_nr, 1);
+    EXPECT_EQ(l->FilterGrid2->zelle(1, 1), "Chol");
+    EXPECT_EQ(l->FilterGrid2->zelle(1, 3), "198 mg/dl");
+    EXPECT_EQ(l->FilterGrid2->zelle(0, 1), "Bezeichnung");
+    bild(l, QStringLiteral("laborliste"));
+
+    // Sorting by "Patient" reorders the rows; the detail and the picked record stay.
+    l->FilterGrid1->sortier_spalten_setzen(QStringLiteral("Patient"));
+    l->FilterGrid1->sortier_richtung_setzen(Sortierrichtung::Aufsteigend);
+    l->FilterGrid1->sortieren();
+    EXPECT_EQ(l->FilterGrid1->zelle(0, 1).trimmed(), "2");
+    EXPECT_EQ(labor_satz_nr, 1);
+    EXPECT_EQ(l->FilterGrid2->zelle(1, 1), "Chol");
+    l->FilterGrid1->zeile_waehlen(1);
+    l->FilterGrid1Click();
+    EXPECT_EQ(labor_satz_nr, 2);
+    EXPECT_EQ(l->Memo1->toPlainText(), "Kontrolle");
+
+    dialoge.dateien = {ordner.filePath("export")};
+    l->Button4Click();
+    EXPECT_EQ(datei_lesen("export.csv"),
+              QByteArray("Patient#Fachrichtung#Arzt#Beschwerden#Datum#Kennnummer#\r\n"
+                         "Anna##Dr. Amsel##03.01.2024#0#\r\n"
+                         "Zora##Dr. Berg##05.01.2024#3#\r\n"));
+    EXPECT_EQ(meldungen.letzter(), kExportiert);
+
+    // "Bearbeiten >>" opens the editor on the picked record.
+    int geoeffnet = 0;
+    modal_treiber_setzen([&](QDialog* d) {
+        auto* e = qobject_cast<TLab_aend*>(d);
+        EXPECT_NE(e, nullptr);
+        if (e) {
+            EXPECT_EQ(e->Edit[2]->text(), "Dr. Amsel");
+        }
+        ++geoeffnet;
+        return 0;
+    });
+    l->Button1Click();
+    EXPECT_EQ(geoeffnet, 1);
+}
+
+TEST_F(LaborFensterTest, ListAndPickerWithoutLabValuesSayTheirMessage) {
+    befehle_labor_einrichten();
+    Laborwerteanzeigen2Click();
+    EXPECT_EQ(meldungen.letzter(), labor_text::kKeineLaborwerte);
+    EXPECT_FALSE(Tlab_anz::instanz()->isVisible());
+    EXPECT_FALSE(TLabor::instanz()->oeffnen(6));
+    EXPECT_EQ(meldungen.letzter(), labor_text::kKeineBezeichnung);
+    EXPECT_EQ(fenster_offen, 0);
+}
+
+TEST_F(LaborFensterTest, PickerOpensTheSeriesWithItsChartAndTheSwitchIsStored) {
+    ASSERT_TRUE(stamm_anlegen());
+    auto a = lab("05.01.2024", {{"Cholesterin", "<200", "198", "mg/dl"}, {"Cholesterin", "", "5.4", "mmol/l"}});
+    auto b = lab("03.02.2024", {{"Cholesterin", "<200", "< 5", "mg/dl"}}, "Dr. Berg");
+    auto c = lab("01.03.2024", {{"cholesterin", "", "1", ""}});
+    schreiben({a.get(), b.get(), c.get()});
+    stamm_satz.diagramm_labor = 1;
+    stamm_satz.diagramm_typ = 2;
+    TLabor* p = TLabor::instanz();
+    ASSERT_TRUE(p->oeffnen(6));
+    EXPECT_EQ(p->ListBox1->count(), 1);  // one label for both spellings
+    bild(p, QStringLiteral("laborauswahl"));
+
+    // "Weiter >>" without a mark.
+    p->Button1Click();
+    EXPECT_EQ(meldungen.letzter(), labor_text::kEintragMarkieren);
+
+    ASSERT_TRUE(p->oeffnen(6));
+    p->ListBox1->setCurrentRow(0);
+    EXPECT_EQ(gewaehlte_bezeichnung, "Cholesterin");
+    EXPECT_TRUE(p->Button1->isEnabled());
+    p->Button1Click();
+    TLaborwerte* w = nullptr;
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (auto* x = qobject_cast<TLaborwerte*>(t); x && x->isVisible()) w = x;
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->FilterGrid1->zeilen_anzahl(), 4);  // the exact label only
+    EXPECT_EQ(w->FilterGrid1->zelle(1, 1).trimmed(), "03.02.2024");  // newest first
+    EXPECT_EQ(w->FilterGrid1->zelle(3, 1).trimmed(), "< 5 mg/dl");
+    EXPECT_EQ(w->FilterGrid1->titel(5), daten_menue_satz.beschriftung[1].get());
+    const Diagramm& d = w->diagramm();
+    EXPECT_EQ(d.titel, "Cholesterin.");
+    ASSERT_EQ(d.reihen.size(), 1u);
+    EXPECT_EQ(d.reihen[0].art, DiagrammArt::Linie);
+    EXPECT_EQ(d.reihen[0].punkte.size(), 2u);
+    EXPECT_TRUE(w->Chart1->isVisible());
+    EXPECT_EQ(datensatz_nr, 2);
+    EXPECT_TRUE(w->Button1->isEnabled());
+    bild(w, QStringLiteral("laborwerte_reihe"));
+
+    // The switch is stored in the master data and holds for the next opening.
+    w->CheckBox1->setChecked(false);
+    EXPECT_FALSE(w->Chart1->isVisible());
+    EXPECT_EQ(w->CheckBox1->text(), "Diagramm einschalten");
+    stamm_satz.diagramm_labor = 7;
+    ASSERT_TRUE(stamm_lesen());
+    EXPECT_EQ(stamm_satz.diagramm_labor, 0);
+
+    dialoge.dateien = {ordner.filePath("reihe.csv")};
+    w->Button4Click();
+    const QList<QByteArray> zeilen = datei_lesen("reihe.csv").split('\n');
+    EXPECT_EQ(zeilen[0].count('#'), 9);
+    EXPECT_TRUE(zeilen[1].startsWith("2#03.02.2024#Cholesterin#< 5 mg/dl#<200#Dr. Berg#"));
+    w->Button2Click();
+}
+
+TEST_F(LaborFensterTest, PeriodFillTakesTheRecordsOfThePeriodAsBars) {
+    auto a = lab("31.01.2023", {{"Chol", "", "5.4", "mmol/l"}}), b = lab("15.01.2024", {{"Chol", "", "6", ""}});
+    schreiben({a.get(), b.get()});
+    gewaehlte_bezeichnung = QStringLiteral("Chol");
+    stamm_satz.diagramm_typ = 2;
+    such_modus = 2;
+    such_monat = QStringLiteral("01");
+    such_jahr = 2023;
+    auto* w = laborwerte_neu();
+    w->CheckBox_lesen();
+    ASSERT_TRUE(w->daten_suchen());
+    EXPECT_EQ(treffer_anzahl, 1);
+    EXPECT_EQ(w->FilterGrid1->titel(2), "Laborbezeichnung");
+    EXPECT_EQ(w->FilterGrid1->zelle(3, 1).trimmed(), "5,4 mmol/l");
+    EXPECT_EQ(w->diagramm().reihen[0].art, DiagrammArt::Balken);
+    such_jahr = 2022;
+    EXPECT_FALSE(w->daten_suchen());
+    EXPECT_EQ(meldungen.letzter(), labor_text::kZeitraumLeer);
+    delete w;
+}
+
+TEST_F(LaborFensterTest, ScreenshotOfTheEntry) {
+    auto a = lab("05.01.2024", {{"Cholesterin", "< 200", "198", "mg/dl"}}, "Dr. Berg");
+    schreiben({a.get()});
+    TLab_erf* e = TLab_erf::instanz();
+    e->oeffnen();
+    e->kopf_uebernehmen({"Innere Medizin", "Dr. Berg", "", "Kontrolle", "05.01.2024", 12});
+    e->Edit[5]->setText(QStringLiteral("Cholesterin"));
+    e->Edit[6]->setText(QStringLiteral("< 200"));
+    e->Edit[7]->setText(QStringLiteral("198"));
+    e->Edit[8]->setText(QStringLiteral("mg/dl"));
+    e->liste_zeigen(5);
+    bild(e, QStringLiteral("laborwerte_erfassen"));
+    TLab_aend* b = TLab_aend::instanz();
+    labor_satz_nr = 1;
+    b->vorbereiten();
+    bild(b, QStringLiteral("laborwerte_aendern"));
+    SUCCEED();
+}
