@@ -143,6 +143,8 @@ void Tlab_anz::daten_ansehen() {
     zeilen_hoehe();
     TFilterGrid* g = FilterGrid1;
     g->setUpdatesEnabled(false);
+    // The rows of the last opening go; new rows are filled fresh.
+    g->zeilen_anzahl_setzen(1);
     g->leeren();
     g->zeilen_anzahl_setzen(2);
     Button2->setEnabled(true);

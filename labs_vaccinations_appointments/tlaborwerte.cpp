@@ -138,6 +138,7 @@ bool TLaborwerte::fuellen(const std::vector<LaborTreffer>& treffer, bool zeitrau
     if (stamm_satz.spaltenhoehe > 0) g->zeilen_hoehe_setzen(stamm_satz.spaltenhoehe);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     g->setUpdatesEnabled(false);
+    g->zeilen_anzahl_setzen(1);
     g->leeren();
     g->zeilen_anzahl_setzen(2);
     Button2->setEnabled(true);

@@ -1,10 +1,12 @@
 #include "tfiltergrid.h"
 
 #include <QCollator>
+#include <QHash>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
 #include "storage/datei_ersetzen.h"
+#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <cmath>
@@ -247,6 +249,13 @@ QTableWidgetItem* TFilterGrid::item_fuer(int spalte, int zeile) {
 
 void TFilterGrid::zelle_setzen(int spalte, int zeile, const QString& text) {
     if (spalte < 0 || zeile < 0) return;
+    // A new data cell is made with its text (one change of the model, not two).
+    if (zeile > 0 && spalte < columnCount() && zeile - 1 < rowCount() && !item(zeile - 1, spalte)) {
+        auto* neu = new QTableWidgetItem(text);
+        neu->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        setItem(zeile - 1, spalte, neu);
+        return;
+    }
     QTableWidgetItem* i = item_fuer(spalte, zeile);
     if (i->text() != text) i->setText(text);
 }
@@ -322,10 +331,23 @@ void TFilterGrid::breiten_anpassen() {
         ZellZustand z;
         z.fest = c < feste_spalten_;
         const QFontMetrics fm(zell_malen(c, 1, z).font);
+        // Each distinct character is measured once; a text is as wide as the sum of its
+        // characters (kerning only narrows it, so no text is cut).
+        QHash<char16_t, int> zeichen;
+        int breitester = 0;
         for (int r = 0; r < rowCount(); ++r) {
             const QTableWidgetItem* i = item(r, c);
-            if (i && !i->text().isEmpty()) w = std::max(w, fm.horizontalAdvance(i->text()) + 10);
+            if (!i) continue;
+            const QString t = i->text();
+            int summe = 0;
+            for (QChar ch : t) {
+                auto it = zeichen.constFind(ch.unicode());
+                if (it == zeichen.constEnd()) it = zeichen.insert(ch.unicode(), fm.horizontalAdvance(ch));
+                summe += *it;
+            }
+            breitester = std::max(breitester, summe);
         }
+        if (breitester > 0) w = std::max(w, breitester + 10);
         natuerliche_breiten_[static_cast<size_t>(c)] = w;
     }
     breiten_auto_ = true;
@@ -479,14 +501,24 @@ void TFilterGrid::sortieren() {
         }
     }
     ++still_;
-    for (int r = 0; r < n; ++r) {
-        const QStringList& quelle = alt[static_cast<size_t>(folge[static_cast<size_t>(r)])];
-        for (int c = 0; c < columnCount(); ++c) {
-            QTableWidgetItem* i = item(r, c);
-            if (i) i->setText(quelle[c]);
-            else if (!quelle[c].isEmpty()) zelle_setzen(c, r + 1, quelle[c]);
+    {
+        // One change notice for the whole table instead of one per cell.
+        const QSignalBlocker sperre(model());
+        for (int r = 0; r < n; ++r) {
+            const QStringList& quelle = alt[static_cast<size_t>(folge[static_cast<size_t>(r)])];
+            for (int c = 0; c < columnCount(); ++c) {
+                QTableWidgetItem* i = item(r, c);
+                if (i) {
+                    i->setText(quelle[c]);
+                } else if (!quelle[c].isEmpty()) {
+                    auto* neu = new QTableWidgetItem(quelle[c]);
+                    neu->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+                    setItem(r, c, neu);
+                }
+            }
         }
     }
+    emit model()->dataChanged(model()->index(0, 0), model()->index(n - 1, columnCount() - 1));
     --still_;
     viewport()->update();
 }
