@@ -27,6 +27,12 @@
 namespace {
 constexpr int kSpalten = 9;
 constexpr int kDiagrammHoehe = 289;
+
+// Label k of the visit fields; a label not set up yet reads as the field's plain name.
+QString feld_titel(int k, const char* vorgabe) {
+    const QString t = daten_menue_satz.beschriftung[k - 1].get();
+    return t.trimmed().isEmpty() ? QString::fromUtf8(vorgabe) : t;
+}
 }  // namespace
 
 TLaborwerte::TLaborwerte(QWidget* parent)
@@ -150,8 +156,8 @@ bool TLaborwerte::fuellen(const std::vector<LaborTreffer>& treffer, bool zeitrau
                                QStringLiteral("Fachrichtung"), QStringLiteral("Diagnose"), QStringLiteral("Kennnummer")}
                  : QStringList{QStringLiteral("  Nr.  "), QStringLiteral("Datum"), QStringLiteral("Bezeichnung"),
                                QStringLiteral("Wert"), QStringLiteral("Referenzwert"),
-                               daten_menue_satz.beschriftung[1].get(), daten_menue_satz.beschriftung[0].get(),
-                               daten_menue_satz.beschriftung[2].get(), QStringLiteral("Kennnummer")};
+                               feld_titel(2, "Arzt"), feld_titel(1, "Fachrichtung"), feld_titel(3, "Diagnose"),
+                               QStringLiteral("Kennnummer")};
     for (int c = 0; c < kSpalten; ++c) g->titel_setzen(c, titel[c]);
     g->zeilen_anzahl_setzen(std::max<int>(2, static_cast<int>(treffer.size()) + 1));
     int zeile = 1;

@@ -14,6 +14,7 @@
 #include <QToolButton>
 
 #include "appearance/farben.h"
+#include "appearance/stilmanager.h"
 #include "befehle_labor.h"
 #include "dialoge.h"
 #include "fenster_hilfen.h"
@@ -23,6 +24,7 @@
 #include "modal.h"
 #include "platform/gui/tdatumedit.h"
 #include "platform/gui/tdiagramm.h"
+#include "platform/gui/tfenster.h"
 #include "storage/auswahllisten.h"
 #include "storage/stamm.h"
 #include "tlab_aend.h"
@@ -43,9 +45,11 @@ protected:
         stamm_satz.name.set(QStringLiteral("Muster"));
         vorgabe_patient = QStringLiteral("Anna");
         dialog_alt = dialog_skript_setzen(&dialoge);
+        stilmanager_einrichten();  // the windows take their colours as in the program
     }
     void TearDown() override {
         modal_treiber_setzen({});
+        fenster_faerber_setzen({});
         dialog_skript_setzen(dialog_alt);
         TLab_erf::freigeben();
         TLab_aend::freigeben();
@@ -307,7 +311,7 @@ TEST_F(LaborFensterTest, PickerOpensTheSeriesWithItsChartAndTheSwitchIsStored) {
     EXPECT_EQ(w->FilterGrid1->zeilen_anzahl(), 4);  // the exact label only
     EXPECT_EQ(w->FilterGrid1->zelle(1, 1).trimmed(), "03.02.2024");  // newest first
     EXPECT_EQ(w->FilterGrid1->zelle(3, 1).trimmed(), "< 5 mg/dl");
-    EXPECT_EQ(w->FilterGrid1->titel(5), daten_menue_satz.beschriftung[1].get());
+    EXPECT_EQ(w->FilterGrid1->titel(5), "Arzt");  // the doctor field's label, its name while none is set
     const Diagramm& d = w->diagramm();
     EXPECT_EQ(d.titel, "Cholesterin.");
     ASSERT_EQ(d.reihen.size(), 1u);
