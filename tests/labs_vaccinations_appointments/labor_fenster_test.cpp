@@ -16,6 +16,7 @@
 #include "appearance/farben.h"
 #include "appearance/stilmanager.h"
 #include "befehle_labor.h"
+#include "besuch_labor.h"
 #include "dialoge.h"
 #include "fenster_hilfen.h"
 #include "labor_haken.h"
@@ -376,4 +377,43 @@ TEST_F(LaborFensterTest, ScreenshotOfTheEntry) {
     b->vorbereiten();
     bild(b, QStringLiteral("laborwerte_aendern"));
     SUCCEED();
+}
+
+TEST_F(LaborFensterTest, VisitWindowsOpenTheEntryWithTheirHeaderOrTheEditorOnTheLinkedRecord) {
+    auto a = lab("01.01.2024", {{"Chol", "", "200", ""}}, "A", 0), b = lab("03.01.2024", {{"Chol", "", "1", ""}}, "B", 42);
+    schreiben({a.get(), b.get()});
+    befehle_labor_einrichten();
+    ASSERT_TRUE(besuch_labor_verfuegbar());
+
+    besuch_labor_haken().erfassen({"Innere", "Dr. Berg", "", "Husten", "05.01.2024", 7}, false, false);
+    TLab_erf* e = TLab_erf::instanz();
+    EXPECT_TRUE(e->isVisible());
+    EXPECT_EQ(e->Edit[1]->text(), "Innere");
+    EXPECT_EQ(e->Edit[4]->text(), "Husten");
+    EXPECT_EQ(e->DateEdit1->text(), "05.01.2024");
+    EXPECT_EQ(e->Label6->text(), "7");
+    EXPECT_EQ(aufruf_aus_editor, 1);
+    // Opened from a visit its close request waits for its own buttons.
+    e->close();
+    EXPECT_TRUE(e->isVisible());
+    e->Button2Click();
+    EXPECT_FALSE(e->isVisible());
+    EXPECT_EQ(fenster_offen, 1);
+
+    // The stay entry fills only empty fields and then goes to the label.
+    e->oeffnen();
+    e->Edit[2]->setText(QStringLiteral("schon da"));
+    besuch_labor_haken().erfassen({"Klinik", "Dr. Neu", "Anna", "Bruch", "02.02.2024", 8}, true, true);
+    EXPECT_EQ(e->Edit[2]->text(), "Dr. Neu");  // the entry was opened afresh, so it was empty
+    EXPECT_EQ(e->gezeigte_liste(), 5);
+
+    EXPECT_FALSE(besuch_labor_haken().aendern(99, QString()));
+    ASSERT_TRUE(besuch_labor_haken().aendern(42, QString()));
+    TLab_aend* x = TLab_aend::instanz();
+    EXPECT_TRUE(x->isVisible());
+    EXPECT_EQ(labor_satz_nr, 2);
+    EXPECT_EQ(x->Edit[2]->text(), "B");
+    EXPECT_EQ(x->Edit9->text(), "42");
+    schliessen_ok = 1;
+    x->close();
 }
