@@ -47,11 +47,12 @@ TLab_aend::TLab_aend(QWidget* parent) : LaborFormular(QStringLiteral("TLab_aend"
     Edit9 = new QLineEdit(GroupBox2);
     Edit9->setObjectName(QStringLiteral("Edit9"));
     Edit9->setReadOnly(true);
-    Edit9->setMaximumWidth(120);
+    Edit9->setFixedWidth(90);
     Edit[9] = Edit9;
     auto* id_reihe = new QHBoxLayout;
+    id_reihe->setSpacing(4);
     id_reihe->addWidget(Edit9);
-    id_reihe->addStretch(1);
+    id_reihe->addSpacing(12);
     Label15 = new QLabel(QStringLiteral("Datensatz "), GroupBox2);
     Label16 = new QLabel(QStringLiteral("0"), GroupBox2);
     Label22 = new QLabel(QStringLiteral("von"), GroupBox2);
@@ -61,6 +62,7 @@ TLab_aend::TLab_aend(QWidget* parent) : LaborFormular(QStringLiteral("TLab_aend"
     Label22->setObjectName(QStringLiteral("Label22"));
     Label17->setObjectName(QStringLiteral("Label17"));
     for (QLabel* l : {Label15, Label16, Label22, Label17}) id_reihe->addWidget(l);
+    id_reihe->addStretch(1);
     auto nav = [&](int n, const char* text) {
         auto* b = new QPushButton(QString::fromUtf8(text), GroupBox2);
         b->setObjectName(QStringLiteral("Button%1").arg(n));

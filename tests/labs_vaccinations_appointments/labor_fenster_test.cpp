@@ -370,12 +370,18 @@ TEST_F(LaborFensterTest, ScreenshotOfTheEntry) {
     e->Edit[6]->setText(QStringLiteral("< 200"));
     e->Edit[7]->setText(QStringLiteral("198"));
     e->Edit[8]->setText(QStringLiteral("mg/dl"));
-    e->liste_zeigen(5);
+    e->Edit[5]->setFocus();
+    QCoreApplication::processEvents();
     bild(e, QStringLiteral("laborwerte_erfassen"));
+    schliessen_ok = 1;
+    e->close();
     TLab_aend* b = TLab_aend::instanz();
     labor_satz_nr = 1;
     b->vorbereiten();
+    b->show();
     bild(b, QStringLiteral("laborwerte_aendern"));
+    schliessen_ok = 1;
+    b->close();
     SUCCEED();
 }
 
