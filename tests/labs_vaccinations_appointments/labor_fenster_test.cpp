@@ -423,3 +423,33 @@ TEST_F(LaborFensterTest, VisitWindowsOpenTheEntryWithTheirHeaderOrTheEditorOnThe
     schliessen_ok = 1;
     x->close();
 }
+
+TEST_F(LaborFensterTest, PeriodCodesPreScanTheLabDatesBeforeThePeriodDialog) {
+    auto undatiert = lab("  .  .    ", {{"Chol", "", "1", ""}}), falsch = lab("32.01.2024", {{"Chol", "", "2", ""}});
+    schreiben({undatiert.get(), falsch.get()});
+    std::vector<int> geoeffnet;
+    LaborHaken h;
+    h.zeitraum_dialog = [&](int code) { geoeffnet.push_back(code); };
+    labor_haken_setzen(h);
+    TLabor* p = TLabor::instanz();
+    for (int code : {1, 8}) {
+        ASSERT_TRUE(p->oeffnen(code));
+        p->ListBox1->setCurrentRow(0);
+        p->Button1Click();
+        EXPECT_EQ(meldungen.letzter(), labor_text::kKeineDaten) << code;
+    }
+    EXPECT_TRUE(geoeffnet.empty());
+
+    auto a = lab("05.03.2023", {{"Chol", "", "3", ""}}), b = lab("10.10.2024", {{"Chol", "", "4", ""}});
+    schreiben({undatiert.get(), b.get(), a.get()});
+    for (int code : {1, 8}) {
+        ASSERT_TRUE(p->oeffnen(code));
+        p->ListBox1->setCurrentRow(0);
+        p->Button1Click();
+    }
+    EXPECT_EQ(geoeffnet, (std::vector<int>{3, 11}));
+    EXPECT_EQ(zeitraum_code, 11);
+    EXPECT_EQ(erstes_datum, "05.03.2023");
+    EXPECT_EQ(letztes_jahr, "2024");
+    labor_haken_setzen({});
+}
