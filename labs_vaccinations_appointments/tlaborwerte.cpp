@@ -132,8 +132,7 @@ void TLaborwerte::CheckBox1Click() {
 bool TLaborwerte::daten_ansehen() { return fuellen(labor_treffer(gewaehlte_bezeichnung), false); }
 
 bool TLaborwerte::daten_suchen() {
-    const auto t = labor_treffer(gewaehlte_bezeichnung, zeitraum_aus_globalen());
-    return fuellen(t, true);
+    return fuellen(labor_treffer(gewaehlte_bezeichnung, true), true);
 }
 
 bool TLaborwerte::fuellen(const std::vector<LaborTreffer>& treffer, bool zeitraum) {

@@ -14,6 +14,9 @@
 #include "tlab_anz.h"
 #include "tlab_erf.h"
 #include "tlabor.h"
+#include "tlaborwerte.h"
+#include "print_settings/druck_haken.h"
+#include "print_settings/tform8.h"
 
 void Laborwerteerfassen1Click() { TLab_erf::instanz()->oeffnen(); }
 
@@ -45,6 +48,19 @@ namespace {
 
 void labor_waehlen(int code) { TLabor::instanz()->oeffnen(code); }
 
+// The period dialog after the picker's pre-scan: the lab period search (3) or the lab
+// selection print (11), its fields from the period texts.
+void labor_zeitraum_dialog(int code) {
+    ZeitraumAufruf a;
+    a.code = code;
+    a.titel = code == 11 ? QStringLiteral("Laborwerte drucken") : QStringLiteral("Laborwerte suchen");
+    a.von = erstes_datum;
+    a.bis = letztes_datum;
+    a.jahr = letztes_jahr;
+    if (code == 3) a.einzeldatum = erstes_datum;
+    zeitraum_dialog_zeigen(a);
+}
+
 void visit_erfassen(const BesuchLaborKopf& k, bool nur_leere, bool bezeichnung) {
     TLab_erf* e = TLab_erf::instanz();
     e->oeffnen();
@@ -72,11 +88,15 @@ void befehle_labor_einrichten() {
     befehl_registrieren(QStringLiteral("Laborwerteanzeigen2Click"), ohne_sender(&Laborwerteanzeigen2Click));
     befehl_registrieren(QStringLiteral("Laborwerteanzeigen1Click"), [](QObject*) { labor_waehlen(6); });
     befehl_registrieren(QStringLiteral("Laborwertesortieren1Click"), ohne_sender(&Laborwertesortieren1Click));
+    befehl_registrieren(QStringLiteral("LaborwerteineinemfreiwhlbarenZeitraumsuchen1Click"),
+                        [](QObject*) { labor_waehlen(1); });
+    zeitraum_ziel_setzen(3, &laborwerte_zeitraum_zeigen);
 
     LaborHaken h;
     h.zuruecktreten = &hauptfenster_zuruecktreten;
     h.zurueckkehren = &hauptfenster_zurueckkehren;
     h.erneuern = &hauptfenster_erneuern;
+    h.zeitraum_dialog = &labor_zeitraum_dialog;
     labor_haken_setzen(std::move(h));
 
     BesuchLaborHaken b;

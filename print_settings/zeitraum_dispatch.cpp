@@ -11,6 +11,7 @@
 #include "globale.h"
 #include "meldung.h"
 #include "storage/druck_layout.h"
+#include "storage/labor.h"
 #include "storage/zeitraum.h"
 #include "temperatur_satz.h"
 
@@ -65,16 +66,17 @@ void allgemeiner_bericht() {
 }
 
 void laborbericht() {
-    const QString sal = buch_datei(QStringLiteral(".Sal"));
-    const int anzahl = reihe_satzanzahl(sal, static_cast<int>(sizeof(TBuch_satz)));
-    datei_satzanzahl = anzahl < 0 ? 0 : anzahl;
-    if (datei_satzanzahl < 1) {
+    // The lab selection prints from the lab file: it is the file whose records are tested.
+    const int anzahl = reihe_satzanzahl(lab_pfad(), static_cast<int>(sizeof(TLabor_satz)));
+    datei_satzanzahl = anzahl;
+    if (anzahl < 1) {
         meldung(kKeineLaborwerte, MeldungArt::Information);
         return;
     }
     druck_art = 7;
     drucker_art = 6;
-    druckfenster_oeffnen(Bericht::Laborwerte_auswahl);
+    if (zeitraum_ziel_vorhanden(11)) zeitraum_ziel_ausfuehren(11);
+    else druckfenster_oeffnen(Bericht::Laborwerte_auswahl);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "storage/globale.h"
 #include "storage/globale_saetze.h"
 #include "storage/satz_datei.h"
+#include "storage/zeitraum.h"
 
 int labor_satz_nr = 0;
 int labor_nr = 1;
@@ -107,24 +108,6 @@ DatumsVorlauf datum_vorlauf(const QString& pfad, int satzgroesse, int offset, in
     return v;
 }
 
-Zeitraum zeitraum_aus_globalen() { return Zeitraum{such_modus, such_monat, such_jahr, such_von, such_bis}; }
-
-bool im_zeitraum(const QString& datum, const Zeitraum& z) {
-    const QString d = datum.left(10);
-    const auto tag = datum_tagnummer(d);
-    if (!tag) return false;
-    const QString monat = d.mid(3, 2);
-    const int jahr = d.mid(6, 4).toInt();
-    switch (z.modus) {
-        case 1: return monat == z.monat;
-        case 2: return monat == z.monat && jahr == z.jahr;
-        case 3: return jahr == z.jahr;
-        case 4: return *tag >= std::floor(z.von) && *tag <= std::floor(z.bis);
-        case 5: return *tag == std::floor(z.von);
-        default: return false;
-    }
-}
-
 std::optional<double> laborwert_zahl(const QString& wert) {
     QString t = wert.trimmed();
     t.replace(u'.', u',');
@@ -135,14 +118,14 @@ std::optional<double> laborwert_zahl(const QString& wert) {
     return w;
 }
 
-std::vector<LaborTreffer> labor_treffer(const QString& bezeichnung, const std::optional<Zeitraum>& zeitraum) {
+std::vector<LaborTreffer> labor_treffer(const QString& bezeichnung, bool zeitraum) {
     std::vector<LaborTreffer> r;
     if (aktives_buch.isEmpty()) return r;
     SatzDatei(lab_pfad(), sizeof(TLabor_satz)).durchlaufen([&](int n, const char* p) {
         TLabor_satz s;
         std::memcpy(&s, p, sizeof s);
         const QString datum = s.datum.get();
-        if (zeitraum && !im_zeitraum(datum, *zeitraum)) return true;
+        if (zeitraum && !im_zeitraum(datum.left(10)).value_or(false)) return true;
         for (int i = 0; i < TLabor_satz::kEintraege; ++i) {
             if (s.laborbezeichnung[i].get() != bezeichnung) continue;
             LaborTreffer t;

@@ -1,7 +1,7 @@
 #pragma once
 // Lab-value rules of the active book's ".lab" file beyond storing and the list readers
 // (medlab.h): the count, changing and deleting one record, the date pre-scan that fills the
-// period texts, the period test, and the entries of one label as the value series lists them.
+// period texts, and the entries of one label as the value series lists them.
 
 #include <QString>
 #include <QStringList>
@@ -59,20 +59,6 @@ struct DatumsVorlauf {
 // was found the period texts erstes_datum, letztes_datum, erstes_jahr and letztes_jahr are set.
 DatumsVorlauf datum_vorlauf(const QString& pfad, int satzgroesse, int offset, int kapazitaet);
 
-// ---- Period ----
-
-struct Zeitraum {
-    int modus = 0;  // 1 month, 2 month of a year, 3 year, 4 range, 5 single date
-    QString monat;  // "01".."12"
-    int jahr = 0;
-    double von = 0, bis = 0;  // day numbers, both included
-};
-// The period of the period dialog (such_modus, such_monat, such_jahr, such_von, such_bis).
-Zeitraum zeitraum_aus_globalen();
-// Whether a record dated `datum` lies in the period. A date that does not convert is in no
-// period (its record is skipped).
-bool im_zeitraum(const QString& datum, const Zeitraum& z);
-
 // ---- The value series of one label ----
 
 struct LaborTreffer {
@@ -87,8 +73,9 @@ struct LaborTreffer {
 std::optional<double> laborwert_zahl(const QString& wert);
 
 // Every entry whose label equals `bezeichnung` exactly (case and blanks count), records in
-// file order, entries 1..50; with a period only records dated in it.
-std::vector<LaborTreffer> labor_treffer(const QString& bezeichnung, const std::optional<Zeitraum>& zeitraum = {});
+// file order, entries 1..50. With `zeitraum` only records dated in the period of the period
+// dialog (storage/zeitraum.h); a record whose date does not convert is skipped.
+std::vector<LaborTreffer> labor_treffer(const QString& bezeichnung, bool zeitraum = false);
 
 // The nine cells of a series row as the value series shows them (series fill or period fill).
 QStringList labor_reihen_zellen(const LaborTreffer& t, bool zeitraum_fuellung);

@@ -33,6 +33,9 @@
 #include "tlab_erf.h"
 #include "tlabor.h"
 #include "tlaborwerte.h"
+#include "befehle.h"
+#include "print_settings/tform8.h"
+#include "platform/gui/tspinedit.h"
 
 namespace {
 
@@ -452,4 +455,38 @@ TEST_F(LaborFensterTest, PeriodCodesPreScanTheLabDatesBeforeThePeriodDialog) {
     EXPECT_EQ(erstes_datum, "05.03.2023");
     EXPECT_EQ(letztes_jahr, "2024");
     labor_haken_setzen({});
+}
+
+TEST_F(LaborFensterTest, PeriodSearchWalkFromTheMenuToTheSeriesOfThePeriod) {
+    auto a = lab("31.01.2023", {{"Chol", "", "5.4", "mmol/l"}}), b = lab("15.06.2024", {{"Chol", "", "6", ""}});
+    schreiben({a.get(), b.get()});
+    befehle_labor_einrichten();
+    ASSERT_TRUE(befehl_vorhanden(QStringLiteral("LaborwerteineinemfreiwhlbarenZeitraumsuchen1Click")));
+    ASSERT_TRUE(befehl_ausfuehren(QStringLiteral("LaborwerteineinemfreiwhlbarenZeitraumsuchen1Click")));
+    TLabor* p = TLabor::instanz();
+    ASSERT_TRUE(p->isVisible());
+    p->ListBox1->setCurrentRow(0);
+    int dialoge_gezeigt = 0;
+    modal_treiber_setzen([&](QDialog* d) {
+        auto* f = qobject_cast<TForm8*>(d);
+        EXPECT_NE(f, nullptr);
+        if (!f) return 0;
+        ++dialoge_gezeigt;
+        // Prepared from the pre-scan: the range of the lab dates, the latest year.
+        EXPECT_EQ(f->DateEdit1->text(), "31.01.2023");
+        EXPECT_EQ(f->DateEdit2->text(), "15.06.2024");
+        EXPECT_EQ(f->RxSpinEdit1->value(), 2024);
+        f->CheckBox3->setChecked(true);
+        f->Button1Click();
+        return 1;
+    });
+    p->Button1Click();
+    EXPECT_EQ(dialoge_gezeigt, 1);
+    TLaborwerte* w = nullptr;
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (auto* x = qobject_cast<TLaborwerte*>(t); x && x->isVisible()) w = x;
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(treffer_anzahl, 1);
+    EXPECT_EQ(w->FilterGrid1->zelle(1, 1).trimmed(), "15.06.2024");
+    w->Button2Click();
 }

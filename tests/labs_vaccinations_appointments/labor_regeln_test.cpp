@@ -75,31 +75,6 @@ TEST_F(LaborTest, PreScanStartsWithNoDateAndPassesOverBadDates) {
     EXPECT_EQ(datum_vorlauf(pfad("fehlt.lab"), sizeof(TLabor_satz), offsetof(TLabor_satz, datum), 20).anzahl, 0);
 }
 
-TEST(LaborZeitraum, EachModeTestsItsPartOfTheDate) {
-    const double von = 44927.0;  // 01.01.2023
-    const double bis = 44957.0;  // 31.01.2023
-    struct Fall { Zeitraum z; const char* datum; bool drin; };
-    const Fall faelle[] = {
-        {{1, "01", 0, 0, 0}, "31.01.2023", true},
-        {{1, "02", 0, 0, 0}, "31.01.2023", false},
-        {{2, "01", 2023, 0, 0}, "31.01.2023", true},
-        {{2, "01", 2024, 0, 0}, "31.01.2023", false},
-        {{3, "", 2023, 0, 0}, "15.06.2023", true},
-        {{3, "", 2024, 0, 0}, "15.06.2023", false},
-        {{4, "", 0, von, bis}, "01.01.2023", true},
-        {{4, "", 0, von, bis}, "31.01.2023", true},
-        {{4, "", 0, von, bis}, "01.02.2023", false},
-        {{5, "", 0, bis, 0}, "31.01.2023", true},
-        {{5, "", 0, bis, 0}, "30.01.2023", false},
-        {{6, "01", 2023, von, bis}, "31.01.2023", false},
-        // A date that does not convert lies in no period, in every mode.
-        {{1, "02", 0, 0, 0}, "31.02.2023", false},
-        {{3, "", 2023, 0, 0}, "  .  .    ", false},
-    };
-    for (const Fall& f : faelle)
-        EXPECT_EQ(im_zeitraum(QString::fromLatin1(f.datum), f.z), f.drin) << f.z.modus << ' ' << f.datum;
-}
-
 TEST_F(LaborTest, SeriesListsTheExactLabelAndItsChartTakesOnlyNumbers) {
     auto r1 = lab("05.01.2024", {{"HbA1c", "4-6", "5.4", "%"}, {"Chol", "", "200", "mg/dl"}, {"HbA1c", "", "6,1", "%"}});
     auto r2 = lab("10.02.2024", {{"hba1c", "", "7", "%"}, {"HbA1c ", "", "8", "%"}});
@@ -126,9 +101,12 @@ TEST_F(LaborTest, SeriesListsTheExactLabelAndItsChartTakesOnlyNumbers) {
     EXPECT_EQ(labor_reihen_zellen(t[0], true)[4], QString("4-6 %").rightJustified(25));
 
     // In a period a record whose date does not convert is skipped.
-    const auto z = labor_treffer(QStringLiteral("HbA1c"), Zeitraum{1, "02", 0, 0, 0});
-    EXPECT_TRUE(z.empty());
-    EXPECT_EQ(labor_treffer(QStringLiteral("HbA1c"), Zeitraum{3, "", 2024, 0, 0}).size(), 3u);
+    such_modus = 1;
+    such_monat = QStringLiteral("02");
+    EXPECT_TRUE(labor_treffer(QStringLiteral("HbA1c"), true).empty());
+    such_modus = 3;
+    such_jahr = 2024;
+    EXPECT_EQ(labor_treffer(QStringLiteral("HbA1c"), true).size(), 3u);
 
     // Chart: one point per number, labelled with the record's position, kind from the master data.
     TFarb_satz farben{};

@@ -1,5 +1,6 @@
 #include "datum.h"
 #include "druck_testhilfe.h"
+#include "print_settings/druck_texte.h"
 #include "print_settings/zeitraum_dispatch.h"
 #include "storage/druck_layout.h"
 #include "storage/zeitraum.h"
@@ -103,7 +104,12 @@ TEST_F(Zeitraumaktion, OtherRowsSetTheirReportCodesOrRunTheirTargets) {
     EXPECT_EQ(berichte, std::vector<Bericht>{Bericht::Medikament_auswahl});
     EXPECT_EQ(druck_art, 5);
     EXPECT_EQ(drucker_art, 5);
+    // The lab selection tests the lab file, not the health book.
     buch_schreiben({besuch("12.05.2024", "Dr. Weber")});
+    ausfuehren(11);
+    EXPECT_EQ(meldungen.letzter(), kKeineLaborwerte);
+    EXPECT_TRUE(berichte.empty() || berichte.back() != Bericht::Laborwerte_auswahl);
+    datei_schreiben(QStringLiteral("Test.lab"), QByteArray(9408, '\0'));
     ausfuehren(11);
     EXPECT_EQ(berichte, std::vector<Bericht>{Bericht::Laborwerte_auswahl});
     EXPECT_EQ(druck_art, 7);
