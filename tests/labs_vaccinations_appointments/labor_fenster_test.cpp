@@ -490,3 +490,17 @@ TEST_F(LaborFensterTest, PeriodSearchWalkFromTheMenuToTheSeriesOfThePeriod) {
     EXPECT_EQ(w->FilterGrid1->zelle(1, 1).trimmed(), "15.06.2024");
     w->Button2Click();
 }
+
+TEST_F(LaborFensterTest, SortCommandAsksWithTheBookNameAndSortsOnYes) {
+    auto a = lab("05.01.2024"), b = lab("01.01.2024");
+    schreiben({a.get(), b.get()});
+    meldungen.antworten = {Antwort::Nein, Antwort::Ja};
+    Laborwertesortieren1Click();
+    EXPECT_EQ(aerzte(), (QStringList{"05.01.2024", "01.01.2024"}));
+    Laborwertesortieren1Click();
+    EXPECT_EQ(aerzte(), (QStringList{"01.01.2024", "05.01.2024"}));
+    EXPECT_EQ(meldungen.gezeigt[0].text,
+              QStringLiteral(" Möchten Sie die aktiven Laborwerte \n     \"Buch.lab\" nach Datum sortieren? \n"
+                             "Machen Sie bitte zuvor eine Datensicherung.\n"));
+    EXPECT_EQ(fenster_offen, 0);
+}
