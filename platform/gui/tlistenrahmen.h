@@ -45,7 +45,9 @@ public:
     // data background, caption alignment, caption font name, data font name.
     void NewColFeatures(int spalte, int ftsize, int fdsize, const QColor& tscl, const QColor& tcol, const QColor& dscl,
                         const QColor& dcol, int tausr, const QString& ftname, const QString& fdname);
-    // Data alignment and type letter of one column.
+    // Data alignment and type letter of one column. The type letter gives the sort key:
+    // "I", "C" (and "F") the number in the text, "D" (and "T", "d") date and time, any other
+    // the text in German order regardless of case; rows of equal keys keep their order.
     void NewColFeatures1(int spalte, int dausr, QChar typ);
     // The grid look from the style: caption and data colours, gradient flags and end colour.
     void draw_style(const GridStil& stil);
