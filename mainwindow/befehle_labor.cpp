@@ -4,6 +4,7 @@
 
 #include "befehle.h"
 #include "besuch_labor.h"
+#include "labor_berichte.h"
 #include "labor_haken.h"
 #include "labor_texte.h"
 #include "platform/meldung.h"
@@ -17,6 +18,7 @@
 #include "tlaborwerte.h"
 #include "print_settings/druck_haken.h"
 #include "print_settings/tform8.h"
+#include "reports/tform14.h"
 
 void Laborwerteerfassen1Click() { TLab_erf::instanz()->oeffnen(); }
 
@@ -44,6 +46,24 @@ void Laborwertesortieren1Click() {
     hauptfenster_zurueckkehren();
 }
 
+void Laborwertegesamtdrucken1Click() {
+    hauptfenster_zuruecktreten();
+    druck_art = 6;
+    drucker_art = 6;
+    auto* f = new TForm14;
+    Drucken_Laborwerte(f);
+    f->zeigen();
+}
+
+void Laborwertedrucken1Click() {
+    druck_art = 7;
+    drucker_art = 6;
+    auswahl_code = 8;
+    zeitraum_code = 18;  // the picker replaces it by 11
+    druck_auftrag = 12;
+    TLabor::instanz()->oeffnen(8);
+}
+
 namespace {
 
 void labor_waehlen(int code) { TLabor::instanz()->oeffnen(code); }
@@ -59,6 +79,13 @@ void labor_zeitraum_dialog(int code) {
     a.jahr = letztes_jahr;
     if (code == 3) a.einzeldatum = erstes_datum;
     zeitraum_dialog_zeigen(a);
+}
+
+// Code 11 of the period dispatch: the selection report in a new print window.
+void labor_auswahl_drucken() {
+    auto* f = new TForm14;
+    Drucken_Laborwerte_auswahl(f);
+    f->zeigen();
 }
 
 void visit_erfassen(const BesuchLaborKopf& k, bool nur_leere, bool bezeichnung) {
@@ -90,7 +117,10 @@ void befehle_labor_einrichten() {
     befehl_registrieren(QStringLiteral("Laborwertesortieren1Click"), ohne_sender(&Laborwertesortieren1Click));
     befehl_registrieren(QStringLiteral("LaborwerteineinemfreiwhlbarenZeitraumsuchen1Click"),
                         [](QObject*) { labor_waehlen(1); });
+    befehl_registrieren(QStringLiteral("Laborwertedrucken1Click"), ohne_sender(&Laborwertedrucken1Click));
+    befehl_registrieren(QStringLiteral("Laborwertegesamtdrucken1Click"), ohne_sender(&Laborwertegesamtdrucken1Click));
     zeitraum_ziel_setzen(3, &laborwerte_zeitraum_zeigen);
+    zeitraum_ziel_setzen(11, &labor_auswahl_drucken);
 
     LaborHaken h;
     h.zuruecktreten = &hauptfenster_zuruecktreten;

@@ -10,5 +10,9 @@ void befehle_labor_einrichten();
 void Laborwerteerfassen1Click();
 // "Laborwerte anzeigen/bearbeiten".
 void Laborwerteanzeigen2Click();
+// "Laborwerte gesamt drucken": every lab entry in a new print window.
+void Laborwertegesamtdrucken1Click();
+// "Laborwerte auswahl drucken": the label picker, then the period, then the report.
+void Laborwertedrucken1Click();
 // "Aktive Laborwerte sortieren".
 void Laborwertesortieren1Click();
