@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <QValueAxis>
 #include <algorithm>
+#include <cmath>
 
 QColor windows_farbe(std::uint32_t w) { return QColor(int(w & 0xFF), int((w >> 8) & 0xFF), int((w >> 16) & 0xFF)); }
 
@@ -31,8 +32,11 @@ QValueAxis* werte_achse(const Diagramm& d, const DiagrammReihe& r) {
     if (hi == lo) hi = lo + 1.0;
     const double rand = (hi - lo) * 0.12;
     a->setRange(lo < 0 ? lo - rand : 0.0, hi + rand);
-    a->setLabelFormat(QStringLiteral("%.2f"));
     a->applyNiceNumbers();
+    // Whole steps get no decimals; otherwise as many as the steps need, at most two.
+    const double schritt = (a->max() - a->min()) / std::max(1, a->tickCount() - 1);
+    const int stellen = schritt >= 1.0 && std::floor(schritt) == schritt ? 0 : (schritt >= 0.1 ? 1 : 2);
+    a->setLabelFormat(QStringLiteral("%.%1f").arg(stellen));
     if (!d.achse_werte_titel.isEmpty()) a->setTitleText(d.achse_werte_titel);
     a->setTitleBrush(windows_farbe(d.achsen_titel_farbe));
     return a;
