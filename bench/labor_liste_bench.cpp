@@ -72,30 +72,31 @@ int main(int argc, char** argv) {
     for (int r = 0; r < kRunden; ++r) {
         Tlab_anz* l = Tlab_anz::instanz();
         t_liste = std::min(t_liste, sekunden([&] {
-            l->daten_ansehen();
-            QCoreApplication::processEvents();
-        }));
+                               l->daten_ansehen();
+                               QCoreApplication::processEvents();
+                           }));
         l->hide();
 
         // The same cells into a plain table: read the same file, one item per cell.
         QTableWidget t;
         t.resize(l->size());
         t_platt = std::min(t_platt, sekunden([&] {
-            t.clear();
-            t.setColumnCount(7);
-            const int n = SatzDatei(lab_pfad(), sizeof(TLabor_satz)).anzahl();
-            t.setRowCount(n);
-            SatzDatei(lab_pfad(), sizeof(TLabor_satz)).durchlaufen([&](int z, const char* p) {
-                TLabor_satz s;
-                std::memcpy(&s, p, sizeof s);
-                const QString zellen[7] = {QString::number(z), s.patient.get(), s.fachrichtung.get(), s.arzt.get(),
-                                           s.diagnose.get(), s.datum.get(), QString::number(s.kennung)};
-                for (int c = 0; c < 7; ++c) t.setItem(z - 1, c, new QTableWidgetItem(zellen[c]));
-                return true;
-            });
-            t.show();
-            QCoreApplication::processEvents();
-        }));
+                               t.clear();
+                               t.setColumnCount(7);
+                               const int n = SatzDatei(lab_pfad(), sizeof(TLabor_satz)).anzahl();
+                               t.setRowCount(n);
+                               SatzDatei(lab_pfad(), sizeof(TLabor_satz)).durchlaufen([&](int z, const char* p) {
+                                   TLabor_satz s;
+                                   std::memcpy(&s, p, sizeof s);
+                                   const QString zellen[7] = {
+                                       QString::number(z), s.patient.get(), s.fachrichtung.get(),      s.arzt.get(),
+                                       s.diagnose.get(),   s.datum.get(),   QString::number(s.kennung)};
+                                   for (int c = 0; c < 7; ++c) t.setItem(z - 1, c, new QTableWidgetItem(zellen[c]));
+                                   return true;
+                               });
+                               t.show();
+                               QCoreApplication::processEvents();
+                           }));
     }
     std::printf("lab list of %d records opened: %.3f s\n", kAnzahl, t_liste);
     std::printf("plain QTableWidget filled with the same cells: %.3f s\n", t_platt);

@@ -24,15 +24,24 @@ constexpr int kKopfZeilen = 8, kZellZeilen = 9;
 // The text of layout row `bez` for entry i, and whether it is drawn right-aligned.
 bool zelle(const ShortString<30>& bez, const TLabor_satz& s, int i, QString* text) {
     const QByteArray b = bez.bytes();
-    if (b == "Datum") *text = s.datum.get().rightJustified(10);
-    else if (b == "Patient") *text = s.patient.get().leftJustified(25);
-    else if (b == "Bezeichnung") *text = s.laborbezeichnung[i].get().leftJustified(25);
-    else if (b == "Wert") *text = (s.laborwert[i].get() + u' ' + s.masseinheit[i].get()).rightJustified(20);
-    else if (b == "Referenz") *text = (s.referenzwert[i].get() + u' ' + s.masseinheit[i].get()).rightJustified(20);
-    else if (b == "Arzt") *text = s.arzt.get().leftJustified(25);
-    else if (b == "Fachrichtung") *text = s.fachrichtung.get().leftJustified(25);
-    else if (b == "Diagnose") *text = s.diagnose.get().leftJustified(20);
-    else return false;
+    if (b == "Datum")
+        *text = s.datum.get().rightJustified(10);
+    else if (b == "Patient")
+        *text = s.patient.get().leftJustified(25);
+    else if (b == "Bezeichnung")
+        *text = s.laborbezeichnung[i].get().leftJustified(25);
+    else if (b == "Wert")
+        *text = (s.laborwert[i].get() + u' ' + s.masseinheit[i].get()).rightJustified(20);
+    else if (b == "Referenz")
+        *text = (s.referenzwert[i].get() + u' ' + s.masseinheit[i].get()).rightJustified(20);
+    else if (b == "Arzt")
+        *text = s.arzt.get().leftJustified(25);
+    else if (b == "Fachrichtung")
+        *text = s.fachrichtung.get().leftJustified(25);
+    else if (b == "Diagnose")
+        *text = s.diagnose.get().leftJustified(20);
+    else
+        return false;
     return true;
 }
 
@@ -53,7 +62,8 @@ void kopf(const QString& titel, const TDruck_layout_m_satz& layout) {
     c.schrift.groesse = e.zeichengroesse;
     c.ausrichtung_setzen(false);
     for (int j = 0; j < kKopfZeilen; ++j)
-        if (layout.bezeichnung[j].len() != 0) c.text_aus(layout.druck_pos[j] + 2 * m, y_pos, layout.bezeichnung[j].get());
+        if (layout.bezeichnung[j].len() != 0)
+            c.text_aus(layout.druck_pos[j] + 2 * m, y_pos, layout.bezeichnung[j].get());
     c.pinsel_farbe = Qt::white;
     y_pos += 30;
 }
@@ -64,7 +74,9 @@ QString labor_auswahl_titel() {
     monate();
     switch (such_modus) {
         case 1: return QStringLiteral("Laborwerte für alle Monate ") + monats_name;
-        case 2: return QStringLiteral("Laborwerte für Monat ") + monats_name + QStringLiteral(" im Jahr ") + QString::number(such_jahr);
+        case 2:
+            return QStringLiteral("Laborwerte für Monat ") + monats_name + QStringLiteral(" im Jahr ") +
+                   QString::number(such_jahr);
         case 3: return QStringLiteral("Laborwerte für das Jahr ") + QString::number(such_jahr);
         case 4:
             return QStringLiteral("Laborwerte vom ") + datum_text_aus_tagnummer(such_von) + QStringLiteral(" bis ") +
@@ -113,8 +125,8 @@ int labor_bericht_zeichnen(LaborBericht art, Seitenliste& seiten, const TDruck_l
         std::memcpy(&s, roh, sizeof s);
         if (auswahl && !im_zeitraum(s.datum.get().left(10)).value_or(false)) return true;
         for (int i = 0; i < TLabor_satz::kEintraege; ++i) {
-            const bool drucken = s.laborbezeichnung[i].len() != 0 &&
-                                 (!auswahl || s.laborbezeichnung[i].get() == gewaehlte_bezeichnung);
+            const bool drucken =
+                s.laborbezeichnung[i].len() != 0 && (!auswahl || s.laborbezeichnung[i].get() == gewaehlte_bezeichnung);
             if (drucken) {
                 umbrechen();
                 ++zeilen_zaehler;
@@ -144,7 +156,8 @@ int labor_bericht_zeichnen(LaborBericht art, Seitenliste& seiten, const TDruck_l
 namespace {
 void bericht(TForm14* f, LaborBericht art) {
     // A failed read is shown; the report then prints with what is in memory.
-    if (!drucker_lesen()) meldung(QStringLiteral("\n  Die Druckereinstellungen konnten nicht gelesen werden.  \n"), MeldungArt::Fehler);
+    if (!drucker_lesen())
+        meldung(QStringLiteral("\n  Die Druckereinstellungen konnten nicht gelesen werden.  \n"), MeldungArt::Fehler);
     if (const LayoutStatus s = labo_druck_lesen(); !s) meldung(s.fehler, MeldungArt::Fehler);
     f->setWindowTitle(art == LaborBericht::Gesamt ? QStringLiteral("Laborwerte gesamt drucken")
                                                   : QStringLiteral("Ausdruck Laborwerte"));

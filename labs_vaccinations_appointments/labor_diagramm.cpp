@@ -16,11 +16,16 @@ Diagramm labor_diagramm(const std::vector<LaborTreffer>& treffer, const QString&
 
     DiagrammReihe r;
     r.name = bezeichnung;
-    if (zeitraum_fuellung) r.art = DiagrammArt::Balken;
-    else if (typ == 0) r.art = DiagrammArt::Saeulen;
-    else if (typ == 1) r.art = DiagrammArt::Balken;
-    else if (typ == 2) r.art = DiagrammArt::Linie;
-    else return d;
+    if (zeitraum_fuellung)
+        r.art = DiagrammArt::Balken;
+    else if (typ == 0)
+        r.art = DiagrammArt::Saeulen;
+    else if (typ == 1)
+        r.art = DiagrammArt::Balken;
+    else if (typ == 2)
+        r.art = DiagrammArt::Linie;
+    else
+        return d;
     for (const LaborTreffer& t : treffer)
         if (t.punkt)
             r.punkte.push_back({*t.punkt, QString::number(t.nr), static_cast<std::uint32_t>(f.diagramm_positiv_farbe)});

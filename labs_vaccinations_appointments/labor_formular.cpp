@@ -25,8 +25,9 @@
 
 namespace {
 
-const char* const kListenTitel[] = {"",           "Fachrichtung", "Arzt",       "Patient",   "Beschwerden",
-                                    "Laborbezeichnung", "Referenzwert", "Laborwert", "Maßeinheit"};
+const char* const kListenTitel[] = {
+    "",          "Fachrichtung", "Arzt", "Patient", "Beschwerden", "Laborbezeichnung", "Referenzwert",
+    "Laborwert", "Maßeinheit"};
 
 QString grenz_text(int grenze) { return QStringLiteral("\n  Es sind nur %1 Zeichen möglich.  \n").arg(grenze); }
 
@@ -53,7 +54,10 @@ QListWidget* LaborFormular::liste(int n) const {
 
 int LaborFormular::zeichen_grenze(int n) const {
     switch (n) {
-        case 1: case 2: case 3: case 4: return 40;
+        case 1:
+        case 2:
+        case 3:
+        case 4: return 40;
         case 5: return aendern_ ? 40 : 20;
         case 7: return 10;
         case 8: return 20;
@@ -70,8 +74,8 @@ void LaborFormular::felder_bauen() {
     spalten->setContentsMargins(8, 8, 8, 8);
     spalten->setSpacing(8);
 
-    GroupBox2 = new QGroupBox(aendern_ ? QStringLiteral("Labordaten ändern/löschen") : QStringLiteral("Labordaten erfassen"),
-                              Panel1);
+    GroupBox2 = new QGroupBox(
+        aendern_ ? QStringLiteral("Labordaten ändern/löschen") : QStringLiteral("Labordaten erfassen"), Panel1);
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
     kopf_raster = new QGridLayout(GroupBox2);
     kopf_raster->setHorizontalSpacing(8);
@@ -308,8 +312,10 @@ void LaborFormular::ListBoxClick(int n, QListWidgetItem* eintrag) {
         Edit[8]->setFocus();
         return;
     }
-    if (n == 4) DateEdit1->setFocus();
-    else Edit[static_cast<size_t>(n + 1)]->setFocus();
+    if (n == 4)
+        DateEdit1->setFocus();
+    else
+        Edit[static_cast<size_t>(n + 1)]->setFocus();
     liste_zeigen(n + 1);
 }
 

@@ -62,17 +62,17 @@ public:
     // Header fields and the remark from `satz`.
     void kopf_zeigen(const TLabor_satz& satz);
 
-    QFrame* Panel1 = nullptr;  // form panel
-    QFrame* Panel2 = nullptr;  // button bar
+    QFrame* Panel1 = nullptr;        // form panel
+    QFrame* Panel2 = nullptr;        // button bar
     QGroupBox* GroupBox1 = nullptr;  // the lists
     QGroupBox* GroupBox2 = nullptr;  // header and entries
     QGroupBox* GroupBox4 = nullptr;  // remark
     std::array<QLineEdit*, 10> Edit{};
     std::array<QListWidget*, kListen + 1> ListBox{};
     TDatumEdit* DateEdit1 = nullptr;
-    QToolButton* SpeedButton2 = nullptr;  // empties the date
-    QLabel* Label13 = nullptr;            // number of the current entry
-    QPushButton* ButtonErster = nullptr;  // "<<"
+    QToolButton* SpeedButton2 = nullptr;   // empties the date
+    QLabel* Label13 = nullptr;             // number of the current entry
+    QPushButton* ButtonErster = nullptr;   // "<<"
     QPushButton* ButtonZurueck = nullptr;  // "<"
     QPushButton* ButtonVor = nullptr;      // ">"
     QPushButton* ButtonLetzter = nullptr;  // ">>"

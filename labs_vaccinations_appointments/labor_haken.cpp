@@ -14,13 +14,17 @@ void labor_haken_setzen(LaborHaken h) { haken() = std::move(h); }
 const LaborHaken& labor_haken() { return haken(); }
 
 void labor_zuruecktreten() {
-    if (haken().zuruecktreten) haken().zuruecktreten();
-    else fenster_offen = 1;
+    if (haken().zuruecktreten)
+        haken().zuruecktreten();
+    else
+        fenster_offen = 1;
 }
 
 void labor_zurueckkehren() {
-    if (haken().zurueckkehren) haken().zurueckkehren();
-    else fenster_offen = 0;
+    if (haken().zurueckkehren)
+        haken().zurueckkehren();
+    else
+        fenster_offen = 0;
 }
 
 void labor_erneuern() {

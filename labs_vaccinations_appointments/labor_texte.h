@@ -25,8 +25,8 @@ inline const QString kKennungFrei = QStringLiteral(
     "     Die Datensatz Kennung wurde bis zum     \n        nächsten Aufrufen dieser Maske      \n                     freigeschaltet.         ");
 inline const QString kKennungKeineZahl = QStringLiteral(
     "\n  Die Datensatz Kennung muss eine ganze Zahl sein.  \n  Der Datensatz wurde nicht gespeichert.  \n");
-inline const QString kLabAnlegenFehler =
-    QStringLiteral("\n  Die Datei für die Laborwerte konnte nicht angelegt werden.  \n  Die Laborwerte wurden nicht gespeichert.  \n");
+inline const QString kLabAnlegenFehler = QStringLiteral(
+    "\n  Die Datei für die Laborwerte konnte nicht angelegt werden.  \n  Die Laborwerte wurden nicht gespeichert.  \n");
 inline const QString kDiagrammSchalterFehler =
     QStringLiteral("\n  Die Einstellung des Diagramms konnte nicht gespeichert werden.  \n");
 

@@ -255,7 +255,9 @@ void TLab_aend::keyPressEvent(QKeyEvent* e) {
 }
 
 void TLab_aend::schliessen_gewaehrt() {
-    if (aufruf_aus_editor == 0) labor_zurueckkehren();
-    else fenster_offen = 1;
+    if (aufruf_aus_editor == 0)
+        labor_zurueckkehren();
+    else
+        fenster_offen = 1;
     aufruf_aus_editor = 0;
 }

@@ -26,10 +26,10 @@ public:
     // there is none.
     bool verknuepften_zeigen(int kennung);
 
-    void Button1Click();  // "Speichern"
-    void Button2Click();  // "Löschen"
-    void Button3Click();  // "Beenden"
-    void SpeedButton1Click();  // empties the current entry
+    void Button1Click();        // "Speichern"
+    void Button2Click();        // "Löschen"
+    void Button3Click();        // "Beenden"
+    void SpeedButton1Click();   // empties the current entry
     void navigieren(int ziel);  // "|<" "<" ">" ">|"
 
     QLineEdit* Edit9 = nullptr;  // record id, read-only until Alt+F9

@@ -132,7 +132,8 @@ void Tlab_anz::zeilen_hoehe() {
     FilterGrid1->zeilen_hoehe_setzen(h);
     FilterGrid2->zeilen_hoehe_setzen(h);
     const int rahmen = 2 * FilterGrid2->frameWidth();
-    FilterGrid2->setFixedHeight(kDetailZeilen * h + rahmen + FilterGrid2->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2);
+    FilterGrid2->setFixedHeight(kDetailZeilen * h + rahmen +
+                                FilterGrid2->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2);
 }
 
 void Tlab_anz::daten_ansehen() {
@@ -159,8 +160,9 @@ void Tlab_anz::daten_ansehen() {
         datei.durchlaufen([&](int n, const char* p) {
             TLabor_satz s;
             std::memcpy(&s, p, sizeof s);
-            const QString zellen[kSpalten] = {QString::number(n), s.patient.get(), s.fachrichtung.get(), s.arzt.get(),
-                                              s.diagnose.get(), s.datum.get(), QString::number(s.kennung)};
+            const QString zellen[kSpalten] = {
+                QString::number(n), s.patient.get(), s.fachrichtung.get(),      s.arzt.get(),
+                s.diagnose.get(),   s.datum.get(),   QString::number(s.kennung)};
             for (int c = 0; c < kSpalten; ++c) g->zelle_setzen(c, n, zellen[c]);
             ++treffer_anzahl;
             if (erster) {
@@ -189,17 +191,18 @@ void Tlab_anz::detail_fuellen(const TLabor_satz& s, bool erster) {
     g->leeren();
     g->zeilen_anzahl_setzen(kDetailZeilen);
     for (int i = 1; i < kDetailSpalten; ++i) g->titel_setzen(i, QStringLiteral("Labor ") + QString::number(i));
-    const QStringList zeilen_titel = erster ? QStringList{QStringLiteral("Laborbezeichnung"), QStringLiteral("Referenzwert"),
-                                                          QStringLiteral("Laborwert")}
+    const QStringList zeilen_titel = erster ? QStringList{QStringLiteral("Laborbezeichnung"),
+                                                          QStringLiteral("Referenzwert"), QStringLiteral("Laborwert")}
                                             : QStringList{QStringLiteral("Bezeichnung"), QStringLiteral("Referenzwert"),
                                                           QStringLiteral("Laborwerte")};
     for (int r = 1; r < kDetailZeilen; ++r) g->zelle_setzen(0, r, zeilen_titel[r - 1]);
     for (int i = 1; i < kDetailSpalten; ++i) {
         g->zelle_setzen(i, 1, s.laborbezeichnung[i - 1].get());
         g->zelle_setzen(i, 2, s.referenzwert[i - 1].get());
-        g->zelle_setzen(i, 3, (s.laborwert[i - 1].get() + u' ' + s.masseinheit[i - 1].get()).trimmed().isEmpty()
-                                  ? QString()
-                                  : s.laborwert[i - 1].get() + u' ' + s.masseinheit[i - 1].get());
+        g->zelle_setzen(i, 3,
+                        (s.laborwert[i - 1].get() + u' ' + s.masseinheit[i - 1].get()).trimmed().isEmpty()
+                            ? QString()
+                            : s.laborwert[i - 1].get() + u' ' + s.masseinheit[i - 1].get());
     }
     QString b = bemerkung_lesen(s);
     b.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -243,8 +246,10 @@ void Tlab_anz::Button2Click() {
 }
 
 void Tlab_anz::Button3Click() {
-    if (auswahl_code == 8) hilfe_zeigen(3650);
-    else if (auswahl_code == 2) hilfe_zeigen(800);
+    if (auswahl_code == 8)
+        hilfe_zeigen(3650);
+    else if (auswahl_code == 2)
+        hilfe_zeigen(800);
 }
 
 void Tlab_anz::Button4Click() { rahmen1_.exportieren(this, daten_pfad, 1, kSpalten - 1); }

@@ -96,7 +96,8 @@ void TLab_erf::leeren() {
 void TLab_erf::oeffnen() {
     labor_zuruecktreten();
     Label6->setText(QStringLiteral("0"));
-    setWindowTitle(QStringLiteral("Laborwerte erfassen für ") + stamm_satz.vorname.get() + u' ' + stamm_satz.name.get());
+    setWindowTitle(QStringLiteral("Laborwerte erfassen für ") + stamm_satz.vorname.get() + u' ' +
+                   stamm_satz.name.get());
     liste_zeigen(1);
     lab_lesen();
     listen_laden();
@@ -155,6 +156,8 @@ void TLab_erf::Button2Click() {
 }
 
 void TLab_erf::schliessen_gewaehrt() {
-    if (aufruf_aus_editor == 0) labor_zurueckkehren();
-    else fenster_offen = 1;
+    if (aufruf_aus_editor == 0)
+        labor_zurueckkehren();
+    else
+        fenster_offen = 1;
 }

@@ -133,8 +133,7 @@ void TLabor::ListBox1Click() {
 }
 
 bool labor_zeitraum_vorbereiten() {
-    const DatumsVorlauf v =
-        datum_vorlauf(lab_pfad(), sizeof(TLabor_satz), offsetof(TLabor_satz, datum), 20);
+    const DatumsVorlauf v = datum_vorlauf(lab_pfad(), sizeof(TLabor_satz), offsetof(TLabor_satz, datum), 20);
     if (v.anzahl > 0) return true;
     meldung(labor_text::kKeineDaten, MeldungArt::Information);
     return false;

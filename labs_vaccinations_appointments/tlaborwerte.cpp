@@ -35,8 +35,7 @@ QString feld_titel(int k, const char* vorgabe) {
 }
 }  // namespace
 
-TLaborwerte::TLaborwerte(QWidget* parent)
-    : TFenster(parent), rahmen_(new TFilterGrid, Zeilenfamilie::B) {
+TLaborwerte::TLaborwerte(QWidget* parent) : TFenster(parent), rahmen_(new TFilterGrid, Zeilenfamilie::B) {
     setObjectName(QStringLiteral("Laborwerte"));
     setWindowTitle(QStringLiteral("Laborwerte ansehen"));
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
@@ -131,9 +130,7 @@ void TLaborwerte::CheckBox1Click() {
 
 bool TLaborwerte::daten_ansehen() { return fuellen(labor_treffer(gewaehlte_bezeichnung), false); }
 
-bool TLaborwerte::daten_suchen() {
-    return fuellen(labor_treffer(gewaehlte_bezeichnung, true), true);
-}
+bool TLaborwerte::daten_suchen() { return fuellen(labor_treffer(gewaehlte_bezeichnung, true), true); }
 
 bool TLaborwerte::fuellen(const std::vector<LaborTreffer>& treffer, bool zeitraum) {
     treffer_anzahl = 0;
@@ -150,13 +147,15 @@ bool TLaborwerte::fuellen(const std::vector<LaborTreffer>& treffer, bool zeitrau
     Button2->show();
 
     const QStringList titel =
-        zeitraum ? QStringList{QStringLiteral("  Nr.  "), QStringLiteral("Datum"), QStringLiteral("Laborbezeichnung"),
-                               QStringLiteral("Wert"), QStringLiteral("Referenzwert"), QStringLiteral("Arzt"),
-                               QStringLiteral("Fachrichtung"), QStringLiteral("Diagnose"), QStringLiteral("Kennnummer")}
-                 : QStringList{QStringLiteral("  Nr.  "), QStringLiteral("Datum"), QStringLiteral("Bezeichnung"),
-                               QStringLiteral("Wert"), QStringLiteral("Referenzwert"),
-                               feld_titel(2, "Arzt"), feld_titel(1, "Fachrichtung"), feld_titel(3, "Diagnose"),
-                               QStringLiteral("Kennnummer")};
+        zeitraum
+            ? QStringList{QStringLiteral("  Nr.  "),          QStringLiteral("Datum"),
+                          QStringLiteral("Laborbezeichnung"), QStringLiteral("Wert"),
+                          QStringLiteral("Referenzwert"),     QStringLiteral("Arzt"),
+                          QStringLiteral("Fachrichtung"),     QStringLiteral("Diagnose"),
+                          QStringLiteral("Kennnummer")}
+            : QStringList{QStringLiteral("  Nr.  "),     QStringLiteral("Datum"),        QStringLiteral("Bezeichnung"),
+                          QStringLiteral("Wert"),        QStringLiteral("Referenzwert"), feld_titel(2, "Arzt"),
+                          feld_titel(1, "Fachrichtung"), feld_titel(3, "Diagnose"),      QStringLiteral("Kennnummer")};
     for (int c = 0; c < kSpalten; ++c) g->titel_setzen(c, titel[c]);
     g->zeilen_anzahl_setzen(std::max<int>(2, static_cast<int>(treffer.size()) + 1));
     int zeile = 1;
@@ -175,18 +174,23 @@ bool TLaborwerte::fuellen(const std::vector<LaborTreffer>& treffer, bool zeitrau
         SpaltenInfo& s0 = g->spalte(0);
         s0.dat_schrift = g->stil().daten_schrift;
     }
-    struct Typ { QChar typ; int ausr; };
+    struct Typ {
+        QChar typ;
+        int ausr;
+    };
     const Typ reihe[kSpalten] = {{u'I', kRechts}, {u'D', kMitte}, {u' ', kLinks}, {u'C', kRechts}, {u' ', kRechts},
-                                 {u' ', kLinks},  {u' ', kLinks},  {u'I', kMitte}, {u'I', kMitte}};
+                                 {u' ', kLinks},  {u' ', kLinks}, {u'I', kMitte}, {u'I', kMitte}};
     const Typ such[kSpalten] = {{u'I', kRechts}, {u'D', kMitte}, {u' ', kLinks}, {u' ', kRechts}, {u'C', kRechts},
-                                {u' ', kLinks},  {u' ', kLinks},  {u' ', kLinks}, {u'I', kMitte}};
+                                {u' ', kLinks},  {u' ', kLinks}, {u' ', kLinks}, {u'I', kMitte}};
     for (int c = 0; c < kSpalten; ++c) {
         const Typ& t = zeitraum ? such[c] : reihe[c];
         rahmen_.NewColFeatures1(c, t.ausr, t.typ);
     }
     g->setUpdatesEnabled(true);
-    if (zeitraum) rahmen_.fuellung_abschliessen(QStringLiteral("  Nr.  "), Sortierrichtung::Aufsteigend);
-    else rahmen_.fuellung_abschliessen(QStringLiteral("Datum"), Sortierrichtung::Absteigend);
+    if (zeitraum)
+        rahmen_.fuellung_abschliessen(QStringLiteral("  Nr.  "), Sortierrichtung::Aufsteigend);
+    else
+        rahmen_.fuellung_abschliessen(QStringLiteral("Datum"), Sortierrichtung::Absteigend);
     g->zeile_waehlen(1);
     QApplication::restoreOverrideCursor();
 

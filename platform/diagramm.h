@@ -33,7 +33,7 @@ struct Diagramm {
     QString titel_schrift;
     int titel_groesse = 0;  // points; 0: the drawing layer's default
     std::uint32_t titel_farbe = 0;
-    std::uint32_t panel_farbe = 0xFFFFFF;       // around the plot
+    std::uint32_t panel_farbe = 0xFFFFFF;        // around the plot
     std::uint32_t hintergrund_farbe = 0xFFFFFF;  // behind the plot
     std::uint32_t wand_links_farbe = 0xFFFFFF;
     std::uint32_t boden_farbe = 0xFFFFFF;

@@ -20,8 +20,10 @@ int schliessen_ok = 0;
 
 namespace {
 
-const QString kNichtGespeichert = QStringLiteral("\n  Die Laborwerte konnten nicht gespeichert werden.  \n  Die Datei bleibt unverändert.  \n");
-const QString kNichtGeloescht = QStringLiteral("\n  Der Datensatz konnte nicht gelöscht werden.  \n  Die Datei bleibt unverändert.  \n");
+const QString kNichtGespeichert =
+    QStringLiteral("\n  Die Laborwerte konnten nicht gespeichert werden.  \n  Die Datei bleibt unverändert.  \n");
+const QString kNichtGeloescht =
+    QStringLiteral("\n  Der Datensatz konnte nicht gelöscht werden.  \n  Die Datei bleibt unverändert.  \n");
 
 QString links(const QString& s, int breite) { return s.leftJustified(breite, u' '); }
 QString rechts(const QString& s, int breite) { return s.rightJustified(breite, u' '); }
@@ -49,12 +51,13 @@ LabErgebnis lab_aendern(int n, const TLabor_satz& satz) {
     const QByteArray neu(reinterpret_cast<const char*>(&satz), sizeof(TLabor_satz));
     const Schluessel neu_s = schluessel_aus(dateiart::lab, neu.constData());
     const QList<QByteArray>& rest = *alle;
-    const int pos = position_finden(dateiart::lab, stamm_satz.sortierung, static_cast<int>(rest.size()),
-                                    [&](int i, Schluessel& s) {
-                                        s = schluessel_aus(dateiart::lab, rest[i].constData());
-                                        return true;
-                                    },
-                                    neu_s);
+    const int pos = position_finden(
+        dateiart::lab, stamm_satz.sortierung, static_cast<int>(rest.size()),
+        [&](int i, Schluessel& s) {
+            s = schluessel_aus(dateiart::lab, rest[i].constData());
+            return true;
+        },
+        neu_s);
     alle->insert(pos, neu);
     einfuege_position = pos;
     datei_satzanzahl = static_cast<int>(alle->size());

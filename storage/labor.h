@@ -51,7 +51,7 @@ QString bemerkung_lesen(const TLabor_satz& satz);
 // ---- Pre-scan of the period dialog ----
 
 struct DatumsVorlauf {
-    int anzahl = 0;  // dated records found
+    int anzahl = 0;           // dated records found
     QString erstes, letztes;  // "dd.mm.yyyy", empty when none
 };
 // Earliest and latest valid date of the file's records (date text of `kapazitaet` characters

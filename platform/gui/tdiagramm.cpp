@@ -105,8 +105,9 @@ void TDiagramm::zeichnen(const Diagramm& d) {
         satz->setColor(farbe);
         satz->setBorderColor(farbe.darker(130));
         satz->setLabelColor(windows_farbe(d.achsen_titel_farbe));
-        QAbstractBarSeries* s = r.art == DiagrammArt::Balken ? static_cast<QAbstractBarSeries*>(new QHorizontalBarSeries)
-                                                             : static_cast<QAbstractBarSeries*>(new QBarSeries);
+        QAbstractBarSeries* s = r.art == DiagrammArt::Balken
+                                    ? static_cast<QAbstractBarSeries*>(new QHorizontalBarSeries)
+                                    : static_cast<QAbstractBarSeries*>(new QBarSeries);
         s->append(satz);
         s->setLabelsVisible(r.werte_zeigen);
         s->setLabelsFormat(QStringLiteral("@value"));

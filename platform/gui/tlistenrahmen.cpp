@@ -4,7 +4,8 @@
 #include "meldung.h"
 
 QString export_fehler_meldung(const QString& pfad) {
-    return QStringLiteral("\n  Die Datei \"%1\" konnte nicht geschrieben werden.  \n  Die Daten wurden nicht exportiert.  \n")
+    return QStringLiteral(
+               "\n  Die Datei \"%1\" konnte nicht geschrieben werden.  \n  Die Daten wurden nicht exportiert.  \n")
         .arg(pfad);
 }
 
@@ -51,7 +52,8 @@ void TListenRahmen::spalten_standard(bool nr_kopffarben) {
     }
 }
 
-void TListenRahmen::fuellung_abschliessen(const QString& sortier_spalte, Sortierrichtung richtung, bool leere_loeschen) {
+void TListenRahmen::fuellung_abschliessen(const QString& sortier_spalte, Sortierrichtung richtung,
+                                          bool leere_loeschen) {
     grid_->setUpdatesEnabled(false);
     if (!sortier_spalte.isEmpty()) {
         grid_->sortier_spalten_setzen(QStringList{sortier_spalte});

@@ -52,7 +52,8 @@ protected:
 
 TEST_F(LaborBerichtTest, AllEntriesBreakPagesByLinesAndTheSelectionTakesLabelAndPeriod) {
     drucker_satz.eintraege[6].anzahl_zeilen = 2;
-    auto a = lab("05.01.2024", {{"Chol", "<200", "198", "mg/dl"}, {"HbA1c", "4-6", "5.4", "%"}, {"Chol", "", "190", ""}});
+    auto a =
+        lab("05.01.2024", {{"Chol", "<200", "198", "mg/dl"}, {"HbA1c", "4-6", "5.4", "%"}, {"Chol", "", "190", ""}});
     auto b = lab("03.02.2023", {{"Chol", "<200", "201", "mg/dl"}});
     schreiben({a.get(), b.get()});
 
@@ -65,7 +66,14 @@ TEST_F(LaborBerichtTest, AllEntriesBreakPagesByLinesAndTheSelectionTakesLabelAnd
     EXPECT_TRUE(t.contains(QString("5.4 %").rightJustified(20)));
 
     gewaehlte_bezeichnung = QStringLiteral("Chol");
-    struct Fall { int modus; QString monat; int jahr; double von; int zeilen; const char* titel; };
+    struct Fall {
+        int modus;
+        QString monat;
+        int jahr;
+        double von;
+        int zeilen;
+        const char* titel;
+    };
     const Fall faelle[] = {
         {3, "", 2024, 0, 2, "Laborwerte für das Jahr 2024"},
         {2, "02", 2023, 0, 1, "Laborwerte für Monat Februar im Jahr 2023"},

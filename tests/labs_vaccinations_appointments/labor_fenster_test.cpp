@@ -152,8 +152,11 @@ TEST_F(LaborFensterTest, EditorNavigatesChangesAndRefusesANonNumericId) {
     EXPECT_EQ(e->Label16->text(), "1");
     EXPECT_EQ(e->Label17->text(), "3");
     const auto nav = [e] {
-        return QString("%1%2%3%4").arg(e->Button10->isEnabled()).arg(e->Button11->isEnabled())
-            .arg(e->Button12->isEnabled()).arg(e->Button13->isEnabled());
+        return QString("%1%2%3%4")
+            .arg(e->Button10->isEnabled())
+            .arg(e->Button11->isEnabled())
+            .arg(e->Button12->isEnabled())
+            .arg(e->Button13->isEnabled());
     };
     EXPECT_EQ(nav(), "0011");
     e->Button13->click();
@@ -181,7 +184,8 @@ TEST_F(LaborFensterTest, EditorNavigatesChangesAndRefusesANonNumericId) {
     e->Memo1->setPlainText(QStringLiteral("nüchtern\nmorgens"));
     e->Button1Click();
     EXPECT_EQ(aerzte(), (QStringList{"B", "C", "A"}));
-    EXPECT_EQ(QByteArray(alle()[2].bemerkung), QByteArray("n\xFC" "chtern\r\nmorgens"));
+    EXPECT_EQ(QByteArray(alle()[2].bemerkung), QByteArray("n\xFC"
+                                                          "chtern\r\nmorgens"));
     labor_satz_nr = 3;
     e->vorbereiten();
     EXPECT_EQ(e->Memo1->toPlainText(), "nüchtern\nmorgens");
@@ -255,10 +259,9 @@ TEST_F(LaborFensterTest, ListShowsEveryRecordItsDetailAndExportsColumnsOneToSix)
 
     dialoge.dateien = {ordner.filePath("export")};
     l->Button4Click();
-    EXPECT_EQ(datei_lesen("export.csv"),
-              QByteArray("Patient#Fachrichtung#Arzt#Beschwerden#Datum#Kennnummer#\r\n"
-                         "Anna##Dr. Amsel##03.01.2024#0#\r\n"
-                         "Zora##Dr. Berg##05.01.2024#3#\r\n"));
+    EXPECT_EQ(datei_lesen("export.csv"), QByteArray("Patient#Fachrichtung#Arzt#Beschwerden#Datum#Kennnummer#\r\n"
+                                                    "Anna##Dr. Amsel##03.01.2024#0#\r\n"
+                                                    "Zora##Dr. Berg##05.01.2024#3#\r\n"));
     EXPECT_EQ(meldungen.letzter(), kExportiert);
 
     // "Bearbeiten >>" opens the editor on the picked record.
@@ -312,7 +315,7 @@ TEST_F(LaborFensterTest, PickerOpensTheSeriesWithItsChartAndTheSwitchIsStored) {
     for (QWidget* t : QApplication::topLevelWidgets())
         if (auto* x = qobject_cast<TLaborwerte*>(t); x && x->isVisible()) w = x;
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->FilterGrid1->zeilen_anzahl(), 4);  // the exact label only
+    EXPECT_EQ(w->FilterGrid1->zeilen_anzahl(), 4);                   // the exact label only
     EXPECT_EQ(w->FilterGrid1->zelle(1, 1).trimmed(), "03.02.2024");  // newest first
     EXPECT_EQ(w->FilterGrid1->zelle(3, 1).trimmed(), "< 5 mg/dl");
     EXPECT_EQ(w->FilterGrid1->titel(5), "Arzt");  // the doctor field's label, its name while none is set
@@ -389,7 +392,8 @@ TEST_F(LaborFensterTest, ScreenshotOfTheEntry) {
 }
 
 TEST_F(LaborFensterTest, VisitWindowsOpenTheEntryWithTheirHeaderOrTheEditorOnTheLinkedRecord) {
-    auto a = lab("01.01.2024", {{"Chol", "", "200", ""}}, "A", 0), b = lab("03.01.2024", {{"Chol", "", "1", ""}}, "B", 42);
+    auto a = lab("01.01.2024", {{"Chol", "", "200", ""}}, "A", 0),
+         b = lab("03.01.2024", {{"Chol", "", "1", ""}}, "B", 42);
     schreiben({a.get(), b.get()});
     befehle_labor_einrichten();
     ASSERT_TRUE(besuch_labor_verfuegbar());

@@ -8,7 +8,13 @@
 #include "storage/medlab.h"
 
 TEST_F(LaborTest, AChangeIsOneRewriteThatPutsTheRecordAtItsDate) {
-    struct Fall { int sortierung; int nr; const char* neues_datum; QStringList erwartet; int position; };
+    struct Fall {
+        int sortierung;
+        int nr;
+        const char* neues_datum;
+        QStringList erwartet;
+        int position;
+    };
     const Fall faelle[] = {
         // The oldest record gets the newest date: it moves to the end, the count stays.
         {1, 1, "09.01.2024", {"03.01.2024", "05.01.2024", "09.01.2024"}, 2},
@@ -76,7 +82,8 @@ TEST_F(LaborTest, PreScanStartsWithNoDateAndPassesOverBadDates) {
 }
 
 TEST_F(LaborTest, SeriesListsTheExactLabelAndItsChartTakesOnlyNumbers) {
-    auto r1 = lab("05.01.2024", {{"HbA1c", "4-6", "5.4", "%"}, {"Chol", "", "200", "mg/dl"}, {"HbA1c", "", "6,1", "%"}});
+    auto r1 =
+        lab("05.01.2024", {{"HbA1c", "4-6", "5.4", "%"}, {"Chol", "", "200", "mg/dl"}, {"HbA1c", "", "6,1", "%"}});
     auto r2 = lab("10.02.2024", {{"hba1c", "", "7", "%"}, {"HbA1c ", "", "8", "%"}});
     auto r3 = lab("31.02.2024", {{"HbA1c", "", "< 5", "%"}});
     auto r4 = lab("01.03.2024", {{"HbA1c", "", "", ""}});
@@ -111,9 +118,16 @@ TEST_F(LaborTest, SeriesListsTheExactLabelAndItsChartTakesOnlyNumbers) {
     // Chart: one point per number, labelled with the record's position, kind from the master data.
     TFarb_satz farben{};
     farben.diagramm_positiv_farbe = 0x0000FF;
-    struct Fall { int typ; bool zeitraum; size_t reihen; DiagrammArt art; };
-    const Fall faelle[] = {{0, false, 1, DiagrammArt::Saeulen}, {1, false, 1, DiagrammArt::Balken},
-                           {2, false, 1, DiagrammArt::Linie},   {7, false, 0, DiagrammArt::Saeulen},
+    struct Fall {
+        int typ;
+        bool zeitraum;
+        size_t reihen;
+        DiagrammArt art;
+    };
+    const Fall faelle[] = {{0, false, 1, DiagrammArt::Saeulen},
+                           {1, false, 1, DiagrammArt::Balken},
+                           {2, false, 1, DiagrammArt::Linie},
+                           {7, false, 0, DiagrammArt::Saeulen},
                            {2, true, 1, DiagrammArt::Balken}};
     for (const Fall& f : faelle) {
         const Diagramm d = labor_diagramm(t, QStringLiteral("HbA1c"), f.typ, f.zeitraum, farben);
