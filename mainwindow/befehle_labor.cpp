@@ -1,5 +1,6 @@
 #include "befehle_labor.h"
 
+#include <QLabel>
 #include <QLineEdit>
 
 #include "befehle.h"
@@ -52,6 +53,7 @@ void Laborwertegesamtdrucken1Click() {
     drucker_art = 6;
     auto* f = new TForm14;
     Drucken_Laborwerte(f);
+    f->Label2->setText(QStringLiteral("> Laborwerte gesamt drucken <"));
     f->zeigen();
 }
 
