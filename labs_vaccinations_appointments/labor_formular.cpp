@@ -18,6 +18,7 @@
 #include "appearance/fensterfarben.h"
 #include "platform/gui/anordnung.h"
 #include "platform/gui/tdatumedit.h"
+#include "platform/gui/zeichengrenze.h"
 #include "platform/meldung.h"
 #include "storage/auswahllisten.h"
 #include "storage/globale.h"
@@ -29,8 +30,6 @@ const char* const kListenTitel[] = {
     "",          "Fachrichtung", "Arzt", "Patient", "Beschwerden", "Laborbezeichnung", "Referenzwert",
     "Laborwert", "Maßeinheit"};
 
-QString grenz_text(int grenze) { return QStringLiteral("\n  Es sind nur %1 Zeichen möglich.  \n").arg(grenze); }
-
 }  // namespace
 
 LaborFormular::LaborFormular(const QString& klasse, bool aendern, QWidget* parent)
@@ -40,6 +39,7 @@ LaborFormular::LaborFormular(const QString& klasse, bool aendern, QWidget* paren
     listen_bauen();
     verbindungen();
     liste_zeigen(1);
+    erstes_feld_setzen(Edit[1]);
 }
 
 QLineEdit* LaborFormular::edit(int n) const {
@@ -92,6 +92,7 @@ void LaborFormular::felder_bauen() {
         kopf_raster->addWidget(e, naechste_kopfzeile, 1, 1, 2);
         ++naechste_kopfzeile;
         e->installEventFilter(this);
+        zeichen_grenze_setzen(e, zeichen_grenze(n));
     };
     feld(1, QStringLiteral("Ärztliche Fachrichtung"));
     feld(2, QStringLiteral("Behandelnder Arzt"));
@@ -356,17 +357,9 @@ bool LaborFormular::eventFilter(QObject* o, QEvent* e) {
         case QEvent::FocusIn: liste_zeigen(n); break;
         case QEvent::MouseButtonPress: EditClick(n); break;
         case QEvent::KeyPress: {
-            auto* k = static_cast<QKeyEvent*>(e);
             // Arrow Down from the complaint puts today into an empty date.
-            if (n == 4 && k->key() == Qt::Key_Down && DateEdit1->leer()) DateEdit1->datum_setzen(heute_setzen());
-            const int grenze = zeichen_grenze(n);
-            const QString t = k->text();
-            if (grenze <= 0 || t.isEmpty() || t.at(0).category() == QChar::Other_Control) break;
-            auto* feld = Edit[static_cast<size_t>(n)];
-            if (feld->text().size() - feld->selectedText().size() + t.size() > grenze) {
-                meldung(grenz_text(grenze), MeldungArt::Information);
-                return true;
-            }
+            if (n == 4 && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Down && DateEdit1->leer())
+                DateEdit1->datum_setzen(heute_setzen());
             break;
         }
         default: break;

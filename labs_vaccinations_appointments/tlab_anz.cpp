@@ -120,11 +120,7 @@ Tlab_anz::Tlab_anz(QWidget* parent)
     connect(Button4, &QPushButton::clicked, this, &Tlab_anz::Button4Click);
 
     beim_zeigen_zentrieren(false);
-    if (const QScreen* s = QGuiApplication::primaryScreen()) {
-        QRect r = s->availableGeometry();
-        if (taskleiste_hoehe > 0) r.setHeight(s->geometry().height() - taskleiste_hoehe);
-        setGeometry(r);
-    }
+    arbeitsflaeche_fuellen();
 }
 
 void Tlab_anz::zeilen_hoehe() {

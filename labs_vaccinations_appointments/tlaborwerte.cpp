@@ -99,7 +99,7 @@ TLaborwerte::TLaborwerte(QWidget* parent) : TFenster(parent), rahmen_(new TFilte
 
     // The window covers the desktop's work area from its top left corner.
     beim_zeigen_zentrieren(false);
-    if (const QScreen* s = QGuiApplication::primaryScreen()) setGeometry(s->availableGeometry());
+    arbeitsflaeche_fuellen();
 }
 
 const Diagramm& TLaborwerte::diagramm() const { return Chart1->beschreibung(); }

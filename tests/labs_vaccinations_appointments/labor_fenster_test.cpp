@@ -81,6 +81,11 @@ TEST_F(LaborFensterTest, EntryPagesFiftyEntriesCutsFieldsAndStoresTheRemark) {
     EXPECT_EQ(e->Edit[3]->text(), "Anna");
     EXPECT_EQ(e->GroupBox1->title(), "Fachrichtung");
 
+    // The typing limits of the fields: the label takes 20 characters.
+    tippen(e->Edit[5], QString(21, u'a'));
+    EXPECT_EQ(e->Edit[5]->text(), QString(20, u'a'));
+    EXPECT_EQ(meldungen.letzter(), "\n  Es sind nur 20 Zeichen möglich.  \n");
+    e->Edit[5]->clear();
     e->ButtonZurueck->click();  // "<" on entry 1 does nothing
     EXPECT_EQ(e->Label13->text(), "1");
     e->Edit[5]->setText(QStringLiteral("Cholesterin"));
