@@ -7,7 +7,6 @@
 #include "storage/datei_ersetzen.h"
 #include <QScreen>
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 
 #include "globale.h"
@@ -228,86 +227,10 @@ bool style_speichern() {
 
 // ---------------------------------------------------------------------------------------
 // Custom colours "farb.txt"
-// The file is handled as bytes, so that lines this program does not know stay byte for byte.
 
-namespace {
-
-QByteArray slot_name(int i) { return QByteArray("Color") + static_cast<char>('A' + i); }
-
-// Slot 0..15 for a name "ColorA".."ColorP" (any letter case), else -1.
-int slot_von(QByteArray name) {
-    name = name.trimmed();
-    if (name.size() != 6 || !name.toLower().startsWith("color")) return -1;
-    const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(name[5])));
-    return (c >= 'A' && c <= 'P') ? c - 'A' : -1;
-}
-
-// A hexadecimal number (digits only, no sign or prefix) that fits a colour 0x00BBGGRR;
-// anything else is no colour.
-std::optional<std::int32_t> hex_farbe(QByteArray text) {
-    text = text.trimmed();
-    if (text.isEmpty() || text.size() > 8) return std::nullopt;
-    for (char c : text)
-        if (!std::isxdigit(static_cast<unsigned char>(c))) return std::nullopt;
-    bool ok = false;
-    const uint v = text.toUInt(&ok, 16);
-    if (!ok || v > 0xFFFFFF) return std::nullopt;
-    return static_cast<std::int32_t>(v);
-}
-
-struct FarbZeilen {
-    QList<QByteArray> zeilen;
-    QByteArray zeilenende = "\r\n";
-};
-
-FarbZeilen farb_zeilen_lesen() {
-    FarbZeilen r;
-    QFile f(datei_pfad(kEigeneFarbenDatei));
-    if (!f.open(QIODevice::ReadOnly)) return r;
-    QByteArray text = f.readAll();
-    if (!text.contains('\r') && text.contains('\n')) r.zeilenende = "\n";
-    text.replace("\r\n", "\n");
-    if (text.endsWith('\n')) text.chop(1);
-    if (!text.isEmpty()) r.zeilen = text.split('\n');
-    return r;
-}
-
-int zeilen_slot(const QByteArray& zeile) {
-    const qsizetype gleich = zeile.indexOf('=');
-    return gleich < 0 ? -1 : slot_von(zeile.left(gleich));
-}
-
-}  // namespace
-
-EigeneFarben eigene_farben_lesen() {
-    EigeneFarben r{};
-    std::array<bool, 16> gesehen{};
-    for (const QByteArray& z : farb_zeilen_lesen().zeilen) {
-        const int slot = zeilen_slot(z);
-        if (slot < 0 || gesehen[static_cast<std::size_t>(slot)]) continue;  // the first line counts
-        gesehen[static_cast<std::size_t>(slot)] = true;
-        r[static_cast<std::size_t>(slot)] = hex_farbe(z.mid(z.indexOf('=') + 1));
-    }
-    return r;
-}
+EigeneFarben eigene_farben_lesen() { return eigene_farben_lesen(datei_pfad(kEigeneFarbenDatei)); }
 
 bool eigene_farben_speichern(const EigeneFarben& farben) {
-    auto zeile = [&](int slot) {
-        return slot_name(slot) + '=' +
-               QByteArray::number(static_cast<uint>(*farben[static_cast<std::size_t>(slot)]) & 0xFFFFFFu, 16).rightJustified(6, '0');
-    };
-    FarbZeilen datei = farb_zeilen_lesen();
-    std::array<bool, 16> geschrieben{};
-    for (QByteArray& z : datei.zeilen) {
-        const int slot = zeilen_slot(z);
-        if (slot < 0 || geschrieben[static_cast<std::size_t>(slot)]) continue;
-        geschrieben[static_cast<std::size_t>(slot)] = true;
-        if (farben[static_cast<std::size_t>(slot)]) z = zeile(slot);
-    }
-    for (int i = 0; i < 16; ++i)
-        if (!geschrieben[static_cast<std::size_t>(i)] && farben[static_cast<std::size_t>(i)])
-            datei.zeilen << zeile(i);
-    QByteArray inhalt;
-    for (const QByteArray& z : datei.zeilen) inhalt += z + datei.zeilenende;
-    return datei_ersetzen(datei_pfad(kEigeneFarbenDatei), inhalt);
+    const QString pfad = datei_pfad(kEigeneFarbenDatei);
+    return datei_ersetzen(pfad, eigene_farben_in_text(eigene_farben_datei(pfad), farben));
 }

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "farb_satz.h"
+#include "platform/eigene_farben.h"
 
 // The colour record held in memory while the program runs.
 extern TFarb_satz farb_satz;
@@ -68,9 +69,8 @@ bool style_lesen();
 // Rewrites "Styledat.txt" with aktiver_style as its only line.
 [[nodiscard]] bool style_speichern();
 
-// The sixteen custom colours of the colour choice, slots "ColorA" to "ColorP".
-// An empty slot holds no colour.
-using EigeneFarben = std::array<std::optional<std::int32_t>, 16>;
+// The custom colours of the colour choice in "farb.txt" of the program folder (the format and
+// its routine are shared with the appointment watcher, platform/eigene_farben.h).
 EigeneFarben eigene_farben_lesen();
 // Writes the slots that hold a colour into "farb.txt"; lines with other names, and slots
 // without a colour, stay as they are in the file.

@@ -1,4 +1,4 @@
-#include "stilmanager.h"
+#include "stil.h"
 
 #include <QApplication>
 #include <QStyle>

@@ -1,0 +1,60 @@
+#pragma once
+// Shared helpers of the watcher tests: appointment records written into "Termin.trm", a fake
+// tune player and a fixture with the watcher's folders in the temporary program folder.
+
+#include <QDate>
+#include <QList>
+#include <QStringList>
+
+#include "platform/gui/stil.h"
+#include "programmordner.h"
+#include "watcher/melodie.h"
+#include "watcher/ordner.h"
+#include "watcher/termine.h"
+
+namespace waechter_test {
+
+inline TTermin_satz termin(const QString& datum, int vorlauf, const QString& patient = QStringLiteral("Erika"),
+                           const QString& arzt = QStringLiteral("Dr. Weber"),
+                           const QString& hinweis = QStringLiteral("nüchtern kommen")) {
+    TTermin_satz s{};
+    s.arzt.set(arzt);
+    s.patient.set(patient);
+    s.hinweis.set(hinweis);
+    s.buch.set(QStringLiteral("Familie"));
+    s.datum.set(datum);
+    s.uhrzeit.set(QStringLiteral("09:30"));
+    s.vorlauf = vorlauf;
+    return s;
+}
+
+inline QString tag(const QDate& d) { return d.toString(QStringLiteral("dd.MM.yyyy")); }
+
+inline QByteArray bytes(const QList<TTermin_satz>& saetze) {
+    QByteArray b;
+    for (const TTermin_satz& s : saetze) b.append(reinterpret_cast<const char*>(&s), sizeof s);
+    return b;
+}
+
+class FakeMelodie : public waechter::Melodie {
+public:
+    QStringList gespielt;
+    void spielen(const QString& datei) override { gespielt << datei; }
+};
+
+class WaechterTest : public ProgrammOrdnerTest {
+protected:
+    void TearDown() override {
+        stil_anwenden(QStringLiteral("Windows"));
+        ProgrammOrdnerTest::TearDown();
+    }
+    waechter::Ordner ordner_() const { return {ordner.path() + u'/', ordner.path() + u'/'}; }
+    void termine_schreiben(const QList<TTermin_satz>& saetze, const QByteArray& rest = {}) const {
+        datei_schreiben(QStringLiteral("Termin.trm"), bytes(saetze) + rest);
+    }
+
+    const QDate heute{2025, 4, 7};
+    FakeMelodie melodie;
+};
+
+}  // namespace waechter_test
