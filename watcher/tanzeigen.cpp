@@ -132,12 +132,13 @@ QFrame* Tanzeigen::knopfleiste_anlegen() {
     Panel10->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Panel10->setFixedHeight(50);
     auto* l = new QHBoxLayout(Panel10);
-    l->setContentsMargins(7, 8, 7, 8);
+    l->setContentsMargins(4, 8, 4, 8);
     l->setSpacing(5);
     auto knopf = [&](QPushButton*& b, const char* name, const QString& text) {
         b = new QPushButton(text, Panel10);
         b->setObjectName(QLatin1String(name));
-        b->setFixedSize(75, 30);
+        // 75 wide in the stated layout; 80 gives "Style/Schrift" room in the system's font.
+        b->setFixedSize(80, 30);
         b->setAutoDefault(false);
         l->addWidget(b);
     };
@@ -243,8 +244,9 @@ void Tanzeigen::Button4Click() {
     if (const QScreen* s = screen()) {
         const QRect bild = s->availableGeometry();
         const QRect mein = frameGeometry();
-        const QPoint rechts(mein.right() + 8, mein.top());
-        if (rechts.x() + f->frameGeometry().width() <= bild.right()) f->move(rechts);
+        const int breite = f->frameGeometry().width();
+        if (mein.right() + 8 + breite <= bild.right()) f->move(mein.right() + 8, mein.top());
+        else if (mein.left() - 8 - breite >= bild.left()) f->move(mein.left() - 8 - breite, mein.top());
     }
     f->raise();
     f->activateWindow();

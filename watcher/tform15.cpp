@@ -74,7 +74,8 @@ TForm15::TForm15(Tanzeigen& anzeigen)
     hilfe_kontext_setzen(kHilfeKontext);
     felder_anlegen();
     verbindungen_herstellen();
-    setFixedSize(427, 342);
+    // The stated size, wider where the system's font needs more room for the labels.
+    setFixedSize(sizeHint().expandedTo(QSize(427, 342)));
 }
 
 QPushButton* TForm15::knopf(int nr) const { return nr >= 1 && nr <= 6 ? Button[nr] : nullptr; }
