@@ -15,14 +15,6 @@ using satz_test::ss;
 
 using EinstellungenTest = WaechterTest;
 
-// The 172 bytes of the default settings, built by hand.
-QByteArray grundwerte_bytes() {
-    QByteArray b = le32(18) + le32(10) + le32(2) + le32(9005916) + le32(5455134) + le32(6572324);
-    b += ss(12, "Book Antiqua") + QByteArray(18, '\0');
-    b += QByteArray(1, '\0') + le32(0) + QByteArray(112, '\0');
-    return b;
-}
-
 TEST_F(EinstellungenTest, FehlendeOderKurzeDateiGibtDieGrundwerte) {
     for (const QByteArray& inhalt : {QByteArray(), QByteArray(100, '\x01')}) {
         if (!inhalt.isNull()) datei_schreiben("Sal_term.cfg", inhalt);

@@ -10,12 +10,14 @@
 #include <QSpinBox>
 #include <QStyle>
 #include <QToolButton>
+#include <algorithm>
 #include <memory>
 
 #include "platform/gui/dialoge.h"
 #include "satz_testhilfe.h"
 #include "waechter_hilfen.h"
 #include "watcher/einstellungen.h"
+#include "watcher/start.h"
 #include "watcher/tanzeigen.h"
 #include "watcher/tform15.h"
 
@@ -33,10 +35,11 @@ protected:
 
     // Opens the watcher on the appointment file as the program does; false when nothing is due.
     bool oeffnen() {
-        QList<Termin> f = faellige_termine(termine_lesen(ordner_().datei("Termin.trm")), heute);
-        fenster = std::make_unique<Tanzeigen>(sitzung_lesen(ordner_()), std::move(f), &melodie, heute);
+        fenster = waechter_oeffnen(ordner_(), heute, &melodie);
+        if (!fenster) return false;
+        beendet = 0;
         QObject::connect(fenster.get(), &Tanzeigen::programm_beenden, [this] { ++beendet; });
-        return fenster->starten();
+        return true;
     }
     void drei_termine() {
         termine_schreiben({termin(tag(heute), 0, "Erster"), termin(tag(heute.addDays(1)), 1, "Zweiter"),
@@ -93,10 +96,25 @@ TEST_F(TanzeigenTest, MelodieEinmalNurWennEingeschaltetUndVorhanden) {
 }
 
 TEST_F(TanzeigenTest, NichtsFaelligGibtKeinFenster) {
-    termine_schreiben({termin(tag(heute.addDays(-1)), 0), termin(tag(heute.addDays(1)), 0)});
     EXPECT_FALSE(oeffnen());
-    EXPECT_FALSE(fenster->isVisible());
+    termine_schreiben({termin(tag(heute.addDays(-1)), 0), termin(tag(heute.addDays(1)), 0)});
+    datei_schreiben("termin.wav", "RIFF");
+    EXPECT_FALSE(oeffnen());
+    EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty() ||
+                std::none_of(QApplication::topLevelWidgets().begin(), QApplication::topLevelWidgets().end(),
+                             [](QWidget* w) { return w->isVisible(); }));
     EXPECT_TRUE(melodie.gespielt.isEmpty());
+}
+
+TEST_F(TanzeigenTest, UnbekannterOderLeererStilGibtWindowsUndDerDurchgangLaeuft) {
+    for (const QByteArray& stil : {QByteArray("Gibt es nicht"), QByteArray("")}) {
+        datei_schreiben("Styledat1.txt", stil);
+        drei_termine();
+        ASSERT_TRUE(oeffnen()) << stil.constData();
+        EXPECT_EQ(fenster->sitzung().stil, "Windows");
+        EXPECT_EQ(QApplication::style()->name(), "windows");
+        EXPECT_EQ(wert(3), "Erster");
+    }
 }
 
 TEST_F(TanzeigenTest, BeendenUndSchliessenEndenSofort) {
@@ -171,9 +189,7 @@ TEST_F(TanzeigenTest, GrundeinstellungSchreibt172BytesUndLavenderClassico) {
     TForm15* d = dialog_oeffnen();
     EXPECT_EQ(d->findChild<QSpinBox*>("RxSpinEdit1")->value(), 30);
     d->knopf(3)->click();
-    TTerm_cfg_satz g{};
-    einstellungen_grundwerte(g);
-    EXPECT_EQ(datei_lesen("Sal_term.cfg"), roh(g));
+    EXPECT_EQ(datei_lesen("Sal_term.cfg"), grundwerte_bytes());
     EXPECT_EQ(datei_lesen("Styledat1.txt"), "Lavender Classico");
     EXPECT_EQ(fenster->sitzung().stil, "Lavender Classico");
     EXPECT_EQ(d->findChild<QSpinBox*>("RxSpinEdit1")->value(), 18);
@@ -213,11 +229,14 @@ TEST_F(TanzeigenTest, FarbknoepfeFaerbenSofortUndFuehrenFarbTxt) {
     DialogSkript* alt = dialog_skript_setzen(&skript);
     TForm15* d = dialog_oeffnen();
 
-    // Cancelled: nothing changes, no "farb.txt".
+    // Cancelled: nothing changes, no "farb.txt"; confirmed: the file is created.
     skript.farben.push_back(std::nullopt);
     d->farbknopf(3)->click();
     EXPECT_FALSE(existiert("farb.txt"));
-    EXPECT_EQ(wert(3), "Erster");
+    EXPECT_TRUE(meldungen.gezeigt.empty());
+    skript.farben.push_back(QColor(1, 2, 3));
+    d->farbknopf(3)->click();
+    EXPECT_TRUE(existiert("farb.txt"));
 
     datei_schreiben("farb.txt", "[Eigene]\r\nColorA=00ff00\r\n");
     struct Fall { int nr; const char* ziel; };

@@ -8,6 +8,7 @@
 
 #include "platform/gui/stil.h"
 #include "programmordner.h"
+#include "satz_testhilfe.h"
 #include "watcher/melodie.h"
 #include "watcher/ordner.h"
 #include "watcher/termine.h"
@@ -33,6 +34,15 @@ inline QString tag(const QDate& d) { return d.toString(QStringLiteral("dd.MM.yyy
 inline QByteArray bytes(const QList<TTermin_satz>& saetze) {
     QByteArray b;
     for (const TTermin_satz& s : saetze) b.append(reinterpret_cast<const char*>(&s), sizeof s);
+    return b;
+}
+
+// The 172 bytes of the default settings, built by hand.
+inline QByteArray grundwerte_bytes() {
+    using satz_test::le32;
+    QByteArray b = le32(18) + le32(10) + le32(2) + le32(9005916) + le32(5455134) + le32(6572324);
+    b += satz_test::ss(12, "Book Antiqua") + QByteArray(18, '\0');
+    b += QByteArray(1, '\0') + le32(0) + QByteArray(112, '\0');
     return b;
 }
 
