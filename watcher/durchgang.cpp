@@ -7,7 +7,9 @@
 namespace waechter {
 
 Durchgang::Durchgang(QList<Termin> faellige, bool melodie_an, QString melodie_datei, Melodie* melodie)
-    : faellige_(std::move(faellige)), melodie_an_(melodie_an), melodie_datei_(std::move(melodie_datei)),
+    : faellige_(std::move(faellige)),
+      melodie_an_(melodie_an),
+      melodie_datei_(std::move(melodie_datei)),
       melodie_(melodie) {}
 
 void Durchgang::starten() {
@@ -21,9 +23,7 @@ void Durchgang::weiter() {
 
 void Durchgang::beenden() { zustand_ = Zustand::Ende; }
 
-const Termin* Durchgang::aktueller() const {
-    return zustand_ == Zustand::Zeigen ? &faellige_[index_] : nullptr;
-}
+const Termin* Durchgang::aktueller() const { return zustand_ == Zustand::Zeigen ? &faellige_[index_] : nullptr; }
 
 void Durchgang::zeigen(int index) {
     if (index >= faellige_.size()) {

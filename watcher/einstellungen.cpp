@@ -15,7 +15,8 @@ QColor farbe(std::int32_t bbggrr) {
 
 std::int32_t farbwert(const QColor& f) {
     const QColor c = f.toRgb();
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(c.red()) | (static_cast<std::uint32_t>(c.green()) << 8) |
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(c.red()) |
+                                     (static_cast<std::uint32_t>(c.green()) << 8) |
                                      (static_cast<std::uint32_t>(c.blue()) << 16));
 }
 
@@ -43,8 +44,10 @@ QByteArray lesen(const QString& pfad) {
 TTerm_cfg_satz einstellungen_lesen(const QString& pfad) {
     TTerm_cfg_satz s{};
     const QByteArray b = lesen(pfad);
-    if (b.size() >= static_cast<qsizetype>(sizeof s)) std::memcpy(&s, b.constData(), sizeof s);
-    else einstellungen_grundwerte(s);
+    if (b.size() >= static_cast<qsizetype>(sizeof s))
+        std::memcpy(&s, b.constData(), sizeof s);
+    else
+        einstellungen_grundwerte(s);
     return s;
 }
 
@@ -70,7 +73,9 @@ QString stil_lesen(const QString& pfad) {
     return zeile.isEmpty() ? QStringLiteral("Windows") : zeile;
 }
 
-bool stil_schreiben(const QString& pfad, const QString& name) { return datei_ganz_schreiben(pfad, cp1252::encode(name)); }
+bool stil_schreiben(const QString& pfad, const QString& name) {
+    return datei_ganz_schreiben(pfad, cp1252::encode(name));
+}
 
 TFarb_satz farben_lesen(const QString& pfad) {
     TFarb_satz s{};

@@ -24,8 +24,7 @@ std::unique_ptr<Tanzeigen> waechter_oeffnen(const Ordner& ordner, const QDate& h
 int waechter_starten(QApplication& app, const Ordner& ordner, const QDate& heute, Melodie* melodie) {
     std::unique_ptr<Tanzeigen> fenster = waechter_oeffnen(ordner, heute, melodie);
     if (!fenster) return 0;
-    QObject::connect(fenster.get(), &Tanzeigen::programm_beenden, &app, &QCoreApplication::quit,
-                     Qt::QueuedConnection);
+    QObject::connect(fenster.get(), &Tanzeigen::programm_beenden, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     return app.exec();
 }
 

@@ -220,8 +220,10 @@ void Tanzeigen::termin_zeigen() {
 void Tanzeigen::weiter() {
     if (beendet_) return;
     durchgang_.weiter();
-    if (durchgang_.zustand() == Durchgang::Zustand::Zeigen) termin_zeigen();
-    else close();
+    if (durchgang_.zustand() == Durchgang::Zustand::Zeigen)
+        termin_zeigen();
+    else
+        close();
 }
 
 void Tanzeigen::Button1Click() { weiter(); }
@@ -245,8 +247,10 @@ void Tanzeigen::Button4Click() {
         const QRect bild = s->availableGeometry();
         const QRect mein = frameGeometry();
         const int breite = f->frameGeometry().width();
-        if (mein.right() + 8 + breite <= bild.right()) f->move(mein.right() + 8, mein.top());
-        else if (mein.left() - 8 - breite >= bild.left()) f->move(mein.left() - 8 - breite, mein.top());
+        if (mein.right() + 8 + breite <= bild.right())
+            f->move(mein.right() + 8, mein.top());
+        else if (mein.left() - 8 - breite >= bild.left())
+            f->move(mein.left() - 8 - breite, mein.top());
     }
     f->raise();
     f->activateWindow();

@@ -36,8 +36,7 @@ Sitzung sitzung_lesen(const Ordner& ordner);
 class Tanzeigen : public TFenster {
     Q_OBJECT
 public:
-    Tanzeigen(Sitzung sitzung, QList<Termin> faellige, Melodie* melodie, const QDate& heute,
-              QWidget* parent = nullptr);
+    Tanzeigen(Sitzung sitzung, QList<Termin> faellige, Melodie* melodie, const QDate& heute, QWidget* parent = nullptr);
     ~Tanzeigen() override;
 
     // Shows the first due appointment; false (and no window) when none is due.
@@ -85,9 +84,9 @@ private:
 
     QFrame* Panel1 = nullptr;
     QLabel *Label1 = nullptr, *Label2 = nullptr;
-    QFrame* Kasten[4] = {};    // Panel2, Panel4, Panel6, Panel8
-    QLabel* Kopf[4] = {};      // Label3 .. Label6
-    QLabel* Wert[4] = {};      // Panel3, Panel5, Panel7, Panel9
+    QFrame* Kasten[4] = {};  // Panel2, Panel4, Panel6, Panel8
+    QLabel* Kopf[4] = {};    // Label3 .. Label6
+    QLabel* Wert[4] = {};    // Panel3, Panel5, Panel7, Panel9
     QFrame* Panel10 = nullptr;
     QPushButton *Button1 = nullptr, *Button2 = nullptr, *Button3 = nullptr, *Button4 = nullptr;
 };

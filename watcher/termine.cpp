@@ -45,7 +45,8 @@ QList<Termin> faellige_termine(const QList<TTermin_satz>& saetze, const QDate& h
 QString datum_zeile(const Termin& t) { return (t.datum + QStringLiteral("     >>    ") + t.uhrzeit).left(31); }
 
 QString ueberschrift(const QDate& heute) {
-    static const char* const kTage[] = {"Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag", "Sonntag"};
+    static const char* const kTage[] = {"Montag",  "Dienstag", "Mittwoch", "Donnerstag",
+                                        "Freitag", "Samstag",  "Sonntag"};
     const int tag = heute.dayOfWeek();
     const QString name = tag >= 1 && tag <= 7 ? QString::fromUtf8(kTage[tag - 1]) : QString();
     const QString datum = QStringLiteral("%1.%2.%3")

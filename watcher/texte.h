@@ -20,12 +20,12 @@ inline constexpr int kHilfeKontext = 1600;
 inline const QString kStandardStilName = QStringLiteral("Windows");
 inline const QString kGrundStil = QStringLiteral("Lavender Classico");
 
-inline const QString kEinstellungenFehler = QStringLiteral(
-    "\n  Die Einstellungen konnten nicht in der Datei \"Sal_term.cfg\" gespeichert werden.  \n");
-inline const QString kStilFehler = QStringLiteral(
-    "\n  Der Style konnte nicht in der Datei \"Styledat1.txt\" gespeichert werden.  \n");
-inline const QString kEigeneFarbenFehler = QStringLiteral(
-    "\n  Die eigenen Farben konnten nicht in der Datei \"farb.txt\" gespeichert werden.  \n");
+inline const QString kEinstellungenFehler =
+    QStringLiteral("\n  Die Einstellungen konnten nicht in der Datei \"Sal_term.cfg\" gespeichert werden.  \n");
+inline const QString kStilFehler =
+    QStringLiteral("\n  Der Style konnte nicht in der Datei \"Styledat1.txt\" gespeichert werden.  \n");
+inline const QString kEigeneFarbenFehler =
+    QStringLiteral("\n  Die eigenen Farben konnten nicht in der Datei \"farb.txt\" gespeichert werden.  \n");
 
 inline const QString kMelodieAusschalten = QStringLiteral("Melodie ausschalten");
 inline const QString kMelodieEinschalten = QStringLiteral("Melodie einschalten");

@@ -282,7 +282,8 @@ void TForm15::SpeedButtonClick(int nr) {
     EigeneFarben eigene = eigene_farben_lesen(datei);
     QColor vorher[16];
     for (int i = 0; i < 16; ++i) {
-        if (eigene[static_cast<std::size_t>(i)]) QColorDialog::setCustomColor(i, farbe(*eigene[static_cast<std::size_t>(i)]));
+        if (eigene[static_cast<std::size_t>(i)])
+            QColorDialog::setCustomColor(i, farbe(*eigene[static_cast<std::size_t>(i)]));
         vorher[i] = QColorDialog::customColor(i);
     }
     std::int32_t& wert = einstellungs_farbe(s.einstellungen, nr);

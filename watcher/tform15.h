@@ -54,9 +54,9 @@ private:
     Tanzeigen& anzeigen_;
     int seite_ = 2;
 
-    QPushButton* Button[7] = {};  // 1..6
+    QPushButton* Button[7] = {};       // 1..6
     QToolButton* SpeedButton[4] = {};  // 1..3
-    QLabel* Label[7] = {};  // 1..6
+    QLabel* Label[7] = {};             // 1..6
     TSpinEdit *RxSpinEdit1 = nullptr, *RxSpinEdit2 = nullptr;
     QCheckBox* CheckBox1 = nullptr;
     QLineEdit* Edit5 = nullptr;

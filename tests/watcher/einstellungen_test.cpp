@@ -44,8 +44,13 @@ TEST_F(EinstellungenTest, RundreiseBehaeltReserveUndFolgebytes) {
 }
 
 TEST_F(EinstellungenTest, StildateiOhneZeilenende) {
-    struct Fall { QByteArray inhalt; const char* stil; };
-    const Fall faelle[] = {{"", "Windows"}, {"\r\nAqua Light Slate", "Windows"}, {"Fusion\r\n", "Fusion"},
+    struct Fall {
+        QByteArray inhalt;
+        const char* stil;
+    };
+    const Fall faelle[] = {{"", "Windows"},
+                           {"\r\nAqua Light Slate", "Windows"},
+                           {"Fusion\r\n", "Fusion"},
                            {"Gibt es nicht", "Gibt es nicht"}};
     for (const Fall& f : faelle) {
         datei_schreiben("Styledat1.txt", f.inhalt);

@@ -78,7 +78,11 @@ TEST_F(TanzeigenTest, NaechsterZeigtDieTermineNacheinanderUndEndetNachDemLetzten
 }
 
 TEST_F(TanzeigenTest, MelodieEinmalNurWennEingeschaltetUndVorhanden) {
-    struct Fall { int melodie_aus; bool datei; int gespielt; };
+    struct Fall {
+        int melodie_aus;
+        bool datei;
+        int gespielt;
+    };
     for (const Fall& f : {Fall{0, true, 1}, Fall{1, true, 0}, Fall{0, false, 0}}) {
         drei_termine();
         TTerm_cfg_satz e{};
@@ -122,8 +126,10 @@ TEST_F(TanzeigenTest, BeendenUndSchliessenEndenSofort) {
         drei_termine();
         ASSERT_TRUE(oeffnen());
         beendet = 0;
-        if (knopf_beenden) knopf("Button3")->click();
-        else fenster->close();
+        if (knopf_beenden)
+            knopf("Button3")->click();
+        else
+            fenster->close();
         EXPECT_EQ(beendet, 1);
         EXPECT_EQ(fenster->durchgang().zustand(), Durchgang::Zustand::Ende);
     }
@@ -239,7 +245,10 @@ TEST_F(TanzeigenTest, FarbknoepfeFaerbenSofortUndFuehrenFarbTxt) {
     EXPECT_TRUE(existiert("farb.txt"));
 
     datei_schreiben("farb.txt", "[Eigene]\r\nColorA=00ff00\r\n");
-    struct Fall { int nr; const char* ziel; };
+    struct Fall {
+        int nr;
+        const char* ziel;
+    };
     for (const Fall& f : {Fall{1, "Label1"}, Fall{2, "Label3"}, Fall{3, "Panel3"}}) {
         const QColor neu(10 * f.nr, 20, 30);
         skript.farben.push_back(neu);
@@ -254,10 +263,14 @@ TEST_F(TanzeigenTest, FarbknoepfeFaerbenSofortUndFuehrenFarbTxt) {
 }
 
 TEST_F(TanzeigenTest, AendernOhneStartbaresProgrammMeldetUndBleibt) {
-    struct Fall { bool datei; const char* text; };
+    struct Fall {
+        bool datei;
+        const char* text;
+    };
     for (const Fall& f : {Fall{false, "Datei wurde nicht gefunden."},
-                          Fall{true, "Ungültige ausführbare Datei. Entweder keine Windows-Anwendung oder Fehler in "
-                                     "der EXE-Datei."}}) {
+                          Fall{true,
+                               "Ungültige ausführbare Datei. Entweder keine Windows-Anwendung oder Fehler in "
+                               "der EXE-Datei."}}) {
         if (f.datei) datei_schreiben("Salvorantes", "kein Programm");
         drei_termine();
         ASSERT_TRUE(oeffnen());

@@ -11,9 +11,13 @@ using namespace waechter_test;
 
 TEST(FaelligTest, DieGrenzenDesVorlaufs) {
     const QDate heute(2025, 4, 7);
-    struct Fall { int tage; int vorlauf; bool faellig; };
+    struct Fall {
+        int tage;
+        int vorlauf;
+        bool faellig;
+    };
     const Fall faelle[] = {
-        {0, 0, true},  {1, 0, false}, {1, 1, true},   {3, 3, true},
+        {0, 0, true},  {1, 0, false},  {1, 1, true},   {3, 3, true},
         {3, 2, false}, {-1, 0, false}, {-1, 5, false}, {0, -1, false},
     };
     for (const Fall& f : faelle)
@@ -21,11 +25,19 @@ TEST(FaelligTest, DieGrenzenDesVorlaufs) {
 }
 
 TEST(FaelligTest, DatumWirdDeutschGelesen) {
-    struct Fall { const char* text; QDate datum; };
+    struct Fall {
+        const char* text;
+        QDate datum;
+    };
     const Fall faelle[] = {
-        {"07.04.2025", QDate(2025, 4, 7)}, {"29.02.2024", QDate(2024, 2, 29)}, {"31.02.2024", QDate()},
-        {"  .  .    ", QDate()},           {"7.4.2025", QDate()},              {"07-04-2025", QDate()},
-        {"2025-04-07", QDate()},           {"07.04.25  ", QDate()},
+        {"07.04.2025", QDate(2025, 4, 7)},
+        {"29.02.2024", QDate(2024, 2, 29)},
+        {"31.02.2024", QDate()},
+        {"  .  .    ", QDate()},
+        {"7.4.2025", QDate()},
+        {"07-04-2025", QDate()},
+        {"2025-04-07", QDate()},
+        {"07.04.25  ", QDate()},
     };
     const QLocale alt;
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
@@ -39,10 +51,10 @@ TEST(FaelligTest, DatumWirdDeutschGelesen) {
 using TermineTest = WaechterTest;
 
 TEST_F(TermineTest, UngueltigesDatumUndTeilsatzHaltenDenDurchgangNichtAuf) {
-    termine_schreiben({termin(tag(heute), 0, "Erster"), termin("31.02.2024", 3, "Kaputt"),
-                       termin("  .  .    ", 0, "Leer"), termin(tag(heute.addDays(5)), 2, "Später"),
-                       termin(tag(heute.addDays(2)), 2, "Zweiter")},
-                      QByteArray(300, 'x'));
+    termine_schreiben(
+        {termin(tag(heute), 0, "Erster"), termin("31.02.2024", 3, "Kaputt"), termin("  .  .    ", 0, "Leer"),
+         termin(tag(heute.addDays(5)), 2, "Später"), termin(tag(heute.addDays(2)), 2, "Zweiter")},
+        QByteArray(300, 'x'));
     const QList<TTermin_satz> saetze = termine_lesen(ordner_().datei("Termin.trm"));
     ASSERT_EQ(saetze.size(), 5);
     const QList<Termin> f = faellige_termine(saetze, heute);
@@ -54,9 +66,7 @@ TEST_F(TermineTest, UngueltigesDatumUndTeilsatzHaltenDenDurchgangNichtAuf) {
     EXPECT_EQ(datum_zeile(f[1]), "09.04.2025     >>    09:30");
 }
 
-TEST_F(TermineTest, FehlendeDateiGibtNichts) {
-    EXPECT_TRUE(termine_lesen(ordner_().datei("Termin.trm")).isEmpty());
-}
+TEST_F(TermineTest, FehlendeDateiGibtNichts) { EXPECT_TRUE(termine_lesen(ordner_().datei("Termin.trm")).isEmpty()); }
 
 TEST(UeberschriftTest, WochentagUndDatumDeutschAuchUnterEnglischerSprache) {
     const QLocale alt;
