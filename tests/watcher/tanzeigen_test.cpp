@@ -58,7 +58,8 @@ protected:
 
 TEST_F(TanzeigenTest, NaechsterZeigtDieTermineNacheinanderUndEndetNachDemLetzten) {
     drei_termine();
-    datei_schreiben("termin.wav", "RIFF");
+    programm_datei_schreiben("termin.wav", "RIFF");
+    datei_schreiben("termin.wav", "nicht diese");
     ASSERT_TRUE(oeffnen());
     EXPECT_TRUE(fenster->isVisible());
     EXPECT_EQ(fenster->windowTitle(), "Heute ist Montag der  07.04.2025");
@@ -74,7 +75,7 @@ TEST_F(TanzeigenTest, NaechsterZeigtDieTermineNacheinanderUndEndetNachDemLetzten
     knopf("Button1")->click();
     EXPECT_EQ(beendet, 1);
     EXPECT_FALSE(fenster->isVisible());
-    EXPECT_EQ(melodie.gespielt, QStringList{pfad("termin.wav")});
+    EXPECT_EQ(melodie.gespielt, QStringList{programm_pfad("termin.wav")});
 }
 
 TEST_F(TanzeigenTest, MelodieEinmalNurWennEingeschaltetUndVorhanden) {
@@ -89,8 +90,8 @@ TEST_F(TanzeigenTest, MelodieEinmalNurWennEingeschaltetUndVorhanden) {
         einstellungen_grundwerte(e);
         e.melodie_aus = f.melodie_aus;
         datei_schreiben("Sal_term.cfg", roh(e));
-        QFile::remove(pfad("termin.wav"));
-        if (f.datei) datei_schreiben("termin.wav", "RIFF");
+        QFile::remove(programm_pfad("termin.wav"));
+        if (f.datei) programm_datei_schreiben("termin.wav", "RIFF");
         melodie.gespielt.clear();
         ASSERT_TRUE(oeffnen());
         knopf("Button1")->click();
@@ -102,7 +103,7 @@ TEST_F(TanzeigenTest, MelodieEinmalNurWennEingeschaltetUndVorhanden) {
 TEST_F(TanzeigenTest, NichtsFaelligGibtKeinFenster) {
     EXPECT_FALSE(oeffnen());
     termine_schreiben({termin(tag(heute.addDays(-1)), 0), termin(tag(heute.addDays(1)), 0)});
-    datei_schreiben("termin.wav", "RIFF");
+    programm_datei_schreiben("termin.wav", "RIFF");
     EXPECT_FALSE(oeffnen());
     EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty() ||
                 std::none_of(QApplication::topLevelWidgets().begin(), QApplication::topLevelWidgets().end(),
@@ -271,7 +272,9 @@ TEST_F(TanzeigenTest, AendernOhneStartbaresProgrammMeldetUndBleibt) {
                           Fall{true,
                                "Ungültige ausführbare Datei. Entweder keine Windows-Anwendung oder Fehler in "
                                "der EXE-Datei."}}) {
-        if (f.datei) datei_schreiben("Salvorantes", "kein Programm");
+        // In the data folder it does not count: the main program is started from the program folder.
+        datei_schreiben("Salvorantes", "kein Programm");
+        if (f.datei) programm_datei_schreiben("Salvorantes", "kein Programm");
         drei_termine();
         ASSERT_TRUE(oeffnen());
         meldungen.gezeigt.clear();

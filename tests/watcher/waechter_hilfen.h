@@ -3,6 +3,8 @@
 // tune player and a fixture with the watcher's folders in the temporary program folder.
 
 #include <QDate>
+#include <QDir>
+#include <QFile>
 #include <QList>
 #include <QStringList>
 
@@ -58,7 +60,19 @@ protected:
         stil_anwenden(QStringLiteral("Windows"));
         ProgrammOrdnerTest::TearDown();
     }
-    waechter::Ordner ordner_() const { return {ordner.path() + u'/', ordner.path() + u'/'}; }
+    // The data folder is the temporary folder; what is shipped (tune, main program) lies in a
+    // folder of its own, as beside the executable.
+    void SetUp() override {
+        ProgrammOrdnerTest::SetUp();
+        ASSERT_TRUE(QDir(ordner.path()).mkdir(QStringLiteral("programm")));
+    }
+    waechter::Ordner ordner_() const { return {ordner.path() + u'/', programm_pfad(QString())}; }
+    QString programm_pfad(const QString& name) const { return ordner.path() + QStringLiteral("/programm/") + name; }
+    void programm_datei_schreiben(const QString& name, const QByteArray& inhalt) const {
+        QFile f(programm_pfad(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(f.write(inhalt), inhalt.size());
+    }
     void termine_schreiben(const QList<TTermin_satz>& saetze, const QByteArray& rest = {}) const {
         datei_schreiben(QStringLiteral("Termin.trm"), bytes(saetze) + rest);
     }
