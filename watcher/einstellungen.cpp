@@ -3,7 +3,7 @@
 #include <QFile>
 #include <cstring>
 
-#include "platform/datei_schreiben.h"
+#include "storage/datei_ersetzen.h"
 #include "platform/short_string.h"
 
 namespace waechter {
@@ -55,11 +55,11 @@ bool einstellungen_schreiben(const QString& pfad, const TTerm_cfg_satz& satz) {
     QByteArray inhalt(reinterpret_cast<const char*>(&satz), sizeof satz);
     const QByteArray alt = lesen(pfad);
     if (alt.size() > static_cast<qsizetype>(sizeof satz)) inhalt += alt.mid(sizeof satz);
-    return datei_ganz_schreiben(pfad, inhalt);
+    return datei_ersetzen(pfad, inhalt);
 }
 
 bool einstellungen_anlegen(const QString& pfad, const TTerm_cfg_satz& satz) {
-    return datei_ganz_schreiben(pfad, QByteArray(reinterpret_cast<const char*>(&satz), sizeof satz));
+    return datei_ersetzen(pfad, QByteArray(reinterpret_cast<const char*>(&satz), sizeof satz));
 }
 
 QString stil_lesen(const QString& pfad) {
@@ -73,9 +73,7 @@ QString stil_lesen(const QString& pfad) {
     return zeile.isEmpty() ? QStringLiteral("Windows") : zeile;
 }
 
-bool stil_schreiben(const QString& pfad, const QString& name) {
-    return datei_ganz_schreiben(pfad, cp1252::encode(name));
-}
+bool stil_schreiben(const QString& pfad, const QString& name) { return datei_ersetzen(pfad, cp1252::encode(name)); }
 
 TFarb_satz farben_lesen(const QString& pfad) {
     TFarb_satz s{};

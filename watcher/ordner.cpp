@@ -1,7 +1,5 @@
 #include "ordner.h"
 
-#include <QCoreApplication>
-
 #include "platform/pfad.h"
 
 namespace waechter {
@@ -9,10 +7,6 @@ namespace waechter {
 QString Ordner::datei(const QString& name) const { return pfad_aufloesen(daten, name); }
 QString Ordner::programm_datei(const QString& name) const { return pfad_aufloesen(programm, name); }
 
-Ordner ordner_bestimmen() {
-    QString o = QCoreApplication::applicationDirPath();
-    if (!o.endsWith(u'/')) o += u'/';
-    return {o, o};
-}
+Ordner ordner_bestimmen() { return {daten_ordner_bestimmen(), programm_ordner()}; }
 
 }  // namespace waechter

@@ -16,7 +16,7 @@
 #include <QVBoxLayout>
 
 #include "einstellungen.h"
-#include "platform/datei_schreiben.h"
+#include "storage/datei_ersetzen.h"
 #include "platform/eigene_farben.h"
 #include "platform/gui/dialoge.h"
 #include "platform/gui/stil.h"
@@ -294,7 +294,7 @@ void TForm15::SpeedButtonClick(int nr) {
         for (int i = 0; i < 16; ++i)
             if (eigene[static_cast<std::size_t>(i)] || QColorDialog::customColor(i) != vorher[i])
                 eigene[static_cast<std::size_t>(i)] = farbwert(QColorDialog::customColor(i));
-        if (!datei_ganz_schreiben(datei, eigene_farben_in_text(eigene_farben_datei(datei), eigene)))
+        if (!datei_ersetzen(datei, eigene_farben_in_text(eigene_farben_datei(datei), eigene)))
             meldung(kEigeneFarbenFehler, MeldungArt::Fehler);
     }
     farblabels_setzen();
