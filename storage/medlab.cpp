@@ -292,3 +292,59 @@ void lab_lesen() {
     for (int i = 1; i <= 8; ++i) auswahl::kopieren(liste("TLab_erf", i), liste("TLab_aend", i));
     auswahl::kopieren(liste("TLab_erf", 5), QStringLiteral("TLabor.ListBox1"));
 }
+
+// ---- Changing and removing one medication record ----
+
+namespace {
+
+constexpr int kMedGroesse = static_cast<int>(sizeof(TMedi_satz));
+constexpr int kMedKennung = static_cast<int>(offsetof(TMedi_satz, kennung));
+
+std::int32_t med_kennung_bei(const char* satz) {
+    std::int32_t v = 0;
+    std::memcpy(&v, satz + kMedKennung, sizeof v);
+    return v;
+}
+
+}  // namespace
+
+MedAenderung med_satz_aendern(int nr, int kennung, const TMedi_satz& neu, int* position) {
+    if (aktives_buch.isEmpty()) return MedAenderung::NichtVorhanden;
+    SatzDatei datei(pfad_von(dateiart::med), kMedGroesse);
+    if (!datei.existiert()) return MedAenderung::NichtVorhanden;
+    auto saetze = datei.alle_lesen();
+    if (!saetze) return MedAenderung::Fehler;
+    if (nr < 1 || nr > saetze->size()) return MedAenderung::NichtVorhanden;
+    if (med_kennung_bei(saetze->at(nr - 1).constData()) != kennung) return MedAenderung::NichtVorhanden;
+
+    // Out at its place, then in where the ordered store of the remaining file puts it.
+    saetze->removeAt(nr - 1);
+    const Schluessel neu_schluessel = schluessel_aus(dateiart::med, reinterpret_cast<const char*>(&neu));
+    const int pos = position_finden(
+        dateiart::med, stamm_satz.sortierung, static_cast<int>(saetze->size()),
+        [&](int i, Schluessel& s) {
+            s = schluessel_aus(dateiart::med, saetze->at(i).constData());
+            return true;
+        },
+        neu_schluessel);
+    saetze->insert(pos, QByteArray(reinterpret_cast<const char*>(&neu), kMedGroesse));
+    if (!datei.ersetzen(*saetze)) return MedAenderung::Fehler;
+    if (position) *position = pos;
+    return MedAenderung::Erledigt;
+}
+
+MedAenderung med_satz_entfernen(int nr, int kennung) {
+    if (aktives_buch.isEmpty()) return MedAenderung::NichtVorhanden;
+    SatzDatei datei(pfad_von(dateiart::med), kMedGroesse);
+    if (!datei.existiert() || nr < 1 || nr > datei.anzahl()) return MedAenderung::NichtVorhanden;
+    std::int32_t id = 0;
+    if (!datei.teil_lesen(nr, kMedKennung, sizeof id, reinterpret_cast<char*>(&id))) return MedAenderung::Fehler;
+    if (id != kennung) return MedAenderung::NichtVorhanden;
+    return datei.loeschen(nr) ? MedAenderung::Erledigt : MedAenderung::Fehler;
+}
+
+bool med_datei_bereitstellen() {
+    if (aktives_buch.isEmpty()) return false;
+    SatzDatei datei(pfad_von(dateiart::med), kMedGroesse);
+    return datei.existiert() || datei.leer_anlegen();
+}

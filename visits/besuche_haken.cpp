@@ -37,3 +37,13 @@ bool haupt_befehl(const QString& name) { return haken().befehl && haken().befehl
 void haupt_zeitraum(int zeitraum_code, const QString& titel) {
     if (haken().zeitraum) haken().zeitraum(zeitraum_code, titel);
 }
+namespace {
+std::function<bool(const Medikamentenaufruf&)>& medi_oeffner() {
+    static std::function<bool(const Medikamentenaufruf&)> f;
+    return f;
+}
+}  // namespace
+
+void medikamente_oeffner_setzen(std::function<bool(const Medikamentenaufruf&)> f) { medi_oeffner() = std::move(f); }
+
+bool haupt_medikamente(const Medikamentenaufruf& a) { return medi_oeffner() && medi_oeffner()(a); }

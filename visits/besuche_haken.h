@@ -25,3 +25,19 @@ void haupt_erneuern();
 bool haupt_befehl(const QString& name);
 // The period dialog (nothing when it is not installed).
 void haupt_zeitraum(int zeitraum_code, const QString& titel);
+
+// What a visit or stay window hands to the medication window it opens.
+struct Medikamentenaufruf {
+    QString fachrichtung, arzt, patient, diagnose, datum;
+    QString kennung;              // id of the visit or stay, as decimal digits
+    bool nur_leere = false;       // specialty, doctor, diagnosis and date only into empty fields
+    bool mit_patient = false;     // the patient is handed over (else the default patient stays)
+    bool diagnose_fokus = false;  // the complaint field takes the focus and shows its list
+    int satz_nr = 0;              // > 0: the change window shows this record of the medication file
+    std::function<void()> gespeichert;  // after each save of the medication entry
+    std::function<void()> geschlossen;  // after the medication window has closed
+};
+// Installed by the main window's medication commands.
+void medikamente_oeffner_setzen(std::function<bool(const Medikamentenaufruf&)> oeffner);
+// Opens the medication entry or change window; false when the program has none.
+bool haupt_medikamente(const Medikamentenaufruf& aufruf);

@@ -177,9 +177,9 @@ TDateneingabe::TDateneingabe(QWidget* parent) : TFenster(parent) {
     knoepfe->addWidget(Button7, 1, 1);
     knoepfe->addWidget(Button8, 2, 0);
     raster->addLayout(knoepfe, 9, 2, 3, 2, Qt::AlignRight | Qt::AlignVCenter);
-    // Medications, addresses, scanning and appointments are entered in windows of their own;
-    // their buttons stay off while the program has none of them.
-    for (QPushButton* b : {Button5, Button6, Button7, Button8}) b->setEnabled(false);
+    // Addresses, scanning and appointments are entered in windows of their own; their buttons
+    // stay off while the program has none of them.
+    for (QPushButton* b : {Button6, Button7, Button8}) b->setEnabled(false);
     Button4->setEnabled(besuch_labor_verfuegbar());
 
     CheckBox1 = new QCheckBox(QStringLiteral("Eingabefelder nach dem Speichern nicht löschen"), GroupBox1);
@@ -251,6 +251,7 @@ TDateneingabe::TDateneingabe(QWidget* parent) : TFenster(parent) {
         besuch_labor_haken().erfassen(k, false, false);
     });
     connect(SpeedButton1, &QToolButton::clicked, this, &TDateneingabe::SpeedButton1Click);
+    connect(Button5, &QPushButton::clicked, this, &TDateneingabe::Button5Click);
 
     // Tab order: the fields from top to bottom, then the bottom bar.
     QWidget* vorher = Edit[1];
@@ -324,6 +325,17 @@ void TDateneingabe::ListBoxClick(int n, QListWidgetItem* eintrag) {
 }
 
 void TDateneingabe::SpeedButton1Click() { DateEdit1->leeren(); }
+
+void TDateneingabe::Button5Click() {
+    // The medications link to the id the next save gives this visit.
+    Medikamentenaufruf a;
+    a.fachrichtung = Edit[1]->text();
+    a.arzt = Edit[2]->text();
+    a.diagnose = Edit[3]->text();
+    a.datum = DateEdit1->text();
+    a.kennung = QString::number(static_cast<int>(CurrencyEdit3->value()));
+    haupt_medikamente(a);
+}
 
 void TDateneingabe::Button1Click() {
     [&] {

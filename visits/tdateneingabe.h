@@ -72,6 +72,7 @@ public:
 public slots:
     void Button1Click();  // "Speichern >>"
     void Button2Click();  // "Beenden"
+    void Button5Click();  // "Medikamente"
     void Button9Click();  // "Konfigurieren"
     void SpeedButton1Click();
 

@@ -214,9 +214,10 @@ Tkh_bearbeiten::Tkh_bearbeiten(QWidget* parent)
     farbknopf(8, "Adressen", Qt::black);
     farbknopf(9, "Labor", Qt::black);
     farbknopf(10, "Medikament", Qt::black);
-    // Documents, medications, addresses and appointments have no windows in this program yet;
-    // their buttons only show by their colour whether linked records exist.
-    for (int n = 1; n <= 10; ++n) ColorButton[n]->setEnabled(false);
+    // Documents, addresses and appointments have no windows in this program yet; their buttons
+    // only show by their colour whether linked records exist.
+    for (int n = 1; n <= 10; ++n)
+        if (n != 2 && n != 10) ColorButton[n]->setEnabled(false);
     for (int n : {3, 9}) {
         ColorButton[n]->setEnabled(besuch_labor_verfuegbar());
         connect(ColorButton[n], &QPushButton::clicked, this, &Tkh_bearbeiten::labor_oeffnen);
@@ -473,6 +474,8 @@ Tkh_bearbeiten::Tkh_bearbeiten(QWidget* parent)
     connect(Button[2], &QPushButton::clicked, this, &Tkh_bearbeiten::Button2Click);
     connect(Button[3], &QPushButton::clicked, this, &Tkh_bearbeiten::Button3Click);
     connect(Button[4], &QPushButton::clicked, this, &Tkh_bearbeiten::Button4Click);
+    connect(ColorButton[2], &QPushButton::clicked, this, &Tkh_bearbeiten::medikamente_oeffnen);
+    connect(ColorButton[10], &QPushButton::clicked, this, &Tkh_bearbeiten::medikamente_oeffnen);
     connect(Button[5], &QPushButton::clicked, this, &TFenster::hilfe_oeffnen);
     connect(Button[8], &QPushButton::clicked, this, &Tkh_bearbeiten::Button8Click);
     for (int k = 9; k <= 12; ++k)
@@ -1010,4 +1013,52 @@ void Tkh_bearbeiten::labor_oeffnen() {
     }
     k.kennung = *gezeigte_kennung_;
     besuch_labor_haken().erfassen(k, false, stay);
+}
+
+// ---- Linked medications ----
+
+void Tkh_bearbeiten::medikamente_oeffnen() {
+    if (!gezeigte_kennung_) return;
+    const int kennung = *gezeigte_kennung_;
+    const bool aufenthalt = aufenthalt_gezeigt();
+    TColorButton* knopf = aufenthalt ? ColorButton[10] : ColorButton[2];
+    Medikamentenaufruf a;
+    a.kennung = QString::number(kennung);
+    a.satz_nr = medi_verknuepft_position(kennung);
+    if (aufenthalt) {
+        a.arzt = Edit[7]->text();
+        a.patient = Edit[2]->text();
+        a.mit_patient = true;
+        a.diagnose = Edit[4]->text();
+        a.datum = DateEdit[3]->text();
+    } else {
+        a.fachrichtung = Edit[17]->text();
+        a.arzt = Edit[18]->text();
+        a.diagnose = Edit[19]->text();
+        a.datum = DateEdit[4]->text();
+    }
+    a.diagnose_fokus = true;
+    QPointer<Tkh_bearbeiten> ich(this);
+    // While the medications of a visit are open the editor waits for them, until a save.
+    const bool sperren = !aufenthalt;
+    a.gespeichert = [ich, knopf, sperren] {
+        if (!ich) return;
+        knopf->setColor(kVerknuepftGruen);
+        medi_vorhanden = 2;
+        if (sperren)
+            for (QWidget* w : std::initializer_list<QWidget*>{ich->GroupBox1, ich->GroupBox5, ich->Panel2}) w->setEnabled(true);
+    };
+    a.geschlossen = [ich, knopf, kennung, sperren] {
+        if (!ich) return;
+        if (sperren)
+            for (QWidget* w : std::initializer_list<QWidget*>{ich->GroupBox1, ich->GroupBox5, ich->Panel2}) w->setEnabled(true);
+        // A deleted record or a changed link shows in the colour.
+        const bool verknuepft = medi_verknuepft_position(kennung) > 0;
+        knopf->setColor(verknuepft ? kVerknuepftGruen : kKnopfFlaeche);
+        medi_vorhanden = verknuepft ? 2 : 1;
+    };
+    aufruf_aus_editor = 1;
+    if (!haupt_medikamente(a)) return;
+    if (sperren)
+        for (QWidget* w : std::initializer_list<QWidget*>{GroupBox1, GroupBox5, Panel2}) w->setEnabled(false);
 }

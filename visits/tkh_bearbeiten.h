@@ -97,6 +97,9 @@ public slots:
     void Button4Click();  // "Beenden"
     void Button8Click();  // "Zurück"
     void DateEdit3Change();
+    // "Medikamente" / "Medikament": the medication entry, or the change window on the first
+    // medication record linked to the record shown.
+    void medikamente_oeffnen();
 
     // Every close passes here; the title bar and Escape close as "abgebrochen".
     void reject() override;

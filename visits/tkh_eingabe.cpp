@@ -305,9 +305,9 @@ Tkh_eingabe::Tkh_eingabe(QWidget* parent) : TFenster(parent) {
     leiste->addStretch(1);
     haupt->addWidget(Panel2);
 
-    // Medications, addresses and scanning are entered in windows of their own; their buttons
-    // stay off while the program has none of them.
-    for (int i : {3, 7, 13}) Button[i]->setEnabled(false);
+    // Addresses and scanning are entered in windows of their own; their buttons stay off while
+    // the program has none of them.
+    for (int i : {3, 13}) Button[i]->setEnabled(false);
     Button[6]->setEnabled(besuch_labor_verfuegbar());
     // "Laborwerte": the lab entry for this stay; only its empty fields take the stay's values.
     connect(Button[6], &QPushButton::clicked, this, [this] {
@@ -326,6 +326,7 @@ Tkh_eingabe::Tkh_eingabe(QWidget* parent) : TFenster(parent) {
     connect(Button[11], &QPushButton::clicked, this, &Tkh_eingabe::Button11Click);
     connect(Button[12], &QPushButton::clicked, this, &Tkh_eingabe::Button12Click);
     connect(Button[14], &QPushButton::clicked, this, &Tkh_eingabe::Button14Click);
+    connect(Button[7], &QPushButton::clicked, this, &Tkh_eingabe::Button7Click);
     connect(SpeedButton1, &QToolButton::clicked, this, &Tkh_eingabe::SpeedButton1Click);
     connect(SpeedButton2, &QToolButton::clicked, this, &Tkh_eingabe::SpeedButton2Click);
     connect(SpeedButton3, &QToolButton::clicked, this, &Tkh_eingabe::SpeedButton3Click);
@@ -647,4 +648,20 @@ bool Tkh_eingabe::eventFilter(QObject* o, QEvent* e) {
     if (liste_des_felds(feld) > 0 && (e->type() == QEvent::FocusIn || e->type() == QEvent::MouseButtonPress))
         liste_zeigen(liste_des_felds(feld));
     return TFenster::eventFilter(o, e);
+}
+
+void Tkh_eingabe::Button7Click() {
+    // The medications link to the id the next save gives this stay; the entry's fields that
+    // hold something already keep it.
+    const Aufenthaltsuebergabe u = uebergabe(Uebergabeziel::Medikamente);
+    Medikamentenaufruf a;
+    a.fachrichtung = u.fachrichtung;
+    a.arzt = u.arzt;
+    a.patient = u.patient;
+    a.mit_patient = true;
+    a.diagnose = u.diagnose;
+    a.datum = u.datum;
+    a.kennung = QString::number(u.kennung);
+    a.nur_leere = true;
+    haupt_medikamente(a);
 }

@@ -93,6 +93,7 @@ public slots:
     void Button11Click();  // ">"
     void Button12Click();  // ">>"
     void Button14Click();  // "Konfigurieren"
+    void Button7Click();   // "Medikamente"
     void SpeedButton1Click();
     void SpeedButton2Click();
     void SpeedButton3Click();

@@ -1,0 +1,609 @@
+#include "medications/medi_formular.h"
+
+#include <QCheckBox>
+#include <QDate>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <cstring>
+
+#include "appearance/fensterfarben.h"
+#include "medications/medikamente_haken.h"
+#include "medications/medikamente_texte.h"
+#include "medications/priscus.h"
+#include "medications/tpris1.h"
+#include "platform/datum.h"
+#include "platform/gui/anordnung.h"
+#include "platform/gui/tdatumedit.h"
+#include "platform/gui/twaehrungedit.h"
+#include "platform/meldung.h"
+#include "platform/modal.h"
+#include "platform/short_string.h"
+#include "storage/auswahllisten.h"
+#include "storage/globale.h"
+#include "storage/globale_saetze.h"
+
+// ---- Slots and header ----
+
+Medikamentplatz platz_lesen(const TMedi_satz& s, int i) {
+    if (i < 1 || i > TMedi_satz::kPlaetze) return {};
+    const int k = i - 1;
+    return {s.beschwerden[k].get(), s.medikament[k].get(),  s.anwenden_am[k].get(),
+            s.anwendungsart[k].get(), s.dosierung[k].get(), s.wirksamkeit[k].get(),
+            s.nebenwirkungen[k].get(), s.wirkstoff[k].get(), s.inhalt[k].get(),
+            s.pzn_nummer[k].get(),   s.verschreibungspflichtig[k].get(), s.haltbar_bis[k].get()};
+}
+
+void platz_schreiben(TMedi_satz& s, int i, const Medikamentplatz& p) {
+    if (i < 1 || i > TMedi_satz::kPlaetze) return;
+    const int k = i - 1;
+    s.beschwerden[k].set(p.beschwerden);
+    s.medikament[k].set(p.medikament);
+    s.anwenden_am[k].set(p.anwenden_am);
+    s.anwendungsart[k].set(p.anwendungsart);
+    s.dosierung[k].set(p.dosierung);
+    s.wirksamkeit[k].set(p.wirksamkeit);
+    s.nebenwirkungen[k].set(p.nebenwirkungen);
+    s.wirkstoff[k].set(p.wirkstoff);
+    s.inhalt[k].set(p.inhalt);
+    s.pzn_nummer[k].set(p.pzn_nummer);
+    s.verschreibungspflichtig[k].set(p.verschreibungspflichtig);
+    s.haltbar_bis[k].set(p.haltbar_bis);
+}
+
+void plaetze_leeren(TMedi_satz& s) {
+    for (int i = 1; i <= TMedi_satz::kPlaetze; ++i) platz_schreiben(s, i, {});
+}
+
+bool medikament_vorhanden(const TMedi_satz& s) {
+    for (const auto& m : s.medikament)
+        if (m.len() != 0) return true;
+    return false;
+}
+
+std::optional<QString> kopf_pruefen(const Medikamentkopf& k) {
+    QString preis;
+    for (QChar c : k.preis_text)
+        if (!c.isSpace()) preis += c;
+    if (!preis.isEmpty() && !betrag_lesen(preis)) return kMediPreisFalsch;
+    bool ok = false;
+    const int id = k.kennung_text.trimmed().toInt(&ok);
+    if (!ok || id < 0) return kMediKennungFalsch;
+    return std::nullopt;
+}
+
+void kopf_schreiben(TMedi_satz& s, const Medikamentkopf& k) {
+    s.fachrichtung.set(k.fachrichtung);
+    s.arzt.set(k.arzt);
+    s.patient.set(k.patient);
+    s.datum.set(k.datum);
+    QString preis;
+    for (QChar c : k.preis_text)
+        if (!c.isSpace()) preis += c;
+    // An emptied price field is a price of 0, not the price stored before.
+    s.preis = preis.isEmpty() ? 0.0 : betrag_lesen(preis).value_or(0.0);
+    s.kennung = k.kennung_text.trimmed().toInt();
+    std::memset(s.bemerkung, 0, sizeof s.bemerkung);
+    QString text = k.bemerkung;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\n', QStringLiteral("\r\n"));
+    const QByteArray roh = cp1252::encode(text).left(static_cast<int>(sizeof s.bemerkung) - 1);
+    std::memcpy(s.bemerkung, roh.constData(), static_cast<std::size_t>(roh.size()));
+}
+
+QString bemerkung_lesen(const TMedi_satz& s) {
+    const auto laenge = static_cast<std::size_t>(qstrnlen(s.bemerkung, sizeof s.bemerkung));
+    QString t = cp1252::decode(s.bemerkung, laenge);
+    return t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+// ---- Window ----
+
+namespace {
+
+// Visit label slot k (1..21), or the design caption while no labels are read.
+QString besuch_slot(int k, const char* ersatz) {
+    const QString t = daten_menue_satz.beschriftung[k - 1].get();
+    return t.trimmed().isEmpty() ? QString::fromUtf8(ersatz) : t;
+}
+
+// Slot fields in their order: Edit4 .. Edit6, the kind of use, Edit7 .. Edit13.
+constexpr int kSlotTexte[] = {4, 5, 6, 0, 7, 8, 9, 10, 11, 12, 13};
+
+}  // namespace
+
+TMediFormular::TMediFormular(Art art, const char* name, QWidget* parent)
+    : TFenster(parent), art_(art), anwendungsart_nr_(art == Art::Erfassen ? 14 : 15) {
+    setObjectName(QString::fromLatin1(name));
+    versatz_setzen(0, 0, 40);
+    for (int n = 1; n <= 15; ++n) {
+        // The change window's Edit14 is its id field, built there; the entry has no Edit15.
+        if ((n == 14 && art_ == Art::Aendern) || (n == 15 && art_ == Art::Erfassen)) continue;
+        Edit[static_cast<std::size_t>(n)] = new QLineEdit(this);
+        Edit[static_cast<std::size_t>(n)]->setObjectName(QStringLiteral("Edit%1").arg(n));
+        Edit[static_cast<std::size_t>(n)]->installEventFilter(this);
+    }
+    waehrung = new QLabel(this);
+    for (int n = 1; n <= kListen; ++n) {
+        ListBox[n] = new QListWidget(this);
+        ListBox[n]->setObjectName(QStringLiteral("ListBox%1").arg(n));
+        ListBox[n]->setFocusPolicy(Qt::ClickFocus);
+        ListBox[n]->setMinimumWidth(220);
+        ListBox[n]->setSortingEnabled(false);
+        connect(ListBox[n], &QListWidget::itemClicked, this, [this, n](QListWidgetItem* e) { ListBoxClick(n, e); });
+        connect(ListBox[n], &QListWidget::itemActivated, this, [this, n](QListWidgetItem* e) { ListBoxClick(n, e); });
+    }
+    ListBox[kWirkstoffListe]->viewport()->installEventFilter(this);
+    DateEdit1 = new TDatumEdit(this);
+    DateEdit1->setObjectName(QStringLiteral("DateEdit1"));
+    DateEdit1->installEventFilter(this);
+    DateEdit2 = new TDatumEdit(this);
+    DateEdit2->setObjectName(QStringLiteral("DateEdit2"));
+    DateEdit2->installEventFilter(this);
+    CurrencyEdit1 = new TWaehrungEdit(this);
+    CurrencyEdit1->setObjectName(QStringLiteral("CurrencyEdit1"));
+    CurrencyEdit1->anzeigeformat_setzen(QStringLiteral(",0.00;-,0.00"));
+    Label13 = new QLabel(QStringLiteral("1"), this);
+    Label13->setObjectName(QStringLiteral("Label13"));
+    datum_leeren = new QToolButton(this);
+    datum_leeren->setText(QStringLiteral("X"));
+    datum_leeren->setToolTip(QStringLiteral("Datum löschen"));
+    datum_leeren->setFocusPolicy(Qt::NoFocus);
+    connect(datum_leeren, &QToolButton::clicked, DateEdit1, &TDatumEdit::leeren);
+    const char* const blaetter_text[] = {"", "<<", "<", ">", ">>"};
+    for (int i = 1; i <= 4; ++i) {
+        blaetter[i] = new QPushButton(QString::fromLatin1(blaetter_text[i]), this);
+        blaetter[i]->setAutoDefault(false);
+        blaetter[i]->setFocusPolicy(Qt::NoFocus);
+        blaetter[i]->setFixedWidth(40);
+        connect(blaetter[i], &QPushButton::clicked, this, [this, i] { blaettern(i); });
+    }
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->viewport()->installEventFilter(this);
+    zurueck = new QPushButton(QStringLiteral("Zurück"), this);
+    zurueck->setAutoDefault(false);
+    connect(zurueck, &QPushButton::clicked, this, &TMediFormular::zurueck_zeigen);
+
+    // Each change of a slot field goes into the working record at once.
+    for (int n : kSlotTexte) {
+        QLineEdit* f = n ? Edit[static_cast<std::size_t>(n)] : anwendungsart_feld();
+        connect(f, &QLineEdit::textChanged, this, [this] {
+            if (!anzeigen_) dsSpeichern();
+        });
+    }
+    connect(DateEdit2, &QLineEdit::textChanged, this, [this] {
+        if (!anzeigen_) dsSpeichern();
+    });
+    for (int n : {1, 2, 3, 4, 5})
+        connect(Edit[static_cast<std::size_t>(n)], &QLineEdit::textChanged, this, [this, n] { feld_geaendert(n); });
+    connect(DateEdit1, &QLineEdit::textChanged, this, [this] { feld_geaendert(0); });
+    // The check while typing, when the book's setting asks for it.
+    connect(Edit[10], &QLineEdit::textEdited, this, [this] {
+        if (stamm_satz.priscus_pruefung == 1 && priscus_gewarnt == 0) Priscus_pruefen();
+    });
+    connect(DateEdit1, &TDatumEdit::geklickt, this, [this] {
+        if (art_ == Art::Erfassen && DateEdit1->leer()) DateEdit1->setText(datum_text_aus(QDate::currentDate()));
+    });
+}
+
+void TMediFormular::aufbauen(QWidget* kennung_zeile, QWidget* slot_extra, QWidget* unter_listen) {
+    auto* haupt = randlose_spalte(this);
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setProperty(kFarbrolle, QString::fromLatin1(kRollePanel));
+    auto* spalten = new QHBoxLayout(Panel1);
+    spalten->setContentsMargins(8, 8, 8, 8);
+    spalten->setSpacing(8);
+
+    auto* links = new QVBoxLayout;
+    spalten->addLayout(links, 3);
+    GroupBox2 = new QGroupBox(QStringLiteral("Medikamente erfassen"), Panel1);
+    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
+    auto* kopf = new QGridLayout(GroupBox2);
+    kopf->setHorizontalSpacing(8);
+    kopf->setVerticalSpacing(4);
+    auto beschriftung = [](const QString& text, QWidget* feld, QWidget* eltern) {
+        auto* l = new QLabel(text, eltern);
+        l->setBuddy(feld);
+        return l;
+    };
+    auto zeile_mit = [](std::initializer_list<QWidget*> teile) {
+        auto* z = new QHBoxLayout;
+        z->setSpacing(4);
+        for (QWidget* w : teile)
+            if (w) z->addWidget(w);
+        z->addStretch(1);
+        return z;
+    };
+    const bool erf = art_ == Art::Erfassen;
+    int r = 0;
+    kopf->addWidget(beschriftung(QStringLiteral("Ärztliche Fachrichtung"), Edit[1], GroupBox2), r, 0);
+    kopf->addWidget(Edit[1], r++, 1);
+    kopf->addWidget(beschriftung(QStringLiteral("Behandelnder Arzt"), Edit[2], GroupBox2), r, 0);
+    kopf->addWidget(Edit[2], r++, 1);
+    kopf->addWidget(beschriftung(QStringLiteral("Patient"), Edit[3], GroupBox2), r, 0);
+    kopf->addWidget(Edit[3], r++, 1);
+    CurrencyEdit1->setFixedWidth(120);
+    kopf->addWidget(beschriftung(QStringLiteral("Preis"), CurrencyEdit1, GroupBox2), r, 0);
+    kopf->addLayout(zeile_mit({CurrencyEdit1, waehrung}), r++, 1);
+    DateEdit1->setFixedWidth(120);
+    kopf->addWidget(beschriftung(erf ? QStringLiteral("Datum ") : QStringLiteral("Datum der Behandlung "), DateEdit1,
+                                 GroupBox2),
+                    r, 0);
+    kopf->addLayout(zeile_mit({DateEdit1, datum_leeren}), r++, 1);
+    kopf->addWidget(new QLabel(QStringLiteral("Datensatz Kennung"), GroupBox2), r, 0);
+    kopf->addWidget(kennung_zeile, r++, 1);
+    kopf->setColumnStretch(1, 1);
+
+    GroupBox3 = new QGroupBox(QStringLiteral("Medikamente"), GroupBox2);
+    GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
+    auto* slot = new QGridLayout(GroupBox3);
+    slot->setHorizontalSpacing(8);
+    slot->setVerticalSpacing(4);
+    const QString texte[] = {erf ? QStringLiteral("Diagnose") : QStringLiteral("Beschwerden"),
+                             QStringLiteral("Medikament"),
+                             QStringLiteral("Anwenden am"),
+                             QStringLiteral("Anwendungsart"),
+                             QStringLiteral("Dosierung"),
+                             QStringLiteral("Wirksamkeit"),
+                             QStringLiteral("Nebenwirkungen ?"),
+                             QStringLiteral("Wirkstoff"),
+                             QStringLiteral("Inhalt"),
+                             QStringLiteral("PZN-Nummer"),
+                             QStringLiteral("Verschreibungspfl.")};
+    int s = 0;
+    for (int i = 0; i < 11; ++i) {
+        const int n = kSlotTexte[i];
+        QLineEdit* f = n ? Edit[static_cast<std::size_t>(n)] : anwendungsart_feld();
+        slot->addWidget(beschriftung(texte[i], f, GroupBox3), s, 0);
+        slot->addWidget(f, s++, 1);
+    }
+    DateEdit2->setFixedWidth(120);
+    slot->addWidget(beschriftung(QStringLiteral("Haltbar bis"), DateEdit2, GroupBox3), s, 0);
+    slot->addLayout(zeile_mit({DateEdit2}), s++, 1);
+    auto* platz_zeile = new QHBoxLayout;
+    platz_zeile->setSpacing(4);
+    platz_zeile->addWidget(new QLabel(QStringLiteral("Medikament"), GroupBox3));
+    platz_zeile->addWidget(Label13);
+    platz_zeile->addSpacing(12);
+    for (int i = 1; i <= 4; ++i) platz_zeile->addWidget(blaetter[i]);
+    platz_zeile->addStretch(1);
+    slot->addLayout(platz_zeile, s++, 0, 1, 2);
+    slot->addWidget(slot_extra, s++, 0, 1, 2);
+    slot->setColumnStretch(1, 1);
+    kopf->addWidget(GroupBox3, r++, 0, 1, 2);
+    links->addWidget(GroupBox2, 1);
+
+    GroupBox4 = new QGroupBox(QStringLiteral("Bemerkung"), Panel1);
+    GroupBox4->setObjectName(QStringLiteral("GroupBox4"));
+    auto* bem = new QVBoxLayout(GroupBox4);
+    bem->addWidget(Memo1, 1);
+    auto* bem_knopf = new QFrame(GroupBox4);
+    bem_knopf->setProperty(kFarbrolle, QString::fromLatin1(kRollePanel));
+    auto* bk = new QHBoxLayout(bem_knopf);
+    bk->setContentsMargins(0, 4, 0, 0);
+    bk->addStretch(1);
+    bk->addWidget(zurueck);
+    bk->addStretch(1);
+    bem->addWidget(bem_knopf);
+    links->addWidget(GroupBox4, 1);
+    GroupBox4->hide();
+
+    auto* rechts = new QVBoxLayout;
+    spalten->addLayout(rechts, 2);
+    GroupBox1 = new QGroupBox(QStringLiteral("Fachrichtung"), Panel1);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    auto* listen = new QVBoxLayout(GroupBox1);
+    for (int n = 1; n <= kListen; ++n) {
+        listen->addWidget(ListBox[n]);
+        if (n > 1) ListBox[n]->hide();
+    }
+    rechts->addWidget(GroupBox1, 1);
+    if (unter_listen) rechts->addWidget(unter_listen);
+    haupt->addWidget(Panel1, 1);
+
+    Panel2 = new QFrame(this);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Panel2->setProperty(kFarbrolle, QString::fromLatin1(kRolleKnopfleiste));
+    Panel2->setAutoFillBackground(true);
+    new QHBoxLayout(Panel2);
+    Panel2->layout()->setContentsMargins(8, 8, 8, 8);
+    haupt->addWidget(Panel2);
+}
+
+const char* TMediFormular::listen_fenster() const { return art_ == Art::Erfassen ? kMedikaErf : kMedikaAend; }
+
+int TMediFormular::zeichen_grenze(int n) const {
+    if (n >= 1 && n <= 10) return 40;
+    if (art_ == Art::Aendern && (n == 12 || n == 13)) return 40;
+    return 0;
+}
+
+void TMediFormular::opener_setzen(std::function<void()> gespeichert, std::function<void()> geschlossen) {
+    gespeichert_ = std::move(gespeichert);
+    geschlossen_ = std::move(geschlossen);
+}
+
+void TMediFormular::dsSpeichern() {
+    platz_schreiben(arbeitssatz(), medikament_nr_,
+                    {Edit[4]->text(), Edit[5]->text(), Edit[6]->text(), anwendungsart_feld()->text(), Edit[7]->text(),
+                     Edit[8]->text(), Edit[9]->text(), Edit[10]->text(), Edit[11]->text(), Edit[12]->text(),
+                     Edit[13]->text(), DateEdit2->leer() ? QString() : DateEdit2->text()});
+}
+
+void TMediFormular::dsAnzeigen() {
+    const Medikamentplatz p = platz_lesen(arbeitssatz(), medikament_nr_);
+    const bool vorher = anzeigen_;
+    anzeigen_ = true;
+    const QString texte[] = {p.beschwerden, p.medikament, p.anwenden_am, p.anwendungsart,
+                             p.dosierung,   p.wirksamkeit, p.nebenwirkungen, p.wirkstoff,
+                             p.inhalt,      p.pzn_nummer, p.verschreibungspflichtig};
+    for (int i = 0; i < 11; ++i) {
+        QLineEdit* f = kSlotTexte[i] ? Edit[static_cast<std::size_t>(kSlotTexte[i])] : anwendungsart_feld();
+        if (f->text() != texte[i]) f->setText(texte[i]);
+    }
+    DateEdit2->setText(p.haltbar_bis);
+    anzeigen_ = vorher;
+    Label13->setText(QString::number(medikament_nr_));
+}
+
+void TMediFormular::blaettern(int wohin) {
+    dsSpeichern();
+    switch (wohin) {
+    case 1: medikament_nr_ = 1; break;
+    case 2: if (medikament_nr_ > 1) --medikament_nr_; break;
+    case 3: if (medikament_nr_ < kPlaetze) ++medikament_nr_; break;
+    case 4: medikament_nr_ = kPlaetze; break;
+    default: break;
+    }
+    dsAnzeigen();
+    if (wohin == 3) {
+        fokus_setzen(Edit[4]);
+        liste_zeigen(4);
+    }
+}
+
+QString TMediFormular::listen_titel(int n) const {
+    switch (n) {
+    case 1: return besuch_slot(2, "Ärztliche Fachrichtung");
+    case 2: return besuch_slot(3, "Behandelnder Arzt");
+    case 3: return QStringLiteral("Patient");
+    case 4: return besuch_slot(4, "Diagnose");
+    case 5: return QStringLiteral("Medikament");
+    case 6: return QStringLiteral("Anwenden am");
+    case 7: return QStringLiteral("Dosierung");
+    case 8: return QStringLiteral("Wirksamkeit");
+    case 9: return QStringLiteral("Nebenwirkungen");
+    case 10: return QStringLiteral("Wirkstoff");
+    case 11: return QStringLiteral("Inhalt");
+    case 12: return QStringLiteral("PZN-Nummer");
+    case 13: return QStringLiteral("Verschreibungspflichtig ?");
+    case 14: return QStringLiteral("Anwendungsart");
+    default: return {};
+    }
+}
+
+void TMediFormular::liste_zeigen(int n) {
+    if (n < 1 || n > kListen) return;
+    for (int i = 1; i <= kListen; ++i)
+        if (i != n) ListBox[i]->hide();
+    ListBox[n]->show();
+    GroupBox1->setTitle(listen_titel(n));
+}
+
+int TMediFormular::gezeigte_liste() const {
+    for (int n = 1; n <= kListen; ++n)
+        if (!ListBox[n]->isHidden()) return n;
+    return 0;
+}
+
+void TMediFormular::listen_laden() {
+    for (int n = 1; n <= kListen; ++n) {
+        ListBox[n]->clear();
+        QStringList e = auswahl::eintraege(medi_liste(listen_fenster(), n));
+        // Every list but the kinds of use is alphabetical.
+        if (n != 14) std::stable_sort(e.begin(), e.end(), [](const QString& a, const QString& b) {
+                return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+            });
+        ListBox[n]->addItems(e);
+    }
+}
+
+void TMediFormular::fokus_setzen(QWidget* w) {
+    const bool vorher = fokus_halten_;
+    fokus_halten_ = true;
+    w->setFocus(Qt::OtherFocusReason);
+    fokus_halten_ = vorher;
+}
+
+void TMediFormular::EditClick(int n) {
+    if (art_ == Art::Erfassen) bemerkung_offen_ = false;
+    feld_betreten(n);
+}
+
+void TMediFormular::feld_betreten(int n) {
+    if (n < 1 || n > kListen) return;
+    liste_zeigen(n);
+    if (n == kWirkstoffListe && art_ == Art::Erfassen) Priscus_pruefen();
+}
+
+void TMediFormular::feld_geaendert(int n) {
+    if (anzeigen_) return;
+    // A new header or complaint: the next ingredient is checked again while it is typed.
+    if (n != 5 || art_ == Art::Aendern) priscus_gewarnt = 0;
+}
+
+void TMediFormular::ListBoxClick(int n, QListWidgetItem* eintrag) {
+    if (!eintrag) return;
+    QLineEdit* feld = n == 14 ? anwendungsart_feld() : Edit[static_cast<std::size_t>(n)];
+    if (art_ == Art::Aendern && (n == 10 || n == 11 || n == 12 || n == 13)) priscus_gewarnt = 0;
+    if (art_ == Art::Erfassen && (n == 12 || n == 13 || n == 14)) priscus_gewarnt = 0;
+    feld->setText(eintrag->text());
+    // Where the focus goes next, which list is shown and its caption.
+    struct Weiter {
+        QWidget* ziel;
+        int liste;
+        QString titel;
+    };
+    Weiter w{nullptr, n, {}};
+    switch (n) {
+    case 1: w = {Edit[2], 2, besuch_slot(3, "Behandelnder Arzt")}; break;
+    case 2: w = {Edit[3], 3, QStringLiteral("Patient")}; break;
+    case 3: w = {Edit[4], 4, QStringLiteral("Beschwerden")}; break;
+    case 4: w = {Edit[5], 5, QStringLiteral("Medikament")}; break;
+    case 5: w = {Edit[6], 6, QStringLiteral("Anwenden am")}; break;
+    case 6: w = {anwendungsart_feld(), 14, QStringLiteral("Anwendungsart")}; break;
+    case 14: w = {Edit[7], 7, QStringLiteral("Dosierung")}; break;
+    case 7: w = {Edit[8], 8, QStringLiteral("Wirksamkeit")}; break;
+    case 8:
+        w = {Edit[9], 9, art_ == Art::Aendern ? QStringLiteral("Nebenwirkung") : QStringLiteral("Nebenwirkungen")};
+        break;
+    case 9: w = {Edit[10], 10, QStringLiteral("Wirkstoff")}; break;
+    case 10: w = {Edit[11], 11, QStringLiteral("Inhalt")}; break;
+    case 11: w = {Edit[12], 12, QStringLiteral("PZN-Nummer")}; break;
+    case 12: w = {Edit[13], 13, QStringLiteral("Verschreibungspflichtig")}; break;
+    case 13: w = {DateEdit2, 13, listen_titel(13)}; break;
+    default: break;
+    }
+    if (w.ziel) fokus_setzen(w.ziel);
+    liste_zeigen(w.liste);
+    GroupBox1->setTitle(w.titel);
+    if (n == kWirkstoffListe) Priscus_pruefen();
+}
+
+void TMediFormular::Priscus_pruefen() {
+    const QStringList treffer = priscus_treffer(Edit[10]->text());
+    for (const QString& wirkstoff : treffer) {
+        TPris1 warnung(this);
+        warnung.wirkstoff_setzen(wirkstoff);
+        modal_zeigen(&warnung);
+        priscus_gewarnt = 1;
+    }
+}
+
+void TMediFormular::bemerkung_zeigen() {
+    bemerkung_offen_ = true;
+    tasten_navigation_setzen(false);
+    GroupBox2->hide();
+    GroupBox4->show();
+    GroupBox1->setEnabled(false);
+    Memo1->setFocus();
+    Memo1->textCursor().insertText(QStringLiteral("\n"));
+}
+
+void TMediFormular::zurueck_zeigen() {
+    // The remark is no longer being edited: Enter moves between the fields again.
+    bemerkung_offen_ = false;
+    tasten_navigation_setzen(true);
+    GroupBox4->hide();
+    GroupBox2->show();
+    GroupBox1->setEnabled(true);
+    fokus_setzen(Edit[1]);
+}
+
+Medikamentkopf TMediFormular::kopf_lesen(const QString& kennung_text) const {
+    Medikamentkopf k;
+    k.fachrichtung = Edit[1]->text();
+    k.arzt = Edit[2]->text();
+    k.patient = Edit[3]->text();
+    k.datum = DateEdit1->text();
+    k.preis_text = CurrencyEdit1->text();
+    k.kennung_text = kennung_text;
+    k.bemerkung = Memo1->toPlainText();
+    return k;
+}
+
+void TMediFormular::kopf_leeren() {
+    for (int n : {1, 2, 3}) Edit[static_cast<std::size_t>(n)]->clear();
+    DateEdit1->leeren();
+}
+
+void TMediFormular::reject() {
+    if (!schliessen_erlaubt_) return;
+    const bool sichtbar = isVisible();
+    TFenster::reject();
+    if (sichtbar) nach_schliessen();
+}
+
+void TMediFormular::nach_schliessen() {
+    if (geschlossen_) geschlossen_();
+    if (aufruf_aus_editor == 0) medi_haupt_zurueckkehren();
+    else fenster_offen = 1;
+    eigenstaendig_machen(this);
+    hide();
+}
+
+int TMediFormular::feld_nummer(const QObject* o) const {
+    for (int n = 1; n <= 15; ++n)
+        if (Edit[static_cast<std::size_t>(n)] && o == Edit[static_cast<std::size_t>(n)]) return n;
+    return 0;
+}
+
+bool TMediFormular::eventFilter(QObject* o, QEvent* e) {
+    if (o == Memo1->viewport() && e->type() == QEvent::MouseButtonRelease) {
+        bemerkung_offen_ = true;
+        tasten_navigation_setzen(false);
+        Memo1->textCursor().insertText(QStringLiteral("\n"));
+        return false;
+    }
+    if (o == ListBox[kWirkstoffListe]->viewport() && e->type() == QEvent::MouseButtonRelease) {
+        // A click beside the entries checks the ingredient all the same.
+        auto* m = static_cast<QMouseEvent*>(e);
+        if (!ListBox[kWirkstoffListe]->itemAt(m->position().toPoint())) Priscus_pruefen();
+        return false;
+    }
+    const int nr = feld_nummer(o);
+    // The field's pick list: list n for Edit n, list 14 for the kind of use.
+    const int liste = nr == anwendungsart_nr_ ? 14 : (nr >= 1 && nr <= 13 ? nr : 0);
+    switch (e->type()) {
+    case QEvent::FocusIn: {
+        const auto grund = static_cast<QFocusEvent*>(e)->reason();
+        if (fokus_halten_ || !liste) break;
+        if (grund == Qt::TabFocusReason || grund == Qt::BacktabFocusReason || grund == Qt::OtherFocusReason ||
+            grund == Qt::ShortcutFocusReason) {
+            if (art_ == Art::Aendern && liste == kWirkstoffListe) liste_zeigen(liste);  // no check here
+            else feld_betreten(liste);
+        }
+        break;
+    }
+    case QEvent::MouseButtonPress:
+        if (liste) {
+            if (art_ == Art::Aendern && liste == kWirkstoffListe) liste_zeigen(liste);
+            else EditClick(liste);
+        } else if (o == DateEdit1 || o == DateEdit2) {
+            if (art_ == Art::Erfassen) bemerkung_offen_ = false;
+        }
+        break;
+    case QEvent::KeyPress: {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (o == Edit[4] && k->key() == Qt::Key_Down && k->modifiers() == Qt::NoModifier && DateEdit1->leer())
+            DateEdit1->setText(datum_text_aus(QDate::currentDate()));
+        if (!nr || k->key() == Qt::Key_Backspace) break;
+        const QString t = k->text();
+        if (t.isEmpty() || t.at(0).category() == QChar::Other_Control) break;
+        const int grenze = zeichen_grenze(nr);
+        auto* feld = static_cast<QLineEdit*>(o);
+        if (grenze > 0 && feld->text().size() - feld->selectedText().size() + t.size() > grenze) {
+            meldung(medi_zeichen_text(grenze), MeldungArt::Information);
+            return true;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return TFenster::eventFilter(o, e);
+}

@@ -1,0 +1,74 @@
+#pragma once
+// Texts, pick-list names and web pages of the medication windows.
+
+#include <QString>
+#include <array>
+
+// Pick list n (1..14) of a medication window in the choice lists ("Tmedika_erf.ListBox10").
+inline QString medi_liste(const char* fenster, int n) {
+    return QStringLiteral("%1.ListBox%2").arg(QLatin1String(fenster)).arg(n);
+}
+inline constexpr const char* kMedikaErf = "Tmedika_erf";
+inline constexpr const char* kMedikaAend = "Tmedika_aend";
+// List of the active ingredients (field Wirkstoff, Edit10).
+inline constexpr int kWirkstoffListe = 10;
+
+inline QString medi_zeichen_text(int grenze) {
+    return QStringLiteral("\n  Es sind nur %1 Zeichen möglich.  \n").arg(grenze);
+}
+
+inline const QString kMediKeinMedikament = QStringLiteral(
+    "  Da in diesem Datensatz kein Medikament     \n              mehr vorhanden ist,            \n"
+    "    löschen Sie bitte diesen Datensatz.      \n");
+inline const QString kMediKeinMedikamentNachLoeschen = QStringLiteral(
+    "  Da in diesem Datensatz kein Medikament  \n              mehr vorhanden ist,    \n"
+    "    löschen Sie bitte diesen Datensatz.      \n");
+inline const QString kMediSatzLoeschen = QStringLiteral("Wollen Sie diesen Datensatz wirklich löschen ??");
+inline const QString kMediKennungFrei = QStringLiteral(
+    "     Die Datensatz Kennung wurde bis zum     \n        nächsten Aufrufen dieser Maske \n"
+    "                     freigeschaltet.       ");
+inline const QString kMediPreisFalsch = QStringLiteral(" Im Feld >Preis< steht kein gültiger Betrag. \n");
+inline const QString kMediKennungFalsch =
+    QStringLiteral(" Die Datensatz Kennung muss 0 oder eine positive ganze Zahl sein. \n");
+inline const QString kMediNichtMehrDa = QStringLiteral(
+    "\n  Der angezeigte Datensatz ist an dieser Stelle der Datei nicht mehr vorhanden.  \n"
+    "  Es wurde nichts geändert.  \n");
+inline const QString kMediAenderFehler =
+    QStringLiteral("\n  Die Daten konnten nicht gespeichert werden.  \n  Die Datei bleibt unverändert.  \n");
+inline const QString kMediLoeschFehler =
+    QStringLiteral("\n  Der Datensatz konnte nicht gelöscht werden.  \n  Die Datei bleibt unverändert.  \n");
+inline const QString kMediDateiFehler =
+    QStringLiteral("\n  Die Medikamentendatei konnte nicht angelegt werden.  \n  Es wurde nichts gespeichert.  \n");
+
+// The sort command's question for the book `buch`.
+inline QString medi_sortier_frage(const QString& buch) {
+    return QStringLiteral(" Möchten Sie die aktive Medikamentendatei \n     ") + u'"' + buch + QStringLiteral(".med") +
+           u'"' + QStringLiteral(" nach Datum sortieren? \n") +
+           QStringLiteral("Machen Sie bitte zuvor eine Datensicherung.\n");
+}
+
+// ---- PRISCUS windows ----
+
+inline const QString kPrisWirkstoffMarkieren =
+    QStringLiteral("  Bitte markieren  Sie zuerst einen Wirkstoff. \n ");
+inline QString pris_loesch_frage(const QString& name) {
+    return QStringLiteral("Wollen Sie diesen Wirkstoff \n              > ") + name + QStringLiteral(" <") + u'\n' +
+           QStringLiteral("     wirklich löschen ??           ") + u'\n';
+}
+inline const QString kPrisSpeicherFehler =
+    QStringLiteral("\n  Der Wirkstoff konnte nicht gespeichert werden.  \n");
+inline const QString kPrisLoeschFehler =
+    QStringLiteral("\n  Der Wirkstoff konnte nicht gelöscht werden.  \n  Die Datei bleibt unverändert.  \n");
+
+// The outside pages of the PRISCUS windows: caption and address. A button whose address is
+// empty is not shown; only http and https addresses are opened.
+struct PriscusSeite {
+    const char* beschriftung;
+    const char* adresse;
+};
+inline constexpr std::array<PriscusSeite, 4> kPriscusSeiten{{
+    {"Priscus-Liste", "https://priscus2-0.de"},
+    {"Priscus-Liste der Stiftung Warentest", ""},
+    {"Bundesministerium für Bildung und Forschung", ""},
+    {"Deutsches Ärzteblatt", "https://doi.org/10.3238/arztebl.m2022.0377"},
+}};

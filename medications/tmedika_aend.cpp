@@ -1,0 +1,294 @@
+#include "medications/tmedika_aend.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "medications/medikamente_haken.h"
+#include "medications/medikamente_texte.h"
+#include "platform/gui/tdatumedit.h"
+#include "platform/gui/twaehrungedit.h"
+#include "platform/meldung.h"
+#include "storage/aktualisieren.h"
+#include "storage/globale.h"
+#include "storage/globale_saetze.h"
+#include "storage/medlab.h"
+#include "storage/satz_datei.h"
+
+Tmedika_aend* Tmedika_aend::instanz() {
+    static QPointer<Tmedika_aend> fenster;
+    if (!fenster) fenster = new Tmedika_aend;
+    return fenster;
+}
+
+TMedi_satz& Tmedika_aend::arbeitssatz() { return medi_satz; }
+
+Tmedika_aend::Tmedika_aend(QWidget* parent) : TMediFormular(Art::Aendern, "Tmedika_aend", parent) {
+    setWindowTitle(QStringLiteral("Medikamente ändern"));
+    hilfe_kontext_setzen(3520);
+    waehrung->setObjectName(QStringLiteral("Label17"));
+    datum_leeren->setObjectName(QStringLiteral("SpeedButton4"));
+
+    auto werkzeug = [this](const char* name, const QString& text) {
+        auto* b = new QToolButton(this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setText(text);
+        b->setFocusPolicy(Qt::NoFocus);
+        return b;
+    };
+    Edit14 = new QLineEdit(this);
+    Edit14->setObjectName(QStringLiteral("Edit14"));
+    Edit14->setReadOnly(true);
+    Edit14->setFixedWidth(100);
+    Edit[14] = Edit14;
+    SpeedButton2 = werkzeug("SpeedButton2", QStringLiteral("X"));
+    SpeedButton2->setToolTip(QStringLiteral("Daten löschen"));
+    auto* kennung = new QWidget(this);
+    auto* kz = new QHBoxLayout(kennung);
+    kz->setContentsMargins(0, 0, 0, 0);
+    kz->addWidget(Edit14);
+    kz->addStretch(1);
+    kz->addWidget(new QLabel(QStringLiteral("Daten löschen"), kennung));
+    kz->addWidget(SpeedButton2);
+
+    SpeedButton1 = werkzeug("SpeedButton1", QStringLiteral("Medikament löschen"));
+    SpeedButton1->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    SpeedButton3 = werkzeug("SpeedButton3", QStringLiteral("X"));
+    SpeedButton3->setToolTip(QStringLiteral("Datum löschen"));
+    archiv = new QPushButton(QStringLiteral("Medikament ins Archiv"), this);
+    archiv->setObjectName(QStringLiteral("Button9"));
+    archiv->setAutoDefault(false);
+    // The archive entry is a window of its own that this program does not have yet.
+    archiv->setEnabled(false);
+    auto* extra = new QWidget(this);
+    auto* ez = new QHBoxLayout(extra);
+    ez->setContentsMargins(0, 0, 0, 0);
+    ez->addWidget(SpeedButton1);
+    ez->addWidget(new QLabel(QStringLiteral("Haltbar bis leeren"), extra));
+    ez->addWidget(SpeedButton3);
+    ez->addStretch(1);
+    ez->addWidget(archiv);
+
+    // Record panel below the pick lists.
+    auto* satz = new QFrame(this);
+    satz->setObjectName(QStringLiteral("Panel3"));
+    satz->setFrameShape(QFrame::StyledPanel);
+    auto* sz = new QHBoxLayout(satz);
+    sz->setContentsMargins(6, 4, 6, 4);
+    Label20 = new QLabel(QStringLiteral("0"), satz);
+    Label20->setObjectName(QStringLiteral("Label20"));
+    Label21 = new QLabel(QStringLiteral("0"), satz);
+    Label21->setObjectName(QStringLiteral("Label21"));
+    sz->addWidget(new QLabel(QStringLiteral("Datensatz "), satz));
+    sz->addWidget(Label20);
+    sz->addWidget(new QLabel(QStringLiteral("von"), satz));
+    sz->addWidget(Label21);
+    sz->addStretch(1);
+    const char* const texte[] = {"<<", "<", ">", ">>"};
+    for (int i = 0; i < 4; ++i) {
+        auto* b = new QPushButton(QString::fromLatin1(texte[i]), satz);
+        b->setObjectName(QStringLiteral("Button%1").arg(10 + i));
+        b->setAutoDefault(false);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setFixedWidth(40);
+        navigation[static_cast<std::size_t>(i)] = b;
+        sz->addWidget(b);
+        connect(b, &QPushButton::clicked, this, [this, i] { navigieren(i + 1); });
+    }
+
+    aufbauen(kennung, extra, satz);
+    for (int i = 1; i <= 4; ++i) blaetter[i]->setObjectName(QStringLiteral("Button%1").arg(i + 4));
+
+    auto* leiste = static_cast<QHBoxLayout*>(Panel2->layout());
+    Button1 = new QPushButton(QStringLiteral("Speichern"), Panel2);
+    Button2 = new QPushButton(QStringLiteral("Bemerkung"), Panel2);
+    Button14 = new QPushButton(QStringLiteral("Löschen"), Panel2);
+    Button3 = new QPushButton(QStringLiteral("Beenden"), Panel2);
+    Button4 = new QPushButton(QStringLiteral("Hilfe"), Panel2);
+    leiste->addStretch(1);
+    const char* const namen[] = {"Button1", "Button2", "Button14", "Button3", "Button4"};
+    int n = 0;
+    for (QPushButton* b : {Button1, Button2, Button14, Button3, Button4}) {
+        b->setObjectName(QString::fromLatin1(namen[n++]));
+        b->setAutoDefault(false);
+        b->setMinimumWidth(100);
+        leiste->addWidget(b);
+    }
+    leiste->addStretch(1);
+    connect(Button1, &QPushButton::clicked, this, &Tmedika_aend::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TMediFormular::bemerkung_zeigen);
+    connect(Button14, &QPushButton::clicked, this, &Tmedika_aend::Button14Click);
+    connect(Button3, &QPushButton::clicked, this, &Tmedika_aend::Button3Click);
+    connect(Button4, &QPushButton::clicked, this, &TFenster::hilfe_oeffnen);
+    connect(SpeedButton1, &QToolButton::clicked, this, &Tmedika_aend::SpeedButton1Click);
+    connect(SpeedButton2, &QToolButton::clicked, this, &Tmedika_aend::SpeedButton2Click);
+    connect(SpeedButton3, &QToolButton::clicked, DateEdit2, &TDatumEdit::leeren);
+
+    QWidget* vorher = Edit[1];
+    for (QWidget* w : std::initializer_list<QWidget*>{Edit[2], Edit[3], CurrencyEdit1, DateEdit1, Edit[4], Edit[5],
+                                                      Edit[6], Edit[15], Edit[7], Edit[8], Edit[9], Edit[10], Edit[11],
+                                                      Edit[12], Edit[13], DateEdit2, archiv, Button1, Button2,
+                                                      Button14, Button3, Button4}) {
+        setTabOrder(vorher, w);
+        vorher = w;
+    }
+    resize(1040, 740);
+}
+
+void Tmedika_aend::vorbereiten() {
+    GroupBox4->hide();
+    GroupBox2->show();
+    GroupBox1->setEnabled(true);
+    bemerkung_offen_ = false;
+    tasten_navigation_setzen(true);
+    waehrung->setText(stamm_satz.waehrungsbezeichnung.get());
+    liste_zeigen(1);
+    GroupBox1->setTitle(QStringLiteral("Fachrichtung"));
+    schliessen_erlaubt_ = true;
+    opener_setzen({}, {});
+}
+
+void Tmedika_aend::ausgeben() {
+    medikament_nr_ = 1;
+    med_lesen();
+    listen_laden();
+    Label20->setText(QString::number(medi_satz_nr));
+    Label21->setText(QString::number(medi_satz_anzahl));
+    navigation[0]->setEnabled(medi_satz_nr > 1);
+    navigation[1]->setEnabled(medi_satz_nr > 1);
+    navigation[2]->setEnabled(medi_satz_nr < medi_satz_anzahl);
+    navigation[3]->setEnabled(medi_satz_nr < medi_satz_anzahl);
+    Edit14->setReadOnly(true);
+
+    gelesene_kennung_.reset();
+    TypDatei<TMedi_satz> datei(buch_datei(QStringLiteral(".med")));
+    if (aktives_buch.isEmpty() || !datei.existiert()) return;
+    const auto s = datei.lesen(medi_satz_nr);
+    if (!s) return;
+    medi_satz = *s;
+    gelesene_kennung_ = medi_satz.kennung;
+    anzeigen_ = true;
+    Edit[1]->setText(medi_satz.fachrichtung.get());
+    Edit[2]->setText(medi_satz.arzt.get());
+    Edit[3]->setText(medi_satz.patient.get());
+    DateEdit1->setText(medi_satz.datum.get());
+    anzeigen_ = false;
+    CurrencyEdit1->setValue(medi_satz.preis);
+    Memo1->setPlainText(bemerkung_lesen(medi_satz));
+    Edit14->setText(QString::number(medi_satz.kennung));
+    dsAnzeigen();
+    if (!medikament_vorhanden(medi_satz)) {
+        Edit14->setText(QStringLiteral("0"));
+        meldung(kMediKeinMedikament, MeldungArt::Information);
+    }
+}
+
+void Tmedika_aend::navigieren(int wohin) {
+    switch (wohin) {
+    case 1: medi_satz_nr = 1; break;
+    case 2: if (medi_satz_nr > 1) --medi_satz_nr; break;
+    case 3: if (medi_satz_nr < medi_satz_anzahl) ++medi_satz_nr; break;
+    case 4: medi_satz_nr = medi_satz_anzahl; break;
+    default: break;
+    }
+    ausgeben();
+}
+
+bool Tmedika_aend::speichern() {
+    // Every value is checked before the window closes or anything is written.
+    const Medikamentkopf kopf = kopf_lesen(Edit14->text());
+    if (const auto fehler = kopf_pruefen(kopf)) {
+        meldung(*fehler, MeldungArt::Information);
+        return false;
+    }
+    if (!gelesene_kennung_) {
+        meldung(kMediNichtMehrDa, MeldungArt::Information);
+        return false;
+    }
+    dsSpeichern();
+    TMedi_satz neu = medi_satz;
+    kopf_schreiben(neu, kopf);
+    medi_speicher_satz = neu;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const MedAenderung e = med_satz_aendern(medi_satz_nr, *gelesene_kennung_, neu);
+    QApplication::restoreOverrideCursor();
+    if (e == MedAenderung::NichtVorhanden) {
+        meldung(kMediNichtMehrDa, MeldungArt::Information);
+        return false;
+    }
+    if (e == MedAenderung::Fehler) {
+        meldung(kMediAenderFehler, MeldungArt::Fehler);
+        return false;
+    }
+    medi_satz = neu;
+    if (gespeichert_) gespeichert_();
+    schliessen_erlaubt_ = true;
+    reject();
+    if (aufruf_aus_editor == 0) medi_haupt_erneuern();
+    else hauptfenster_aktualisieren();
+    return true;
+}
+
+void Tmedika_aend::Button1Click() { speichern(); }
+
+void Tmedika_aend::Button14Click() {
+    if (frage(kMediSatzLoeschen, MeldungArt::Warnung, Knoepfe::JaNein) != Antwort::Ja) return;
+    if (!gelesene_kennung_) {
+        meldung(kMediNichtMehrDa, MeldungArt::Information);
+        return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const MedAenderung e = med_satz_entfernen(medi_satz_nr, *gelesene_kennung_);
+    QApplication::restoreOverrideCursor();
+    if (e != MedAenderung::Erledigt) {
+        meldung(e == MedAenderung::Fehler ? kMediLoeschFehler : kMediNichtMehrDa,
+                e == MedAenderung::Fehler ? MeldungArt::Fehler : MeldungArt::Information);
+        return;
+    }
+    // Back to the window it was opened from.
+    schliessen_erlaubt_ = true;
+    reject();
+    if (aufruf_aus_editor == 0) medi_haupt_erneuern();
+    else hauptfenster_aktualisieren();
+}
+
+void Tmedika_aend::SpeedButton1Click() {
+    for (int n : {4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15}) Edit[static_cast<std::size_t>(n)]->clear();
+    DateEdit2->leeren();
+    dsSpeichern();
+    dsAnzeigen();
+    if (medikament_vorhanden(medi_satz)) return;
+    Edit14->setText(QStringLiteral("0"));
+    if (speichern()) meldung(kMediKeinMedikamentNachLoeschen, MeldungArt::Information);
+}
+
+void Tmedika_aend::SpeedButton2Click() {
+    for (int n : {1, 2, 3}) Edit[static_cast<std::size_t>(n)]->clear();
+    DateEdit1->leeren();
+    CurrencyEdit1->setValue(0.0);
+}
+
+void Tmedika_aend::Button3Click() {
+    schliessen_erlaubt_ = true;
+    if (aufruf_aus_editor == 0) medi_haupt_erneuern();
+    else fenster_offen = 1;
+    reject();
+}
+
+void Tmedika_aend::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_F9 && e->modifiers() == Qt::AltModifier) {
+        meldung(kMediKennungFrei, MeldungArt::Information);
+        Edit14->setReadOnly(false);
+        e->accept();
+        return;
+    }
+    TMediFormular::keyPressEvent(e);
+}

@@ -1,0 +1,51 @@
+#pragma once
+// Medication change "Medikamente ändern": one record of the book's ".med" file with paging
+// through its 50 medication slots and through the records of the file; changes it (the
+// changed record takes its date position again), deletes single medications or the whole
+// record. Shown without waiting; works on medi_satz_nr and medi_satz.
+
+#include "medications/medi_formular.h"
+
+class Tmedika_aend : public TMediFormular {
+    Q_OBJECT
+public:
+    explicit Tmedika_aend(QWidget* parent = nullptr);
+
+    static Tmedika_aend* instanz();
+
+    // The opening: groups, lists and captions as the openers set them, the currency label.
+    void vorbereiten();
+    // Shows record medi_satz_nr with the record navigation.
+    void ausgeben();
+
+    QLineEdit* Edit14 = nullptr;         // "Datensatz Kennung", read-only until Alt+F9
+    QToolButton* SpeedButton1 = nullptr;  // "Medikament löschen"
+    QToolButton* SpeedButton2 = nullptr;  // "Daten löschen"
+    QToolButton* SpeedButton3 = nullptr;  // empties Haltbar bis
+    QLabel* Label20 = nullptr;           // record shown
+    QLabel* Label21 = nullptr;           // records in the file
+    QPushButton* Button1 = nullptr;      // "Speichern"
+    QPushButton* Button2 = nullptr;      // "Bemerkung"
+    QPushButton* Button3 = nullptr;      // "Beenden"
+    QPushButton* Button4 = nullptr;      // "Hilfe"
+    QPushButton* Button14 = nullptr;     // "Löschen"
+    std::array<QPushButton*, 4> navigation{};  // Button10 .. Button13: "<<", "<", ">", ">>"
+
+public slots:
+    void Button1Click();
+    void Button3Click();
+    void Button14Click();
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+
+protected:
+    TMedi_satz& arbeitssatz() override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    // The save of "Speichern"; false when it was refused or failed (the window stays).
+    bool speichern();
+    void navigieren(int wohin);
+
+    std::optional<int> gelesene_kennung_;  // link of the record as ausgeben read it
+};

@@ -1,0 +1,176 @@
+#include "medications/tmedika_erf.h"
+
+#include <QCheckBox>
+#include <QDate>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QToolButton>
+#include <cstring>
+
+#include "medications/medikamente_haken.h"
+#include "medications/medikamente_texte.h"
+#include "platform/datum.h"
+#include "platform/gui/tdatumedit.h"
+#include "platform/gui/twaehrungedit.h"
+#include "platform/meldung.h"
+#include "storage/globale.h"
+#include "storage/globale_saetze.h"
+#include "storage/medlab.h"
+
+Tmedika_erf* Tmedika_erf::instanz() {
+    static QPointer<Tmedika_erf> fenster;
+    if (!fenster) fenster = new Tmedika_erf;
+    return fenster;
+}
+
+Tmedika_erf::Tmedika_erf(QWidget* parent)
+    : TMediFormular(Art::Erfassen, "Tmedika_erf", parent), arbeit_(std::make_unique<TMedi_satz>()) {
+    std::memset(arbeit_.get(), 0, sizeof(TMedi_satz));
+    setWindowTitle(QStringLiteral("Medikamente erfassen"));
+    hilfe_kontext_setzen(3500);
+    waehrung->setObjectName(QStringLiteral("Label22"));
+    datum_leeren->setObjectName(QStringLiteral("SpeedButton1"));
+
+    Label15 = new QLabel(QStringLiteral("0"), this);
+    Label15->setObjectName(QStringLiteral("Label15"));
+    Label15->setFrameShape(QFrame::StyledPanel);
+    Label15->setMinimumWidth(80);
+    auto* kennung = new QWidget(this);
+    auto* kz = new QHBoxLayout(kennung);
+    kz->setContentsMargins(0, 0, 0, 0);
+    kz->addWidget(Label15);
+    kz->addStretch(1);
+
+    CheckBox1 = new QCheckBox(QStringLiteral("Formular beim speichern schliessen."), this);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    archiv = new QPushButton(QStringLiteral("Medikamet ins Archiv"), this);
+    archiv->setObjectName(QStringLiteral("Button9"));
+    archiv->setAutoDefault(false);
+    // The archive entry is a window of its own that this program does not have yet.
+    archiv->setEnabled(false);
+    auto* extra = new QWidget(this);
+    auto* ez = new QHBoxLayout(extra);
+    ez->setContentsMargins(0, 0, 0, 0);
+    ez->addWidget(CheckBox1);
+    ez->addStretch(1);
+    ez->addWidget(archiv);
+
+    aufbauen(kennung, extra, nullptr);
+    for (int i = 1; i <= 4; ++i) blaetter[i]->setObjectName(QStringLiteral("Button%1").arg(i + 4));
+
+    auto* leiste = static_cast<QHBoxLayout*>(Panel2->layout());
+    Button1 = new QPushButton(QStringLiteral("Speichern"), Panel2);
+    Button2 = new QPushButton(QStringLiteral("Bemerkung"), Panel2);
+    Button3 = new QPushButton(QStringLiteral("Beenden"), Panel2);
+    Button4 = new QPushButton(QStringLiteral("Hilfe"), Panel2);
+    leiste->addStretch(1);
+    int n = 0;
+    for (QPushButton* b : {Button1, Button2, Button3, Button4}) {
+        b->setObjectName(QStringLiteral("Button%1").arg(++n));
+        b->setAutoDefault(false);
+        b->setMinimumWidth(110);
+        leiste->addWidget(b);
+    }
+    leiste->addStretch(1);
+    connect(Button1, &QPushButton::clicked, this, &Tmedika_erf::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TMediFormular::bemerkung_zeigen);
+    connect(Button3, &QPushButton::clicked, this, &Tmedika_erf::Button3Click);
+    connect(Button4, &QPushButton::clicked, this, &TFenster::hilfe_oeffnen);
+
+    // Tab order: header, date, the slot group, then the price.
+    QWidget* vorher = Edit[1];
+    for (QWidget* w : std::initializer_list<QWidget*>{Edit[2], Edit[3], DateEdit1, Edit[4], Edit[5], Edit[6], Edit[14],
+                                                      Edit[7], Edit[8], Edit[9], Edit[10], Edit[11], Edit[12], Edit[13],
+                                                      DateEdit2, CheckBox1, archiv, CurrencyEdit1, Button1, Button2,
+                                                      Button3, Button4}) {
+        setTabOrder(vorher, w);
+        vorher = w;
+    }
+    resize(980, 720);
+}
+
+Tmedika_erf::~Tmedika_erf() = default;
+
+void Tmedika_erf::vorbereiten() {
+    GroupBox4->hide();
+    GroupBox2->show();
+    GroupBox1->setEnabled(true);
+    bemerkung_offen_ = false;
+    tasten_navigation_setzen(true);
+    setWindowTitle(QStringLiteral("Medikamente erfassen für ") + stamm_satz.vorname.get() + u' ' +
+                   stamm_satz.name.get());
+    anzeigen_ = true;
+    kopf_leeren();
+    for (int n = 4; n <= 14; ++n) Edit[static_cast<std::size_t>(n)]->clear();
+    DateEdit2->leeren();
+    anzeigen_ = false;
+    Edit[3]->setText(vorgabe_patient);
+    DateEdit1->datum_setzen(QDate::currentDate());
+    waehrung->setText(stamm_satz.waehrungsbezeichnung.get());
+    Label15->setText(QStringLiteral("0"));
+    plaetze_leeren(*arbeit_);
+    medikament_nr_ = 1;
+    Label13->setText(QStringLiteral("1"));
+    listen_laden();
+    liste_zeigen(1);
+    GroupBox1->setTitle(QStringLiteral("Fachrichtung"));
+    schliessen_erlaubt_ = true;
+    opener_setzen({}, {});
+}
+
+void Tmedika_erf::Button1Click() {
+    // Every value is checked before anything is written; a refused save keeps the input.
+    const Medikamentkopf kopf = kopf_lesen(Label15->text());
+    if (const auto fehler = kopf_pruefen(kopf)) {
+        meldung(*fehler, MeldungArt::Information);
+        return;
+    }
+    dsSpeichern();
+    if (!med_datei_bereitstellen()) {
+        meldung(kMediDateiFehler, MeldungArt::Fehler);
+        return;
+    }
+    std::memset(&medi_satz, 0, sizeof medi_satz);
+    kopf_schreiben(medi_satz, kopf);
+    std::memcpy(reinterpret_cast<char*>(&medi_satz) + offsetof(TMedi_satz, beschwerden),
+                reinterpret_cast<const char*>(arbeit_.get()) + offsetof(TMedi_satz, beschwerden),
+                offsetof(TMedi_satz, reserve_1) - offsetof(TMedi_satz, beschwerden));
+    medi_speicher_satz = medi_satz;
+    if (!med_speichern()) return;  // the store has reported the failure; the input stays
+
+    if (gespeichert_) gespeichert_();
+
+    // Ready for the next record; price and remark stay.
+    anzeigen_ = true;
+    kopf_leeren();
+    for (int n = 4; n <= 14; ++n) Edit[static_cast<std::size_t>(n)]->clear();
+    DateEdit2->leeren();
+    anzeigen_ = false;
+    plaetze_leeren(*arbeit_);
+    medikament_nr_ = 1;
+    Label13->setText(QStringLiteral("1"));
+    med_lesen();
+    listen_laden();
+    liste_zeigen(1);
+    GroupBox1->setTitle(QStringLiteral("Fachrichtung"));
+    fokus_setzen(Edit[1]);
+    if (CheckBox1->isChecked()) {
+        schliessen_erlaubt_ = true;
+        reject();
+    }
+}
+
+void Tmedika_erf::Button3Click() {
+    schliessen_erlaubt_ = true;
+    if (aufruf_aus_editor == 0) medi_haupt_erneuern();
+    else fenster_offen = 1;
+    reject();
+}

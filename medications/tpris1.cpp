@@ -1,0 +1,85 @@
+#include "medications/tpris1.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "appearance/fensterfarben.h"
+#include "medications/pris_teile.h"
+#include "medications/tpris2.h"
+#include "platform/gui/anordnung.h"
+#include "storage/globale.h"
+
+TPris1::TPris1(QWidget* parent) : TFenster(parent) {
+    setObjectName(QStringLiteral("TPris1"));
+    setWindowTitle(QStringLiteral("Priscus Liste"));
+    hilfe_kontext_setzen(3700);
+    versatz_setzen(0, 0, 0);
+
+    auto* haupt = randlose_spalte(this);
+    auto* inhalt = new QFrame(this);
+    inhalt->setProperty(kFarbrolle, QString::fromLatin1(kRollePanel));
+    auto* spalte = new QVBoxLayout(inhalt);
+    spalte->setContentsMargins(16, 12, 16, 12);
+    spalte->setSpacing(3);
+    pris_kopf_anlegen(inhalt, spalte);
+    spalte->addSpacing(10);
+    spalte->addWidget(new QLabel(QStringLiteral("Das für Sie verschriebene Medikament kann gerade bei älteren"), inhalt));
+    spalte->addWidget(new QLabel(QStringLiteral("Menschen durch den enthaltenen Wirkstoff: "), inhalt));
+    auto* zeile = new QHBoxLayout;
+    zeile->addWidget(new QLabel(QStringLiteral("Wirkstoff:"), inhalt));
+    Edit1 = new QLineEdit(inhalt);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setReadOnly(true);
+    Edit1->setFocusPolicy(Qt::NoFocus);
+    // Red whatever the colour record says: the field is the warning itself.
+    Edit1->setProperty(kFarbrolle, QString::fromLatin1(kRolleKeine));
+    Edit1->setStyleSheet(QStringLiteral("QLineEdit { background: #ff0000; color: #ffffff; font-weight: bold; }"));
+    zeile->addWidget(Edit1, 1);
+    spalte->addLayout(zeile);
+    spalte->addWidget(new QLabel(QStringLiteral("wegen der Nebenwirkungen problematisch sein."), inhalt));
+    spalte->addSpacing(8);
+    spalte->addWidget(
+        new QLabel(QStringLiteral("Bitte überprüfen Sie ob es in der Priscus-Liste alternative"), inhalt));
+    spalte->addWidget(
+        new QLabel(QStringLiteral("Medikamente für Sie gibt und besprechen Sie dies mit Ihrem Arzt."), inhalt));
+    pris_seiten_anlegen(inhalt, spalte);
+    haupt->addWidget(inhalt, 1);
+
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setProperty(kFarbrolle, QString::fromLatin1(kRolleKnopfleiste));
+    Panel1->setAutoFillBackground(true);
+    auto* leiste = new QHBoxLayout(Panel1);
+    leiste->setContentsMargins(8, 8, 8, 8);
+    Button1 = new QPushButton(QStringLiteral("Beenden"), Panel1);
+    Button2 = new QPushButton(QStringLiteral("Bearbeiten"), Panel1);
+    Button3 = new QPushButton(QStringLiteral("Hilfe"), Panel1);
+    leiste->addStretch(1);
+    int n = 0;
+    for (QPushButton* b : {Button1, Button2, Button3}) {
+        b->setObjectName(QStringLiteral("Button%1").arg(++n));
+        b->setAutoDefault(false);
+        b->setMinimumWidth(110);
+        leiste->addWidget(b);
+    }
+    leiste->addStretch(1);
+    haupt->addWidget(Panel1);
+
+    connect(Button1, &QPushButton::clicked, this, &TPris1::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TPris1::Button2Click);
+    connect(Button3, &QPushButton::clicked, this, &TFenster::hilfe_oeffnen);
+}
+
+void TPris1::wirkstoff_setzen(const QString& wirkstoff) { Edit1->setText(wirkstoff); }
+
+void TPris1::Button1Click() {
+    priscus_gewarnt = 1;
+    TPris2::schliessen();
+    accept();
+}
+
+void TPris1::Button2Click() { TPris2::oeffnen(Edit1->text()); }

@@ -1,0 +1,64 @@
+#include "medications/tpris3.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "appearance/fensterfarben.h"
+#include "medications/medikamente_haken.h"
+#include "medications/pris_teile.h"
+#include "medications/tpris2.h"
+#include "platform/gui/anordnung.h"
+
+TPris3::TPris3(QWidget* parent) : TFenster(parent) {
+    setObjectName(QStringLiteral("TPris3"));
+    setWindowTitle(QStringLiteral("Priscus Liste"));
+    hilfe_kontext_setzen(3700);
+    versatz_setzen(0, 0, 40);
+
+    auto* haupt = randlose_spalte(this);
+    auto* inhalt = new QFrame(this);
+    inhalt->setProperty(kFarbrolle, QString::fromLatin1(kRollePanel));
+    auto* spalte = new QVBoxLayout(inhalt);
+    spalte->setContentsMargins(16, 12, 16, 12);
+    spalte->setSpacing(3);
+    pris_kopf_anlegen(inhalt, spalte);
+    pris_seiten_anlegen(inhalt, spalte);
+    haupt->addWidget(inhalt, 1);
+
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setProperty(kFarbrolle, QString::fromLatin1(kRolleKnopfleiste));
+    Panel1->setAutoFillBackground(true);
+    auto* leiste = new QHBoxLayout(Panel1);
+    leiste->setContentsMargins(8, 8, 8, 8);
+    Button1 = new QPushButton(QStringLiteral("Beenden"), Panel1);
+    Button2 = new QPushButton(QStringLiteral("Bearbeiten"), Panel1);
+    Button3 = new QPushButton(QStringLiteral("Hilfe"), Panel1);
+    leiste->addStretch(1);
+    int n = 0;
+    for (QPushButton* b : {Button1, Button2, Button3}) {
+        b->setObjectName(QStringLiteral("Button%1").arg(++n));
+        b->setAutoDefault(false);
+        b->setMinimumWidth(110);
+        leiste->addWidget(b);
+    }
+    leiste->addStretch(1);
+    haupt->addWidget(Panel1);
+
+    connect(Button1, &QPushButton::clicked, this, &TPris3::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TPris3::Button2Click);
+    connect(Button3, &QPushButton::clicked, this, &TFenster::hilfe_oeffnen);
+}
+
+void TPris3::Button1Click() { reject(); }
+
+void TPris3::Button2Click() { TPris2::oeffnen(QString()); }
+
+void TPris3::reject() {
+    // The own list stays open when this window goes.
+    if (TPris2::offen() && TPris2::instanz()->parentWidget() == this) eigenstaendig_machen(TPris2::instanz());
+    TFenster::reject();
+    medi_haupt_erneuern();
+}

@@ -1,0 +1,304 @@
+// Medication entry and change through their windows and openers, and the change routine of
+// the medication file.
+
+#include "medikamente_testhilfe.h"
+#include "visits/tdateneingabe.h"
+#include "visits/tkh_bearbeiten.h"
+#include "appearance/tcolorbutton.h"
+#include "medications/medikamente_texte.h"
+
+namespace {
+
+class Medikamente : public MedikamenteTest {
+protected:
+    static void seiten(Tmedika_erf* f, int wie_oft) {
+        for (int i = 0; i < wie_oft; ++i) f->blaetter[3]->click();
+    }
+};
+
+TEST_F(Medikamente, FromTheVisitEntryTheFirstRecordLinksToVisit3AndKeepsItsSlots) {
+    buch_schreiben({besuch("01.03.2024", "Dr. A", "", 1), besuch("02.03.2024", "Dr. B", "", 2)});
+    bool gezeigt = false;
+    modal_bedienen([&](QDialog* d) {
+        auto* e = qobject_cast<TDateneingabe*>(d);
+        if (!e) return;
+        gezeigt = true;
+        tippen(e->Edit[1], "Hausarzt");
+        tippen(e->Edit[2], "Dr. Berg");
+        tippen(e->Edit[3], "Husten");
+        e->DateEdit1->setText("12.03.2024");
+        ASSERT_TRUE(e->Button5->isEnabled());
+        e->Button5->click();
+
+        Tmedika_erf* f = Tmedika_erf::instanz();
+        ASSERT_TRUE(f->isVisible());
+        EXPECT_EQ(f->Edit[1]->text(), "Hausarzt");
+        EXPECT_EQ(f->Edit[2]->text(), "Dr. Berg");
+        EXPECT_EQ(f->Edit[4]->text(), "Husten");
+        EXPECT_EQ(f->DateEdit1->text(), "12.03.2024");
+        EXPECT_EQ(f->Label15->text(), "3");
+        EXPECT_EQ(f->windowTitle(), "Medikamente erfassen für Erika Muster");
+        // Opened from the visit, its close box does nothing.
+        f->close();
+        EXPECT_TRUE(f->isVisible());
+
+        tippen(f->Edit[5], "Ibuprofen");
+        tippen(f->Edit[14], "oral");
+        seiten(f, 10);
+        EXPECT_EQ(f->Label13->text(), "11");
+        EXPECT_EQ(f->Edit[5]->text(), "");
+        tippen(f->Edit[5], "Salbe");
+        seiten(f, 1);
+        tippen(f->Edit[5], "Tropfen");
+        f->blaetter[2]->click();
+        EXPECT_EQ(f->Label13->text(), "11");
+        EXPECT_EQ(f->Edit[5]->text(), "Salbe");
+        f->blaetter[1]->click();
+        EXPECT_EQ(f->Edit[14]->text(), "oral");  // the kind of use stays with its slot
+        f->Button1->click();
+        EXPECT_TRUE(f->isVisible());  // "Formular beim speichern schliessen." is not ticked
+        EXPECT_EQ(f->Label13->text(), "1");
+        EXPECT_EQ(f->Edit[1]->text(), "");
+        EXPECT_EQ(f->Edit[5]->text(), "");
+        f->Button3->click();
+        EXPECT_FALSE(f->isVisible());
+        e->Button2->click();
+    });
+    Dateneingeben1Click();
+    ASSERT_TRUE(gezeigt);
+
+    const auto m = medikamente();
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_EQ(m[0].kennung, 3);
+    EXPECT_EQ(m[0].fachrichtung.get(), "Hausarzt");
+    EXPECT_EQ(m[0].datum.get(), "12.03.2024");
+    EXPECT_EQ(m[0].patient.get(), vorgabe_patient);
+    EXPECT_EQ(m[0].medikament[0].get(), "Ibuprofen");
+    EXPECT_EQ(m[0].anwendungsart[0].get(), "oral");
+    EXPECT_EQ(m[0].beschwerden[0].get(), "Husten");
+    for (int i = 1; i < 10; ++i) EXPECT_EQ(m[0].medikament[i].len(), 0u) << i;
+    EXPECT_EQ(m[0].medikament[10].get(), "Salbe");
+    EXPECT_EQ(m[0].medikament[11].get(), "Tropfen");
+}
+
+TEST_F(Medikamente, PagingStopsAtBothEndsAndTheSecondRecordStartsEmpty) {
+    Tmedika_erf* f = erfassen();
+    EXPECT_EQ(f->Label15->text(), "0");
+    f->blaetter[2]->click();
+    EXPECT_EQ(f->Label13->text(), "1");
+    f->blaetter[4]->click();
+    EXPECT_EQ(f->Label13->text(), "50");
+    f->blaetter[3]->click();
+    EXPECT_EQ(f->Label13->text(), "50");
+    tippen(f->Edit[5], "Letztes");
+    f->CurrencyEdit1->setText("12,50");
+    f->Memo1->setPlainText("Zeile 1\nZeile 2");
+    f->Button1->click();
+    // Price and remark stay for the next record; the slots start empty at slot 1.
+    EXPECT_EQ(f->CurrencyEdit1->text(), "12,50");
+    tippen(f->Edit[5], "Erstes");
+    f->Button1->click();
+    const auto m = medikamente();
+    ASSERT_EQ(m.size(), 2u);
+    EXPECT_EQ(m[0].medikament[49].get(), "Letztes");
+    EXPECT_DOUBLE_EQ(m[0].preis, 12.5);
+    EXPECT_EQ(QByteArray(m[0].bemerkung), QByteArray("Zeile 1\r\nZeile 2"));
+    EXPECT_EQ(m[1].medikament[0].get(), "Erstes");
+    EXPECT_EQ(m[1].medikament[49].len(), 0u);
+    EXPECT_EQ(m[0].kennung, 0);
+}
+
+TEST_F(Medikamente, RefusedPriceStoresNothingAndKeepsTheInput) {
+    Tmedika_erf* f = erfassen();
+    tippen(f->Edit[5], "Ibuprofen");
+    f->CurrencyEdit1->setText("1,2,3");
+    f->Button1->click();
+    EXPECT_EQ(meldungen.letzter(), QStringLiteral(" Im Feld >Preis< steht kein gültiger Betrag. \n"));
+    EXPECT_FALSE(existiert(QStringLiteral("Test.med")));
+    EXPECT_EQ(f->Edit[5]->text(), "Ibuprofen");
+    EXPECT_TRUE(f->isVisible());
+}
+
+TEST_F(Medikamente, TypingLimitOfFortyCharacters) {
+    Tmedika_erf* f = erfassen();
+    tippen(f->Edit[5], QString(41, u'x'));
+    EXPECT_EQ(f->Edit[5]->text().size(), 40);
+    EXPECT_EQ(meldungen.letzter(), QStringLiteral("\n  Es sind nur 40 Zeichen möglich.  \n"));
+    tippen(f->Edit[11], QString(45, u'y'));  // Inhalt has no limit of its own
+    EXPECT_EQ(f->Edit[11]->text().size(), 45);
+}
+
+class Aendern : public Medikamente {
+protected:
+    // Opens the change window as the record editor does for record `nr` of ".med".
+    Tmedika_aend* aendern(int nr) {
+        Medikamentenaufruf a;
+        a.satz_nr = nr;
+        EXPECT_TRUE(haupt_medikamente(a));
+        Tmedika_aend* f = Tmedika_aend::instanz();
+        EXPECT_TRUE(f->isVisible());
+        return f;
+    }
+    static QStringList daten(const std::vector<TMedi_satz>& m) {
+        QStringList r;
+        for (const TMedi_satz& s : m) r << s.datum.get() + u'/' + s.medikament[0].get();
+        return r;
+    }
+};
+
+TEST_F(Aendern, ChangedDateMovesTheRecordBehindTheRecordsOfItsDate) {
+    medi_schreiben({medi("01.02.2024", 1, "A"), medi("01.03.2024", 2, "B"), medi("01.04.2024", 3, "C")});
+    Tmedika_aend* f = aendern(1);
+    EXPECT_EQ(f->Label20->text(), "1");
+    EXPECT_EQ(f->Label21->text(), "3");
+    EXPECT_FALSE(f->navigation[1]->isEnabled());
+    EXPECT_TRUE(f->navigation[2]->isEnabled());
+    EXPECT_EQ(f->Edit[5]->text(), "A");
+    f->DateEdit1->setText("01.03.2024");
+    f->Button1->click();
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_EQ(daten(medikamente()), (QStringList{"01.03.2024/B", "01.03.2024/A", "01.04.2024/C"}));
+}
+
+TEST_F(Aendern, RefusedSaveKeepsTheWindowTheInputAndTheFile) {
+    medi_schreiben({medi("01.02.2024", 4, "A")});
+    const QByteArray vorher = datei_lesen(QStringLiteral("Test.med"));
+    Tmedika_aend* f = aendern(1);
+    f->Edit[5]->setText("Neu");
+    struct Fall {
+        QString preis, kennung, meldung;
+    };
+    const Fall faelle[] = {
+        {"1,2,3", "4", " Im Feld >Preis< steht kein gültiger Betrag. \n"},
+        {"", "x", " Die Datensatz Kennung muss 0 oder eine positive ganze Zahl sein. \n"},
+        {"", "-2", " Die Datensatz Kennung muss 0 oder eine positive ganze Zahl sein. \n"},
+    };
+    for (const Fall& fall : faelle) {
+        f->CurrencyEdit1->setText(fall.preis);
+        f->Edit14->setText(fall.kennung);
+        f->Button1->click();
+        EXPECT_EQ(meldungen.letzter(), fall.meldung);
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_EQ(f->Edit[5]->text(), "Neu");
+        EXPECT_EQ(datei_lesen(QStringLiteral("Test.med")), vorher);
+    }
+}
+
+TEST_F(Aendern, StalePositionChangesNothing) {
+    medi_schreiben({medi("01.02.2024", 4, "A"), medi("01.03.2024", 5, "B")});
+    Tmedika_aend* f = aendern(2);
+    // Meanwhile the file changed: another record now stands at position 2.
+    medi_schreiben({medi("01.02.2024", 4, "A"), medi("01.03.2024", 6, "X")});
+    const QByteArray vorher = datei_lesen(QStringLiteral("Test.med"));
+    f->Button1->click();
+    EXPECT_TRUE(meldungen.letzter().contains("nicht mehr vorhanden"));
+    meldungen.antworten.push_back(Antwort::Ja);
+    f->Button14->click();
+    EXPECT_EQ(datei_lesen(QStringLiteral("Test.med")), vorher);
+    EXPECT_TRUE(f->isVisible());
+}
+
+TEST_F(Aendern, DeletingTheLastMedicationUnlinksSavesAndAsksToDelete) {
+    TMedi_satz m = medi("01.02.2024", 7, "A");
+    m.medikament[2].set("C");
+    m.patient.set("Erika");
+    m.preis = 3.5;
+    medi_schreiben({m});
+    Tmedika_aend* f = aendern(1);
+    EXPECT_EQ(f->Edit[3]->text(), "Erika");  // its own patient
+    f->blaetter[3]->click();
+    f->blaetter[3]->click();
+    EXPECT_EQ(f->Edit[5]->text(), "C");
+    f->SpeedButton1->click();  // slot 3 emptied, slot 1 keeps its place
+    ASSERT_EQ(medikamente().size(), 1u);
+    EXPECT_TRUE(f->isVisible());
+    f->blaetter[1]->click();
+    f->SpeedButton1->click();
+    EXPECT_EQ(meldungen.letzter(), kMediKeinMedikamentNachLoeschen);
+    EXPECT_FALSE(f->isVisible());
+    const auto n = medikamente();
+    ASSERT_EQ(n.size(), 1u);
+    EXPECT_EQ(n[0].kennung, 0);
+    EXPECT_EQ(n[0].patient.get(), "Erika");
+    EXPECT_DOUBLE_EQ(n[0].preis, 3.5);
+    EXPECT_FALSE(medikament_vorhanden(n[0]));
+}
+
+TEST_F(Aendern, DeleteAsksAndRemovesOnlyThatRecord) {
+    medi_schreiben({medi("01.02.2024", 1, "A"), medi("01.03.2024", 2, "B")});
+    Tmedika_aend* f = aendern(1);
+    f->Button14->click();  // No
+    EXPECT_EQ(meldungen.letzter(), "Wollen Sie diesen Datensatz wirklich löschen ??");
+    EXPECT_EQ(medikamente().size(), 2u);
+    meldungen.antworten.push_back(Antwort::Ja);
+    f->Button14->click();
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_EQ(daten(medikamente()), QStringList{"01.03.2024/B"});
+}
+
+TEST_F(Aendern, AltF9UnlocksTheIdUntilTheNextRecord) {
+    medi_schreiben({medi("01.02.2024", 1, "A"), medi("01.03.2024", 2, "B")});
+    Tmedika_aend* f = aendern(1);
+    EXPECT_TRUE(f->Edit14->isReadOnly());
+    QKeyEvent k(QEvent::KeyPress, Qt::Key_F9, Qt::AltModifier);
+    QApplication::sendEvent(f, &k);
+    EXPECT_FALSE(f->Edit14->isReadOnly());
+    f->navigation[2]->click();
+    EXPECT_TRUE(f->Edit14->isReadOnly());
+    EXPECT_EQ(f->Edit14->text(), "2");
+}
+
+TEST_F(Medikamente, RecordEditorButtonTurnsGreenWhenTheVisitGetsMedications) {
+    buch_schreiben({besuch("01.03.2024", "Dr. A", "Hausarzt", 5)});
+    bool gezeigt = false;
+    modal_bedienen([&](QDialog* d) {
+        auto* e = qobject_cast<Tkh_bearbeiten*>(d);
+        if (!e) return;
+        gezeigt = true;
+        TColorButton* knopf = e->ColorButton[2];
+        EXPECT_NE(knopf->color(), QColor(0, 255, 0));
+        ASSERT_TRUE(knopf->isEnabled());
+        knopf->click();
+        Tmedika_erf* f = Tmedika_erf::instanz();
+        ASSERT_TRUE(f->isVisible());
+        EXPECT_EQ(f->Label15->text(), "5");
+        EXPECT_EQ(f->Edit[2]->text(), "Dr. A");
+        EXPECT_EQ(f->gezeigte_liste(), 4);
+        EXPECT_FALSE(e->Panel2->isEnabled());  // the editor waits for the medications
+        tippen(f->Edit[5], "Ibuprofen");
+        f->Button1->click();
+        EXPECT_EQ(knopf->color(), QColor(0, 255, 0));
+        EXPECT_TRUE(e->Panel2->isEnabled());
+        f->Button3->click();
+
+        // Now linked: the button opens the change window on that record.
+        knopf->click();
+        Tmedika_aend* a = Tmedika_aend::instanz();
+        EXPECT_TRUE(a->isVisible());
+        EXPECT_EQ(a->Edit[5]->text(), "Ibuprofen");
+        EXPECT_EQ(a->Edit14->text(), "5");
+        a->Button3->click();
+        EXPECT_TRUE(e->Panel2->isEnabled());
+        e->Button[4]->click();
+    });
+    kh_bearbeiten_oeffnen(1, false);
+    ASSERT_TRUE(gezeigt);
+    ASSERT_EQ(medikamente().size(), 1u);
+    EXPECT_EQ(medikamente()[0].kennung, 5);
+}
+
+TEST_F(Medikamente, SortCommandAsksAndKeepsUndatedRecords) {
+    stamm_schreiben(1);
+    stamm_satz.sortierung = 1;
+    medi_schreiben({medi("01.04.2024", 1, "C"), medi(kLeeresDatum, 2, "U"), medi("01.02.2024", 3, "A")});
+    meldungen.antworten.push_back(Antwort::Ja);
+    Medikamentesortieren1Click();
+    EXPECT_EQ(meldungen.gezeigt.front().text,
+              QStringLiteral(" Möchten Sie die aktive Medikamentendatei \n     \"Test.med\" nach Datum sortieren? \n"
+                             "Machen Sie bitte zuvor eine Datensicherung.\n"));
+    QStringList folge;
+    for (const TMedi_satz& s : medikamente()) folge << s.medikament[0].get();
+    EXPECT_EQ(folge, (QStringList{"A", "C", "U"}));
+}
+
+}  // namespace
