@@ -212,7 +212,9 @@ void TMediFormular::aufbauen(QWidget* kennung_zeile, QWidget* slot_extra, QWidge
     spalten->addLayout(links, 3);
     GroupBox2 = new QGroupBox(QStringLiteral("Medikamente erfassen"), Panel1);
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
-    auto* kopf = new QGridLayout(GroupBox2);
+    auto* gruppe = new QVBoxLayout(GroupBox2);
+    auto* kopf = new QGridLayout;
+    gruppe->addLayout(kopf);
     kopf->setHorizontalSpacing(8);
     kopf->setVerticalSpacing(4);
     auto beschriftung = [](const QString& text, QWidget* feld, QWidget* eltern) {
@@ -273,7 +275,7 @@ void TMediFormular::aufbauen(QWidget* kennung_zeile, QWidget* slot_extra, QWidge
     }
     DateEdit2->setFixedWidth(120);
     slot->addWidget(beschriftung(QStringLiteral("Haltbar bis"), DateEdit2, GroupBox3), s, 0);
-    slot->addLayout(zeile_mit({DateEdit2}), s++, 1);
+    slot->addLayout(zeile_mit({DateEdit2, haltbar_leeren}), s++, 1);
     auto* platz_zeile = new QHBoxLayout;
     platz_zeile->setSpacing(4);
     platz_zeile->addWidget(new QLabel(QStringLiteral("Medikament"), GroupBox3));
@@ -284,7 +286,8 @@ void TMediFormular::aufbauen(QWidget* kennung_zeile, QWidget* slot_extra, QWidge
     slot->addLayout(platz_zeile, s++, 0, 1, 2);
     slot->addWidget(slot_extra, s++, 0, 1, 2);
     slot->setColumnStretch(1, 1);
-    kopf->addWidget(GroupBox3, r++, 0, 1, 2);
+    gruppe->addWidget(GroupBox3);
+    gruppe->addStretch(1);
     links->addWidget(GroupBox2, 1);
 
     GroupBox4 = new QGroupBox(QStringLiteral("Bemerkung"), Panel1);

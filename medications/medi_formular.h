@@ -107,6 +107,7 @@ public:
     QGroupBox* GroupBox3 = nullptr;   // "Medikamente": the shown slot
     QGroupBox* GroupBox4 = nullptr;   // "Bemerkung"
     QToolButton* datum_leeren = nullptr;  // beside the date
+    QToolButton* haltbar_leeren = nullptr;  // beside Haltbar bis, when the window has one
     std::array<QPushButton*, 5> blaetter{};  // slot paging "<<", "<", ">", ">>" at 1..4
     QPushButton* archiv = nullptr;    // hands the slot to the archive entry (not yet available)
     QPushButton* zurueck = nullptr;   // "Zurück" of the remark

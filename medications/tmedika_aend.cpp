@@ -63,6 +63,7 @@ Tmedika_aend::Tmedika_aend(QWidget* parent) : TMediFormular(Art::Aendern, "Tmedi
     SpeedButton1->setToolButtonStyle(Qt::ToolButtonTextOnly);
     SpeedButton3 = werkzeug("SpeedButton3", QStringLiteral("X"));
     SpeedButton3->setToolTip(QStringLiteral("Datum löschen"));
+    haltbar_leeren = SpeedButton3;
     archiv = new QPushButton(QStringLiteral("Medikament ins Archiv"), this);
     archiv->setObjectName(QStringLiteral("Button9"));
     archiv->setAutoDefault(false);
@@ -72,8 +73,6 @@ Tmedika_aend::Tmedika_aend(QWidget* parent) : TMediFormular(Art::Aendern, "Tmedi
     auto* ez = new QHBoxLayout(extra);
     ez->setContentsMargins(0, 0, 0, 0);
     ez->addWidget(SpeedButton1);
-    ez->addWidget(new QLabel(QStringLiteral("Haltbar bis leeren"), extra));
-    ez->addWidget(SpeedButton3);
     ez->addStretch(1);
     ez->addWidget(archiv);
 

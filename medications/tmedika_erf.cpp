@@ -43,6 +43,7 @@ Tmedika_erf::Tmedika_erf(QWidget* parent)
     Label15->setObjectName(QStringLiteral("Label15"));
     Label15->setFrameShape(QFrame::StyledPanel);
     Label15->setMinimumWidth(80);
+    Label15->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     auto* kennung = new QWidget(this);
     auto* kz = new QHBoxLayout(kennung);
     kz->setContentsMargins(0, 0, 0, 0);

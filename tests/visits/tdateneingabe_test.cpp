@@ -368,8 +368,9 @@ TEST_F(Dateneingabe, BeendenClosesAndRestoresTheMainWindow) {
 
 TEST_F(Dateneingabe, ButtonsOfWindowsNotYetInTheProgramAreOff) {
     eingeben([&](TDateneingabe* f) {
-        for (QPushButton* b : {f->Button4, f->Button5, f->Button6, f->Button7, f->Button8})
+        for (QPushButton* b : {f->Button4, f->Button6, f->Button7, f->Button8})
             EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
+        EXPECT_TRUE(f->Button5->isEnabled());  // "Medikamente"
         EXPECT_TRUE(f->Button9->isEnabled());
         EXPECT_EQ(f->Button4->text(), "Laborwerte");
         EXPECT_EQ(f->Button8->text(), "Termin");

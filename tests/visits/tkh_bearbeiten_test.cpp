@@ -317,7 +317,8 @@ TEST_F(Editor, OneRecordDisablesTheNavigationAndAnEmptyStayStartGetsToday) {
         for (int k = 13; k <= 16; ++k) EXPECT_FALSE(f->Button[k]->isEnabled()) << k;
         EXPECT_EQ(f->DateEdit[1]->text(), datum_text_aus(QDate::currentDate()));
         EXPECT_EQ(f->ColorButton[10]->color(), QColor(240, 240, 240));
-        for (int k = 1; k <= 10; ++k) EXPECT_FALSE(f->ColorButton[k]->isEnabled()) << k;
+        // Only the medication buttons lead to windows the program has.
+        for (int k = 1; k <= 10; ++k) EXPECT_EQ(f->ColorButton[k]->isEnabled(), k == 2 || k == 10) << k;
         f->Button[4]->click();
     });
     EXPECT_EQ(aerzte(buch()), QStringList{"Klinik Nord"});

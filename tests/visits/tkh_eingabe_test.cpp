@@ -49,7 +49,8 @@ TEST_F(Aufenthaltseingabe_, StayIsStoredWithItsRowsAndRemarkUnderTheNextFreeId) 
         EXPECT_EQ(f->Label[16]->text(), "Weitergehende Behandlung");
         EXPECT_EQ(f->GroupBox2->title(), "Klinik/Reha Einrichtung");
         // Lab values, medications, addresses and scanning have no window yet.
-        for (int i : {3, 6, 7, 13}) EXPECT_FALSE(f->Button[i]->isEnabled()) << i;
+        for (int i : {3, 6, 13}) EXPECT_FALSE(f->Button[i]->isEnabled()) << i;
+        EXPECT_TRUE(f->Button[7]->isEnabled());  // "Medikamente"
 
         tippen(f->Edit[1], "Reha Klinik Nord");
         tippen(f->Edit[4], "Knie");
