@@ -76,6 +76,8 @@ bool medikamente_aus_fenster(const Medikamentenaufruf& a) {
 
 void Medikamenteerfassen1Click(bool aus_fenster) {
     if (!aus_fenster) aufruf_aus_editor = 0;
+    // Without an active book there is nowhere to store: the check says so.
+    if (aktives_buch.isEmpty() && !buch_pruefen()) return;
     medi_haupt_zuruecktreten();
     priscus_gewarnt = 0;
     auswahl::leeren(medi_liste(kMedikaErf, 5));

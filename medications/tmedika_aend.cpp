@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
+#include <cstring>
 
 #include "medications/medikamente_haken.h"
 #include "medications/medikamente_texte.h"
@@ -29,9 +30,13 @@ Tmedika_aend* Tmedika_aend::instanz() {
     return fenster;
 }
 
-TMedi_satz& Tmedika_aend::arbeitssatz() { return medi_satz; }
+TMedi_satz& Tmedika_aend::arbeitssatz() { return *arbeit_; }
 
-Tmedika_aend::Tmedika_aend(QWidget* parent) : TMediFormular(Art::Aendern, "Tmedika_aend", parent) {
+Tmedika_aend::~Tmedika_aend() = default;
+
+Tmedika_aend::Tmedika_aend(QWidget* parent)
+    : TMediFormular(Art::Aendern, "Tmedika_aend", parent), arbeit_(std::make_unique<TMedi_satz>()) {
+    std::memset(arbeit_.get(), 0, sizeof(TMedi_satz));
     setWindowTitle(QStringLiteral("Medikamente ändern"));
     hilfe_kontext_setzen(3520);
     waehrung->setObjectName(QStringLiteral("Label17"));
@@ -173,7 +178,9 @@ void Tmedika_aend::ausgeben() {
     const auto s = datei.lesen(medi_satz_nr);
     if (!s) return;
     medi_satz = *s;
+    *arbeit_ = *s;
     gelesene_kennung_ = medi_satz.kennung;
+    gelesene_nr_ = medi_satz_nr;
     anzeigen_ = true;
     Edit[1]->setText(medi_satz.fachrichtung.get());
     Edit[2]->setText(medi_satz.arzt.get());
@@ -213,11 +220,11 @@ bool Tmedika_aend::speichern() {
         return false;
     }
     dsSpeichern();
-    TMedi_satz neu = medi_satz;
+    TMedi_satz neu = *arbeit_;
     kopf_schreiben(neu, kopf);
     medi_speicher_satz = neu;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const MedAenderung e = med_satz_aendern(medi_satz_nr, *gelesene_kennung_, neu);
+    const MedAenderung e = med_satz_aendern(gelesene_nr_, *gelesene_kennung_, neu);
     QApplication::restoreOverrideCursor();
     if (e == MedAenderung::NichtVorhanden) {
         meldung(kMediNichtMehrDa, MeldungArt::Information);
@@ -228,6 +235,7 @@ bool Tmedika_aend::speichern() {
         return false;
     }
     medi_satz = neu;
+    *arbeit_ = neu;
     if (gespeichert_) gespeichert_();
     schliessen_erlaubt_ = true;
     reject();
@@ -245,7 +253,7 @@ void Tmedika_aend::Button14Click() {
         return;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const MedAenderung e = med_satz_entfernen(medi_satz_nr, *gelesene_kennung_);
+    const MedAenderung e = med_satz_entfernen(gelesene_nr_, *gelesene_kennung_);
     QApplication::restoreOverrideCursor();
     if (e != MedAenderung::Erledigt) {
         meldung(e == MedAenderung::Fehler ? kMediLoeschFehler : kMediNichtMehrDa,
@@ -264,7 +272,7 @@ void Tmedika_aend::SpeedButton1Click() {
     DateEdit2->leeren();
     dsSpeichern();
     dsAnzeigen();
-    if (medikament_vorhanden(medi_satz)) return;
+    if (medikament_vorhanden(*arbeit_)) return;
     Edit14->setText(QStringLiteral("0"));
     if (speichern()) meldung(kMediKeinMedikamentNachLoeschen, MeldungArt::Information);
 }

@@ -2,7 +2,9 @@
 // Medication change "Medikamente ändern": one record of the book's ".med" file with paging
 // through its 50 medication slots and through the records of the file; changes it (the
 // changed record takes its date position again), deletes single medications or the whole
-// record. Shown without waiting; works on medi_satz_nr and medi_satz.
+// record. Shown without waiting; works on record medi_satz_nr, which it leaves in medi_satz.
+
+#include <memory>
 
 #include "medications/medi_formular.h"
 
@@ -10,6 +12,7 @@ class Tmedika_aend : public TMediFormular {
     Q_OBJECT
 public:
     explicit Tmedika_aend(QWidget* parent = nullptr);
+    ~Tmedika_aend() override;
 
     static Tmedika_aend* instanz();
 
@@ -48,4 +51,8 @@ private:
     void navigieren(int wohin);
 
     std::optional<int> gelesene_kennung_;  // link of the record as ausgeben read it
+    int gelesene_nr_ = 0;                  // and its position
+    // The record being edited. Kept apart from medi_satz, which every reading of the
+    // medication file (also by the entry window) overwrites.
+    std::unique_ptr<TMedi_satz> arbeit_;
 };

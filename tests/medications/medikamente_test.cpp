@@ -236,6 +236,24 @@ TEST_F(Aendern, DeleteAsksAndRemovesOnlyThatRecord) {
     EXPECT_EQ(daten(medikamente()), QStringList{"01.03.2024/B"});
 }
 
+TEST_F(Aendern, EditsSurviveTheEntryReadingTheFileAndAnEmptiedPriceIsZero) {
+    TMedi_satz a = medi("01.02.2024", 1, "A");
+    a.preis = 9.5;
+    medi_schreiben({a, medi("01.03.2024", 2, "B")});
+    Tmedika_aend* f = aendern(1);
+    f->Edit[5]->setText("Neu");
+    f->CurrencyEdit1->setText(QString());
+    med_lesen();  // what a save in the medication entry does meanwhile
+    f->Button1->click();
+    const auto m = medikamente();
+    ASSERT_EQ(m.size(), 2u);
+    EXPECT_EQ(m[0].medikament[0].get(), "Neu");
+    EXPECT_EQ(m[0].datum.get(), "01.02.2024");
+    EXPECT_EQ(m[0].kennung, 1);
+    EXPECT_DOUBLE_EQ(m[0].preis, 0.0);
+    EXPECT_EQ(m[1].medikament[0].get(), "B");
+}
+
 TEST_F(Aendern, AltF9UnlocksTheIdUntilTheNextRecord) {
     medi_schreiben({medi("01.02.2024", 1, "A"), medi("01.03.2024", 2, "B")});
     Tmedika_aend* f = aendern(1);
