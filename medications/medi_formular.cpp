@@ -1,5 +1,6 @@
 #include "medications/medi_formular.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDate>
 #include <QEvent>
@@ -141,8 +142,15 @@ TMediFormular::TMediFormular(Art art, const char* name, QWidget* parent)
         ListBox[n]->setFocusPolicy(Qt::ClickFocus);
         ListBox[n]->setMinimumWidth(220);
         ListBox[n]->setSortingEnabled(false);
-        connect(ListBox[n], &QListWidget::itemClicked, this, [this, n](QListWidgetItem* e) { ListBoxClick(n, e); });
-        connect(ListBox[n], &QListWidget::itemActivated, this, [this, n](QListWidgetItem* e) { ListBoxClick(n, e); });
+        connect(ListBox[n], &QListWidget::itemClicked, this, [this, n](QListWidgetItem* e) {
+            klick_zeit_.start();
+            ListBoxClick(n, e);
+        });
+        // Enter on an entry picks it too; the activation that ends a double click is no pick of its own.
+        connect(ListBox[n], &QListWidget::itemActivated, this, [this, n](QListWidgetItem* e) {
+            if (klick_zeit_.isValid() && klick_zeit_.elapsed() <= QApplication::doubleClickInterval()) return;
+            ListBoxClick(n, e);
+        });
     }
     ListBox[kWirkstoffListe]->viewport()->installEventFilter(this);
     DateEdit1 = new TDatumEdit(this);

@@ -9,6 +9,7 @@
 // Edit14 in the entry and Edit15 in the change window. Pick list n belongs to Edit n
 // (n = 1..13) and list 14 to the kind of use.
 
+#include <QElapsedTimer>
 #include <array>
 #include <functional>
 
@@ -145,6 +146,7 @@ protected:
     bool anzeigen_ = false;      // dsAnzeigen runs: the fields' changes store nothing
     bool fokus_halten_ = false;  // a focus moved by the window shows no list by itself
     std::function<void()> gespeichert_, geschlossen_;
+    QElapsedTimer klick_zeit_;   // the last click on a pick-list entry
 
 private:
     void ListBoxClick(int n, QListWidgetItem* eintrag);

@@ -60,6 +60,33 @@ TEST_F(Priscus, PickFromTheWirkstoffListChecksAndMovesOn) {
     EXPECT_EQ(f->GroupBox1->title(), "Inhalt");
 }
 
+TEST_F(Priscus, EnterIntoWirkstoffChecksButTheChangeWindowChecksOnlyOnPicks) {
+    Tmedika_erf* f = erfassen();
+    f->Edit[10]->setText("Amitriptylin");
+    f->Edit[9]->setFocus();
+    QApplication::processEvents();
+    warnungen.clear();
+    taste(f->Edit[9], Qt::Key_Return);
+    EXPECT_EQ(f->gezeigte_liste(), 10);
+    EXPECT_EQ(warnungen, QStringList{"Amitriptylin"});
+    f->schliessen_erlauben(true);
+    f->hide();
+
+    TMedi_satz m = medi("01.02.2024", 1);
+    m.wirkstoff[0].set("Doxepin");
+    medi_schreiben({m});
+    Medikamentenaufruf a;
+    a.satz_nr = 1;
+    ASSERT_TRUE(haupt_medikamente(a));
+    Tmedika_aend* g = Tmedika_aend::instanz();
+    warnungen.clear();
+    klicken(g->Edit[10]);
+    EXPECT_TRUE(warnungen.isEmpty());
+    EXPECT_EQ(g->gezeigte_liste(), 10);
+    klicken(g->ListBox[10]->viewport(), QPoint(2, g->ListBox[10]->viewport()->height() - 2));
+    EXPECT_EQ(warnungen, (QStringList{"Doxepin", "Doxepin"}));
+}
+
 TEST_F(Priscus, TypingWarnsOnceWhenTheSettingIsOn) {
     stamm_satz.priscus_pruefung = 1;
     Tmedika_erf* f = erfassen();
