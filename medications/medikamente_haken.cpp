@@ -34,10 +34,6 @@ void medi_haupt_erneuern() {
     }
 }
 
-void medi_fenster_herrichten(QWidget* fenster) {
-    if (haken().herrichten) haken().herrichten(fenster);
-}
-
 void ohne_warten_zeigen(QWidget* fenster) {
     QWidget* modal = QApplication::activeModalWidget();
     if (modal == fenster || (modal && fenster->isAncestorOf(modal))) modal = nullptr;
