@@ -11,6 +11,7 @@
 #include "medications/tmedika_aend.h"
 #include "medications/tmedika_erf.h"
 #include "medications/tpris3.h"
+#include "platform/datum.h"
 #include "platform/gui/tdatumedit.h"
 #include "platform/meldung.h"
 #include "platform/modal.h"
@@ -34,8 +35,9 @@ void hausapotheke_lesen() {
     [[maybe_unused]] const bool geschrieben = haus_speichern();
 }
 
+// With `nur_leere` a field keeps what it holds and an empty value changes nothing.
 void setzen_wenn(QLineEdit* feld, const QString& wert, bool nur_leere) {
-    if (!nur_leere || feld->text().isEmpty()) feld->setText(wert);
+    if (!nur_leere || (feld->text().isEmpty() && !wert.isEmpty())) feld->setText(wert);
 }
 
 bool medikamente_aus_fenster(const Medikamentenaufruf& a) {
@@ -60,7 +62,8 @@ bool medikamente_aus_fenster(const Medikamentenaufruf& a) {
     setzen_wenn(f->Edit[1], a.fachrichtung, a.nur_leere);
     setzen_wenn(f->Edit[2], a.arzt, a.nur_leere);
     setzen_wenn(f->Edit[4], a.diagnose, a.nur_leere);
-    if (!a.nur_leere || f->DateEdit1->leer()) f->DateEdit1->setText(a.datum);
+    // The opening has put today's date there; the stay's date takes its place all the same.
+    if (!a.nur_leere || (!a.datum.isEmpty() && a.datum != kLeeresDatum)) f->DateEdit1->setText(a.datum);
     if (a.mit_patient) f->Edit[3]->setText(a.patient);
     f->Label15->setText(a.kennung);
     f->opener_setzen(a.gespeichert, a.geschlossen);

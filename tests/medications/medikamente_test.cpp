@@ -1,7 +1,9 @@
 // Medication entry and change through their windows and openers, and the change routine of
 // the medication file.
 
+#include "mainwindow/befehle.h"
 #include "medikamente_testhilfe.h"
+#include "platform/datum.h"
 #include "visits/tdateneingabe.h"
 #include "visits/tkh_bearbeiten.h"
 #include "appearance/tcolorbutton.h"
@@ -79,6 +81,33 @@ TEST_F(Medikamente, FromTheVisitEntryTheFirstRecordLinksToVisit3AndKeepsItsSlots
     for (int i = 1; i < 10; ++i) EXPECT_EQ(m[0].medikament[i].len(), 0u) << i;
     EXPECT_EQ(m[0].medikament[10].get(), "Salbe");
     EXPECT_EQ(m[0].medikament[11].get(), "Tropfen");
+}
+
+TEST_F(Medikamente, FromAStayTheClinicDoctorPatientDiagnosisDateAndIdAreHandedOver) {
+    Medikamentenaufruf a;  // what the stay entry hands over
+    a.fachrichtung = "Klinik Nord";
+    a.arzt = "Dr. Stein";
+    a.patient = "Max";
+    a.mit_patient = true;
+    a.diagnose = "";
+    a.datum = "03.05.2024";
+    a.kennung = "9";
+    a.nur_leere = true;
+    ASSERT_TRUE(haupt_medikamente(a));
+    Tmedika_erf* f = Tmedika_erf::instanz();
+    EXPECT_EQ(f->Edit[1]->text(), "Klinik Nord");
+    EXPECT_EQ(f->Edit[2]->text(), "Dr. Stein");
+    EXPECT_EQ(f->Edit[3]->text(), "Max");
+    EXPECT_EQ(f->DateEdit1->text(), "03.05.2024");
+    EXPECT_EQ(f->Label15->text(), "9");
+    EXPECT_FALSE(f->schliessen_erlaubt());
+    EXPECT_EQ(aufruf_aus_editor, 1);
+    // An empty date of the stay leaves the date the opening gave.
+    f->schliessen_erlauben(true);
+    f->hide();
+    a.datum = kLeeresDatum;
+    ASSERT_TRUE(haupt_medikamente(a));
+    EXPECT_EQ(f->DateEdit1->text(), datum_text_aus(QDate::currentDate()));
 }
 
 TEST_F(Medikamente, PagingStopsAtBothEndsAndTheSecondRecordStartsEmpty) {
@@ -310,6 +339,9 @@ TEST_F(Medikamente, SortCommandAsksAndKeepsUndatedRecords) {
     stamm_satz.sortierung = 1;
     medi_schreiben({medi("01.04.2024", 1, "C"), medi(kLeeresDatum, 2, "U"), medi("01.02.2024", 3, "A")});
     meldungen.antworten.push_back(Antwort::Ja);
+    for (const char* b : {"Medikamente erfassen", "Priscus-Liste", "Aktive Medikamente sortieren"})
+        EXPECT_TRUE(befehl_vorhanden(QString::fromUtf8(b))) << b;
+    EXPECT_TRUE(menue_punkt(QStringLiteral("Aktive Medikamente sortieren"))->versteckt);
     Medikamentesortieren1Click();
     EXPECT_EQ(meldungen.gezeigt.front().text,
               QStringLiteral(" Möchten Sie die aktive Medikamentendatei \n     \"Test.med\" nach Datum sortieren? \n"
