@@ -1,6 +1,8 @@
 // Medication entry and change through their windows and openers, and the change routine of
 // the medication file.
 
+#include <QTimer>
+
 #include "mainwindow/befehle.h"
 #include "medikamente_testhilfe.h"
 #include "platform/datum.h"
@@ -332,6 +334,30 @@ TEST_F(Medikamente, RecordEditorButtonTurnsGreenWhenTheVisitGetsMedications) {
     ASSERT_TRUE(gezeigt);
     ASSERT_EQ(medikamente().size(), 1u);
     EXPECT_EQ(medikamente()[0].kennung, 5);
+}
+
+TEST_F(Medikamente, OverAModalEditorTheEntryIsOneOfItsWindowsUntilItCloses) {
+    buch_schreiben({besuch("01.03.2024", "Dr. A", "Hausarzt", 5)});
+    QWidget* eltern = reinterpret_cast<QWidget*>(1);
+    bool war_modal = false;
+    // The editor runs in its own event loop, as in the program.
+    modal_treiber_setzen([&](QDialog* d) {
+        auto* e = qobject_cast<Tkh_bearbeiten*>(d);
+        if (!e) return 0;
+        QTimer::singleShot(0, e, [&, e] {
+            war_modal = QApplication::activeModalWidget() == e;
+            e->ColorButton[2]->click();
+            Tmedika_erf* f = Tmedika_erf::instanz();
+            eltern = f->parentWidget();
+            f->Button3->click();
+            e->Button[4]->click();
+        });
+        return d->exec();
+    });
+    kh_bearbeiten_oeffnen(1, false);
+    EXPECT_TRUE(war_modal);
+    EXPECT_EQ(eltern, Tkh_bearbeiten::instanz());
+    EXPECT_EQ(Tmedika_erf::instanz()->parentWidget(), nullptr);
 }
 
 TEST_F(Medikamente, SortCommandAsksAndKeepsUndatedRecords) {
