@@ -207,6 +207,34 @@ TMediFormular::TMediFormular(Art art, const char* name, QWidget* parent)
     });
 }
 
+namespace {
+
+QLabel* beschriftung(const QString& text, QWidget* feld, QWidget* eltern) {
+    auto* l = new QLabel(text, eltern);
+    l->setBuddy(feld);
+    return l;
+}
+
+// A row of controls, left-aligned (empty entries left out).
+QHBoxLayout* zeile_mit(std::initializer_list<QWidget*> teile) {
+    auto* z = new QHBoxLayout;
+    z->setSpacing(4);
+    for (QWidget* w : teile)
+        if (w) z->addWidget(w);
+    z->addStretch(1);
+    return z;
+}
+
+QGridLayout* raster() {
+    auto* g = new QGridLayout;
+    g->setHorizontalSpacing(8);
+    g->setVerticalSpacing(4);
+    g->setColumnStretch(1, 1);
+    return g;
+}
+
+}  // namespace
+
 void TMediFormular::aufbauen(QWidget* kennung_zeile, QWidget* slot_extra, QWidget* unter_listen) {
     auto* haupt = randlose_spalte(this);
     Panel1 = new QFrame(this);
@@ -221,49 +249,54 @@ void TMediFormular::aufbauen(QWidget* kennung_zeile, QWidget* slot_extra, QWidge
     GroupBox2 = new QGroupBox(QStringLiteral("Medikamente erfassen"), Panel1);
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
     auto* gruppe = new QVBoxLayout(GroupBox2);
-    auto* kopf = new QGridLayout;
-    gruppe->addLayout(kopf);
-    kopf->setHorizontalSpacing(8);
-    kopf->setVerticalSpacing(4);
-    auto beschriftung = [](const QString& text, QWidget* feld, QWidget* eltern) {
-        auto* l = new QLabel(text, eltern);
-        l->setBuddy(feld);
-        return l;
-    };
-    auto zeile_mit = [](std::initializer_list<QWidget*> teile) {
-        auto* z = new QHBoxLayout;
-        z->setSpacing(4);
-        for (QWidget* w : teile)
-            if (w) z->addWidget(w);
-        z->addStretch(1);
-        return z;
-    };
+    gruppe->addLayout(kopf_bauen(kennung_zeile));
+    gruppe->addWidget(platz_bauen(slot_extra));
+    gruppe->addStretch(1);
+    links->addWidget(GroupBox2, 1);
+    links->addWidget(bemerkung_bauen(), 1);
+
+    auto* rechts = new QVBoxLayout;
+    spalten->addLayout(rechts, 2);
+    rechts->addWidget(listen_bauen(), 1);
+    if (unter_listen) rechts->addWidget(unter_listen);
+    haupt->addWidget(Panel1, 1);
+
+    Panel2 = new QFrame(this);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Panel2->setProperty(kFarbrolle, QString::fromLatin1(kRolleKnopfleiste));
+    Panel2->setAutoFillBackground(true);
+    new QHBoxLayout(Panel2);
+    Panel2->layout()->setContentsMargins(8, 8, 8, 8);
+    haupt->addWidget(Panel2);
+}
+
+QGridLayout* TMediFormular::kopf_bauen(QWidget* kennung_zeile) {
+    auto* kopf = raster();
     const bool erf = art_ == Art::Erfassen;
     int r = 0;
-    kopf->addWidget(beschriftung(QStringLiteral("Ärztliche Fachrichtung"), Edit[1], GroupBox2), r, 0);
-    kopf->addWidget(Edit[1], r++, 1);
-    kopf->addWidget(beschriftung(QStringLiteral("Behandelnder Arzt"), Edit[2], GroupBox2), r, 0);
-    kopf->addWidget(Edit[2], r++, 1);
-    kopf->addWidget(beschriftung(QStringLiteral("Patient"), Edit[3], GroupBox2), r, 0);
-    kopf->addWidget(Edit[3], r++, 1);
+    auto zeile = [&](const QString& text, QWidget* feld, QLayout* inhalt = nullptr) {
+        kopf->addWidget(beschriftung(text, feld, GroupBox2), r, 0);
+        if (inhalt) kopf->addLayout(inhalt, r++, 1);
+        else kopf->addWidget(feld, r++, 1);
+    };
+    zeile(QStringLiteral("Ärztliche Fachrichtung"), Edit[1]);
+    zeile(QStringLiteral("Behandelnder Arzt"), Edit[2]);
+    zeile(QStringLiteral("Patient"), Edit[3]);
     CurrencyEdit1->setFixedWidth(120);
-    kopf->addWidget(beschriftung(QStringLiteral("Preis"), CurrencyEdit1, GroupBox2), r, 0);
-    kopf->addLayout(zeile_mit({CurrencyEdit1, waehrung}), r++, 1);
+    zeile(QStringLiteral("Preis"), CurrencyEdit1, zeile_mit({CurrencyEdit1, waehrung}));
     DateEdit1->setFixedWidth(120);
-    kopf->addWidget(beschriftung(erf ? QStringLiteral("Datum ") : QStringLiteral("Datum der Behandlung "), DateEdit1,
-                                 GroupBox2),
-                    r, 0);
-    kopf->addLayout(zeile_mit({DateEdit1, datum_leeren}), r++, 1);
-    kopf->addWidget(new QLabel(QStringLiteral("Datensatz Kennung"), GroupBox2), r, 0);
-    kopf->addWidget(kennung_zeile, r++, 1);
-    kopf->setColumnStretch(1, 1);
+    zeile(erf ? QStringLiteral("Datum ") : QStringLiteral("Datum der Behandlung "), DateEdit1,
+          zeile_mit({DateEdit1, datum_leeren}));
+    zeile(QStringLiteral("Datensatz Kennung"), kennung_zeile);
+    return kopf;
+}
 
+QGroupBox* TMediFormular::platz_bauen(QWidget* slot_extra) {
     GroupBox3 = new QGroupBox(QStringLiteral("Medikamente"), GroupBox2);
     GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
-    auto* slot = new QGridLayout(GroupBox3);
-    slot->setHorizontalSpacing(8);
-    slot->setVerticalSpacing(4);
-    const QString texte[] = {erf ? QStringLiteral("Diagnose") : QStringLiteral("Beschwerden"),
+    auto* slot = raster();
+    GroupBox3->setLayout(slot);
+    const QString texte[] = {art_ == Art::Erfassen ? QStringLiteral("Diagnose") : QStringLiteral("Beschwerden"),
                              QStringLiteral("Medikament"),
                              QStringLiteral("Anwenden am"),
                              QStringLiteral("Anwendungsart"),
@@ -293,11 +326,10 @@ void TMediFormular::aufbauen(QWidget* kennung_zeile, QWidget* slot_extra, QWidge
     platz_zeile->addStretch(1);
     slot->addLayout(platz_zeile, s++, 0, 1, 2);
     slot->addWidget(slot_extra, s++, 0, 1, 2);
-    slot->setColumnStretch(1, 1);
-    gruppe->addWidget(GroupBox3);
-    gruppe->addStretch(1);
-    links->addWidget(GroupBox2, 1);
+    return GroupBox3;
+}
 
+QGroupBox* TMediFormular::bemerkung_bauen() {
     GroupBox4 = new QGroupBox(QStringLiteral("Bemerkung"), Panel1);
     GroupBox4->setObjectName(QStringLiteral("GroupBox4"));
     auto* bem = new QVBoxLayout(GroupBox4);
@@ -310,11 +342,11 @@ void TMediFormular::aufbauen(QWidget* kennung_zeile, QWidget* slot_extra, QWidge
     bk->addWidget(zurueck);
     bk->addStretch(1);
     bem->addWidget(bem_knopf);
-    links->addWidget(GroupBox4, 1);
     GroupBox4->hide();
+    return GroupBox4;
+}
 
-    auto* rechts = new QVBoxLayout;
-    spalten->addLayout(rechts, 2);
+QGroupBox* TMediFormular::listen_bauen() {
     GroupBox1 = new QGroupBox(QStringLiteral("Fachrichtung"), Panel1);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     auto* listen = new QVBoxLayout(GroupBox1);
@@ -322,17 +354,7 @@ void TMediFormular::aufbauen(QWidget* kennung_zeile, QWidget* slot_extra, QWidge
         listen->addWidget(ListBox[n]);
         if (n > 1) ListBox[n]->hide();
     }
-    rechts->addWidget(GroupBox1, 1);
-    if (unter_listen) rechts->addWidget(unter_listen);
-    haupt->addWidget(Panel1, 1);
-
-    Panel2 = new QFrame(this);
-    Panel2->setObjectName(QStringLiteral("Panel2"));
-    Panel2->setProperty(kFarbrolle, QString::fromLatin1(kRolleKnopfleiste));
-    Panel2->setAutoFillBackground(true);
-    new QHBoxLayout(Panel2);
-    Panel2->layout()->setContentsMargins(8, 8, 8, 8);
-    haupt->addWidget(Panel2);
+    return GroupBox1;
 }
 
 const char* TMediFormular::listen_fenster() const { return art_ == Art::Erfassen ? kMedikaErf : kMedikaAend; }

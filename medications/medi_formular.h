@@ -18,6 +18,7 @@
 
 class QCheckBox;
 class QFrame;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -126,6 +127,11 @@ protected:
     // Places the window's own controls: the header rows after the date, the slot group's
     // extra row, the bottom bar, the area below the pick lists.
     void aufbauen(QWidget* kennung_zeile, QWidget* slot_extra, QWidget* unter_listen);
+    // The parts aufbauen places.
+    QGridLayout* kopf_bauen(QWidget* kennung_zeile);
+    QGroupBox* platz_bauen(QWidget* slot_extra);
+    QGroupBox* bemerkung_bauen();
+    QGroupBox* listen_bauen();
     // The texts of the header fields.
     Medikamentkopf kopf_lesen(const QString& kennung_text) const;
     void kopf_leeren();
