@@ -47,7 +47,7 @@ bool medikamente_aus_fenster(const Medikamentenaufruf& a) {
         medi_haupt_zuruecktreten();
         Tmedika_aend* f = Tmedika_aend::instanz();
         f->vorbereiten();
-        f->zentrieren();
+        f->platzieren();
         medi_satz_nr = a.satz_nr;
         ohne_warten_zeigen(f);
         f->ausgeben();
@@ -90,7 +90,7 @@ void Medikamenteerfassen1Click(bool aus_fenster) {
     med_lesen();
     Tmedika_erf* f = Tmedika_erf::instanz();
     f->vorbereiten();
-    f->zentrieren();
+    f->platzieren();
     ohne_warten_zeigen(f);
     f->Edit[1]->setFocus();
     f->EditClick(1);

@@ -16,6 +16,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cstring>
@@ -355,6 +356,15 @@ QGroupBox* TMediFormular::listen_bauen() {
         if (n > 1) ListBox[n]->hide();
     }
     return GroupBox1;
+}
+
+void TMediFormular::platzieren() {
+    zentrieren();
+    const QScreen* bildschirm = QGuiApplication::primaryScreen();
+    if (!bildschirm) return;
+    const QRect frei = bildschirm->availableGeometry();
+    const QRect rahmen = frameGeometry();
+    if (rahmen.bottom() > frei.bottom()) move(x(), std::max(frei.top(), y() - (rahmen.bottom() - frei.bottom())));
 }
 
 const char* TMediFormular::listen_fenster() const { return art_ == Art::Erfassen ? kMedikaErf : kMedikaAend; }

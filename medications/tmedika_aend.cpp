@@ -144,7 +144,7 @@ Tmedika_aend::Tmedika_aend(QWidget* parent)
         setTabOrder(vorher, w);
         vorher = w;
     }
-    resize(1040, 740);
+    resize(1040, 680);
 }
 
 void Tmedika_aend::vorbereiten() {

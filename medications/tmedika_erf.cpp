@@ -95,7 +95,7 @@ Tmedika_erf::Tmedika_erf(QWidget* parent)
         setTabOrder(vorher, w);
         vorher = w;
     }
-    resize(980, 720);
+    resize(980, 660);
 }
 
 Tmedika_erf::~Tmedika_erf() = default;
