@@ -29,8 +29,10 @@ namespace {
 // The home-pharmacy link: its medications join the pick lists when its flag is 1.
 void hausapotheke_lesen() {
     haus_lesen();
-    if (haus_satz.anzeigen == 1) Dir_hausapo();
-    else haus_satz.anzeigen = 0;
+    if (haus_satz.anzeigen == 1)
+        Dir_hausapo();
+    else
+        haus_satz.anzeigen = 0;
     // The record only remembers the flag; a failed write leaves the lists as they are read.
     [[maybe_unused]] const bool geschrieben = haus_speichern();
 }

@@ -42,10 +42,18 @@
 Medikamentplatz platz_lesen(const TMedi_satz& s, int i) {
     if (i < 1 || i > TMedi_satz::kPlaetze) return {};
     const int k = i - 1;
-    return {s.beschwerden[k].get(), s.medikament[k].get(),  s.anwenden_am[k].get(),
-            s.anwendungsart[k].get(), s.dosierung[k].get(), s.wirksamkeit[k].get(),
-            s.nebenwirkungen[k].get(), s.wirkstoff[k].get(), s.inhalt[k].get(),
-            s.pzn_nummer[k].get(),   s.verschreibungspflichtig[k].get(), s.haltbar_bis[k].get()};
+    return {s.beschwerden[k].get(),
+            s.medikament[k].get(),
+            s.anwenden_am[k].get(),
+            s.anwendungsart[k].get(),
+            s.dosierung[k].get(),
+            s.wirksamkeit[k].get(),
+            s.nebenwirkungen[k].get(),
+            s.wirkstoff[k].get(),
+            s.inhalt[k].get(),
+            s.pzn_nummer[k].get(),
+            s.verschreibungspflichtig[k].get(),
+            s.haltbar_bis[k].get()};
 }
 
 void platz_schreiben(TMedi_satz& s, int i, const Medikamentplatz& p) {
@@ -277,8 +285,10 @@ QGridLayout* TMediFormular::kopf_bauen(QWidget* kennung_zeile) {
     int r = 0;
     auto zeile = [&](const QString& text, QWidget* feld, QLayout* inhalt = nullptr) {
         kopf->addWidget(beschriftung(text, feld, GroupBox2), r, 0);
-        if (inhalt) kopf->addLayout(inhalt, r++, 1);
-        else kopf->addWidget(feld, r++, 1);
+        if (inhalt)
+            kopf->addLayout(inhalt, r++, 1);
+        else
+            kopf->addWidget(feld, r++, 1);
     };
     zeile(QStringLiteral("Ärztliche Fachrichtung"), Edit[1]);
     zeile(QStringLiteral("Behandelnder Arzt"), Edit[2]);
@@ -391,9 +401,17 @@ void TMediFormular::dsAnzeigen() {
     const Medikamentplatz p = platz_lesen(arbeitssatz(), medikament_nr_);
     const bool vorher = anzeigen_;
     anzeigen_ = true;
-    const QString texte[] = {p.beschwerden, p.medikament, p.anwenden_am, p.anwendungsart,
-                             p.dosierung,   p.wirksamkeit, p.nebenwirkungen, p.wirkstoff,
-                             p.inhalt,      p.pzn_nummer, p.verschreibungspflichtig};
+    const QString texte[] = {p.beschwerden,
+                             p.medikament,
+                             p.anwenden_am,
+                             p.anwendungsart,
+                             p.dosierung,
+                             p.wirksamkeit,
+                             p.nebenwirkungen,
+                             p.wirkstoff,
+                             p.inhalt,
+                             p.pzn_nummer,
+                             p.verschreibungspflichtig};
     for (int i = 0; i < 11; ++i) {
         QLineEdit* f = kSlotTexte[i] ? Edit[static_cast<std::size_t>(kSlotTexte[i])] : anwendungsart_feld();
         if (f->text() != texte[i]) f->setText(texte[i]);
@@ -406,11 +424,15 @@ void TMediFormular::dsAnzeigen() {
 void TMediFormular::blaettern(int wohin) {
     dsSpeichern();
     switch (wohin) {
-    case 1: medikament_nr_ = 1; break;
-    case 2: if (medikament_nr_ > 1) --medikament_nr_; break;
-    case 3: if (medikament_nr_ < kPlaetze) ++medikament_nr_; break;
-    case 4: medikament_nr_ = kPlaetze; break;
-    default: break;
+        case 1: medikament_nr_ = 1; break;
+        case 2:
+            if (medikament_nr_ > 1) --medikament_nr_;
+            break;
+        case 3:
+            if (medikament_nr_ < kPlaetze) ++medikament_nr_;
+            break;
+        case 4: medikament_nr_ = kPlaetze; break;
+        default: break;
     }
     dsAnzeigen();
     if (wohin == 3) {
@@ -421,21 +443,21 @@ void TMediFormular::blaettern(int wohin) {
 
 QString TMediFormular::listen_titel(int n) const {
     switch (n) {
-    case 1: return besuch_slot(2, "Ärztliche Fachrichtung");
-    case 2: return besuch_slot(3, "Behandelnder Arzt");
-    case 3: return QStringLiteral("Patient");
-    case 4: return besuch_slot(4, "Diagnose");
-    case 5: return QStringLiteral("Medikament");
-    case 6: return QStringLiteral("Anwenden am");
-    case 7: return QStringLiteral("Dosierung");
-    case 8: return QStringLiteral("Wirksamkeit");
-    case 9: return QStringLiteral("Nebenwirkungen");
-    case 10: return QStringLiteral("Wirkstoff");
-    case 11: return QStringLiteral("Inhalt");
-    case 12: return QStringLiteral("PZN-Nummer");
-    case 13: return QStringLiteral("Verschreibungspflichtig ?");
-    case 14: return QStringLiteral("Anwendungsart");
-    default: return {};
+        case 1: return besuch_slot(2, "Ärztliche Fachrichtung");
+        case 2: return besuch_slot(3, "Behandelnder Arzt");
+        case 3: return QStringLiteral("Patient");
+        case 4: return besuch_slot(4, "Diagnose");
+        case 5: return QStringLiteral("Medikament");
+        case 6: return QStringLiteral("Anwenden am");
+        case 7: return QStringLiteral("Dosierung");
+        case 8: return QStringLiteral("Wirksamkeit");
+        case 9: return QStringLiteral("Nebenwirkungen");
+        case 10: return QStringLiteral("Wirkstoff");
+        case 11: return QStringLiteral("Inhalt");
+        case 12: return QStringLiteral("PZN-Nummer");
+        case 13: return QStringLiteral("Verschreibungspflichtig ?");
+        case 14: return QStringLiteral("Anwendungsart");
+        default: return {};
     }
 }
 
@@ -458,7 +480,8 @@ void TMediFormular::listen_laden() {
         ListBox[n]->clear();
         QStringList e = auswahl::eintraege(medi_liste(listen_fenster(), n));
         // Every list but the kinds of use is alphabetical.
-        if (n != 14) std::stable_sort(e.begin(), e.end(), [](const QString& a, const QString& b) {
+        if (n != 14)
+            std::stable_sort(e.begin(), e.end(), [](const QString& a, const QString& b) {
                 return QString::compare(a, b, Qt::CaseInsensitive) < 0;
             });
         ListBox[n]->addItems(e);
@@ -503,23 +526,23 @@ void TMediFormular::ListBoxClick(int n, QListWidgetItem* eintrag) {
     };
     Weiter w{nullptr, n, {}};
     switch (n) {
-    case 1: w = {Edit[2], 2, besuch_slot(3, "Behandelnder Arzt")}; break;
-    case 2: w = {Edit[3], 3, QStringLiteral("Patient")}; break;
-    case 3: w = {Edit[4], 4, QStringLiteral("Beschwerden")}; break;
-    case 4: w = {Edit[5], 5, QStringLiteral("Medikament")}; break;
-    case 5: w = {Edit[6], 6, QStringLiteral("Anwenden am")}; break;
-    case 6: w = {anwendungsart_feld(), 14, QStringLiteral("Anwendungsart")}; break;
-    case 14: w = {Edit[7], 7, QStringLiteral("Dosierung")}; break;
-    case 7: w = {Edit[8], 8, QStringLiteral("Wirksamkeit")}; break;
-    case 8:
-        w = {Edit[9], 9, art_ == Art::Aendern ? QStringLiteral("Nebenwirkung") : QStringLiteral("Nebenwirkungen")};
-        break;
-    case 9: w = {Edit[10], 10, QStringLiteral("Wirkstoff")}; break;
-    case 10: w = {Edit[11], 11, QStringLiteral("Inhalt")}; break;
-    case 11: w = {Edit[12], 12, QStringLiteral("PZN-Nummer")}; break;
-    case 12: w = {Edit[13], 13, QStringLiteral("Verschreibungspflichtig")}; break;
-    case 13: w = {DateEdit2, 13, listen_titel(13)}; break;
-    default: break;
+        case 1: w = {Edit[2], 2, besuch_slot(3, "Behandelnder Arzt")}; break;
+        case 2: w = {Edit[3], 3, QStringLiteral("Patient")}; break;
+        case 3: w = {Edit[4], 4, QStringLiteral("Beschwerden")}; break;
+        case 4: w = {Edit[5], 5, QStringLiteral("Medikament")}; break;
+        case 5: w = {Edit[6], 6, QStringLiteral("Anwenden am")}; break;
+        case 6: w = {anwendungsart_feld(), 14, QStringLiteral("Anwendungsart")}; break;
+        case 14: w = {Edit[7], 7, QStringLiteral("Dosierung")}; break;
+        case 7: w = {Edit[8], 8, QStringLiteral("Wirksamkeit")}; break;
+        case 8:
+            w = {Edit[9], 9, art_ == Art::Aendern ? QStringLiteral("Nebenwirkung") : QStringLiteral("Nebenwirkungen")};
+            break;
+        case 9: w = {Edit[10], 10, QStringLiteral("Wirkstoff")}; break;
+        case 10: w = {Edit[11], 11, QStringLiteral("Inhalt")}; break;
+        case 11: w = {Edit[12], 12, QStringLiteral("PZN-Nummer")}; break;
+        case 12: w = {Edit[13], 13, QStringLiteral("Verschreibungspflichtig")}; break;
+        case 13: w = {DateEdit2, 13, listen_titel(13)}; break;
+        default: break;
     }
     if (w.ziel) fokus_setzen(w.ziel);
     liste_zeigen(w.liste);
@@ -583,8 +606,10 @@ void TMediFormular::reject() {
 
 void TMediFormular::nach_schliessen() {
     if (geschlossen_) geschlossen_();
-    if (aufruf_aus_editor == 0) medi_haupt_zurueckkehren();
-    else fenster_offen = 1;
+    if (aufruf_aus_editor == 0)
+        medi_haupt_zurueckkehren();
+    else
+        fenster_offen = 1;
     eigenstaendig_machen(this);
     hide();
 }
@@ -612,41 +637,44 @@ bool TMediFormular::eventFilter(QObject* o, QEvent* e) {
     // The field's pick list: list n for Edit n, list 14 for the kind of use.
     const int liste = nr == anwendungsart_nr_ ? 14 : (nr >= 1 && nr <= 13 ? nr : 0);
     switch (e->type()) {
-    case QEvent::FocusIn: {
-        const auto grund = static_cast<QFocusEvent*>(e)->reason();
-        if (fokus_halten_ || !liste) break;
-        if (grund == Qt::TabFocusReason || grund == Qt::BacktabFocusReason || grund == Qt::OtherFocusReason ||
-            grund == Qt::ShortcutFocusReason) {
-            if (art_ == Art::Aendern && liste == kWirkstoffListe) liste_zeigen(liste);  // no check here
-            else feld_betreten(liste);
+        case QEvent::FocusIn: {
+            const auto grund = static_cast<QFocusEvent*>(e)->reason();
+            if (fokus_halten_ || !liste) break;
+            if (grund == Qt::TabFocusReason || grund == Qt::BacktabFocusReason || grund == Qt::OtherFocusReason ||
+                grund == Qt::ShortcutFocusReason) {
+                if (art_ == Art::Aendern && liste == kWirkstoffListe)
+                    liste_zeigen(liste);  // no check here
+                else
+                    feld_betreten(liste);
+            }
+            break;
         }
-        break;
-    }
-    case QEvent::MouseButtonPress:
-        if (liste) {
-            if (art_ == Art::Aendern && liste == kWirkstoffListe) liste_zeigen(liste);
-            else EditClick(liste);
-        } else if (o == DateEdit1 || o == DateEdit2) {
-            if (art_ == Art::Erfassen) bemerkung_offen_ = false;
+        case QEvent::MouseButtonPress:
+            if (liste) {
+                if (art_ == Art::Aendern && liste == kWirkstoffListe)
+                    liste_zeigen(liste);
+                else
+                    EditClick(liste);
+            } else if (o == DateEdit1 || o == DateEdit2) {
+                if (art_ == Art::Erfassen) bemerkung_offen_ = false;
+            }
+            break;
+        case QEvent::KeyPress: {
+            auto* k = static_cast<QKeyEvent*>(e);
+            if (o == Edit[4] && k->key() == Qt::Key_Down && k->modifiers() == Qt::NoModifier && DateEdit1->leer())
+                DateEdit1->setText(datum_text_aus(QDate::currentDate()));
+            if (!nr || k->key() == Qt::Key_Backspace) break;
+            const QString t = k->text();
+            if (t.isEmpty() || t.at(0).category() == QChar::Other_Control) break;
+            const int grenze = zeichen_grenze(nr);
+            auto* feld = static_cast<QLineEdit*>(o);
+            if (grenze > 0 && feld->text().size() - feld->selectedText().size() + t.size() > grenze) {
+                meldung(medi_zeichen_text(grenze), MeldungArt::Information);
+                return true;
+            }
+            break;
         }
-        break;
-    case QEvent::KeyPress: {
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (o == Edit[4] && k->key() == Qt::Key_Down && k->modifiers() == Qt::NoModifier && DateEdit1->leer())
-            DateEdit1->setText(datum_text_aus(QDate::currentDate()));
-        if (!nr || k->key() == Qt::Key_Backspace) break;
-        const QString t = k->text();
-        if (t.isEmpty() || t.at(0).category() == QChar::Other_Control) break;
-        const int grenze = zeichen_grenze(nr);
-        auto* feld = static_cast<QLineEdit*>(o);
-        if (grenze > 0 && feld->text().size() - feld->selectedText().size() + t.size() > grenze) {
-            meldung(medi_zeichen_text(grenze), MeldungArt::Information);
-            return true;
-        }
-        break;
-    }
-    default:
-        break;
+        default: break;
     }
     return TFenster::eventFilter(o, e);
 }

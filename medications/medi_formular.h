@@ -32,8 +32,8 @@ class TWaehrungEdit;
 
 // The fields of one medication slot as the windows show them.
 struct Medikamentplatz {
-    QString beschwerden, medikament, anwenden_am, anwendungsart, dosierung, wirksamkeit, nebenwirkungen,
-        wirkstoff, inhalt, pzn_nummer, verschreibungspflichtig, haltbar_bis;
+    QString beschwerden, medikament, anwenden_am, anwendungsart, dosierung, wirksamkeit, nebenwirkungen, wirkstoff,
+        inhalt, pzn_nummer, verschreibungspflichtig, haltbar_bis;
 };
 // Slot i (1..50) of a record; storing cuts the texts to the record's fields. An i outside
 // gives an empty slot and stores nothing.
@@ -98,25 +98,25 @@ public:
     // window has closed. Set by the openers from another window; the menu clears them.
     void opener_setzen(std::function<void()> gespeichert, std::function<void()> geschlossen);
 
-    std::array<QLineEdit*, 16> Edit{};             // Edit1 .. Edit15 at their numbers
+    std::array<QLineEdit*, 16> Edit{};                // Edit1 .. Edit15 at their numbers
     std::array<QListWidget*, kListen + 1> ListBox{};  // ListBox1 .. ListBox14
-    TDatumEdit* DateEdit1 = nullptr;  // date of the record
-    TDatumEdit* DateEdit2 = nullptr;  // Haltbar bis
+    TDatumEdit* DateEdit1 = nullptr;                  // date of the record
+    TDatumEdit* DateEdit2 = nullptr;                  // Haltbar bis
     TWaehrungEdit* CurrencyEdit1 = nullptr;
-    QLabel* Label13 = nullptr;        // slot number
-    QLabel* waehrung = nullptr;       // currency label beside the price (Label22 / Label17)
+    QLabel* Label13 = nullptr;   // slot number
+    QLabel* waehrung = nullptr;  // currency label beside the price (Label22 / Label17)
     QPlainTextEdit* Memo1 = nullptr;
     QFrame* Panel1 = nullptr;
     QFrame* Panel2 = nullptr;
-    QGroupBox* GroupBox1 = nullptr;   // pick lists
-    QGroupBox* GroupBox2 = nullptr;   // "Medikamente erfassen": header and slot group
-    QGroupBox* GroupBox3 = nullptr;   // "Medikamente": the shown slot
-    QGroupBox* GroupBox4 = nullptr;   // "Bemerkung"
-    QToolButton* datum_leeren = nullptr;  // beside the date
-    QToolButton* haltbar_leeren = nullptr;  // beside Haltbar bis, when the window has one
+    QGroupBox* GroupBox1 = nullptr;          // pick lists
+    QGroupBox* GroupBox2 = nullptr;          // "Medikamente erfassen": header and slot group
+    QGroupBox* GroupBox3 = nullptr;          // "Medikamente": the shown slot
+    QGroupBox* GroupBox4 = nullptr;          // "Bemerkung"
+    QToolButton* datum_leeren = nullptr;     // beside the date
+    QToolButton* haltbar_leeren = nullptr;   // beside Haltbar bis, when the window has one
     std::array<QPushButton*, 5> blaetter{};  // slot paging "<<", "<", ">", ">>" at 1..4
-    QPushButton* archiv = nullptr;    // hands the slot to the archive entry (not yet available)
-    QPushButton* zurueck = nullptr;   // "Zurück" of the remark
+    QPushButton* archiv = nullptr;           // hands the slot to the archive entry (not yet available)
+    QPushButton* zurueck = nullptr;          // "Zurück" of the remark
 
 public slots:
     void bemerkung_zeigen();  // "Bemerkung"
@@ -156,7 +156,7 @@ protected:
     bool anzeigen_ = false;      // dsAnzeigen runs: the fields' changes store nothing
     bool fokus_halten_ = false;  // a focus moved by the window shows no list by itself
     std::function<void()> gespeichert_, geschlossen_;
-    QElapsedTimer klick_zeit_;   // the last click on a pick-list entry
+    QElapsedTimer klick_zeit_;  // the last click on a pick-list entry
 
 private:
     void ListBoxClick(int n, QListWidgetItem* eintrag);

@@ -16,13 +16,17 @@ MedikamenteHaken& haken() {
 void medikamente_haken_setzen(MedikamenteHaken h) { haken() = std::move(h); }
 
 void medi_haupt_zuruecktreten() {
-    if (haken().zuruecktreten) haken().zuruecktreten();
-    else fenster_offen = 1;
+    if (haken().zuruecktreten)
+        haken().zuruecktreten();
+    else
+        fenster_offen = 1;
 }
 
 void medi_haupt_zurueckkehren() {
-    if (haken().zurueckkehren) haken().zurueckkehren();
-    else fenster_offen = 0;
+    if (haken().zurueckkehren)
+        haken().zurueckkehren();
+    else
+        fenster_offen = 0;
 }
 
 void medi_haupt_erneuern() {

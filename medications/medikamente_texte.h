@@ -49,14 +49,12 @@ inline QString medi_sortier_frage(const QString& buch) {
 
 // ---- PRISCUS windows ----
 
-inline const QString kPrisWirkstoffMarkieren =
-    QStringLiteral("  Bitte markieren  Sie zuerst einen Wirkstoff. \n ");
+inline const QString kPrisWirkstoffMarkieren = QStringLiteral("  Bitte markieren  Sie zuerst einen Wirkstoff. \n ");
 inline QString pris_loesch_frage(const QString& name) {
     return QStringLiteral("Wollen Sie diesen Wirkstoff \n              > ") + name + QStringLiteral(" <") + u'\n' +
            QStringLiteral("     wirklich löschen ??           ") + u'\n';
 }
-inline const QString kPrisSpeicherFehler =
-    QStringLiteral("\n  Der Wirkstoff konnte nicht gespeichert werden.  \n");
+inline const QString kPrisSpeicherFehler = QStringLiteral("\n  Der Wirkstoff konnte nicht gespeichert werden.  \n");
 inline const QString kPrisLoeschFehler =
     QStringLiteral("\n  Der Wirkstoff konnte nicht gelöscht werden.  \n  Die Datei bleibt unverändert.  \n");
 

@@ -30,8 +30,10 @@ std::optional<QStringList> priscus_zeilen() {
     QByteArray inhalt = f.readAll();
     if (f.error() != QFileDevice::NoError) return std::nullopt;
     QString text;
-    if (inhalt.startsWith("\xEF\xBB\xBF")) text = QString::fromUtf8(inhalt.constData() + 3, inhalt.size() - 3);
-    else text = cp1252::decode(inhalt.constData(), static_cast<std::size_t>(inhalt.size()));
+    if (inhalt.startsWith("\xEF\xBB\xBF"))
+        text = QString::fromUtf8(inhalt.constData() + 3, inhalt.size() - 3);
+    else
+        text = cp1252::decode(inhalt.constData(), static_cast<std::size_t>(inhalt.size()));
     QStringList zeilen = text.split(u'\n');
     // A final line break ends the last line; it starts no empty one.
     if (!zeilen.isEmpty() && zeilen.last().isEmpty()) zeilen.removeLast();

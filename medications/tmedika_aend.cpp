@@ -137,10 +137,10 @@ Tmedika_aend::Tmedika_aend(QWidget* parent)
     connect(SpeedButton3, &QToolButton::clicked, DateEdit2, &TDatumEdit::leeren);
 
     QWidget* vorher = Edit[1];
-    for (QWidget* w : std::initializer_list<QWidget*>{Edit[2], Edit[3], CurrencyEdit1, DateEdit1, Edit[4], Edit[5],
-                                                      Edit[6], Edit[15], Edit[7], Edit[8], Edit[9], Edit[10], Edit[11],
-                                                      Edit[12], Edit[13], DateEdit2, archiv, Button1, Button2,
-                                                      Button14, Button3, Button4}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{Edit[2],  Edit[3],  CurrencyEdit1, DateEdit1, Edit[4], Edit[5],
+                                                      Edit[6],  Edit[15], Edit[7],       Edit[8],   Edit[9], Edit[10],
+                                                      Edit[11], Edit[12], Edit[13],      DateEdit2, archiv,  Button1,
+                                                      Button2,  Button14, Button3,       Button4}) {
         setTabOrder(vorher, w);
         vorher = w;
     }
@@ -199,11 +199,15 @@ void Tmedika_aend::ausgeben() {
 
 void Tmedika_aend::navigieren(int wohin) {
     switch (wohin) {
-    case 1: medi_satz_nr = 1; break;
-    case 2: if (medi_satz_nr > 1) --medi_satz_nr; break;
-    case 3: if (medi_satz_nr < medi_satz_anzahl) ++medi_satz_nr; break;
-    case 4: medi_satz_nr = medi_satz_anzahl; break;
-    default: break;
+        case 1: medi_satz_nr = 1; break;
+        case 2:
+            if (medi_satz_nr > 1) --medi_satz_nr;
+            break;
+        case 3:
+            if (medi_satz_nr < medi_satz_anzahl) ++medi_satz_nr;
+            break;
+        case 4: medi_satz_nr = medi_satz_anzahl; break;
+        default: break;
     }
     ausgeben();
 }
@@ -239,8 +243,10 @@ bool Tmedika_aend::speichern() {
     if (gespeichert_) gespeichert_();
     schliessen_erlaubt_ = true;
     reject();
-    if (aufruf_aus_editor == 0) medi_haupt_erneuern();
-    else hauptfenster_aktualisieren();
+    if (aufruf_aus_editor == 0)
+        medi_haupt_erneuern();
+    else
+        hauptfenster_aktualisieren();
     return true;
 }
 
@@ -263,8 +269,10 @@ void Tmedika_aend::Button14Click() {
     // Back to the window it was opened from.
     schliessen_erlaubt_ = true;
     reject();
-    if (aufruf_aus_editor == 0) medi_haupt_erneuern();
-    else hauptfenster_aktualisieren();
+    if (aufruf_aus_editor == 0)
+        medi_haupt_erneuern();
+    else
+        hauptfenster_aktualisieren();
 }
 
 void Tmedika_aend::SpeedButton1Click() {
@@ -285,8 +293,10 @@ void Tmedika_aend::SpeedButton2Click() {
 
 void Tmedika_aend::Button3Click() {
     schliessen_erlaubt_ = true;
-    if (aufruf_aus_editor == 0) medi_haupt_erneuern();
-    else fenster_offen = 1;
+    if (aufruf_aus_editor == 0)
+        medi_haupt_erneuern();
+    else
+        fenster_offen = 1;
     reject();
 }
 

@@ -88,10 +88,10 @@ Tmedika_erf::Tmedika_erf(QWidget* parent)
 
     // Tab order: header, date, the slot group, then the price.
     QWidget* vorher = Edit[1];
-    for (QWidget* w : std::initializer_list<QWidget*>{Edit[2], Edit[3], DateEdit1, Edit[4], Edit[5], Edit[6], Edit[14],
-                                                      Edit[7], Edit[8], Edit[9], Edit[10], Edit[11], Edit[12], Edit[13],
-                                                      DateEdit2, CheckBox1, archiv, CurrencyEdit1, Button1, Button2,
-                                                      Button3, Button4}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{Edit[2],  Edit[3],  DateEdit1, Edit[4],   Edit[5],  Edit[6],
+                                                      Edit[14], Edit[7],  Edit[8],   Edit[9],   Edit[10], Edit[11],
+                                                      Edit[12], Edit[13], DateEdit2, CheckBox1, archiv,   CurrencyEdit1,
+                                                      Button1,  Button2,  Button3,   Button4}) {
         setTabOrder(vorher, w);
         vorher = w;
     }
@@ -171,7 +171,9 @@ void Tmedika_erf::Button1Click() {
 
 void Tmedika_erf::Button3Click() {
     schliessen_erlaubt_ = true;
-    if (aufruf_aus_editor == 0) medi_haupt_erneuern();
-    else fenster_offen = 1;
+    if (aufruf_aus_editor == 0)
+        medi_haupt_erneuern();
+    else
+        fenster_offen = 1;
     reject();
 }

@@ -27,7 +27,8 @@ TPris1::TPris1(QWidget* parent) : TFenster(parent) {
     spalte->setSpacing(3);
     pris_kopf_anlegen(inhalt, spalte);
     spalte->addSpacing(10);
-    spalte->addWidget(new QLabel(QStringLiteral("Das für Sie verschriebene Medikament kann gerade bei älteren"), inhalt));
+    spalte->addWidget(
+        new QLabel(QStringLiteral("Das für Sie verschriebene Medikament kann gerade bei älteren"), inhalt));
     spalte->addWidget(new QLabel(QStringLiteral("Menschen durch den enthaltenen Wirkstoff: "), inhalt));
     auto* zeile = new QHBoxLayout;
     zeile->addWidget(new QLabel(QStringLiteral("Wirkstoff:"), inhalt));

@@ -16,8 +16,8 @@ public:
 
     void wirkstoff_setzen(const QString& wirkstoff);
 
-    QFrame* Panel1 = nullptr;     // button bar
-    QLineEdit* Edit1 = nullptr;   // the ingredient, red
+    QFrame* Panel1 = nullptr;        // button bar
+    QLineEdit* Edit1 = nullptr;      // the ingredient, red
     QPushButton* Button1 = nullptr;  // "Beenden"
     QPushButton* Button2 = nullptr;  // "Bearbeiten"
     QPushButton* Button3 = nullptr;  // "Hilfe"

@@ -27,8 +27,9 @@ QPointer<TPris2>& zeiger() {
 void alphabetisch(QListWidget* liste) {
     QStringList t;
     for (int i = 0; i < liste->count(); ++i) t << liste->item(i)->text();
-    std::stable_sort(t.begin(), t.end(),
-                     [](const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
+    std::stable_sort(t.begin(), t.end(), [](const QString& a, const QString& b) {
+        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+    });
     liste->clear();
     liste->addItems(t);
 }
@@ -129,7 +130,8 @@ TPris2::TPris2(QWidget* parent) : TFenster(parent) {
     leiste->addStretch(1);
     haupt->addWidget(Panel2);
     int n = 0;
-    for (QPushButton* b : {Button1, Button2, Button3, Button4, Button5}) b->setObjectName(QStringLiteral("Button%1").arg(++n));
+    for (QPushButton* b : {Button1, Button2, Button3, Button4, Button5})
+        b->setObjectName(QStringLiteral("Button%1").arg(++n));
     Button5->setAutoDefault(false);
 
     connect(Button1, &QPushButton::clicked, this, &TPris2::Priscus_speichern);

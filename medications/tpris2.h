@@ -34,7 +34,7 @@ public:
     QFrame* Panel1 = nullptr;
     QFrame* Panel2 = nullptr;
     QLineEdit* Edit1 = nullptr;
-    QLabel* Label2 = nullptr;        // count
+    QLabel* Label2 = nullptr;  // count
     QListWidget* ListBox1 = nullptr;
     QPushButton* Button1 = nullptr;  // "Speichern"
     QPushButton* Button2 = nullptr;  // "Lesen"

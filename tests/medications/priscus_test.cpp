@@ -29,14 +29,14 @@ TEST_F(Priscus, ClickIntoWirkstoffWarnsOncePerMatchingLine) {
         QStringList warnungen;
     };
     const Fall faelle[] = {
-        {"amitriptylin", {"Amitriptylin"}},            // upper case on both sides
-        {" Amitriptylin", {}},                         // no trimming
-        {"Amitrip", {}},                               // whole lines only
-        {"doxepin", {"Doxepin", "Doxepin"}},           // listed twice: two windows
+        {"amitriptylin", {"Amitriptylin"}},   // upper case on both sides
+        {" Amitriptylin", {}},                // no trimming
+        {"Amitrip", {}},                      // whole lines only
+        {"doxepin", {"Doxepin", "Doxepin"}},  // listed twice: two windows
         {QString::fromUtf8("öl-wirkstoff"), {QString::fromUtf8("Öl-Wirkstoff")}},
         {QString::fromUtf8("MAßWIRKSTOFF"), {QString::fromUtf8("Maßwirkstoff")}},
-        {"MASSWIRKSTOFF", {}},                         // "ß" stays "ß"
-        {"", {}},                                      // a blank line never matches
+        {"MASSWIRKSTOFF", {}},  // "ß" stays "ß"
+        {"", {}},               // a blank line never matches
     };
     Tmedika_erf* f = erfassen();
     for (const Fall& fall : faelle) {
@@ -156,7 +156,8 @@ TEST_F(Priscus, OwnListStoresDeletesAndCompares) {
     liste->Edit1->setText(QStringLiteral("Diazepam"));
     liste->Button3->click();
     EXPECT_EQ(meldungen.letzter(),
-              QStringLiteral("Wollen Sie diesen Wirkstoff \n              > Diazepam <\n     wirklich löschen ??           \n"));
+              QStringLiteral(
+                  "Wollen Sie diesen Wirkstoff \n              > Diazepam <\n     wirklich löschen ??           \n"));
     EXPECT_EQ(eigene(), (QStringList{"Diazepam", "Doxepin", "amitriptylin"}));
 
     // Nothing marked: a hint, nothing deleted.
