@@ -139,6 +139,61 @@ TEST_F(Medikamente, PagingStopsAtBothEndsAndTheSecondRecordStartsEmpty) {
     EXPECT_EQ(m[0].kennung, 0);
 }
 
+TEST(Medikamentkopf, PriceIdAndRemarkRules) {
+    struct Fall {
+        QString preis, kennung;
+        bool gut;
+        double wert;
+    };
+    const Fall faelle[] = {
+        {"", "0", true, 0.0},        {"1.234,50", "3", true, 1234.5}, {" 12 ", " 7 ", true, 12.0},
+        {"12,3,4", "0", false, 0.0}, {"abc", "0", false, 0.0},        {"5", "", false, 0.0},
+        {"5", "3x", false, 0.0},     {"5", "-1", false, 0.0},
+    };
+    for (const Fall& f : faelle) {
+        Medikamentkopf k;
+        k.preis_text = f.preis;
+        k.kennung_text = f.kennung;
+        EXPECT_EQ(!kopf_pruefen(k).has_value(), f.gut) << f.preis.toStdString() << " / " << f.kennung.toStdString();
+        if (!f.gut) continue;
+        TMedi_satz s;
+        std::memset(&s, 0x55, sizeof s);
+        kopf_schreiben(s, k);
+        EXPECT_DOUBLE_EQ(s.preis, f.wert);
+    }
+    // A remark is cut to 5000 characters and always ends with a zero byte.
+    struct Bemerkung {
+        QString text;
+        QByteArray gespeichert;
+    };
+    const Bemerkung bemerkungen[] = {
+        {QString(5000, u'a'), QByteArray(5000, 'a')},
+        {QString(5001, u'b'), QByteArray(5000, 'b')},
+        {"x\ny", "x\r\ny"},
+        {"", ""},
+    };
+    for (const Bemerkung& b : bemerkungen) {
+        Medikamentkopf k;
+        k.kennung_text = "0";
+        k.bemerkung = b.text;
+        TMedi_satz s;
+        std::memset(&s, 0x55, sizeof s);
+        kopf_schreiben(s, k);
+        EXPECT_EQ(QByteArray(s.bemerkung, static_cast<int>(qstrnlen(s.bemerkung, sizeof s.bemerkung))), b.gespeichert);
+        EXPECT_EQ(s.bemerkung[5000], 0);
+        EXPECT_EQ(bemerkung_lesen(s), QString::fromLatin1(b.gespeichert).replace("\r\n", "\n"));
+    }
+}
+
+TEST_F(Medikamente, TickedCheckBoxClosesTheEntryAfterTheSave) {
+    Tmedika_erf* f = erfassen();
+    tippen(f->Edit[5], "Ibuprofen");
+    f->CheckBox1->setChecked(true);
+    f->Button1->click();
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_EQ(medikamente().size(), 1u);
+}
+
 TEST_F(Medikamente, RefusedPriceStoresNothingAndKeepsTheInput) {
     Tmedika_erf* f = erfassen();
     tippen(f->Edit[5], "Ibuprofen");
