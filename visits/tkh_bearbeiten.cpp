@@ -520,6 +520,8 @@ void Tkh_bearbeiten::listen_laden() {
 
 // What both faces prepare alike.
 void Tkh_bearbeiten::gemeinsam_vorbereiten() {
+    // A medication window may have held the editor back when it was last closed.
+    for (QWidget* w : std::initializer_list<QWidget*>{GroupBox1, GroupBox5, Panel2}) w->setEnabled(true);
     listen_laden();
     for (int n = 1; n <= 3; ++n) Edit[n]->clear();
     liste_zeigen(1);

@@ -383,10 +383,26 @@ TEST_F(Medikamente, RecordEditorButtonTurnsGreenWhenTheVisitGetsMedications) {
         EXPECT_EQ(a->Edit14->text(), "5");
         a->Button3->click();
         EXPECT_TRUE(e->Panel2->isEnabled());
-        e->Button[4]->click();
+
+        // Closed while the entry holds it back, the editor opens usable the next time.
+        knopf->click();
+        EXPECT_FALSE(e->Panel2->isEnabled());
+        e->reject();
     });
     kh_bearbeiten_oeffnen(1, false);
     ASSERT_TRUE(gezeigt);
+    bool wieder = false;
+    modal_bedienen([&](QDialog* d) {
+        if (auto* e = qobject_cast<Tkh_bearbeiten*>(d)) {
+            wieder = true;
+            EXPECT_TRUE(e->Panel2->isEnabled());
+            EXPECT_TRUE(e->GroupBox5->isEnabled());
+            e->reject();
+        }
+    });
+    kh_bearbeiten_oeffnen(1, false);
+    ASSERT_TRUE(wieder);
+    Tmedika_aend::instanz()->Button3->click();
     ASSERT_EQ(medikamente().size(), 1u);
     EXPECT_EQ(medikamente()[0].kennung, 5);
 }
