@@ -246,6 +246,39 @@ TEST_F(Aendern, ChangedDateMovesTheRecordBehindTheRecordsOfItsDate) {
     EXPECT_EQ(daten(medikamente()), (QStringList{"01.03.2024/B", "01.03.2024/A", "01.04.2024/C"}));
 }
 
+TEST_F(Aendern, ChangeEqualsRemovingAndStoringAgainInBothDirections) {
+    struct Fall {
+        int sortierung;
+        QString datum;
+        QStringList folge;
+    };
+    const Fall faelle[] = {
+        {1, "01.03.2024", {"01.03.2024/B", "01.03.2024/A", "01.04.2024/C"}},
+        {1, "01.05.2024", {"01.03.2024/B", "01.04.2024/C", "01.05.2024/A"}},
+        {2, "01.03.2024", {"01.04.2024/C", "01.03.2024/B", "01.03.2024/A"}},
+        {0, "01.01.2020", {"01.03.2024/B", "01.04.2024/C", "01.01.2020/A"}},  // no order: at the end
+    };
+    for (const Fall& f : faelle) {
+        stamm_satz.sortierung = f.sortierung;
+        const std::vector<TMedi_satz> alt =
+            f.sortierung == 2
+                ? std::vector{medi("01.04.2024", 3, "C"), medi("01.03.2024", 2, "B"), medi("01.02.2024", 1, "A")}
+                : std::vector{medi("01.02.2024", 1, "A"), medi("01.03.2024", 2, "B"), medi("01.04.2024", 3, "C")};
+        medi_schreiben(alt);
+        const int nr = f.sortierung == 2 ? 3 : 1;
+        TMedi_satz neu = alt[static_cast<std::size_t>(nr - 1)];
+        neu.datum.set(f.datum);
+        EXPECT_EQ(med_satz_aendern(nr, 1, neu), MedAenderung::Erledigt);
+        EXPECT_EQ(daten(medikamente()), f.folge) << f.sortierung << " " << f.datum.toStdString();
+        // The wrong link, or a position outside the file, changes nothing.
+        const QByteArray vorher = datei_lesen(QStringLiteral("Test.med"));
+        EXPECT_EQ(med_satz_aendern(1, 99, neu), MedAenderung::NichtVorhanden);
+        EXPECT_EQ(med_satz_entfernen(4, 1), MedAenderung::NichtVorhanden);
+        EXPECT_EQ(med_satz_entfernen(0, 1), MedAenderung::NichtVorhanden);
+        EXPECT_EQ(datei_lesen(QStringLiteral("Test.med")), vorher);
+    }
+}
+
 TEST_F(Aendern, RefusedSaveKeepsTheWindowTheInputAndTheFile) {
     medi_schreiben({medi("01.02.2024", 4, "A")});
     const QByteArray vorher = datei_lesen(QStringLiteral("Test.med"));
