@@ -15,6 +15,11 @@ namespace {
 
 class Medikamente : public MedikamenteTest {
 protected:
+    static QStringList daten(const std::vector<TMedi_satz>& m) {
+        QStringList r;
+        for (const TMedi_satz& s : m) r << s.datum.get() + u'/' + s.medikament[0].get();
+        return r;
+    }
     static void seiten(Tmedika_erf* f, int wie_oft) {
         for (int i = 0; i < wie_oft; ++i) f->blaetter[3]->click();
     }
@@ -224,11 +229,6 @@ protected:
         Tmedika_aend* f = Tmedika_aend::instanz();
         EXPECT_TRUE(f->isVisible());
         return f;
-    }
-    static QStringList daten(const std::vector<TMedi_satz>& m) {
-        QStringList r;
-        for (const TMedi_satz& s : m) r << s.datum.get() + u'/' + s.medikament[0].get();
-        return r;
     }
 };
 
@@ -462,6 +462,33 @@ TEST_F(Medikamente, OverAModalEditorTheEntryIsOneOfItsWindowsUntilItCloses) {
     EXPECT_TRUE(war_modal);
     EXPECT_EQ(eltern, Tkh_bearbeiten::instanz());
     EXPECT_EQ(Tmedika_erf::instanz()->parentWidget(), nullptr);
+}
+
+TEST_F(Medikamente, StayFaceOpensTheFirstLinkedRecordAndTheEditorStaysUsable) {
+    buch_schreiben({aufenthalt("01.03.2024", "Klinik Nord", 8)});
+    medi_schreiben({medi("01.01.2024", 2, "Fremd"), medi("02.03.2024", 8, "Erstes"), medi("03.03.2024", 8, "Zweites")});
+    bool gezeigt = false;
+    modal_bedienen([&](QDialog* d) {
+        auto* e = qobject_cast<Tkh_bearbeiten*>(d);
+        if (!e) return;
+        gezeigt = true;
+        EXPECT_EQ(e->ColorButton[10]->color(), QColor(0, 255, 0));
+        e->ColorButton[10]->click();
+        Tmedika_aend* a = Tmedika_aend::instanz();
+        ASSERT_TRUE(a->isVisible());
+        EXPECT_EQ(a->Edit[5]->text(), "Erstes");
+        EXPECT_EQ(a->Label20->text(), "2");
+        EXPECT_TRUE(e->Panel2->isEnabled());
+        // Deleting it returns to the editor, whose button still shows the second linked record.
+        meldungen.antworten.push_back(Antwort::Ja);
+        a->Button14->click();
+        EXPECT_FALSE(a->isVisible());
+        EXPECT_EQ(e->ColorButton[10]->color(), QColor(0, 255, 0));
+        e->reject();
+    });
+    kh_bearbeiten_oeffnen(1, true);
+    ASSERT_TRUE(gezeigt);
+    EXPECT_EQ(daten(medikamente()), (QStringList{"01.01.2024/Fremd", "03.03.2024/Zweites"}));
 }
 
 TEST_F(Medikamente, SortCommandAsksAndKeepsUndatedRecords) {
