@@ -49,7 +49,7 @@ bool medikamente_aus_fenster(const Medikamentenaufruf& a) {
         medi_haupt_zuruecktreten();
         Tmedika_aend* f = Tmedika_aend::instanz();
         f->vorbereiten();
-        f->platzieren();
+        f->zentrieren();
         medi_satz_nr = a.satz_nr;
         ohne_warten_zeigen(f);
         f->ausgeben();
@@ -92,7 +92,7 @@ void Medikamenteerfassen1Click(bool aus_fenster) {
     med_lesen();
     Tmedika_erf* f = Tmedika_erf::instanz();
     f->vorbereiten();
-    f->platzieren();
+    f->zentrieren();
     ohne_warten_zeigen(f);
     f->Edit[1]->setFocus();
     f->EditClick(1);

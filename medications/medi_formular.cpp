@@ -16,7 +16,6 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cstring>
@@ -30,6 +29,7 @@
 #include "platform/gui/anordnung.h"
 #include "platform/gui/tdatumedit.h"
 #include "platform/gui/twaehrungedit.h"
+#include "platform/gui/zeichengrenze.h"
 #include "platform/meldung.h"
 #include "platform/modal.h"
 #include "platform/short_string.h"
@@ -144,6 +144,9 @@ TMediFormular::TMediFormular(Art art, const char* name, QWidget* parent)
         Edit[static_cast<std::size_t>(n)]->setObjectName(QStringLiteral("Edit%1").arg(n));
         Edit[static_cast<std::size_t>(n)]->installEventFilter(this);
     }
+    for (int n = 1; n <= 15; ++n)
+        if (Edit[static_cast<std::size_t>(n)] && zeichen_grenze(n) > 0)
+            zeichen_grenze_setzen(Edit[static_cast<std::size_t>(n)], zeichen_grenze(n));
     waehrung = new QLabel(this);
     for (int n = 1; n <= kListen; ++n) {
         ListBox[n] = new QListWidget(this);
@@ -366,15 +369,6 @@ QGroupBox* TMediFormular::listen_bauen() {
         if (n > 1) ListBox[n]->hide();
     }
     return GroupBox1;
-}
-
-void TMediFormular::platzieren() {
-    zentrieren();
-    const QScreen* bildschirm = QGuiApplication::primaryScreen();
-    if (!bildschirm) return;
-    const QRect frei = bildschirm->availableGeometry();
-    const QRect rahmen = frameGeometry();
-    if (rahmen.bottom() > frei.bottom()) move(x(), std::max(frei.top(), y() - (rahmen.bottom() - frei.bottom())));
 }
 
 const char* TMediFormular::listen_fenster() const { return art_ == Art::Erfassen ? kMedikaErf : kMedikaAend; }
@@ -663,15 +657,6 @@ bool TMediFormular::eventFilter(QObject* o, QEvent* e) {
             auto* k = static_cast<QKeyEvent*>(e);
             if (o == Edit[4] && k->key() == Qt::Key_Down && k->modifiers() == Qt::NoModifier && DateEdit1->leer())
                 DateEdit1->setText(datum_text_aus(QDate::currentDate()));
-            if (!nr || k->key() == Qt::Key_Backspace) break;
-            const QString t = k->text();
-            if (t.isEmpty() || t.at(0).category() == QChar::Other_Control) break;
-            const int grenze = zeichen_grenze(nr);
-            auto* feld = static_cast<QLineEdit*>(o);
-            if (grenze > 0 && feld->text().size() - feld->selectedText().size() + t.size() > grenze) {
-                meldung(medi_zeichen_text(grenze), MeldungArt::Information);
-                return true;
-            }
             break;
         }
         default: break;

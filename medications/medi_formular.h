@@ -85,10 +85,6 @@ public:
     // The PRISCUS check on the current text of the Wirkstoff field (Edit10).
     void Priscus_pruefen();
 
-    // Centres the window 40 pixels below the screen's centre, moved up where it would reach
-    // below the screen's free area.
-    void platzieren();
-
     // Close query: false keeps the window open ("Beenden" and a save allow it).
     void schliessen_erlauben(bool ja) { schliessen_erlaubt_ = ja; }
     bool schliessen_erlaubt() const { return schliessen_erlaubt_; }

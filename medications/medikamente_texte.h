@@ -13,10 +13,6 @@ inline constexpr const char* kMedikaAend = "Tmedika_aend";
 // List of the active ingredients (field Wirkstoff, Edit10).
 inline constexpr int kWirkstoffListe = 10;
 
-inline QString medi_zeichen_text(int grenze) {
-    return QStringLiteral("\n  Es sind nur %1 Zeichen möglich.  \n").arg(grenze);
-}
-
 inline const QString kMediKeinMedikament = QStringLiteral(
     "  Da in diesem Datensatz kein Medikament     \n              mehr vorhanden ist,            \n"
     "    löschen Sie bitte diesen Datensatz.      \n");

@@ -253,7 +253,7 @@ bool Tmedika_aend::speichern() {
 void Tmedika_aend::Button1Click() { speichern(); }
 
 void Tmedika_aend::Button14Click() {
-    if (frage(kMediSatzLoeschen, MeldungArt::Warnung, Knoepfe::JaNein) != Antwort::Ja) return;
+    if (frage(kMediSatzLoeschen, MeldungArt::Warnung, Knoepfe::JaNein, Vorgabe::Nein) != Antwort::Ja) return;
     if (!gelesene_kennung_) {
         meldung(kMediNichtMehrDa, MeldungArt::Information);
         return;

@@ -174,7 +174,7 @@ void TPris2::Button3Click() {
         return;
     }
     const int nr = eigenen_wirkstoff_finden(name);
-    if (nr > 0 && frage(pris_loesch_frage(name), MeldungArt::Warnung, Knoepfe::JaNein) == Antwort::Ja &&
+    if (nr > 0 && frage(pris_loesch_frage(name), MeldungArt::Warnung, Knoepfe::JaNein, Vorgabe::Nein) == Antwort::Ja &&
         !eigenen_wirkstoff_entfernen(nr, name))
         meldung(kPrisLoeschFehler, MeldungArt::Fehler);
     Edit1->clear();

@@ -348,6 +348,7 @@ TEST_F(Aendern, DeleteAsksAndRemovesOnlyThatRecord) {
     Tmedika_aend* f = aendern(1);
     f->Button14->click();  // No
     EXPECT_EQ(meldungen.letzter(), "Wollen Sie diesen Datensatz wirklich löschen ??");
+    EXPECT_EQ(meldungen.gezeigt.back().vorgabe, Vorgabe::Nein);
     EXPECT_EQ(medikamente().size(), 2u);
     meldungen.antworten.push_back(Antwort::Ja);
     f->Button14->click();

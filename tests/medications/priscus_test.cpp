@@ -158,6 +158,7 @@ TEST_F(Priscus, OwnListStoresDeletesAndCompares) {
     EXPECT_EQ(meldungen.letzter(),
               QStringLiteral(
                   "Wollen Sie diesen Wirkstoff \n              > Diazepam <\n     wirklich löschen ??           \n"));
+    EXPECT_EQ(meldungen.gezeigt.back().vorgabe, Vorgabe::Nein);
     EXPECT_EQ(eigene(), (QStringList{"Diazepam", "Doxepin", "amitriptylin"}));
 
     // Nothing marked: a hint, nothing deleted.
