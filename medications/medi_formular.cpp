@@ -147,6 +147,7 @@ TMediFormular::TMediFormular(Art art, const char* name, QWidget* parent)
     for (int n = 1; n <= 15; ++n)
         if (Edit[static_cast<std::size_t>(n)] && zeichen_grenze(n) > 0)
             zeichen_grenze_setzen(Edit[static_cast<std::size_t>(n)], zeichen_grenze(n));
+    erstes_feld_setzen(Edit[1]);  // Up there moves nowhere
     waehrung = new QLabel(this);
     for (int n = 1; n <= kListen; ++n) {
         ListBox[n] = new QListWidget(this);
