@@ -140,13 +140,12 @@ TMediFormular::TMediFormular(Art art, const char* name, QWidget* parent)
     for (int n = 1; n <= 15; ++n) {
         // The change window's Edit14 is its id field, built there; the entry has no Edit15.
         if ((n == 14 && art_ == Art::Aendern) || (n == 15 && art_ == Art::Erfassen)) continue;
-        Edit[static_cast<std::size_t>(n)] = new QLineEdit(this);
-        Edit[static_cast<std::size_t>(n)]->setObjectName(QStringLiteral("Edit%1").arg(n));
-        Edit[static_cast<std::size_t>(n)]->installEventFilter(this);
+        Edit[n] = new QLineEdit(this);
+        Edit[n]->setObjectName(QStringLiteral("Edit%1").arg(n));
+        Edit[n]->installEventFilter(this);
     }
     for (int n = 1; n <= 15; ++n)
-        if (Edit[static_cast<std::size_t>(n)] && zeichen_grenze(n) > 0)
-            zeichen_grenze_setzen(Edit[static_cast<std::size_t>(n)], zeichen_grenze(n));
+        if (Edit[n] && zeichen_grenze(n) > 0) zeichen_grenze_setzen(Edit[n], zeichen_grenze(n));
     erstes_feld_setzen(Edit[1]);  // Up there moves nowhere
     waehrung = new QLabel(this);
     for (int n = 1; n <= kListen; ++n) {
@@ -200,7 +199,7 @@ TMediFormular::TMediFormular(Art art, const char* name, QWidget* parent)
 
     // Each change of a slot field goes into the working record at once.
     for (int n : kSlotTexte) {
-        QLineEdit* f = n ? Edit[static_cast<std::size_t>(n)] : anwendungsart_feld();
+        QLineEdit* f = n ? Edit[n] : anwendungsart_feld();
         connect(f, &QLineEdit::textChanged, this, [this] {
             if (!anzeigen_) dsSpeichern();
         });
@@ -208,8 +207,7 @@ TMediFormular::TMediFormular(Art art, const char* name, QWidget* parent)
     connect(DateEdit2, &QLineEdit::textChanged, this, [this] {
         if (!anzeigen_) dsSpeichern();
     });
-    for (int n : {1, 2, 3, 4, 5})
-        connect(Edit[static_cast<std::size_t>(n)], &QLineEdit::textChanged, this, [this, n] { feld_geaendert(n); });
+    for (int n : {1, 2, 3, 4, 5}) connect(Edit[n], &QLineEdit::textChanged, this, [this, n] { feld_geaendert(n); });
     connect(DateEdit1, &QLineEdit::textChanged, this, [this] { feld_geaendert(0); });
     // The check while typing, when the book's setting asks for it.
     connect(Edit[10], &QLineEdit::textEdited, this, [this] {
@@ -325,7 +323,7 @@ QGroupBox* TMediFormular::platz_bauen(QWidget* slot_extra) {
     int s = 0;
     for (int i = 0; i < 11; ++i) {
         const int n = kSlotTexte[i];
-        QLineEdit* f = n ? Edit[static_cast<std::size_t>(n)] : anwendungsart_feld();
+        QLineEdit* f = n ? Edit[n] : anwendungsart_feld();
         slot->addWidget(beschriftung(texte[i], f, GroupBox3), s, 0);
         slot->addWidget(f, s++, 1);
     }
@@ -509,7 +507,7 @@ void TMediFormular::feld_geaendert(int n) {
 
 void TMediFormular::ListBoxClick(int n, QListWidgetItem* eintrag) {
     if (!eintrag) return;
-    QLineEdit* feld = n == 14 ? anwendungsart_feld() : Edit[static_cast<std::size_t>(n)];
+    QLineEdit* feld = n == 14 ? anwendungsart_feld() : Edit[n];
     if (art_ == Art::Aendern && (n == 10 || n == 11 || n == 12 || n == 13)) priscus_gewarnt = 0;
     if (art_ == Art::Erfassen && (n == 12 || n == 13 || n == 14)) priscus_gewarnt = 0;
     feld->setText(eintrag->text());
@@ -588,7 +586,7 @@ Medikamentkopf TMediFormular::kopf_lesen(const QString& kennung_text) const {
 }
 
 void TMediFormular::kopf_leeren() {
-    for (int n : {1, 2, 3}) Edit[static_cast<std::size_t>(n)]->clear();
+    for (int n : {1, 2, 3}) Edit[n]->clear();
     DateEdit1->leeren();
 }
 
@@ -611,7 +609,7 @@ void TMediFormular::nach_schliessen() {
 
 int TMediFormular::feld_nummer(const QObject* o) const {
     for (int n = 1; n <= 15; ++n)
-        if (Edit[static_cast<std::size_t>(n)] && o == Edit[static_cast<std::size_t>(n)]) return n;
+        if (Edit[n] && o == Edit[n]) return n;
     return 0;
 }
 

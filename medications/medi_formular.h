@@ -13,6 +13,7 @@
 #include <array>
 #include <functional>
 
+#include "platform/gui/nummernfeld.h"
 #include "platform/gui/tfenster.h"
 #include "storage/satz/medi_satz.h"
 
@@ -64,7 +65,7 @@ public:
 
     // Number of the window's kind-of-use field (14 or 15).
     int anwendungsart_nr() const { return anwendungsart_nr_; }
-    QLineEdit* anwendungsart_feld() const { return Edit[static_cast<std::size_t>(anwendungsart_nr_)]; }
+    QLineEdit* anwendungsart_feld() const { return Edit[anwendungsart_nr_]; }
 
     int medikament_nr() const { return medikament_nr_; }
     // dsSpeichern / dsAnzeigen: the shown fields into slot medikament_nr of the working
@@ -94,25 +95,25 @@ public:
     // window has closed. Set by the openers from another window; the menu clears them.
     void opener_setzen(std::function<void()> gespeichert, std::function<void()> geschlossen);
 
-    std::array<QLineEdit*, 16> Edit{};                // Edit1 .. Edit15 at their numbers
-    std::array<QListWidget*, kListen + 1> ListBox{};  // ListBox1 .. ListBox14
-    TDatumEdit* DateEdit1 = nullptr;                  // date of the record
-    TDatumEdit* DateEdit2 = nullptr;                  // Haltbar bis
+    Nummernfeld<QLineEdit, 15> Edit;            // Edit1 .. Edit15
+    Nummernfeld<QListWidget, kListen> ListBox;  // ListBox1 .. ListBox14
+    TDatumEdit* DateEdit1 = nullptr;            // date of the record
+    TDatumEdit* DateEdit2 = nullptr;            // Haltbar bis
     TWaehrungEdit* CurrencyEdit1 = nullptr;
     QLabel* Label13 = nullptr;   // slot number
     QLabel* waehrung = nullptr;  // currency label beside the price (Label22 / Label17)
     QPlainTextEdit* Memo1 = nullptr;
     QFrame* Panel1 = nullptr;
     QFrame* Panel2 = nullptr;
-    QGroupBox* GroupBox1 = nullptr;          // pick lists
-    QGroupBox* GroupBox2 = nullptr;          // "Medikamente erfassen": header and slot group
-    QGroupBox* GroupBox3 = nullptr;          // "Medikamente": the shown slot
-    QGroupBox* GroupBox4 = nullptr;          // "Bemerkung"
-    QToolButton* datum_leeren = nullptr;     // beside the date
-    QToolButton* haltbar_leeren = nullptr;   // beside Haltbar bis, when the window has one
-    std::array<QPushButton*, 5> blaetter{};  // slot paging "<<", "<", ">", ">>" at 1..4
-    QPushButton* archiv = nullptr;           // hands the slot to the archive entry (not yet available)
-    QPushButton* zurueck = nullptr;          // "Zurück" of the remark
+    QGroupBox* GroupBox1 = nullptr;         // pick lists
+    QGroupBox* GroupBox2 = nullptr;         // "Medikamente erfassen": header and slot group
+    QGroupBox* GroupBox3 = nullptr;         // "Medikamente": the shown slot
+    QGroupBox* GroupBox4 = nullptr;         // "Bemerkung"
+    QToolButton* datum_leeren = nullptr;    // beside the date
+    QToolButton* haltbar_leeren = nullptr;  // beside Haltbar bis, when the window has one
+    Nummernfeld<QPushButton, 4> blaetter;   // slot paging 1 "<<", 2 "<", 3 ">", 4 ">>"
+    QPushButton* archiv = nullptr;          // hands the slot to the archive entry (not yet available)
+    QPushButton* zurueck = nullptr;         // "Zurück" of the remark
 
 public slots:
     void bemerkung_zeigen();  // "Bemerkung"

@@ -103,7 +103,7 @@ Tmedika_aend::Tmedika_aend(QWidget* parent)
         b->setAutoDefault(false);
         b->setFocusPolicy(Qt::NoFocus);
         b->setFixedWidth(40);
-        navigation[static_cast<std::size_t>(i)] = b;
+        navigation[i + 1] = b;
         sz->addWidget(b);
         connect(b, &QPushButton::clicked, this, [this, i] { navigieren(i + 1); });
     }
@@ -166,10 +166,10 @@ void Tmedika_aend::ausgeben() {
     listen_laden();
     Label20->setText(QString::number(medi_satz_nr));
     Label21->setText(QString::number(medi_satz_anzahl));
-    navigation[0]->setEnabled(medi_satz_nr > 1);
     navigation[1]->setEnabled(medi_satz_nr > 1);
-    navigation[2]->setEnabled(medi_satz_nr < medi_satz_anzahl);
+    navigation[2]->setEnabled(medi_satz_nr > 1);
     navigation[3]->setEnabled(medi_satz_nr < medi_satz_anzahl);
+    navigation[4]->setEnabled(medi_satz_nr < medi_satz_anzahl);
     Edit14->setReadOnly(true);
 
     gelesene_kennung_.reset();
@@ -276,7 +276,7 @@ void Tmedika_aend::Button14Click() {
 }
 
 void Tmedika_aend::SpeedButton1Click() {
-    for (int n : {4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15}) Edit[static_cast<std::size_t>(n)]->clear();
+    for (int n : {4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15}) Edit[n]->clear();
     DateEdit2->leeren();
     dsSpeichern();
     dsAnzeigen();
@@ -286,7 +286,7 @@ void Tmedika_aend::SpeedButton1Click() {
 }
 
 void Tmedika_aend::SpeedButton2Click() {
-    for (int n : {1, 2, 3}) Edit[static_cast<std::size_t>(n)]->clear();
+    for (int n : {1, 2, 3}) Edit[n]->clear();
     DateEdit1->leeren();
     CurrencyEdit1->setValue(0.0);
 }

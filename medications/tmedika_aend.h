@@ -21,18 +21,18 @@ public:
     // Shows record medi_satz_nr with the record navigation.
     void ausgeben();
 
-    QLineEdit* Edit14 = nullptr;               // "Datensatz Kennung", read-only until Alt+F9
-    QToolButton* SpeedButton1 = nullptr;       // "Medikament löschen"
-    QToolButton* SpeedButton2 = nullptr;       // "Daten löschen"
-    QToolButton* SpeedButton3 = nullptr;       // empties Haltbar bis
-    QLabel* Label20 = nullptr;                 // record shown
-    QLabel* Label21 = nullptr;                 // records in the file
-    QPushButton* Button1 = nullptr;            // "Speichern"
-    QPushButton* Button2 = nullptr;            // "Bemerkung"
-    QPushButton* Button3 = nullptr;            // "Beenden"
-    QPushButton* Button4 = nullptr;            // "Hilfe"
-    QPushButton* Button14 = nullptr;           // "Löschen"
-    std::array<QPushButton*, 4> navigation{};  // Button10 .. Button13: "<<", "<", ">", ">>"
+    QLineEdit* Edit14 = nullptr;             // "Datensatz Kennung", read-only until Alt+F9
+    QToolButton* SpeedButton1 = nullptr;     // "Medikament löschen"
+    QToolButton* SpeedButton2 = nullptr;     // "Daten löschen"
+    QToolButton* SpeedButton3 = nullptr;     // empties Haltbar bis
+    QLabel* Label20 = nullptr;               // record shown
+    QLabel* Label21 = nullptr;               // records in the file
+    QPushButton* Button1 = nullptr;          // "Speichern"
+    QPushButton* Button2 = nullptr;          // "Bemerkung"
+    QPushButton* Button3 = nullptr;          // "Beenden"
+    QPushButton* Button4 = nullptr;          // "Hilfe"
+    QPushButton* Button14 = nullptr;         // "Löschen"
+    Nummernfeld<QPushButton, 4> navigation;  // Button10 .. Button13: 1 "<<", 2 "<", 3 ">", 4 ">>"
 
 public slots:
     void Button1Click();

@@ -110,7 +110,7 @@ void Tmedika_erf::vorbereiten() {
                    stamm_satz.name.get());
     anzeigen_ = true;
     kopf_leeren();
-    for (int n = 4; n <= 14; ++n) Edit[static_cast<std::size_t>(n)]->clear();
+    for (int n = 4; n <= 14; ++n) Edit[n]->clear();
     DateEdit2->leeren();
     anzeigen_ = false;
     Edit[3]->setText(vorgabe_patient);
@@ -152,7 +152,7 @@ void Tmedika_erf::Button1Click() {
     // Ready for the next record; price and remark stay.
     anzeigen_ = true;
     kopf_leeren();
-    for (int n = 4; n <= 14; ++n) Edit[static_cast<std::size_t>(n)]->clear();
+    for (int n = 4; n <= 14; ++n) Edit[n]->clear();
     DateEdit2->leeren();
     anzeigen_ = false;
     plaetze_leeren(*arbeit_);

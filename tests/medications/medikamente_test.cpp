@@ -238,7 +238,7 @@ TEST_F(Aendern, ChangedDateMovesTheRecordBehindTheRecordsOfItsDate) {
     EXPECT_EQ(f->Label20->text(), "1");
     EXPECT_EQ(f->Label21->text(), "3");
     EXPECT_FALSE(f->navigation[1]->isEnabled());
-    EXPECT_TRUE(f->navigation[2]->isEnabled());
+    EXPECT_TRUE(f->navigation[3]->isEnabled());
     EXPECT_EQ(f->Edit[5]->text(), "A");
     f->DateEdit1->setText("01.03.2024");
     f->Button1->click();
@@ -381,7 +381,7 @@ TEST_F(Aendern, AltF9UnlocksTheIdUntilTheNextRecord) {
     QKeyEvent k(QEvent::KeyPress, Qt::Key_F9, Qt::AltModifier);
     QApplication::sendEvent(f, &k);
     EXPECT_FALSE(f->Edit14->isReadOnly());
-    f->navigation[2]->click();
+    f->navigation[3]->click();
     EXPECT_TRUE(f->Edit14->isReadOnly());
     EXPECT_EQ(f->Edit14->text(), "2");
 }
