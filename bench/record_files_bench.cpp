@@ -1,6 +1,6 @@
 // Benchmarks of the record files on a health book of 10,000 records.
-// Prints: bytes read per record by the ordered store (at the end and in the middle), the
-// time of one file copy, the time of the sort and its ratio to the copy, and the read-all time.
+// Prints: bytes read per record by the ordered store (at the end and in the middle), the time
+// of a store in the middle and the read-all time.
 
 #include <benchmark/benchmark.h>
 
@@ -77,7 +77,10 @@ void BM_ReadAll(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadAll)->Unit(benchmark::kMillisecond);
 
-void zahlen_ausgeben() {
+}  // namespace
+
+// The store scan figures (called by the benchmark program before the Google benchmarks).
+void speicher_zahlen_ausgeben() {
     const QString p = ordner().path() + "/buch.Sal";
     buch_anlegen(p, false);
     for (const auto& [name, tag] : {std::pair{"end", kAnzahl + 5}, std::pair{"middle", kAnzahl / 2}}) {
@@ -94,23 +97,7 @@ void zahlen_ausgeben() {
     });
     std::printf("store in the middle (scan and rewrite): %.3f s\n", t_mitte);
 
-    buch_anlegen(p, true);
-    const QString kopie = ordner().path() + "/kopie.Sal";
-    const double t_kopie = sekunden([&] { QFile::remove(kopie); QFile::copy(p, kopie); });
-    const double t_sort = sekunden([&] { geordnet_sortieren(art, p, ordner().path() + "/buch.aes", 1); });
-    std::printf("copy of the book (%d records): %.3f s\n", kAnzahl, t_kopie);
-    std::printf("sort of the book: %.3f s\n", t_sort);
-    std::printf("sort / copy ratio: %.2f (target at most 3)\n", t_sort / t_kopie);
     SatzDatei d(p, art.satzgroesse);
     const double t_lesen = sekunden([&] { d.durchlaufen([](int, const char*) { return true; }); });
     std::printf("read all records once: %.3f s\n", t_lesen);
-}
-}  // namespace
-
-int main(int argc, char** argv) {
-    zahlen_ausgeben();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
 }

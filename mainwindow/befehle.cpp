@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHash>
+#include <QSet>
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
@@ -256,6 +257,7 @@ const char* const kStartDialoge[] = {
 struct Register {
     QHash<QString, Befehl> befehle;             // by handler name or special key
     QHash<QString, DialogErzeugung> dialoge;    // by class name
+    QSet<QString> bei_bedarf;                   // built on first use: nothing runs at start-up
     std::function<void()> beobachter;
 };
 
@@ -366,10 +368,12 @@ const QStringList& start_dialoge() {
     return liste;
 }
 
-bool dialog_registrieren(const QString& klasse, DialogErzeugung erzeugen) {
+bool dialog_registrieren(const QString& klasse, DialogErzeugung erzeugen, bool beim_start) {
     if (!start_dialoge().contains(klasse)) return false;
     if (erzeugen) reg().dialoge.insert(klasse, std::move(erzeugen));
     else reg().dialoge.remove(klasse);
+    if (erzeugen && !beim_start) reg().bei_bedarf.insert(klasse);
+    else reg().bei_bedarf.remove(klasse);
     return true;
 }
 
@@ -378,7 +382,8 @@ bool dialog_registriert(const QString& klasse) { return reg().dialoge.contains(k
 QStringList start_dialoge_erzeugen(const std::function<void(const QString&)>& danach) {
     QStringList erzeugt;
     for (const QString& klasse : start_dialoge()) {
-        if (const auto it = reg().dialoge.constFind(klasse); it != reg().dialoge.constEnd()) {
+        if (const auto it = reg().dialoge.constFind(klasse);
+            it != reg().dialoge.constEnd() && !reg().bei_bedarf.contains(klasse)) {
             const DialogErzeugung e = it.value();
             e();
             erzeugt << klasse;
@@ -388,7 +393,10 @@ QStringList start_dialoge_erzeugen(const std::function<void(const QString&)>& da
     return erzeugt;
 }
 
-void dialoge_leeren() { reg().dialoge.clear(); }
+void dialoge_leeren() {
+    reg().dialoge.clear();
+    reg().bei_bedarf.clear();
+}
 
 void bereiche_einrichten() { bereiche_einrichten_alle(); }
 

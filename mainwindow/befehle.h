@@ -69,12 +69,15 @@ using DialogErzeugung = std::function<void()>;
 
 // The 66 window classes the start-up creates, in their order.
 const QStringList& start_dialoge();
-// Registers the creation of one of them ("TDateneingabe"): the routine creates the window and
-// runs its creation handler. False for a class name that is not in start_dialoge().
-bool dialog_registrieren(const QString& klasse, DialogErzeugung erzeugen);
+// Registers what the start-up does for one of them ("TDateneingabe"): the routine runs at
+// start-up in the list's order (what a window's creation does at start keeps its place).
+// A window whose creation does nothing else is registered with `beim_start` false: it is
+// built on first use (and then kept) and its routine is not run at start-up. False for a
+// class name that is not in start_dialoge().
+bool dialog_registrieren(const QString& klasse, DialogErzeugung erzeugen, bool beim_start = true);
 bool dialog_registriert(const QString& klasse);
-// Creates the registered start dialogs in their order; `danach(klasse)` is called after each
-// class of the list, registered or not. Returns the classes created.
+// Runs the start routines of the registered dialogs in their order; `danach(klasse)` is called
+// after each class of the list, registered or not. Returns the classes whose routine ran.
 QStringList start_dialoge_erzeugen(const std::function<void(const QString& klasse)>& danach = {});
 void dialoge_leeren();  // tests
 

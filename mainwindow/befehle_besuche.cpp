@@ -111,9 +111,9 @@ void befehle_besuche_einrichten() {
     befehl_registrieren(QStringLiteral("EingabefeldbeschriftungenfrdieDateneingabendern1Click"),
                         ohne_sender(&EingabefeldbeschriftungenfrdieDateneingabendern1Click));
 
-    dialog_registrieren(QStringLiteral("TDateneingabe"), [] { TDateneingabe::instanz(); });
-    dialog_registrieren(QStringLiteral("TKoR_daten"), [] { TKoR_daten::instanz(); });
-    dialog_registrieren(QStringLiteral("TBtnRightDlg2"), [] { TBtnRightDlg2::instanz(); });
+    dialog_registrieren(QStringLiteral("TDateneingabe"), [] { TDateneingabe::instanz(); }, false);
+    dialog_registrieren(QStringLiteral("TKoR_daten"), [] { TKoR_daten::instanz(); }, false);
+    dialog_registrieren(QStringLiteral("TBtnRightDlg2"), [] { TBtnRightDlg2::instanz(); }, false);
 
     datenbild_doppelklick_ziel_setzen(kTabelleFachrichtungen, &Fachrichtung_doppelklick);
 

@@ -127,8 +127,8 @@ void befehle_einstellungen_einrichten() {
     befehl_registrieren(QStringLiteral("SpeedButton5"), ohne_sender(&SpeedButton5Click));
     befehl_registrieren(QStringLiteral("TDatensicherung.Lesen"), ohne_sender(&Datensicherung_Lesen));
 
-    dialog_registrieren(QStringLiteral("TBack5"), [] { seitenwechsel_einrichten(TBack5::instanz()); });
-    dialog_registrieren(QStringLiteral("TDatensicherung"), [] { TDatensicherung::instanz(); });
+    dialog_registrieren(QStringLiteral("TBack5"), [] { seitenwechsel_einrichten(TBack5::instanz()); }, false);
+    dialog_registrieren(QStringLiteral("TDatensicherung"), [] { TDatensicherung::instanz(); }, false);
 
     EinstellHaken h = einstell_haken();
     h.knopfbreite = [](int breite) {

@@ -78,6 +78,6 @@ void befehle_tabelle_einrichten() {
                         &SpaltenbeschriftungfrTabelleBearbeitenndern1Click);
     befehl_registrieren(QStringLiteral("SpaltenauswahlfrTabelleBerechnenndern1Click"),
                         &SpaltenauswahlfrTabelleBerechnenndern1Click);
-    dialog_registrieren(QStringLiteral("Tform21"), [] { form21(); });
-    dialog_registrieren(QStringLiteral("TForm9"), [] { form9(); });
+    dialog_registrieren(QStringLiteral("Tform21"), [] { form21(); }, false);
+    dialog_registrieren(QStringLiteral("TForm9"), [] { form9(); }, false);
 }

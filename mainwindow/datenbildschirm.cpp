@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <optional>
 
 #include "datum.h"
 #include "farben.h"
@@ -81,6 +82,7 @@ QString prozent_text(double wert) { return zwei_stellen(wert).rightJustified(10)
 std::array<std::function<void()>, 3> doppelklick_ziele;
 QStringList gewaehlte_zeile;          // cells of the double-clicked row
 QStringList fachrichtungen_liste;     // specialties of the last read
+std::optional<Datenbild_zeilen> fachrichtungen_vorab;  // rows read with the list, for the next fill
 
 const char* const kKopf2 = "datenbild_kopf2";
 const char* const kVerbunden = "datenbild_verbunden";
@@ -232,7 +234,11 @@ void bildschirm1(const Datenbild_steuerung& s, int wahl) {
     sichtbar(s.FilterGrid1, true);
     if (wahl == kTabelleFachrichtungen) {
         titel_setzen(s, QStringLiteral("Arztbesuche nach Fachrichtungen"));
-        grid_fuellen(s.FilterGrid1, false, fachrichtungen_kopf(), fachrichtungen_zeilen(fachrichtungen_liste),
+        Datenbild_zeilen zeilen;
+        if (fachrichtungen_vorab) zeilen = std::move(*fachrichtungen_vorab);
+        else zeilen = fachrichtungen_zeilen(fachrichtungen_liste);
+        fachrichtungen_vorab.reset();
+        grid_fuellen(s.FilterGrid1, false, fachrichtungen_kopf(), zeilen,
                      {{u' ', kLinks}, {u'I', kMitte}, {u'I', kMitte}, {u'I', kMitte}, {u'C', kMitte}, {u'C', kMitte}});
     } else {
         titel_setzen(s, QStringLiteral("Übersicht über Zuzahlungen bei Arzt und Apotheke."));
@@ -308,72 +314,125 @@ Datenbild_kopf termin_kopf() {
 
 // ---- Specialties --------------------------------------------------------------------------
 
-QStringList fachrichtungen_lesen() {
-    QStringList liste;
-    if (aktives_buch.isEmpty()) return liste;
+namespace {
+
+// What the specialty table counts of one visit: its specialty as stored, the year of its
+// date (0 without a valid one) and its id.
+struct Besuch {
+    int fach;  // index into the distinct stored spellings
+    int jahr;
+    std::int32_t kennung;
+};
+struct Besuchsdaten {
+    QStringList schreibweisen;  // distinct stored specialty texts (exact bytes), decoded
+    std::vector<Besuch> besuche;
+    QHash<std::int32_t, int> medikamente, laborwerte;  // linked entries per visit id
+};
+
+// Reads only the fields the table needs: the specialty, the date and (when medication or lab
+// records link to visits) the id; each distinct text is decoded once.
+Besuchsdaten besuche_lesen(bool mit_verknuepften) {
+    Besuchsdaten d;
+    if (aktives_buch.isEmpty()) return d;
+    if (mit_verknuepften) {
+        d.medikamente = verknuepfte_eintraege<60>(buch_datei(QStringLiteral(".med")), static_cast<int>(sizeof(TMedi_satz)),
+                                                  offsetof(TMedi_satz, kennung), offsetof(TMedi_satz, medikament),
+                                                  sizeof(ShortString<60>), TMedi_satz::kPlaetze);
+        d.laborwerte = verknuepfte_eintraege<20>(
+            buch_datei(QStringLiteral(".lab")), static_cast<int>(sizeof(TLabor_satz)), offsetof(TLabor_satz, kennung),
+            offsetof(TLabor_satz, laborbezeichnung), sizeof(ShortString<20>), TLabor_satz::kEintraege);
+    }
+    const bool kennung = !d.medikamente.isEmpty() || !d.laborwerte.isEmpty();
     SatzDatei sal(buch_datei(QStringLiteral(".Sal")), static_cast<int>(sizeof(TBuch_satz)));
-    if (!sal.existiert()) return liste;
-    QSet<QString> bekannt;
-    sal.durchlaufen([&](int, const char* satz) {
-        const QString fach = text_feld<80>(satz, offsetof(TBuch_satz, fachrichtung));
-        if (leer(fach)) return true;
-        const QString schluessel = fach.toCaseFolded();
-        if (bekannt.contains(schluessel)) return true;
-        bekannt.insert(schluessel);
-        liste << fach;
+    if (!sal.existiert()) return d;
+    std::vector<SatzDatei::Feld> felder = {
+        {static_cast<int>(offsetof(TBuch_satz, fachrichtung)), static_cast<int>(sizeof(ShortString<80>)), true},
+        {static_cast<int>(offsetof(TBuch_satz, datum)), static_cast<int>(sizeof(ShortString<10>))}};
+    if (kennung) felder.push_back({static_cast<int>(offsetof(TBuch_satz, kennung)), static_cast<int>(sizeof(std::int32_t))});
+    constexpr std::size_t kDatum = sizeof(ShortString<80>), kKennung = kDatum + sizeof(ShortString<10>);
+    QHash<QByteArray, int> fach_index;
+    QHash<QByteArray, int> jahre;
+    sal.felder_durchlaufen(felder, [&](int, const char* f) {
+        const auto* fach = reinterpret_cast<const ShortString<80>*>(f);
+        const auto* datum = reinterpret_cast<const ShortString<10>*>(f + kDatum);
+        const QByteArray fb = fach->bytes(), db = datum->bytes();
+        auto fi = fach_index.constFind(fb);
+        if (fi == fach_index.cend()) {
+            fi = fach_index.insert(fb, static_cast<int>(d.schreibweisen.size()));
+            d.schreibweisen << fach->get();
+        }
+        auto ji = jahre.constFind(db);
+        if (ji == jahre.cend()) {
+            const auto t = datum_lesen(datum->get());
+            ji = jahre.insert(db, t ? t->year() : 0);
+        }
+        d.besuche.push_back({fi.value(), ji.value(), kennung ? feld<std::int32_t>(f, kKennung) : 0});
         return true;
     });
+    return d;
+}
+
+// The distinct specialties in reading order (blank ones left out; spellings that differ only
+// in letter case are one entry, the first one read), sorted.
+QStringList liste_aus(const Besuchsdaten& d) {
+    QStringList liste;
+    QSet<QString> bekannt;
+    std::vector<char> gesehen(static_cast<std::size_t>(d.schreibweisen.size()), 0);
+    for (const Besuch& b : d.besuche) {
+        if (gesehen[static_cast<std::size_t>(b.fach)]) continue;
+        gesehen[static_cast<std::size_t>(b.fach)] = 1;
+        const QString& fach = d.schreibweisen[b.fach];
+        if (leer(fach)) continue;
+        const QString schluessel = fach.toCaseFolded();
+        if (bekannt.contains(schluessel)) continue;
+        bekannt.insert(schluessel);
+        liste << fach;
+    }
     const QCollator vergleich = deutsch_ohne_case();
     std::stable_sort(liste.begin(), liste.end(),
                      [&](const QString& a, const QString& b) { return vergleich.compare(a, b) < 0; });
     return liste;
 }
 
-Datenbild_zeilen fachrichtungen_zeilen(const QStringList& fachrichtungen) {
-    Datenbild_zeilen zeilen;
-    if (aktives_buch.isEmpty()) return zeilen;
-
-    struct Besuch {
-        QString schluessel;
-        int jahr;  // 0: no valid date
-        std::int32_t kennung;
-    };
-    std::vector<Besuch> besuche;
-    SatzDatei sal(buch_datei(QStringLiteral(".Sal")), static_cast<int>(sizeof(TBuch_satz)));
-    sal.durchlaufen([&](int, const char* satz) {
-        const auto d = datum_lesen(text_feld<10>(satz, offsetof(TBuch_satz, datum)));
-        besuche.push_back({fach_schluessel(text_feld<80>(satz, offsetof(TBuch_satz, fachrichtung))),
-                           d ? d->year() : 0, feld<std::int32_t>(satz, offsetof(TBuch_satz, kennung))});
-        return true;
-    });
-    const QHash<std::int32_t, int> medikamente = verknuepfte_eintraege<60>(
-        buch_datei(QStringLiteral(".med")), static_cast<int>(sizeof(TMedi_satz)), offsetof(TMedi_satz, kennung),
-        offsetof(TMedi_satz, medikament), sizeof(ShortString<60>), TMedi_satz::kPlaetze);
-    const QHash<std::int32_t, int> laborwerte = verknuepfte_eintraege<20>(
-        buch_datei(QStringLiteral(".lab")), static_cast<int>(sizeof(TLabor_satz)), offsetof(TLabor_satz, kennung),
-        offsetof(TLabor_satz, laborbezeichnung), sizeof(ShortString<20>), TLabor_satz::kEintraege);
-
-    for (const QString& fach : fachrichtungen) {
-        const QString schluessel = fach_schluessel(fach);
+Datenbild_zeilen zeilen_aus(const Besuchsdaten& d, const QStringList& fachrichtungen) {
+    struct Summe {
         int anzahl = 0, medi = 0, labor = 0, erstes = 0, letztes = 0;
-        for (const Besuch& b : besuche) {
-            if (b.schluessel != schluessel) continue;
-            ++anzahl;
-            if (b.kennung != 0) {
-                medi += medikamente.value(b.kennung);
-                labor += laborwerte.value(b.kennung);
-            }
-            if (b.jahr > 0) {
-                if (erstes == 0 || b.jahr < erstes) erstes = b.jahr;
-                if (b.jahr > letztes) letztes = b.jahr;
-            }
+    };
+    // Per comparison key (trimmed, regardless of case) of the stored spellings.
+    QHash<QString, Summe> summen;
+    std::vector<QString> schluessel;
+    schluessel.reserve(static_cast<std::size_t>(d.schreibweisen.size()));
+    for (const QString& t : d.schreibweisen) schluessel.push_back(fach_schluessel(t));
+    for (const Besuch& b : d.besuche) {
+        Summe& s = summen[schluessel[static_cast<std::size_t>(b.fach)]];
+        ++s.anzahl;
+        if (b.kennung != 0) {
+            s.medi += d.medikamente.value(b.kennung);
+            s.labor += d.laborwerte.value(b.kennung);
         }
-        const QString von = erstes ? QString::number(erstes).rightJustified(4, u'0') : QStringLiteral("2030");
-        const QString bis = letztes ? QString::number(letztes).rightJustified(4, u'0') : QString();
-        zeilen.push_back({fach, QString::number(anzahl), QString::number(medi), QString::number(labor),
+        if (b.jahr > 0) {
+            if (s.erstes == 0 || b.jahr < s.erstes) s.erstes = b.jahr;
+            if (b.jahr > s.letztes) s.letztes = b.jahr;
+        }
+    }
+    Datenbild_zeilen zeilen;
+    for (const QString& fach : fachrichtungen) {
+        const Summe s = summen.value(fach_schluessel(fach));
+        const QString von = s.erstes ? QString::number(s.erstes).rightJustified(4, u'0') : QStringLiteral("2030");
+        const QString bis = s.letztes ? QString::number(s.letztes).rightJustified(4, u'0') : QString();
+        zeilen.push_back({fach, QString::number(s.anzahl), QString::number(s.medi), QString::number(s.labor),
                           von.rightJustified(10), bis.rightJustified(10)});
     }
     return zeilen;
+}
+
+}  // namespace
+
+QStringList fachrichtungen_lesen() { return liste_aus(besuche_lesen(false)); }
+
+Datenbild_zeilen fachrichtungen_zeilen(const QStringList& fachrichtungen) {
+    if (aktives_buch.isEmpty()) return {};
+    return zeilen_aus(besuche_lesen(true), fachrichtungen);
 }
 
 // ---- Co-payments --------------------------------------------------------------------------
@@ -453,9 +512,15 @@ QRect datenbild_rechteck(const TDatenbild_satz& satz, int klasse, int bildschirm
 // ---- The screen ---------------------------------------------------------------------------
 
 void Bildschirm_einlesen(const Datenbild_steuerung& s) {
-    fachrichtungen_liste = fachrichtungen_lesen();
     switch (stamm_satz.haupttabelle) {
-        case kTabelleFachrichtungen: bildschirm1(s, kTabelleFachrichtungen); break;
+        case kTabelleFachrichtungen: {
+            // One reading of the book gives the list and the rows.
+            const Besuchsdaten d = besuche_lesen(true);
+            fachrichtungen_liste = liste_aus(d);
+            fachrichtungen_vorab = zeilen_aus(d, fachrichtungen_liste);
+            bildschirm1(s, kTabelleFachrichtungen);
+            break;
+        }
         case kTabelleZuzahlungen: zuzahlung_bauen(s); break;
         case kTabelleTermine:
             sichtbar(s.FilterGrid1, false);

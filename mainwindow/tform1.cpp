@@ -1,6 +1,8 @@
 #include "tform1.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 #include <QAction>
 #include <QApplication>
@@ -79,6 +81,19 @@ void hintergrund(QWidget* w, const QColor& farbe) {
     w->setAutoFillBackground(true);
 }
 
+// With SALVORANTES_ERSTES_BILD set, the first paint of the main window is reported on
+// standard output; the start-up benchmark waits for that line. With the value "beenden" the
+// process ends right after it (profiles of the start-up alone).
+void erstes_bild_melden() {
+    static bool gemeldet = false;
+    if (gemeldet) return;
+    gemeldet = true;
+    if (!qEnvironmentVariableIsSet("SALVORANTES_ERSTES_BILD")) return;
+    std::fputs("erstes Bild\n", stdout);
+    std::fflush(stdout);
+    if (qgetenv("SALVORANTES_ERSTES_BILD") == "beenden") std::_Exit(0);
+}
+
 void schriftfarbe(QWidget* w, const QColor& farbe) {
     QPalette p = w->palette();
     p.setColor(QPalette::WindowText, farbe);
@@ -97,8 +112,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        form_->hintergrund_malen(p, rect());
+        {
+            QPainter p(this);
+            form_->hintergrund_malen(p, rect());
+        }
+        erstes_bild_melden();
     }
 
 private:

@@ -209,6 +209,8 @@ void buch_lesen() {
     buch_geaendert = 0;
 }
 
+void buch_listen_verwerfen() {}
+
 void kosten_lesen(const QString& fachrichtung, const QString& arzt) {
     if (aktives_buch.isEmpty()) return;
     auswahl::leeren(QStringLiteral("TLabor.ListBox1"));

@@ -31,6 +31,8 @@ void buecher_zaehlen();
 // and sets the year range zuza_jahr_von/zuza_jahr_bis of the dated records (both empty when
 // there is none). buch_satz_anzahl := the number of records; buch_geaendert := 0.
 void buch_lesen();
+// Makes the next buch_lesen read the file again even when it has not changed (benchmarks).
+void buch_listen_verwerfen();
 
 // Lists and year range of the cost selection for the records chosen by berechnungs_art:
 // 0 all, 1 those of the specialty `fachrichtung`, 2 those of the doctor `arzt` (the texts of

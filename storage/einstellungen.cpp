@@ -31,7 +31,19 @@ SatzLesen ersten_satz_lesen(const QString& pfad, void* ziel, int groesse, qint64
 
 namespace {
 
-bool ersetzen(const QString& pfad, const QByteArray& inhalt) { return datei_ersetzen(pfad, inhalt); }
+// True when the file already holds exactly `inhalt`.
+bool haelt_schon(const QString& pfad, const QByteArray& inhalt) {
+    QFile f(pfad);
+    if (!f.exists() || f.size() != inhalt.size() || !f.open(QIODevice::ReadOnly)) return false;
+    return f.readAll() == inhalt;
+}
+
+bool ersetzen(const QString& pfad, const QByteArray& inhalt) {
+    // A file that already holds the content stays as it is: no rewrite, no data sync (the
+    // start-up stores the options and the master data unchanged).
+    if (haelt_schon(pfad, inhalt)) return true;
+    return datei_ersetzen(pfad, inhalt);
+}
 
 }  // namespace
 

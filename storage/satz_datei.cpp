@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <cstring>
 
 #include "storage/datei_ersetzen.h"
 
@@ -58,6 +59,41 @@ bool SatzDatei::durchlaufen(const std::function<bool(int, const char*)>& fn) con
         for (int i = 0; i < k; ++i)
             if (!fn(n + i + 1, block.constData() + static_cast<qsizetype>(i) * groesse_)) return true;
         n += k;
+    }
+    return true;
+}
+
+bool SatzDatei::felder_durchlaufen(const std::vector<Feld>& felder,
+                                   const std::function<bool(int, const char*)>& fn) const {
+    // A short string's text is mostly short: its first bytes come with the length byte.
+    constexpr int kVorab = 32;
+    QFile f(pfad_);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return false;
+    const int gesamt = static_cast<int>(f.size() / groesse_);
+    int summe = 0;
+    for (const Feld& d : felder) {
+        if (d.offset < 0 || d.laenge <= 0 || d.offset + d.laenge > groesse_) return false;
+        summe += d.laenge;
+    }
+    QByteArray puffer(summe, '\0');
+    for (int n = 0; n < gesamt; ++n) {
+        char* p = puffer.data();
+        const qint64 anfang = static_cast<qint64>(n) * groesse_;
+        for (const Feld& d : felder) {
+            const int zuerst = d.kurztext ? std::min(d.laenge, kVorab) : d.laenge;
+            if (!f.seek(anfang + d.offset) || f.read(p, zuerst) != zuerst) return false;
+            if (d.kurztext) {
+                const int noetig = std::min(d.laenge, 1 + static_cast<unsigned char>(p[0]));
+                if (noetig > zuerst) {
+                    if (f.read(p + zuerst, noetig - zuerst) != noetig - zuerst) return false;
+                    std::memset(p + noetig, 0, static_cast<std::size_t>(d.laenge - noetig));
+                } else {
+                    std::memset(p + zuerst, 0, static_cast<std::size_t>(d.laenge - zuerst));
+                }
+            }
+            p += d.laenge;
+        }
+        if (!fn(n + 1, puffer.constData())) return true;
     }
     return true;
 }

@@ -30,6 +30,17 @@ public:
     // Reads `laenge` bytes at `offset` of record n without reading the whole record.
     bool teil_lesen(int n, int offset, int laenge, char* ziel) const;
 
+    // One field of a record: `laenge` bytes at `offset`. A short string (`kurztext`: one length
+    // byte, then the text) is read with its first bytes; the rest of its text only when the
+    // text is longer (bytes after the text stay 0).
+    struct Feld {
+        int offset, laenge;
+        bool kurztext = false;
+    };
+    // Calls f(n, felder) for each record in file order, reading only the given fields; the
+    // fields lie one after the other in `felder` in the given order. f returns false to stop.
+    bool felder_durchlaufen(const std::vector<Feld>& felder, const std::function<bool(int, const char*)>& f) const;
+
     // Writes over record n (1..anzahl).
     [[nodiscard]] bool aendern(int n, const void* satz);
     // Writes one whole record after the last whole record; creates the file when missing.

@@ -1,0 +1,467 @@
+// The speed table of the central job, each figure against its baseline in one run, every
+// measurement repeated and the median printed:
+//   start-up to the main window's first paint (empty book, 10,000 visits) against the least
+//   Qt program; bytes read at start-up per record; the health-book table until its rows are
+//   painted against a plain QTableWidget with the same cells; reading the pick lists from 1k
+//   to 8k visits; the sort (warm and cold cache) against a copy with a final data sync; the
+//   peak memory of a change in the middle of the book.
+// Then the Google benchmarks of the record files.
+//
+//   salvorantes_bench [--wiederholungen N] [--nur-tabelle] [Google benchmark options]
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QProcess>
+#include <QScreen>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "bench/buchordner.h"
+#include "mainwindow/befehle.h"
+#include "mainwindow/befehle_tabelle.h"
+#include "mainwindow/start.h"
+#include "platform/gui/tfiltergrid.h"
+#include "storage/buch.h"
+#include "storage/dateiarten.h"
+#include "storage/geordnet.h"
+#include "storage/globale.h"
+#include "storage/globale_saetze.h"
+#include "storage/satz/buch_satz.h"
+#include "storage/satz_datei.h"
+#include "storage/stamm.h"
+#include "storage/einstellungen.h"
+#include "visits/satz_aendern.h"
+#include "visits/tform21.h"
+
+void speicher_zahlen_ausgeben();
+
+namespace {
+
+int wiederholungen = 7;
+
+double median(std::vector<double> v) {
+    if (v.empty()) return 0.0;
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2.0;
+}
+
+struct Zeile {
+    std::string was, heute, basis, ziel;
+    bool erfuellt;
+};
+std::vector<Zeile> tabelle;
+
+void zeile(const std::string& was, const std::string& wert, const std::string& basis, const std::string& ziel,
+           bool erfuellt) {
+    tabelle.push_back({was, wert, basis, ziel, erfuellt});
+    std::printf("  %-58s %-22s %-34s goal %-14s %s\n", was.c_str(), wert.c_str(), basis.c_str(), ziel.c_str(),
+                erfuellt ? "met" : "NOT MET");
+    std::fflush(stdout);
+}
+
+std::string f(const char* fmt, double a) {
+    char b[128];
+    std::snprintf(b, sizeof b, fmt, a);
+    return b;
+}
+std::string f2(const char* fmt, double a, double b2) {
+    char b[128];
+    std::snprintf(b, sizeof b, fmt, a, b2);
+    return b;
+}
+
+long long zeichen_gelesen(qint64 pid) {
+    std::ifstream io("/proc/" + std::to_string(pid) + "/io");
+    std::string key;
+    long long wert = 0;
+    while (io >> key >> wert)
+        if (key == "rchar:") return wert;
+    return -1;
+}
+
+// ---- Start-up as whole processes ----
+
+struct Start {
+    double sekunden = -1;
+    long long gelesen = -1;  // bytes read through read calls up to the first paint
+};
+
+Start starten(const QString& programm, const QString& ordner) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("SALVORANTES_ERSTES_BILD"), QStringLiteral("1"));
+    env.insert(QStringLiteral("SALVORANTES_DATEN"), ordner);
+    env.insert(QStringLiteral("XDG_DATA_HOME"), ordner + QStringLiteral("/xdg"));
+    p.setProcessEnvironment(env);
+    p.setProgram(programm);
+    p.setWorkingDirectory(ordner);
+    p.setProcessChannelMode(QProcess::SeparateChannels);
+    Start s;
+    QElapsedTimer uhr;
+    uhr.start();
+    p.start();
+    if (!p.waitForStarted(10000)) return s;
+    QByteArray aus;
+    while (uhr.elapsed() < 30000) {
+        if (!p.waitForReadyRead(30000 - static_cast<int>(uhr.elapsed()))) break;
+        aus += p.readAllStandardOutput();
+        if (aus.contains("erstes Bild")) {
+            s.sekunden = static_cast<double>(uhr.nsecsElapsed()) / 1e9;
+            s.gelesen = zeichen_gelesen(p.processId());
+            break;
+        }
+    }
+    p.kill();
+    p.waitForFinished(5000);
+    if (s.sekunden < 0)
+        std::fprintf(stderr, "start of %s did not report its first paint: %s\n", qPrintable(programm),
+                     p.readAllStandardError().constData());
+    return s;
+}
+
+// The program beside its data (the folder of the executable is its program folder).
+QString programm_in(const QString& ordner) {
+    const QString ziel = ordner + QStringLiteral("/Salvorantes");
+    if (!QFileInfo::exists(ziel)) {
+        std::error_code ec;
+        std::filesystem::create_hard_link(SALVORANTES_PROGRAMM, ziel.toStdString(), ec);
+        if (ec) QFile::copy(QStringLiteral(SALVORANTES_PROGRAMM), ziel);
+        QFile::setPermissions(ziel, QFile::permissions(QStringLiteral(SALVORANTES_PROGRAMM)));
+        const QDir hilfe(QFileInfo(QStringLiteral(SALVORANTES_PROGRAMM)).dir().filePath(QStringLiteral("Hilfe")));
+        QDir(ordner).mkpath(QStringLiteral("Hilfe"));
+        for (const QString& d : hilfe.entryList(QDir::Files))
+            QFile::copy(hilfe.filePath(d), ordner + QStringLiteral("/Hilfe/") + d);
+    }
+    return ziel;
+}
+
+void startzeiten(const QString& leer, const QString& voll) {
+    const QString prog_leer = programm_in(leer), prog_voll = programm_in(voll);
+    const QString basis = QStringLiteral(KLEINSTES_PROGRAMM);
+    // First starts create the settings files; not measured.
+    starten(prog_leer, leer);
+    starten(prog_voll, voll);
+    starten(basis, leer);
+    std::vector<double> t_basis, t_leer, t_voll, r_leer, r_voll, bytes;
+    for (int i = 0; i < wiederholungen; ++i) {
+        const Start b = starten(basis, leer);
+        const Start l = starten(prog_leer, leer);
+        const Start v = starten(prog_voll, voll);
+        if (b.sekunden <= 0 || l.sekunden <= 0 || v.sekunden <= 0) continue;
+        t_basis.push_back(b.sekunden);
+        t_leer.push_back(l.sekunden);
+        t_voll.push_back(v.sekunden);
+        r_leer.push_back(l.sekunden / b.sekunden);
+        r_voll.push_back(v.sekunden / b.sekunden);
+        bytes.push_back(static_cast<double>(v.gelesen - l.gelesen) / 10000.0);
+    }
+    const double rl = median(r_leer), rv = median(r_voll), by = median(bytes);
+    zeile("start-up to first paint, empty book", f2("%.2f x (%.3f s)", rl, median(t_leer)),
+          f("least Qt program %.3f s", median(t_basis)), "<= 1.5 x", rl > 0 && rl <= 1.5);
+    zeile("start-up to first paint, 10,000 visits", f2("%.2f x (%.3f s)", rv, median(t_voll)),
+          f("least Qt program %.3f s", median(t_basis)), "<= 1.6 x", rv > 0 && rv <= 1.6);
+    zeile("bytes read at start-up for the data screen", f("%.1f B per record", by),
+          "10,000-visit start less empty-book start", "<= 64 B", by <= 64.0);
+}
+
+// ---- The health-book table ----
+
+// Processes events until `w` (or a child) has been painted; false after 20 s.
+class MalWaechter : public QObject {
+public:
+    explicit MalWaechter(QWidget* w) : ziel_(w) { qApp->installEventFilter(this); }
+    ~MalWaechter() override { qApp->removeEventFilter(this); }
+    bool warten() {
+        QElapsedTimer u;
+        u.start();
+        while (!gemalt_ && u.elapsed() < 20000) QApplication::processEvents(QEventLoop::AllEvents, 5);
+        return gemalt_;
+    }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Paint && o == ziel_) gemalt_ = true;
+        return false;
+    }
+
+private:
+    QWidget* ziel_;
+    bool gemalt_ = false;
+};
+
+double tabelle_oeffnen() {
+    QElapsedTimer uhr;
+    uhr.start();
+    Tform21* t = form21();
+    MalWaechter w(t->FilterGrid1->viewport());
+    Datendateibearbeiten1Click(nullptr);
+    if (!w.warten()) return -1;
+    return static_cast<double>(uhr.nsecsElapsed()) / 1e9;
+}
+
+double tabelle_basis(const std::vector<QStringList>& zellen, const QStringList& titel) {
+    QElapsedTimer uhr;
+    uhr.start();
+    auto* t = new QTableWidget;
+    MalWaechter w(t->viewport());
+    t->setColumnCount(static_cast<int>(titel.size()));
+    t->setHorizontalHeaderLabels(titel);
+    t->setRowCount(static_cast<int>(zellen.size()));
+    for (int r = 0; r < static_cast<int>(zellen.size()); ++r)
+        for (int c = 0; c < zellen[static_cast<std::size_t>(r)].size(); ++c)
+            t->setItem(r, c, new QTableWidgetItem(zellen[static_cast<std::size_t>(r)][c]));
+    if (const QScreen* s = QGuiApplication::primaryScreen()) t->setGeometry(s->availableGeometry());
+    t->show();
+    const bool ok = w.warten();
+    const double s = static_cast<double>(uhr.nsecsElapsed()) / 1e9;
+    delete t;
+    return ok ? s : -1;
+}
+
+void tabellenzeiten(const QString& voll) {
+    startzustand_setzen(voll + u'/');
+    bereiche_einrichten();
+    // The first opening reads the pick lists too; the later ones find them kept.
+    const double erste = tabelle_oeffnen();
+    Tform21* t = form21();
+    std::vector<QStringList> zellen;
+    QStringList titel;
+    for (int c = 0; c < t->FilterGrid1->spalten_anzahl(); ++c) titel << t->FilterGrid1->titel(c);
+    for (int r = 1; r < t->FilterGrid1->zeilen_anzahl(); ++r) zellen.push_back(t->FilterGrid1->zeile_texte(r));
+    t->close();
+    std::vector<double> basis, prog, ratio;
+    tabelle_basis(zellen, titel);
+    for (int i = 0; i < wiederholungen; ++i) {
+        const double b = tabelle_basis(zellen, titel);
+        const double p = tabelle_oeffnen();
+        form21()->close();
+        if (b <= 0 || p <= 0) continue;
+        basis.push_back(b);
+        prog.push_back(p);
+        ratio.push_back(p / b);
+    }
+    const double bm = median(basis);
+    zeile("\"Salvorantesbuch bearbeiten/ansehen\", first opening", f2("%.2f x (%.3f s)", erste / bm, erste),
+          f2("QTableWidget %.3f s, %.0f rows", bm, static_cast<double>(zellen.size())), "<= 2 x",
+          erste > 0 && erste / bm <= 2.0);
+    zeile("\"Salvorantesbuch bearbeiten/ansehen\", later openings", f2("%.2f x (%.3f s)", median(ratio), median(prog)),
+          f("QTableWidget %.3f s", bm), "<= 2 x", !ratio.empty() && median(ratio) <= 2.0);
+}
+
+// ---- Pick lists ----
+
+void listenzeiten(const QString& wurzel) {
+    std::vector<double> zeiten;
+    for (int n : {1000, 2000, 4000, 8000}) {
+        const QString ordner = wurzel + QStringLiteral("/listen%1").arg(n);
+        QDir().mkpath(ordner);
+        Buchvorgabe v;
+        v.besuche = n;
+        v.eindeutige_diagnosen = true;
+        buchordner_anlegen(ordner, v);
+        globale_zuruecksetzen(ordner + u'/');
+        optionen_lesen();
+        stamm_lesen();
+        std::vector<double> t;
+        for (int i = 0; i < wiederholungen; ++i) {
+            buch_listen_verwerfen();
+            QElapsedTimer u;
+            u.start();
+            buch_lesen();
+            t.push_back(static_cast<double>(u.nsecsElapsed()) / 1e9);
+        }
+        zeiten.push_back(median(t));
+    }
+    double groesste = 0;
+    std::string werte;
+    for (std::size_t i = 1; i < zeiten.size(); ++i) {
+        const double r = zeiten[i] / zeiten[i - 1];
+        groesste = std::max(groesste, r);
+        werte += f("%.2f ", r);
+    }
+    zeile("pick lists (buch_lesen), distinct diagnoses, 1k->8k", werte + "per doubling",
+          f2("1k %.3f s, 8k %.3f s", zeiten.front(), zeiten.back()), "<= 2.2 x", groesste <= 2.2);
+}
+
+// ---- Sort ----
+
+bool daten_sync(const QString& pfad) {
+    const int fd = ::open(QFile::encodeName(pfad).constData(), O_RDONLY);
+    if (fd < 0) return false;
+    const bool ok = ::fdatasync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+// Drops the file's pages from the cache (after a sync, so every page is clean).
+void kalt_machen(const QString& pfad) {
+    daten_sync(pfad);
+    const int fd = ::open(QFile::encodeName(pfad).constData(), O_RDONLY);
+    if (fd < 0) return;
+    ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+    ::close(fd);
+}
+
+// The baseline: the file copied in 1 MB blocks, then a data sync, as the program's writes end.
+double kopieren(const QString& von, const QString& nach) {
+    QElapsedTimer u;
+    u.start();
+    QFile ein(von), aus(nach);
+    if (!ein.open(QIODevice::ReadOnly) || !aus.open(QIODevice::WriteOnly | QIODevice::Truncate)) return -1;
+    QByteArray b;
+    while (!(b = ein.read(1 << 20)).isEmpty())
+        if (aus.write(b) != b.size()) return -1;
+    if (!aus.flush() || ::fdatasync(aus.handle()) != 0) return -1;
+    aus.close();
+    return static_cast<double>(u.nsecsElapsed()) / 1e9;
+}
+
+void sortierzeiten(const QString& wurzel) {
+    const QString ordner = wurzel + QStringLiteral("/sortieren");
+    QDir().mkpath(ordner);
+    const QString vorlage = ordner + QStringLiteral("/vorlage.Sal"), buch = ordner + QStringLiteral("/Bench.Sal"),
+                  kopie = ordner + QStringLiteral("/kopie.Sal"), alt = ordner + QStringLiteral("/Bench.aes");
+    Buchvorgabe v;
+    v.absteigend = true;
+    buchdatei_schreiben(vorlage, v);
+    for (const bool kalt : {false, true}) {
+        std::vector<double> r, ts, tk;
+        for (int i = 0; i < wiederholungen; ++i) {
+            QFile::remove(buch);
+            QFile::remove(alt);
+            QFile::copy(vorlage, buch);
+            daten_sync(buch);
+            if (kalt) kalt_machen(vorlage);
+            const double k = kopieren(vorlage, kopie);
+            if (kalt) kalt_machen(buch);
+            else {  // warm: the book's pages are in the cache after the copy above
+                QFile w(buch);
+                w.open(QIODevice::ReadOnly);
+                while (!w.read(1 << 20).isEmpty()) {}
+            }
+            QElapsedTimer u;
+            u.start();
+            const SortErgebnis e = geordnet_sortieren(dateiart::sal, buch, alt, 1);
+            const double s = static_cast<double>(u.nsecsElapsed()) / 1e9;
+            if (e != SortErgebnis::Sortiert || k <= 0) continue;
+            ts.push_back(s);
+            tk.push_back(k);
+            r.push_back(s / k);
+        }
+        zeile(kalt ? "sort of the book, cold cache" : "sort of the book, warm cache",
+              f2("%.2f x (%.3f s)", median(r), median(ts)), f("copy with data sync %.3f s", median(tk)),
+              kalt ? "<= 2 x" : "<= 1.5 x", !r.empty() && median(r) <= (kalt ? 2.0 : 1.5));
+    }
+    QFile::remove(kopie);
+    QFile::remove(vorlage);
+}
+
+// ---- Peak memory of a change in the middle (in a process of its own) ----
+
+long long status_kb(const char* feld) {
+    std::ifstream s("/proc/self/status");
+    std::string zeile_;
+    while (std::getline(s, zeile_))
+        if (zeile_.rfind(feld, 0) == 0) return std::atoll(zeile_.c_str() + std::strlen(feld));
+    return -1;
+}
+
+int aenderung_messen(const QString& ordner) {
+    globale_zuruecksetzen(ordner + u'/');
+    optionen_lesen();
+    stamm_lesen();
+    const int n = SatzDatei(buch_datei(QStringLiteral(".Sal")), sizeof(TBuch_satz)).anzahl();
+    const int nr = n / 2;
+    auto satz = TypDatei<TBuch_satz>(buch_datei(QStringLiteral(".Sal"))).lesen(nr);
+    if (!satz) return 2;
+    TBuch_satz neu = *satz;
+    neu.datum.set(QStringLiteral("01.01.2020"));  // moves it towards the end
+    // The idle program: the peak so far is reset to what is in use now.
+    { std::ofstream("/proc/self/clear_refs") << "5"; }
+    const long long ruhe = status_kb("VmRSS:");
+    const AenderErgebnis e = buch_satz_aendern(nr, satz->kennung, neu);
+    const long long spitze = status_kb("VmHWM:");
+    std::printf("%lld %d\n", spitze - ruhe, e == AenderErgebnis::Erledigt ? 1 : 0);
+    return 0;
+}
+
+void speicherspitze(const QString& voll, const QString& selbst) {
+    std::vector<double> mb;
+    bool ok = true;
+    for (int i = 0; i < std::min(wiederholungen, 5); ++i) {
+        QProcess p;
+        p.start(selbst, {QStringLiteral("--aenderung"), voll});
+        p.waitForFinished(120000);
+        const QList<QByteArray> teile = p.readAllStandardOutput().trimmed().split(' ');
+        if (teile.size() != 2 || teile[1] != "1") ok = false;
+        else mb.push_back(teile[0].toDouble() / 1024.0);
+    }
+    const double m = median(mb);
+    zeile("peak memory of a change in the middle of the book", f("%.1f MB above idle", m), "-", "<= 64 MB",
+          ok && !mb.empty() && m <= 64.0);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<char*> rest;
+    QString aenderung;
+    bool nur_tabelle = false;
+    for (int i = 0; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--wiederholungen" && i + 1 < argc) wiederholungen = std::max(5, std::atoi(argv[++i]));
+        else if (a == "--aenderung" && i + 1 < argc) aenderung = QString::fromLocal8Bit(argv[++i]);
+        else if (a == "--nur-tabelle") nur_tabelle = true;
+        else rest.push_back(argv[i]);
+    }
+    if (!aenderung.isEmpty()) return aenderung_messen(aenderung);
+
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    int qt_argc = 1;
+    QApplication app(qt_argc, argv);
+    QTemporaryDir wurzel(QDir(QStringLiteral(BENCH_ORDNER)).filePath(QStringLiteral("laeufe-XXXXXX")));
+    if (!wurzel.isValid()) return 1;
+    const QString leer = wurzel.filePath(QStringLiteral("leer")), voll = wurzel.filePath(QStringLiteral("voll"));
+    QDir().mkpath(leer);
+    QDir().mkpath(voll);
+    Buchvorgabe nichts;
+    nichts.besuche = 0;
+    Buchvorgabe zehntausend;
+    if (!buchordner_anlegen(leer, nichts) || !buchordner_anlegen(voll, zehntausend)) return 1;
+
+    std::printf("Salvorantes speed table (%d repeats each, medians; book of 10,000 visits, %.0f MB)\n", wiederholungen,
+                static_cast<double>(QFileInfo(voll + QStringLiteral("/Bench.Sal")).size()) / 1e6);
+    if (!nur_tabelle) startzeiten(leer, voll);
+    tabellenzeiten(voll);
+    if (!nur_tabelle) {
+        listenzeiten(wurzel.path());
+        sortierzeiten(wurzel.path());
+        speicherspitze(voll, QCoreApplication::applicationFilePath());
+    }
+    const bool alle = std::all_of(tabelle.begin(), tabelle.end(), [](const Zeile& z) { return z.erfuellt; });
+    std::printf("%s\n\n", alle ? "every goal met" : "SOME GOALS NOT MET");
+    if (nur_tabelle) return alle ? 0 : 1;
+
+    speicher_zahlen_ausgeben();
+    int bargc = static_cast<int>(rest.size());
+    benchmark::Initialize(&bargc, rest.data());
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return alle ? 0 : 1;
+}
