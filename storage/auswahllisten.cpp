@@ -7,9 +7,17 @@
 
 namespace auswahl {
 namespace {
+// A list with its index: the case-folded form of every entry, so that the distinct test of
+// an addition costs one hash look-up instead of a scan of the list.
 struct Liste {
     QStringList werte;
+    QHash<QString, int> index;  // folded entry -> how many entries fold to it
     bool sortiert = false;
+
+    void neu_indizieren() {
+        index.clear();
+        for (const QString& w : werte) ++index[w.toCaseFolded()];
+    }
 };
 QHash<QString, Liste>& alle() {
     static QHash<QString, Liste> listen;
@@ -22,32 +30,47 @@ QStringList eintraege(const QString& liste) { return alle().value(liste).werte; 
 
 int finden(const QString& liste, const QString& wert) {
     const auto it = alle().constFind(liste);
-    if (it == alle().cend()) return -1;
+    if (it == alle().cend() || !it->index.contains(wert.toCaseFolded())) return -1;
     for (qsizetype i = 0; i < it->werte.size(); ++i)
         if (QString::compare(it->werte[i], wert, Qt::CaseInsensitive) == 0) return static_cast<int>(i);
     return -1;
 }
 
 bool hinzufuegen(const QString& liste, const QString& wert) {
-    if (finden(liste, wert) >= 0) return false;
     Liste& l = alle()[liste];
+    const QString schluessel = wert.toCaseFolded();
+    if (l.index.contains(schluessel)) return false;
+    // Equal regardless of case by the list's comparison, though folded differently: rare.
     if (l.sortiert) {
         const auto pos = std::upper_bound(l.werte.begin(), l.werte.end(), wert, kleiner);
+        if (pos != l.werte.begin() && QString::compare(*(pos - 1), wert, Qt::CaseInsensitive) == 0) return false;
         l.werte.insert(pos, wert);
     } else {
         l.werte.append(wert);
     }
+    ++l.index[schluessel];
     return true;
 }
 
-void leeren(const QString& liste) { alle()[liste].werte.clear(); }
+void leeren(const QString& liste) {
+    Liste& l = alle()[liste];
+    l.werte.clear();
+    l.index.clear();
+}
 void leeren(const QStringList& listen) {
     for (const QString& l : listen) leeren(l);
 }
 
 void kopieren(const QString& quelle, const QString& ziel) {
     Liste& z = alle()[ziel];
-    z.werte = alle().value(quelle).werte;
+    const auto q = alle().constFind(quelle);
+    if (q == alle().cend()) {
+        z.werte.clear();
+        z.index.clear();
+    } else {
+        z.werte = q->werte;
+        z.index = q->index;
+    }
     if (z.sortiert) std::stable_sort(z.werte.begin(), z.werte.end(), kleiner);
 }
 void kopieren(const QString& quelle, const QStringList& ziele) {
@@ -61,7 +84,11 @@ void sortiert_setzen(const QString& liste, bool s) {
 }
 bool sortiert(const QString& liste) { return alle().value(liste).sortiert; }
 
-void setzen(const QString& liste, const QStringList& werte) { alle()[liste].werte = werte; }
+void setzen(const QString& liste, const QStringList& werte) {
+    Liste& l = alle()[liste];
+    l.werte = werte;
+    l.neu_indizieren();
+}
 
 void alle_leeren() { alle().clear(); }
 

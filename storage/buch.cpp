@@ -3,6 +3,9 @@
 #include "buchverwaltung.h"
 
 #include <QFileInfo>
+#include <QHash>
+#include <QSet>
+#include <filesystem>
 #include <cstring>
 #include <optional>
 #include <vector>
@@ -33,15 +36,48 @@ QStringList listen(const char* praefix, int von, int bis) {
     return auswahl::namen(QString::fromLatin1(praefix), von, bis);
 }
 
+// What buch_lesen adds to its lists while it reads: per list the distinct values in the order
+// of their first addition. Adding them afterwards gives each list exactly what adding every
+// value as read would give, and the book's values can be kept for the next reading.
+class Sammlung {
+public:
+    void hinzufuegen(const QString& liste, const QString& wert) {
+        Liste& l = listen_[liste];
+        if (l.bekannt.contains(wert)) return;  // the same text again: nothing to fold
+        l.bekannt.insert(wert);
+        const QString schluessel = wert.toCaseFolded();
+        if (l.gefaltet.contains(schluessel)) return;
+        l.gefaltet.insert(schluessel);
+        l.werte << wert;
+    }
+    void anwenden() const {
+        for (auto it = listen_.cbegin(); it != listen_.cend(); ++it)
+            for (const QString& w : it->werte) auswahl::hinzufuegen(it.key(), w);
+    }
+
+private:
+    struct Liste {
+        QSet<QString> bekannt, gefaltet;
+        QStringList werte;
+    };
+    QHash<QString, Liste> listen_;
+};
+Sammlung* sammlung = nullptr;  // set while buch_lesen reads
+
+void aufnehmen(const QString& liste, const QString& wert) {
+    if (sammlung) sammlung->hinzufuegen(liste, wert);
+    else auswahl::hinzufuegen(liste, wert);
+}
+
 template <std::size_t N>
 void blank(const QString& liste, const ShortString<N>& s) {
     if (s.len() == 0) return;
     const QString t = s.get();
-    if (auswahl::nicht_leer_blank(t)) auswahl::hinzufuegen(liste, t);
+    if (auswahl::nicht_leer_blank(t)) aufnehmen(liste, t);
 }
 template <std::size_t N>
 void nichtleer(const QString& liste, const ShortString<N>& s) {
-    if (s.len() != 0) auswahl::hinzufuegen(liste, s.get());
+    if (s.len() != 0) aufnehmen(liste, s.get());
 }
 
 // Calls f for each record of the book in file order, read into lese_satz.
@@ -84,6 +120,44 @@ const std::vector<Kopie>& buch_kopien() {
         return r;
     }();
     return k;
+}
+
+// The state of the book file a reading was made from.
+struct BuchStand {
+    QString pfad;
+    bool vorhanden = false;
+    qint64 groesse = 0;
+    std::filesystem::file_time_type zeit{};
+    unsigned aenderungen = 0;  // satz_dateien_stand() at the time
+    bool operator==(const BuchStand&) const = default;
+};
+BuchStand buch_stand(const QString& pfad) {
+    BuchStand s;
+    s.pfad = pfad;
+    s.aenderungen = satz_dateien_stand();
+    std::error_code ec;
+    const std::filesystem::path p(pfad.toStdString());
+    s.vorhanden = QFileInfo::exists(pfad);
+    if (!s.vorhanden) return s;
+    s.groesse = static_cast<qint64>(std::filesystem::file_size(p, ec));
+    s.zeit = std::filesystem::last_write_time(p, ec);
+    return s;
+}
+
+// What buch_lesen read of the book the last time.
+struct BuchLesung {
+    bool gueltig = false;
+    BuchStand stand;
+    Sammlung werte;
+    int anzahl = 0;
+    bool datiert = false;
+    double lese_datum = 0;
+    Jahresbereich jahre;
+    TBuch_satz letzter{};
+};
+BuchLesung& letzte_lesung() {
+    static BuchLesung l;
+    return l;
 }
 
 void buch_satz_in_listen() {
@@ -188,19 +262,37 @@ void buch_lesen() {
     buch_satz_anzahl = 0;
     if (aktives_buch.isEmpty()) return;  // no book: the lists stay empty
 
-    Jahresbereich jahre;
+    // The values of an unchanged book are kept from its last reading.
     const QString pfad = sal_pfad();
-    if (QFileInfo::exists(pfad)) {
-        buch_durchlaufen(pfad, [&] {
-            ++buch_satz_anzahl;
-            const auto tag = datum_tagnummer(lese_satz.datum.get());
-            if (!tag) return;  // an undated or unreadable record adds nothing
-            lese_datum = *tag;
-            jahre.nehmen(*tag);
-            buch_satz_in_listen();
-        });
+    BuchStand stand = buch_stand(pfad);
+    BuchLesung& lesung = letzte_lesung();
+    if (!lesung.gueltig || !(lesung.stand == stand)) {
+        lesung = BuchLesung{};
+        Sammlung gesammelt;
+        sammlung = &gesammelt;
+        if (stand.vorhanden) {
+            buch_durchlaufen(pfad, [&] {
+                ++lesung.anzahl;
+                const auto tag = datum_tagnummer(lese_satz.datum.get());
+                if (!tag) return;  // an undated or unreadable record adds nothing
+                lesung.lese_datum = *tag;
+                lesung.datiert = true;
+                lesung.jahre.nehmen(*tag);
+                buch_satz_in_listen();
+            });
+            if (lesung.anzahl > 0) lesung.letzter = lese_satz;
+        }
+        sammlung = nullptr;
+        lesung.werte = std::move(gesammelt);
+        lesung.stand = stand;
+        lesung.gueltig = true;
+    } else if (lesung.anzahl > 0) {
+        lese_satz = lesung.letzter;
     }
-    jahre.setzen();
+    buch_satz_anzahl = lesung.anzahl;
+    if (lesung.datiert) lese_datum = lesung.lese_datum;
+    lesung.werte.anwenden();
+    lesung.jahre.setzen();
 
     for (const Kopie& k : buch_kopien()) auswahl::kopieren(k.quelle, k.ziele);
     for (const QString& l : listen("TDateneingabe.ListBox", 1, 8)) auswahl::sortiert_setzen(l);
@@ -209,7 +301,7 @@ void buch_lesen() {
     buch_geaendert = 0;
 }
 
-void buch_listen_verwerfen() {}
+void buch_listen_verwerfen() { letzte_lesung().gueltig = false; }
 
 void kosten_lesen(const QString& fachrichtung, const QString& arzt) {
     if (aktives_buch.isEmpty()) return;

@@ -116,6 +116,7 @@ SortErgebnis geordnet_sortieren(const Dateiart& art, const QString& pfad, const 
     std::filesystem::create_hard_link(pfad.toStdString(), temp_pfad.toStdString(), ec);
     if (ec && !datei_kopieren(pfad, temp_pfad)) return SortErgebnis::Fehler;
 
+    satz_dateien_geaendert();
     QFile ein(pfad);
     if (!ein.open(QIODevice::ReadOnly)) return SortErgebnis::Fehler;
     QByteArray puffer(art.satzgroesse, 0);

@@ -2,11 +2,13 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <atomic>
 #include <cstring>
 
 #include "storage/datei_ersetzen.h"
 
 namespace {
+std::atomic<unsigned> stand{0};
 constexpr qint64 kBlock = 1 << 20;  // bytes per block read
 
 qint64 datei_groesse(const QString& pfad) {
@@ -26,6 +28,9 @@ bool kopieren(QIODevice& ein, QIODevice& aus, qint64 laenge) {
     return true;
 }
 }  // namespace
+
+unsigned satz_dateien_stand() { return stand.load(); }
+void satz_dateien_geaendert() { ++stand; }
 
 bool SatzDatei::existiert() const { return QFileInfo::exists(pfad_); }
 
@@ -111,6 +116,7 @@ std::optional<QList<QByteArray>> SatzDatei::alle_lesen() const {
 
 bool SatzDatei::aendern(int n, const void* satz) {
     if (n < 1 || n > anzahl()) return false;
+    satz_dateien_geaendert();
     QFile f(pfad_);
     if (!f.open(QIODevice::ReadWrite)) return false;
     if (!f.seek(static_cast<qint64>(n - 1) * groesse_)) return false;
@@ -119,6 +125,7 @@ bool SatzDatei::aendern(int n, const void* satz) {
 }
 
 bool SatzDatei::anhaengen(const void* satz) {
+    satz_dateien_geaendert();
     const bool existierte = existiert();
     const qint64 alt = datei_groesse(pfad_);
     const qint64 pos = static_cast<qint64>(anzahl()) * groesse_;
@@ -149,6 +156,7 @@ bool SatzDatei::anhaengen(const void* satz) {
 }
 
 bool SatzDatei::umschreiben(const std::function<bool(QIODevice&)>& schreiber) {
+    satz_dateien_geaendert();
     return datei_ersetzen(pfad_, schreiber);
 }
 
@@ -170,6 +178,7 @@ bool SatzDatei::loeschen(int nr) {
     if (nr < 1 || nr > n) return false;
     if (nr == n) {
         // The last record: cutting the file is atomic enough.
+        satz_dateien_geaendert();
         return QFile::resize(pfad_, static_cast<qint64>(n - 1) * groesse_);
     }
     QFile ein(pfad_);
@@ -192,6 +201,7 @@ bool SatzDatei::ersetzen(const QList<QByteArray>& saetze) {
 }
 
 bool SatzDatei::leer_anlegen() {
+    satz_dateien_geaendert();
     QFile f(pfad_);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
     f.close();
@@ -200,5 +210,6 @@ bool SatzDatei::leer_anlegen() {
 
 bool SatzDatei::entfernen() {
     if (!existiert()) return true;
+    satz_dateien_geaendert();
     return QFile::remove(pfad_);
 }

@@ -11,6 +11,12 @@
 #include <optional>
 #include <vector>
 
+// Counts the changes made to record files by this program: every write of the engine and of
+// the routines that replace files in other ways (sort, restore). A reader that keeps what it
+// read compares it (with the file's size and time) to know its copy is still current.
+unsigned satz_dateien_stand();
+void satz_dateien_geaendert();
+
 class SatzDatei {
 public:
     SatzDatei(QString pfad, int satzgroesse) : pfad_(std::move(pfad)), groesse_(satzgroesse) {}

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QList>
 #include <QRegularExpression>
+
+#include "satz_datei.h"
 #include <filesystem>
 #include <system_error>
 
@@ -313,6 +315,7 @@ void nach_wiederherstellung_einlesen() {
     kor_menue_lesen();
     schmerz_menue_lesen();
     drucker_lesen();
+    satz_dateien_geaendert();  // what readers kept of the restored files is stale
     buch_geaendert = 1;
     zuza_geaendert = 1;
 }
