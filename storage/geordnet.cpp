@@ -41,6 +41,17 @@ struct SchluesselLeser {
 
 }  // namespace
 
+std::optional<std::vector<Schluessel>> schluessel_lesen(const Dateiart& art, const QString& pfad) {
+    SchluesselLeser spanne(art, pfad);  // the span of the key fields
+    std::vector<Schluessel> r;
+    const bool ok = SatzDatei(pfad, art.satzgroesse).felder_durchlaufen({{spanne.von, spanne.laenge}}, [&](int, const char* p) {
+        r.push_back(schluessel_aus(art, p, spanne.von));
+        return true;
+    });
+    if (!ok) return std::nullopt;
+    return r;
+}
+
 int einfuege_position_ermitteln(const Dateiart& art, const QString& pfad, const void* satz, int sortierung) {
     SatzDatei datei(pfad, art.satzgroesse);
     const int anzahl = datei.anzahl();
@@ -67,15 +78,17 @@ SortErgebnis geordnet_sortieren(const Dateiart& art, const QString& pfad, const 
     SatzDatei datei(pfad, art.satzgroesse);
     if (!datei.existiert()) return SortErgebnis::KeineDatei;
 
-    // Keys of every record, in one pass over the key fields.
+    // Keys of every record, the file read once from its start in large blocks (read-ahead
+    // works on a cold cache, and the records are in the cache for the writing below).
     const int anzahl = datei.anzahl();
-    std::vector<Schluessel> schluessel(static_cast<std::size_t>(anzahl));
-    {
-        SchluesselLeser leser(art, pfad);
-        if (!leser.oeffnen()) return SortErgebnis::Fehler;
-        for (int i = 0; i < anzahl; ++i)
-            if (!leser.lesen(i, schluessel[static_cast<std::size_t>(i)])) return SortErgebnis::Fehler;
-    }
+    std::vector<Schluessel> schluessel;
+    schluessel.reserve(static_cast<std::size_t>(anzahl));
+    if (!datei.durchlaufen([&](int, const char* satz) {
+            schluessel.push_back(schluessel_aus(art, satz));
+            return true;
+        }) ||
+        static_cast<int>(schluessel.size()) != anzahl)
+        return SortErgebnis::Fehler;
 
     // Dated records are stored again in order; the others follow in their old order.
     const QByteArray maske = kLeeresDatum.toLatin1();

@@ -2,6 +2,8 @@
 // Storing in order, sorting and erasing over the file kinds of dateiarten.h.
 
 #include <QString>
+#include <optional>
+#include <vector>
 
 #include "dateiarten.h"
 #include "satz_datei.h"
@@ -14,6 +16,10 @@
 
 // 0-based insert position of `satz` in the file (the number of records for "at the end").
 int einfuege_position_ermitteln(const Dateiart& art, const QString& pfad, const void* satz, int sortierung);
+
+// The key of every record of the file, reading only the key fields; nullopt when the file
+// cannot be read.
+std::optional<std::vector<Schluessel>> schluessel_lesen(const Dateiart& art, const QString& pfad);
 
 enum class SortErgebnis { Sortiert, KeineRichtung, KeineDatei, Fehler };
 

@@ -190,6 +190,31 @@ bool SatzDatei::loeschen(int nr) {
     });
 }
 
+bool SatzDatei::versetzen(int nr, int pos, const void* satz) {
+    const int n = anzahl();
+    if (nr < 1 || nr > n || pos < 0 || pos > n - 1) return false;
+    QFile ein(pfad_);
+    if (!ein.open(QIODevice::ReadOnly)) return false;
+    const qint64 g = groesse_;
+    // Copies the old records [von, bis) (0-based).
+    const auto bereich = [&](QIODevice& aus, int von, int bis) {
+        if (bis <= von) return true;
+        return ein.seek(von * g) && kopieren(ein, aus, (bis - von) * g);
+    };
+    const int alt = nr - 1;  // 0-based place of the record taken out
+    return umschreiben([&](QIODevice& aus) {
+        // The remaining records before pos, the new one, then the remaining ones from pos on.
+        if (pos <= alt) {
+            if (!bereich(aus, 0, pos)) return false;
+        } else if (!bereich(aus, 0, alt) || !bereich(aus, alt + 1, pos + 1)) {
+            return false;
+        }
+        if (aus.write(static_cast<const char*>(satz), groesse_) != groesse_) return false;
+        if (pos <= alt) return bereich(aus, pos, alt) && bereich(aus, alt + 1, n);
+        return bereich(aus, pos + 1, n);
+    });
+}
+
 bool SatzDatei::ersetzen(const QList<QByteArray>& saetze) {
     return umschreiben([&](QIODevice& aus) {
         for (const QByteArray& s : saetze) {

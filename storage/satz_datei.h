@@ -55,6 +55,9 @@ public:
     [[nodiscard]] bool einfuegen(int pos, const void* satz);
     // Removes record n (1..anzahl); later records move down, the file is one record shorter.
     [[nodiscard]] bool loeschen(int n);
+    // Takes record n (1..anzahl) out and puts `satz` at 0-based position pos (0..anzahl-1) of
+    // the records that remain, in one atomic rewrite that streams the file in blocks.
+    [[nodiscard]] bool versetzen(int n, int pos, const void* satz);
     // Replaces the whole content with the given records (atomic).
     [[nodiscard]] bool ersetzen(const QList<QByteArray>& saetze);
     // Creates the file empty (an existing file is emptied).

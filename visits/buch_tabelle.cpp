@@ -1,5 +1,6 @@
 #include "buch_tabelle.h"
 
+#include <array>
 #include <cstring>
 
 #include "besuch_suche.h"
@@ -54,15 +55,29 @@ QString besuch_zelle(const TBuch_satz& s, int slot) {
     }
 }
 
-QStringList besuch_zeile(const TBuch_satz& s, int position, const TSpalten_satz& layout,
-                         const TDaten_menue_satz& labels) {
+namespace {
+// The field slot of each column 1..12, found once per table.
+std::array<int, 13> spalten_slots(const TSpalten_satz& layout, const TDaten_menue_satz& labels) {
+    std::array<int, 13> belegung{};
+    for (int c = 1; c <= 12; ++c) belegung[static_cast<std::size_t>(c)] = spalten_slot(layout, labels, c);
+    return belegung;
+}
+
+QStringList zeile_mit_slots(const TBuch_satz& s, int position, const std::array<int, 13>& belegung) {
     QStringList z;
+    z.reserve(13);
     z << QString::number(position) + u' ';
     for (int c = 1; c <= 12; ++c) {
-        const int slot = spalten_slot(layout, labels, c);
+        const int slot = belegung[static_cast<std::size_t>(c)];
         z << (slot ? besuch_zelle(s, slot) : QString());
     }
     return z;
+}
+}  // namespace
+
+QStringList besuch_zeile(const TBuch_satz& s, int position, const TSpalten_satz& layout,
+                         const TDaten_menue_satz& labels) {
+    return zeile_mit_slots(s, position, spalten_slots(layout, labels));
 }
 
 SpaltenArt spalten_art(const TSpalten_satz& layout, const TDaten_menue_satz& labels, int spalte) {
@@ -101,12 +116,13 @@ BuchTabelle buch_tabelle_lesen(const std::function<bool(const TBuch_satz&)>& auf
     const SatzDatei datei(buch_datei(QStringLiteral(".Sal")), static_cast<int>(sizeof(TBuch_satz)));
     t.datei_vorhanden = datei.existiert();
     if (!t.datei_vorhanden) return t;
+    const std::array<int, 13> belegung = spalten_slots(layout, labels);
     TBuch_satz s;
     const bool ok = datei.durchlaufen([&](int n, const char* p) {
         std::memcpy(&s, p, sizeof s);
         if (!aufnehmen(s)) return true;
         if (!t.erster) t.erster = s;
-        t.zeilen << besuch_zeile(s, n, layout, labels);
+        t.zeilen << zeile_mit_slots(s, n, belegung);
         return true;
     });
     t.lesefehler = !ok;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "dateiarten.h"
+#include "geordnet.h"
 #include "datum.h"
 #include "globale.h"
 #include "globale_saetze.h"
@@ -120,23 +121,25 @@ AenderErgebnis buch_satz_aendern(int nr, int kennung, const TBuch_satz& neu, int
     if (aktives_buch.isEmpty()) return AenderErgebnis::NichtVorhanden;
     SatzDatei datei(sal_pfad(), kSalGroesse);
     if (!datei.existiert()) return AenderErgebnis::NichtVorhanden;
-    auto saetze = datei.alle_lesen();
-    if (!saetze) return AenderErgebnis::Fehler;
-    if (nr < 1 || nr > saetze->size()) return AenderErgebnis::NichtVorhanden;
-    if (int_bei(saetze->at(nr - 1).constData(), kKennungOffset) != kennung) return AenderErgebnis::NichtVorhanden;
+    // Only the keys are held; the records stream from the old file into the new one.
+    auto schluessel = schluessel_lesen(dateiart::sal, datei.pfad());
+    if (!schluessel) return AenderErgebnis::Fehler;
+    if (nr < 1 || nr > static_cast<int>(schluessel->size())) return AenderErgebnis::NichtVorhanden;
+    std::int32_t id = 0;
+    if (!datei.teil_lesen(nr, kKennungOffset, sizeof id, reinterpret_cast<char*>(&id))) return AenderErgebnis::Fehler;
+    if (id != kennung) return AenderErgebnis::NichtVorhanden;
 
     // Out at its place, then in where the ordered store of the remaining file puts it.
-    saetze->removeAt(nr - 1);
+    schluessel->erase(schluessel->begin() + (nr - 1));
     const Schluessel neu_schluessel = schluessel_aus(dateiart::sal, reinterpret_cast<const char*>(&neu));
     const int pos = position_finden(
-        dateiart::sal, stamm_satz.sortierung, static_cast<int>(saetze->size()),
+        dateiart::sal, stamm_satz.sortierung, static_cast<int>(schluessel->size()),
         [&](int i, Schluessel& s) {
-            s = schluessel_aus(dateiart::sal, saetze->at(i).constData());
+            s = (*schluessel)[static_cast<std::size_t>(i)];
             return true;
         },
         neu_schluessel);
-    saetze->insert(pos, QByteArray(reinterpret_cast<const char*>(&neu), kSalGroesse));
-    if (!datei.ersetzen(*saetze)) return AenderErgebnis::Fehler;
+    if (!datei.versetzen(nr, pos, &neu)) return AenderErgebnis::Fehler;
     if (position) *position = pos;
     return AenderErgebnis::Erledigt;
 }

@@ -5,6 +5,7 @@
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QHash>
 #include "storage/datei_ersetzen.h"
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
@@ -194,6 +195,18 @@ TFilterGrid::TFilterGrid(QWidget* parent) : QTableWidget(parent) {
         zeile_vor_druck_ = -2;
     });
     connect(this, &QTableWidget::cellDoubleClicked, this, [this](int, int) { emit doppelklick(); });
+
+    // Every change of the cells or of their number makes the next width fit measure again.
+    QAbstractItemModel* m = model();
+    const auto geaendert = [this] { ++inhalt_stand_; };
+    connect(m, &QAbstractItemModel::dataChanged, this, geaendert);
+    connect(m, &QAbstractItemModel::headerDataChanged, this, geaendert);
+    connect(m, &QAbstractItemModel::rowsInserted, this, geaendert);
+    connect(m, &QAbstractItemModel::rowsRemoved, this, geaendert);
+    connect(m, &QAbstractItemModel::columnsInserted, this, geaendert);
+    connect(m, &QAbstractItemModel::columnsRemoved, this, geaendert);
+    connect(m, &QAbstractItemModel::modelReset, this, geaendert);
+    connect(m, &QAbstractItemModel::layoutChanged, this, geaendert);
 }
 
 int TFilterGrid::zeilen_anzahl() const { return rowCount() + 1; }
@@ -322,33 +335,48 @@ void TFilterGrid::breite_setzen(int spalte_nr, int b) {
 int TFilterGrid::breite(int spalte_nr) const { return columnWidth(spalte_nr); }
 
 void TFilterGrid::breiten_anpassen() {
-    natuerliche_breiten_.assign(static_cast<size_t>(columnCount()), 0);
+    // What the natural widths depend on besides the cells: each column's fonts and whether
+    // its title keeps room for the sort icon.
+    std::vector<BreitenSchluessel> schluessel(static_cast<size_t>(columnCount()));
     for (int c = 0; c < columnCount(); ++c) {
-        const ZellMalen k = kopf_malen(c);
-        int w = QFontMetrics(k.font).horizontalAdvance(titel(c)) + 12;
-        // Room for the sort icon on every title a click can sort by.
-        if (titel_sortierung_ || c == sortier_spalte_) w += 18;
+        BreitenSchluessel& k = schluessel[static_cast<size_t>(c)];
+        k.kopf = kopf_malen(c).font;
         ZellZustand z;
         z.fest = c < feste_spalten_;
-        const QFontMetrics fm(zell_malen(c, 1, z).font);
-        // Each distinct character is measured once; a text is as wide as the sum of its
-        // characters (kerning only narrows it, so no text is cut).
-        QHash<char16_t, int> zeichen;
-        int breitester = 0;
-        for (int r = 0; r < rowCount(); ++r) {
-            const QTableWidgetItem* i = item(r, c);
-            if (!i) continue;
-            const QString t = i->text();
-            int summe = 0;
-            for (QChar ch : t) {
-                auto it = zeichen.constFind(ch.unicode());
-                if (it == zeichen.constEnd()) it = zeichen.insert(ch.unicode(), fm.horizontalAdvance(ch));
-                summe += *it;
+        k.daten = zell_malen(c, 1, z).font;
+        k.sortier_platz = titel_sortierung_ || c == sortier_spalte_;
+    }
+    // Unchanged since the last fit: its widths stand (only the spare width is spread again).
+    if (breiten_stand_ != inhalt_stand_ || schluessel != breiten_schluessel_ ||
+        natuerliche_breiten_.size() != static_cast<size_t>(columnCount())) {
+        natuerliche_breiten_.assign(static_cast<size_t>(columnCount()), 0);
+        for (int c = 0; c < columnCount(); ++c) {
+            const BreitenSchluessel& k = schluessel[static_cast<size_t>(c)];
+            int w = QFontMetrics(k.kopf).horizontalAdvance(titel(c)) + 12;
+            // Room for the sort icon on every title a click can sort by.
+            if (k.sortier_platz) w += 18;
+            const QFontMetrics fm(k.daten);
+            // Each distinct character is measured once; a text is as wide as the sum of its
+            // characters (kerning only narrows it, so no text is cut).
+            QHash<char16_t, int> zeichen;
+            int breitester = 0;
+            for (int r = 0; r < rowCount(); ++r) {
+                const QTableWidgetItem* i = item(r, c);
+                if (!i) continue;
+                const QString t = i->text();
+                int summe = 0;
+                for (QChar ch : t) {
+                    auto it = zeichen.constFind(ch.unicode());
+                    if (it == zeichen.constEnd()) it = zeichen.insert(ch.unicode(), fm.horizontalAdvance(ch));
+                    summe += *it;
+                }
+                breitester = std::max(breitester, summe);
             }
-            breitester = std::max(breitester, summe);
+            if (breitester > 0) w = std::max(w, breitester + 10);
+            natuerliche_breiten_[static_cast<size_t>(c)] = w;
         }
-        if (breitester > 0) w = std::max(w, breitester + 10);
-        natuerliche_breiten_[static_cast<size_t>(c)] = w;
+        breiten_schluessel_ = std::move(schluessel);
+        breiten_stand_ = inhalt_stand_;
     }
     breiten_auto_ = true;
     breiten_verteilen();

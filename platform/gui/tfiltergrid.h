@@ -10,6 +10,7 @@
 #include <QBrush>
 #include <QColor>
 #include <QFont>
+#include <QHash>
 #include <QHeaderView>
 #include <QStringList>
 #include <QTableWidget>
@@ -185,6 +186,15 @@ private:
     bool stil_gesetzt_ = false;
     bool zeilen_hoehe_fest_ = false;
     std::vector<int> natuerliche_breiten_;
+    // The last width fit: the content's change count and the fonts it measured with.
+    struct BreitenSchluessel {
+        QFont kopf, daten;
+        bool sortier_platz = false;
+        bool operator==(const BreitenSchluessel&) const = default;
+    };
+    std::vector<BreitenSchluessel> breiten_schluessel_;
+    unsigned inhalt_stand_ = 0;
+    unsigned breiten_stand_ = ~0u;
 };
 
 // Target of an export: "" when the chosen name is not greater than " " (nothing is written),
