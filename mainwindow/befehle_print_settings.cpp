@@ -94,10 +94,10 @@ void befehle_print_settings_einrichten() {
                         ohne_sender(&Laberwertedruckkonfigurieren1Click));
     druckbefehle_registrieren();
 
-    dialog_registrieren(QStringLiteral("TForm8"), [] { TForm8::instanz(); });
-    dialog_registrieren(QStringLiteral("Ta_druck"), [] { Ta_druck::instanz(); });
-    dialog_registrieren(QStringLiteral("Tm_druck"), [] { Tm_druck::instanz(); });
-    dialog_registrieren(QStringLiteral("Tl_druck"), [] { Tl_druck::instanz(); });
+    dialog_registrieren(QStringLiteral("TForm8"), [] { TForm8::instanz(); }, false);
+    dialog_registrieren(QStringLiteral("Ta_druck"), [] { Ta_druck::instanz(); }, false);
+    dialog_registrieren(QStringLiteral("Tm_druck"), [] { Tm_druck::instanz(); }, false);
+    dialog_registrieren(QStringLiteral("Tl_druck"), [] { Tl_druck::instanz(); }, false);
 
     DruckHaken d;
     d.zuruecktreten = &hauptfenster_zuruecktreten;
