@@ -52,6 +52,28 @@ bool hinzufuegen(const QString& liste, const QString& wert) {
     return true;
 }
 
+void alle_hinzufuegen(const QString& liste, const QStringList& werte) {
+    Liste& l = alle()[liste];
+    QStringList neu;
+    for (const QString& w : werte) {
+        const QString schluessel = w.toCaseFolded();
+        if (l.index.contains(schluessel)) continue;
+        ++l.index[schluessel];
+        neu << w;
+    }
+    if (!l.sortiert) {
+        l.werte += neu;
+        return;
+    }
+    // Inserting each after its equals is a stable sort of the new values merged behind the
+    // equal old ones.
+    std::stable_sort(neu.begin(), neu.end(), kleiner);
+    QStringList zusammen;
+    zusammen.reserve(l.werte.size() + neu.size());
+    std::merge(l.werte.cbegin(), l.werte.cend(), neu.cbegin(), neu.cend(), std::back_inserter(zusammen), kleiner);
+    l.werte = std::move(zusammen);
+}
+
 void leeren(const QString& liste) {
     Liste& l = alle()[liste];
     l.werte.clear();

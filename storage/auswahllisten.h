@@ -13,6 +13,9 @@ QStringList eintraege(const QString& liste);
 // Adds `wert` unless the list holds an entry equal to it regardless of case; keeps sorted
 // lists sorted. Returns true when it was added.
 bool hinzufuegen(const QString& liste, const QString& wert);
+// The same for each value in order, in n log n for a sorted list (the result equals adding
+// them one by one).
+void alle_hinzufuegen(const QString& liste, const QStringList& werte);
 void leeren(const QString& liste);
 void leeren(const QStringList& listen);
 // Replaces the target's entries with the source's, in the source's order.

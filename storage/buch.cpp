@@ -6,6 +6,9 @@
 #include <QHash>
 #include <QSet>
 #include <filesystem>
+#include <string>
+#include <string_view>
+#include <unordered_set>
 #include <cstring>
 #include <optional>
 #include <vector>
@@ -38,46 +41,54 @@ QStringList listen(const char* praefix, int von, int bis) {
 
 // What buch_lesen adds to its lists while it reads: per list the distinct values in the order
 // of their first addition. Adding them afterwards gives each list exactly what adding every
-// value as read would give, and the book's values can be kept for the next reading.
+// value as read would give, and the book's values can be kept for the next reading. Stored
+// texts seen before are recognised by their bytes and not decoded again.
 class Sammlung {
 public:
-    void hinzufuegen(const QString& liste, const QString& wert) {
+    void hinzufuegen(const QString& liste, const char* text, std::size_t laenge) {
         Liste& l = listen_[liste];
-        if (l.bekannt.contains(wert)) return;  // the same text again: nothing to fold
-        l.bekannt.insert(wert);
+        const std::string_view roh(text, laenge);
+        if (l.roh.find(roh) != l.roh.end()) return;
+        l.roh.emplace(roh);
+        const QString wert = cp1252::decode(text, laenge);
         const QString schluessel = wert.toCaseFolded();
         if (l.gefaltet.contains(schluessel)) return;
         l.gefaltet.insert(schluessel);
         l.werte << wert;
     }
     void anwenden() const {
-        for (auto it = listen_.cbegin(); it != listen_.cend(); ++it)
-            for (const QString& w : it->werte) auswahl::hinzufuegen(it.key(), w);
+        for (auto it = listen_.cbegin(); it != listen_.cend(); ++it) auswahl::alle_hinzufuegen(it.key(), it->werte);
     }
 
 private:
+    struct RohHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view v) const { return std::hash<std::string_view>{}(v); }
+    };
     struct Liste {
-        QSet<QString> bekannt, gefaltet;
+        std::unordered_set<std::string, RohHash, std::equal_to<>> roh;
+        QSet<QString> gefaltet;
         QStringList werte;
     };
     QHash<QString, Liste> listen_;
 };
 Sammlung* sammlung = nullptr;  // set while buch_lesen reads
 
-void aufnehmen(const QString& liste, const QString& wert) {
-    if (sammlung) sammlung->hinzufuegen(liste, wert);
-    else auswahl::hinzufuegen(liste, wert);
+template <std::size_t N>
+void aufnehmen(const QString& liste, const ShortString<N>& s) {
+    if (sammlung) sammlung->hinzufuegen(liste, s.zeichen, s.len());
+    else auswahl::hinzufuegen(liste, s.get());
 }
 
+// Non-blank: the stored bytes greater than a single blank in byte order.
 template <std::size_t N>
 void blank(const QString& liste, const ShortString<N>& s) {
     if (s.len() == 0) return;
-    const QString t = s.get();
-    if (auswahl::nicht_leer_blank(t)) aufnehmen(liste, t);
+    if (QByteArrayView(s.zeichen, static_cast<qsizetype>(s.len())) > QByteArrayView(" ")) aufnehmen(liste, s);
 }
 template <std::size_t N>
 void nichtleer(const QString& liste, const ShortString<N>& s) {
-    if (s.len() != 0) aufnehmen(liste, s.get());
+    if (s.len() != 0) aufnehmen(liste, s);
 }
 
 // Calls f for each record of the book in file order, read into lese_satz.
@@ -162,34 +173,44 @@ BuchLesung& letzte_lesung() {
 
 void buch_satz_in_listen() {
     const TBuch_satz& s = lese_satz;
-    const QString de = QStringLiteral("TDateneingabe.ListBox");
-    blank(de + u'1', s.fachrichtung);
-    nichtleer(QStringLiteral("Tzuzaeing.ListBox1"), s.fachrichtung);
-    blank(de + u'2', s.arzt);
-    blank(QStringLiteral("Tterm_bearb.ComboBox2"), s.arzt);
-    nichtleer(QStringLiteral("Tzuzaeing.ListBox2"), s.arzt);
-    nichtleer(QStringLiteral("TTermi.ComboBox1"), s.arzt);
-    blank(de + u'2', s.chefarzt);
-    blank(de + u'2', s.stationsarzt);
-    blank(de + u'2', s.kh_arzt);
-    blank(de + u'3', s.diagnose);
-    nichtleer(QStringLiteral("Tzuzaeing.ListBox4"), s.diagnose);
-    blank(de + u'4', s.was_gemacht);
-    blank(de + u'5', s.ueberwiesen_zu);
-    blank(de + u'6', s.diagnoseschluessel);
-    nichtleer(de + u'7', s.sonstiges_1);
-    nichtleer(de + u'8', s.sonstiges_2);
-    nichtleer(QStringLiteral("Tkh_eingabe.ListBox2"), s.patient);
-    nichtleer(QStringLiteral("Tkh_eingabe.ListBox1"), s.klinik);
-    nichtleer(QStringLiteral("Tkh_eingabe.ListBox8"), s.weiterbehandlung);
+    static const QString de1 = QStringLiteral("TDateneingabe.ListBox1"), de2 = QStringLiteral("TDateneingabe.ListBox2"),
+                         de3 = QStringLiteral("TDateneingabe.ListBox3"), de4 = QStringLiteral("TDateneingabe.ListBox4"),
+                         de5 = QStringLiteral("TDateneingabe.ListBox5"), de6 = QStringLiteral("TDateneingabe.ListBox6"),
+                         de7 = QStringLiteral("TDateneingabe.ListBox7"), de8 = QStringLiteral("TDateneingabe.ListBox8"),
+                         zu1 = QStringLiteral("Tzuzaeing.ListBox1"), zu2 = QStringLiteral("Tzuzaeing.ListBox2"),
+                         zu4 = QStringLiteral("Tzuzaeing.ListBox4"), tb2 = QStringLiteral("Tterm_bearb.ComboBox2"),
+                         tt1 = QStringLiteral("TTermi.ComboBox1"), kh1 = QStringLiteral("Tkh_eingabe.ListBox1"),
+                         kh2 = QStringLiteral("Tkh_eingabe.ListBox2"), kh8 = QStringLiteral("Tkh_eingabe.ListBox8"),
+                         kh9 = QStringLiteral("Tkh_eingabe.ListBox9"), kh10 = QStringLiteral("Tkh_eingabe.ListBox10"),
+                         kh11 = QStringLiteral("Tkh_eingabe.ListBox11"), kh12 = QStringLiteral("Tkh_eingabe.ListBox12"),
+                         kh13 = QStringLiteral("Tkh_eingabe.ListBox13"), su8 = QStringLiteral("Tsu_krh.ListBox8");
+    blank(de1, s.fachrichtung);
+    nichtleer(zu1, s.fachrichtung);
+    blank(de2, s.arzt);
+    blank(tb2, s.arzt);
+    nichtleer(zu2, s.arzt);
+    nichtleer(tt1, s.arzt);
+    blank(de2, s.chefarzt);
+    blank(de2, s.stationsarzt);
+    blank(de2, s.kh_arzt);
+    blank(de3, s.diagnose);
+    nichtleer(zu4, s.diagnose);
+    blank(de4, s.was_gemacht);
+    blank(de5, s.ueberwiesen_zu);
+    blank(de6, s.diagnoseschluessel);
+    nichtleer(de7, s.sonstiges_1);
+    nichtleer(de8, s.sonstiges_2);
+    nichtleer(kh2, s.patient);
+    nichtleer(kh1, s.klinik);
+    nichtleer(kh8, s.weiterbehandlung);
     for (int i = TBuch_satz::kBehandlungszeilen - 1; i >= 0; --i) {
-        nichtleer(QStringLiteral("Tsu_krh.ListBox8"), s.behandlung[i]);
-        nichtleer(QStringLiteral("Tkh_eingabe.ListBox8"), s.behandlung[i]);
-        nichtleer(QStringLiteral("Tkh_eingabe.ListBox9"), s.behandlung_art[i]);
-        nichtleer(QStringLiteral("Tkh_eingabe.ListBox10"), s.wirksamkeit[i]);
-        nichtleer(QStringLiteral("Tkh_eingabe.ListBox11"), s.behandelt_von[i]);
-        nichtleer(QStringLiteral("Tkh_eingabe.ListBox12"), s.hilfsmittel[i]);
-        nichtleer(QStringLiteral("Tkh_eingabe.ListBox13"), s.behandlung_bemerkung[i]);
+        nichtleer(su8, s.behandlung[i]);
+        nichtleer(kh8, s.behandlung[i]);
+        nichtleer(kh9, s.behandlung_art[i]);
+        nichtleer(kh10, s.wirksamkeit[i]);
+        nichtleer(kh11, s.behandelt_von[i]);
+        nichtleer(kh12, s.hilfsmittel[i]);
+        nichtleer(kh13, s.behandlung_bemerkung[i]);
     }
 }
 
