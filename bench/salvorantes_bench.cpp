@@ -7,7 +7,8 @@
 //   peak memory of a change in the middle of the book.
 // Then the Google benchmarks of the record files.
 //
-//   salvorantes_bench [--wiederholungen N] [--nur-tabelle] [Google benchmark options]
+//   salvorantes_bench [--wiederholungen N] [--nur start|tabelle|listen|sortieren|speicher]
+//                     [Google benchmark options]
 
 #include <benchmark/benchmark.h>
 
@@ -22,6 +23,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <ctime>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -266,6 +268,12 @@ void tabellenzeiten(const QString& voll) {
 
 // ---- Pick lists ----
 
+double cpu_sekunden() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
 void listenzeiten(const QString& wurzel) {
     std::vector<double> zeiten;
     for (int n : {1000, 2000, 4000, 8000}) {
@@ -278,13 +286,14 @@ void listenzeiten(const QString& wurzel) {
         globale_zuruecksetzen(ordner + u'/');
         optionen_lesen();
         stamm_lesen();
+        // CPU time of this thread: the growth of the work, not the load of the machine.
         std::vector<double> t;
-        for (int i = 0; i < wiederholungen; ++i) {
+        buch_lesen();  // warm-up, not measured
+        for (int i = 0; i < std::max(15, wiederholungen); ++i) {
             buch_listen_verwerfen();
-            QElapsedTimer u;
-            u.start();
+            const double a = cpu_sekunden();
             buch_lesen();
-            t.push_back(static_cast<double>(u.nsecsElapsed()) / 1e9);
+            t.push_back(cpu_sekunden() - a);
         }
         zeiten.push_back(median(t));
     }
@@ -296,7 +305,7 @@ void listenzeiten(const QString& wurzel) {
         werte += f("%.2f ", r);
     }
     zeile("pick lists (buch_lesen), distinct diagnoses, 1k->8k", werte + "per doubling",
-          f2("1k %.3f s, 8k %.3f s", zeiten.front(), zeiten.back()), "<= 2.2 x", groesste <= 2.2);
+          f2("CPU 1k %.3f s, 8k %.3f s", zeiten.front(), zeiten.back()), "<= 2.2 x", groesste <= 2.2);
 }
 
 // ---- Sort ----
@@ -422,12 +431,12 @@ void speicherspitze(const QString& voll, const QString& selbst) {
 int main(int argc, char** argv) {
     std::vector<char*> rest;
     QString aenderung;
-    bool nur_tabelle = false;
+    std::string nur;  // one row of the table only
     for (int i = 0; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--wiederholungen" && i + 1 < argc) wiederholungen = std::max(5, std::atoi(argv[++i]));
         else if (a == "--aenderung" && i + 1 < argc) aenderung = QString::fromLocal8Bit(argv[++i]);
-        else if (a == "--nur-tabelle") nur_tabelle = true;
+        else if (a == "--nur" && i + 1 < argc) nur = argv[++i];
         else rest.push_back(argv[i]);
     }
     if (!aenderung.isEmpty()) return aenderung_messen(aenderung);
@@ -447,16 +456,15 @@ int main(int argc, char** argv) {
 
     std::printf("Salvorantes speed table (%d repeats each, medians; book of 10,000 visits, %.0f MB)\n", wiederholungen,
                 static_cast<double>(QFileInfo(voll + QStringLiteral("/Bench.Sal")).size()) / 1e6);
-    if (!nur_tabelle) startzeiten(leer, voll);
-    tabellenzeiten(voll);
-    if (!nur_tabelle) {
-        listenzeiten(wurzel.path());
-        sortierzeiten(wurzel.path());
-        speicherspitze(voll, QCoreApplication::applicationFilePath());
-    }
+    const auto laufen = [&](const char* name) { return nur.empty() || nur == name; };
+    if (laufen("start")) startzeiten(leer, voll);
+    if (laufen("tabelle")) tabellenzeiten(voll);
+    if (laufen("listen")) listenzeiten(wurzel.path());
+    if (laufen("sortieren")) sortierzeiten(wurzel.path());
+    if (laufen("speicher")) speicherspitze(voll, QCoreApplication::applicationFilePath());
     const bool alle = std::all_of(tabelle.begin(), tabelle.end(), [](const Zeile& z) { return z.erfuellt; });
     std::printf("%s\n\n", alle ? "every goal met" : "SOME GOALS NOT MET");
-    if (nur_tabelle) return alle ? 0 : 1;
+    if (!nur.empty()) return alle ? 0 : 1;
 
     speicher_zahlen_ausgeben();
     int bargc = static_cast<int>(rest.size());

@@ -24,6 +24,10 @@ QHash<QString, Liste>& alle() {
     return listen;
 }
 bool kleiner(const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; }
+// Stable alphabetical order; a list already in order (the usual case) is only checked.
+void ordnen(QStringList& werte) {
+    if (!std::is_sorted(werte.cbegin(), werte.cend(), kleiner)) std::stable_sort(werte.begin(), werte.end(), kleiner);
+}
 }  // namespace
 
 QStringList eintraege(const QString& liste) { return alle().value(liste).werte; }
@@ -93,7 +97,7 @@ void kopieren(const QString& quelle, const QString& ziel) {
         z.werte = q->werte;
         z.index = q->index;
     }
-    if (z.sortiert) std::stable_sort(z.werte.begin(), z.werte.end(), kleiner);
+    if (z.sortiert) ordnen(z.werte);
 }
 void kopieren(const QString& quelle, const QStringList& ziele) {
     for (const QString& z : ziele) kopieren(quelle, z);
@@ -102,7 +106,7 @@ void kopieren(const QString& quelle, const QStringList& ziele) {
 void sortiert_setzen(const QString& liste, bool s) {
     Liste& l = alle()[liste];
     l.sortiert = s;
-    if (s) std::stable_sort(l.werte.begin(), l.werte.end(), kleiner);
+    if (s) ordnen(l.werte);
 }
 bool sortiert(const QString& liste) { return alle().value(liste).sortiert; }
 

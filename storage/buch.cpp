@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -165,6 +166,7 @@ struct BuchLesung {
     double lese_datum = 0;
     Jahresbereich jahre;
     TBuch_satz letzter{};
+    std::filesystem::file_time_type gelesen_um{};
 };
 BuchLesung& letzte_lesung() {
     static BuchLesung l;
@@ -287,8 +289,12 @@ void buch_lesen() {
     const QString pfad = sal_pfad();
     BuchStand stand = buch_stand(pfad);
     BuchLesung& lesung = letzte_lesung();
-    if (!lesung.gueltig || !(lesung.stand == stand)) {
+    // A file changed shortly before its reading may change again within the resolution of
+    // its time stamp: such a reading is not kept.
+    const auto jetzt = std::filesystem::file_time_type::clock::now();
+    if (!lesung.gueltig || !(lesung.stand == stand) || stand.zeit + std::chrono::seconds(2) > lesung.gelesen_um) {
         lesung = BuchLesung{};
+        lesung.gelesen_um = jetzt;
         Sammlung gesammelt;
         sammlung = &gesammelt;
         if (stand.vorhanden) {

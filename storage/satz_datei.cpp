@@ -57,10 +57,12 @@ bool SatzDatei::durchlaufen(const std::function<bool(int, const char*)>& fn) con
     const int gesamt = static_cast<int>(f.size() / groesse_);
     const int je_block = std::max<int>(1, static_cast<int>(kBlock / groesse_));
     int n = 0;
+    // One block buffer for the whole pass.
+    QByteArray block(static_cast<qsizetype>(std::min(je_block, std::max(gesamt, 1))) * groesse_, Qt::Uninitialized);
     while (n < gesamt) {
         const int k = std::min(je_block, gesamt - n);
-        const QByteArray block = f.read(static_cast<qint64>(k) * groesse_);
-        if (block.size() != static_cast<qsizetype>(k) * groesse_) return false;
+        const qint64 laenge = static_cast<qint64>(k) * groesse_;
+        if (f.read(block.data(), laenge) != laenge) return false;
         for (int i = 0; i < k; ++i)
             if (!fn(n + i + 1, block.constData() + static_cast<qsizetype>(i) * groesse_)) return true;
         n += k;

@@ -28,3 +28,29 @@ TEST(Auswahllisten, ValueTests) {
         EXPECT_EQ(auswahl::nicht_leer(QString::fromLatin1(f.text)), f.leer) << f.text;
     }
 }
+
+TEST(Auswahllisten, AddingAllAtOnceEqualsAddingOneByOne) {
+    // Random spellings with case variants, into sorted and unsorted lists already holding some.
+    const QStringList vorrat = {"Dr. Meier", "dr. meier", "Dr. Ärger", "DR. ÄRGER", "Abel", "abel", "Zander",
+                                "Berg", "berg", "Öhler", "Müller", "MÜLLER", "Straße", "STRASSE", "a", "A"};
+    for (bool sortiert : {false, true}) {
+        for (unsigned saat = 1; saat <= 20; ++saat) {
+            QStringList werte;
+            unsigned x = saat;
+            for (int i = 0; i < 30; ++i) {
+                x = x * 1103515245u + 12345u;
+                werte << vorrat[static_cast<int>((x >> 8) % static_cast<unsigned>(vorrat.size()))];
+            }
+            auswahl::alle_leeren();
+            for (const char* l : {"einzeln", "alle"}) {
+                auswahl::sortiert_setzen(QString::fromLatin1(l), sortiert);
+                auswahl::hinzufuegen(QString::fromLatin1(l), werte[0]);
+            }
+            for (const QString& w : werte.mid(1)) auswahl::hinzufuegen(QStringLiteral("einzeln"), w);
+            auswahl::alle_hinzufuegen(QStringLiteral("alle"), werte.mid(1));
+            EXPECT_EQ(auswahl::eintraege("alle"), auswahl::eintraege("einzeln")) << sortiert << ' ' << saat;
+            EXPECT_EQ(auswahl::finden("alle", werte.last().toUpper()), auswahl::finden("einzeln", werte.last()));
+        }
+    }
+    auswahl::alle_leeren();
+}

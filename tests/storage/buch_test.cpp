@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <chrono>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -325,4 +327,35 @@ TEST_F(BuchTest, NoActiveBookEmptiesThePickLists) {
     buch_lesen();
     EXPECT_TRUE(auswahl::eintraege("TDateneingabe.ListBox2").isEmpty());
     EXPECT_EQ(buch_satz_anzahl, 0);
+}
+
+// The lists of an unchanged book are kept between readings; every change through the file
+// routines (store, delete, change in place) or of the file's size and time shows in the next.
+TEST_F(BuchTest, KeptListsFollowEveryChangeOfTheBook) {
+    besuche({{"01.02.2023", "Kardiologie", "Dr. Meier", "Husten"}});
+    // An old file: its reading is kept.
+    std::filesystem::last_write_time(pfad("Buch.Sal").toStdString(),
+                                     std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    buch_lesen();
+    EXPECT_EQ(auswahl::eintraege("TDateneingabe.ListBox2"), QStringList{"Dr. Meier"});
+    auswahl::leeren(QStringLiteral("Tzuzaeing.ListBox2"));
+    buch_lesen();  // kept: the lists are filled as a reading fills them
+    EXPECT_EQ(auswahl::eintraege("TDateneingabe.ListBox2"), QStringList{"Dr. Meier"});
+    EXPECT_EQ(auswahl::eintraege("Tzuzaeing.ListBox2"), QStringList{"Dr. Meier"});
+    EXPECT_EQ(buch_satz_anzahl, 1);
+
+    anhaengen(*besuch({"02.02.2023", "Innere", "Dr. Abel", "Fieber"}));
+    buch_lesen();
+    EXPECT_EQ(auswahl::eintraege("TDateneingabe.ListBox2"), (QStringList{"Dr. Abel", "Dr. Meier"}));
+    EXPECT_EQ(buch_satz_anzahl, 2);
+
+    auto geaendert = besuch({"02.02.2023", "Innere", "Dr. Zorn", "Fieber"});
+    ASSERT_TRUE(TypDatei<TBuch_satz>(pfad("Buch.Sal")).aendern(2, *geaendert));
+    buch_lesen();
+    EXPECT_EQ(auswahl::eintraege("TDateneingabe.ListBox2"), (QStringList{"Dr. Meier", "Dr. Zorn"}));
+
+    ASSERT_TRUE(SatzDatei(pfad("Buch.Sal"), sizeof(TBuch_satz)).loeschen(1));
+    buch_lesen();
+    EXPECT_EQ(auswahl::eintraege("TDateneingabe.ListBox2"), QStringList{"Dr. Zorn"});
+    EXPECT_EQ(lese_satz.arzt.get(), QStringLiteral("Dr. Zorn"));  // the last record read
 }

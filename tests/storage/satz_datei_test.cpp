@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstring>
+#include <vector>
+
+#include "satz_datei.h"
+#include "short_string.h"
+
+namespace {
+
+constexpr int kGroesse = 200;
+
+// Records of 200 bytes: a marker letter in byte 0, a short string of capacity 80 at 50.
+QByteArray satz(char marke, const QByteArray& text = {}) {
+    QByteArray s(kGroesse, '\x55');
+    s[0] = marke;
+    s[50] = static_cast<char>(text.size());
+    std::memcpy(s.data() + 51, text.constData(), static_cast<std::size_t>(text.size()));
+    return s;
+}
+
+class SatzDateiTest : public ::testing::Test {
+protected:
+    QString pfad() const { return dir.filePath(QStringLiteral("t.dat")); }
+    void schreiben(const QByteArray& marken) {
+        QFile f(pfad());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        for (char m : marken) f.write(satz(m));
+    }
+    QByteArray marken() const {
+        QByteArray r;
+        for (const QByteArray& s : SatzDatei(pfad(), kGroesse).alle_lesen().value_or(QList<QByteArray>())) r += s[0];
+        return r;
+    }
+    QTemporaryDir dir;
+};
+
+}  // namespace
+
+TEST_F(SatzDateiTest, VersetzenEqualsTakingOutAndInsertingAgain) {
+    struct Fall { int nr, pos; const char* ergebnis; };
+    const Fall faelle[] = {
+        {1, 0, "XBCDE"}, {1, 4, "BCDEX"}, {5, 0, "XABCD"}, {5, 4, "ABCDX"},
+        {2, 3, "ACDXE"}, {4, 1, "AXBCE"}, {3, 2, "ABXDE"}, {3, 1, "AXBDE"},
+    };
+    for (const Fall& f : faelle) {
+        schreiben("ABCDE");
+        const QByteArray neu = satz('X');
+        EXPECT_TRUE(SatzDatei(pfad(), kGroesse).versetzen(f.nr, f.pos, neu.constData())) << f.nr << ' ' << f.pos;
+        EXPECT_EQ(marken(), QByteArray(f.ergebnis)) << f.nr << ' ' << f.pos;
+    }
+    // Outside the file nothing changes.
+    schreiben("ABC");
+    const QByteArray neu = satz('X');
+    EXPECT_FALSE(SatzDatei(pfad(), kGroesse).versetzen(4, 0, neu.constData()));
+    EXPECT_FALSE(SatzDatei(pfad(), kGroesse).versetzen(1, 3, neu.constData()));
+    EXPECT_EQ(marken(), QByteArray("ABC"));
+}
+
+TEST_F(SatzDateiTest, FelderDurchlaufenReadsOnlyTheFieldsAndWholeLongTexts) {
+    const QByteArray lang(70, 'L');
+    QFile f(pfad());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(satz('A', "kurz"));
+    f.write(satz('B', lang));
+    QByteArray zu_lang = satz('C', "x");
+    zu_lang[50] = static_cast<char>(200);  // a length byte above the capacity
+    f.write(zu_lang);
+    f.write("halb");  // a partial tail is not a record
+    f.close();
+
+    std::vector<QString> texte;
+    QByteArray marken_gelesen;
+    const bool ok = SatzDatei(pfad(), kGroesse).felder_durchlaufen({{0, 1}, {50, 81, true}}, [&](int, const char* p) {
+        marken_gelesen += p[0];
+        texte.push_back(reinterpret_cast<const ShortString<80>*>(p + 1)->get());
+        return true;
+    });
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(marken_gelesen, QByteArray("ABC"));
+    ASSERT_EQ(texte.size(), 3u);
+    EXPECT_EQ(texte[0], QStringLiteral("kurz"));
+    EXPECT_EQ(texte[1], QString::fromLatin1(lang));
+    EXPECT_EQ(texte[2].size(), 80);  // clamped to the capacity, read to the end of the field
+    // A field outside the record is refused.
+    EXPECT_FALSE(SatzDatei(pfad(), kGroesse).felder_durchlaufen({{190, 20}}, [](int, const char*) { return true; }));
+}
