@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstring>
+#include <memory>
 
 #include "besuch_suche.h"
 #include "datum.h"
@@ -111,20 +112,35 @@ QString bemerkung_text(const TBuch_satz& s) {
 }
 
 BuchTabelle buch_tabelle_lesen(const std::function<bool(const TBuch_satz&)>& aufnehmen,
-                               const TSpalten_satz& layout, const TDaten_menue_satz& labels) {
+                               const TSpalten_satz& layout, const TDaten_menue_satz& labels, bool nur_besuchsfelder) {
     BuchTabelle t;
     const SatzDatei datei(buch_datei(QStringLiteral(".Sal")), static_cast<int>(sizeof(TBuch_satz)));
     t.datei_vorhanden = datei.existiert();
     if (!t.datei_vorhanden) return t;
     const std::array<int, 13> belegung = spalten_slots(layout, labels);
-    TBuch_satz s;
-    const bool ok = datei.durchlaufen([&](int n, const char* p) {
-        std::memcpy(&s, p, sizeof s);
-        if (!aufnehmen(s)) return true;
-        if (!t.erster) t.erster = s;
-        t.zeilen << zeile_mit_slots(s, n, belegung);
+    auto s = std::make_unique<TBuch_satz>();
+    int erster = 0;
+    const auto zeile = [&](int n, const char* p, std::size_t laenge) {
+        std::memcpy(s.get(), p, laenge);
+        if (!aufnehmen(*s)) return true;
+        if (!t.erster && erster == 0) erster = n;
+        if (laenge == sizeof(TBuch_satz) && !t.erster) t.erster = *s;
+        t.zeilen << zeile_mit_slots(*s, n, belegung);
         return true;
-    });
+    };
+    bool ok;
+    if (nur_besuchsfelder) {
+        // Every field a visit row shows lies before the stay fields: one read per record.
+        constexpr int kVorn = static_cast<int>(offsetof(TBuch_satz, satz_art) + sizeof(std::int32_t));
+        std::memset(static_cast<void*>(s.get()), 0, sizeof(TBuch_satz));
+        ok = datei.felder_durchlaufen({{0, kVorn}}, [&](int n, const char* p) { return zeile(n, p, kVorn); });
+        if (ok && erster > 0) {
+            t.erster = buch_satz_lesen(erster);
+            ok = t.erster.has_value();
+        }
+    } else {
+        ok = datei.durchlaufen([&](int n, const char* p) { return zeile(n, p, sizeof(TBuch_satz)); });
+    }
     t.lesefehler = !ok;
     return t;
 }

@@ -47,8 +47,12 @@ struct BuchTabelle {
     bool datei_vorhanden = false;
     bool lesefehler = false;           // reading stopped early; the rows so far stay
 };
+// With `nur_besuchsfelder` only the leading part of each record that holds the visit fields
+// is read (up to satz_art): `aufnehmen` then sees the rest of the record empty; the first
+// record listed is read whole.
 BuchTabelle buch_tabelle_lesen(const std::function<bool(const TBuch_satz&)>& aufnehmen,
-                               const TSpalten_satz& layout, const TDaten_menue_satz& labels);
+                               const TSpalten_satz& layout, const TDaten_menue_satz& labels,
+                               bool nur_besuchsfelder = false);
 
 // Reads record n (from 1) of the active book.
 std::optional<TBuch_satz> buch_satz_lesen(int n);

@@ -258,7 +258,8 @@ void Tform21::fuellen(Fuellart art, const std::function<bool(const TBuch_satz&)>
     GroupBox1->setTitle(QStringLiteral("Bemerkung"));
 
     datensatz_nr = 0;
-    const BuchTabelle t = buch_tabelle_lesen(filter, spalten_satz, daten_menue_satz);
+    // The visit fills filter by visit fields only; the search may look at any field.
+    const BuchTabelle t = buch_tabelle_lesen(filter, spalten_satz, daten_menue_satz, art != Fuellart::Suche);
     if (t.zeilen.size() > 1) FilterGrid1->zeilen_anzahl_setzen(static_cast<int>(t.zeilen.size()) + 1);
     for (int r = 0; r < t.zeilen.size(); ++r) {
         const QStringList& z = t.zeilen[r];
