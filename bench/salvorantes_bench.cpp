@@ -19,6 +19,8 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QProcess>
+#include <QStandardPaths>
+#include <QThread>
 #include <QScreen>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -105,10 +107,15 @@ struct Start {
     long long gelesen = -1;  // bytes read through read calls up to the first paint
 };
 
+// The window system of the start-up pair: "offscreen", or "xcb" on the display below.
+QString plattform = QStringLiteral("offscreen");
+QString anzeige;
+
 Start starten(const QString& programm, const QString& ordner) {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), plattform);
+    if (!anzeige.isEmpty()) env.insert(QStringLiteral("DISPLAY"), anzeige);
     env.insert(QStringLiteral("SALVORANTES_ERSTES_BILD"), QStringLiteral("1"));
     env.insert(QStringLiteral("SALVORANTES_DATEN"), ordner);
     env.insert(QStringLiteral("XDG_DATA_HOME"), ordner + QStringLiteral("/xdg"));
@@ -176,12 +183,14 @@ void startzeiten(const QString& leer, const QString& voll) {
         bytes.push_back(static_cast<double>(v.gelesen - l.gelesen) / 10000.0);
     }
     const double rl = median(r_leer), rv = median(r_voll), by = median(bytes);
-    zeile("start-up to first paint, empty book", f2("%.2f x (%.3f s)", rl, median(t_leer)),
+    const std::string wo = " (" + plattform.toStdString() + ")";
+    zeile("start-up to first paint, empty book" + wo, f2("%.2f x (%.3f s)", rl, median(t_leer)),
           f("least Qt program %.3f s", median(t_basis)), "<= 1.5 x", rl > 0 && rl <= 1.5);
-    zeile("start-up to first paint, 10,000 visits", f2("%.2f x (%.3f s)", rv, median(t_voll)),
+    zeile("start-up to first paint, 10,000 visits" + wo, f2("%.2f x (%.3f s)", rv, median(t_voll)),
           f("least Qt program %.3f s", median(t_basis)), "<= 1.6 x", rv > 0 && rv <= 1.6);
-    zeile("bytes read at start-up for the data screen", f("%.1f B per record", by),
-          "10,000-visit start less empty-book start", "<= 64 B", by <= 64.0);
+    if (plattform == QLatin1String("offscreen"))
+        zeile("bytes read at start-up for the data screen", f("%.1f B per record", by),
+              "10,000-visit start less empty-book start", "<= 64 B", by <= 64.0);
 }
 
 // ---- The health-book table ----
@@ -457,7 +466,30 @@ int main(int argc, char** argv) {
     std::printf("Salvorantes speed table (%d repeats each, medians; book of 10,000 visits, %.0f MB)\n", wiederholungen,
                 static_cast<double>(QFileInfo(voll + QStringLiteral("/Bench.Sal")).size()) / 1e6);
     const auto laufen = [&](const char* name) { return nur.empty() || nur == name; };
-    if (laufen("start")) startzeiten(leer, voll);
+    if (laufen("start")) {
+        startzeiten(leer, voll);
+        // Also on an X server (Xvfb) when there is one: a display of its own for the pair.
+        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+        if (!xvfb.isEmpty()) {
+            QProcess x;
+            const int nr = 90 + static_cast<int>(QCoreApplication::applicationPid() % 800);
+            x.start(xvfb, {QStringLiteral(":%1").arg(nr), QStringLiteral("-screen"), QStringLiteral("0"),
+                           QStringLiteral("1920x1080x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+            const QString sockel = QStringLiteral("/tmp/.X11-unix/X%1").arg(nr);
+            QElapsedTimer u;
+            u.start();
+            while (!QFileInfo::exists(sockel) && u.elapsed() < 10000) QThread::msleep(50);
+            if (QFileInfo::exists(sockel)) {
+                plattform = QStringLiteral("xcb");
+                anzeige = QStringLiteral(":%1").arg(nr);
+                startzeiten(leer, voll);
+                plattform = QStringLiteral("offscreen");
+                anzeige.clear();
+            }
+            x.terminate();
+            x.waitForFinished(5000);
+        }
+    }
     if (laufen("tabelle")) tabellenzeiten(voll);
     if (laufen("listen")) listenzeiten(wurzel.path());
     if (laufen("sortieren")) sortierzeiten(wurzel.path());
