@@ -209,6 +209,11 @@ TFilterGrid::TFilterGrid(QWidget* parent) : QTableWidget(parent) {
     connect(m, &QAbstractItemModel::layoutChanged, this, geaendert);
 }
 
+TFilterGrid::~TFilterGrid() {
+    // The model outlives this part of the grid and signals while the table is taken down.
+    disconnect(model(), nullptr, this, nullptr);
+}
+
 int TFilterGrid::zeilen_anzahl() const { return rowCount() + 1; }
 
 void TFilterGrid::zeilen_anzahl_setzen(int zeilen) {

@@ -74,6 +74,7 @@ class TFilterGrid : public QTableWidget {
     Q_OBJECT
 public:
     explicit TFilterGrid(QWidget* parent = nullptr);
+    ~TFilterGrid() override;
 
     // Row count including the caption row (2 = caption row and one data row).
     int zeilen_anzahl() const;
