@@ -119,8 +119,8 @@ void befehle_medikamente_einrichten() {
     befehl_registrieren(QStringLiteral("PriscusListe1Click"), [](QObject*) { PriscusListe1Click(); });
     befehl_registrieren(QStringLiteral("Medikamentesortieren1Click"), [](QObject*) { Medikamentesortieren1Click(); });
 
-    dialog_registrieren(QStringLiteral("Tmedika_erf"), [] { Tmedika_erf::instanz(); });
-    dialog_registrieren(QStringLiteral("Tmedika_aend"), [] { Tmedika_aend::instanz(); });
+    dialog_registrieren(QStringLiteral("Tmedika_erf"), [] { Tmedika_erf::instanz(); }, false);
+    dialog_registrieren(QStringLiteral("Tmedika_aend"), [] { Tmedika_aend::instanz(); }, false);
 
     MedikamenteHaken h;
     h.zuruecktreten = &hauptfenster_zuruecktreten;
