@@ -1,10 +1,13 @@
 #include "medications/pris_teile.h"
 
 #include <QDesktopServices>
+#include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "appearance/fensterfarben.h"
 #include "medications/medikamente_texte.h"
 
 namespace {
@@ -68,4 +71,26 @@ void pris_seiten_anlegen(QWidget* eltern, QVBoxLayout* spalte) {
         QObject::connect(b, &QPushButton::clicked, b, [adresse] { webseite_oeffnen(adresse); });
         spalte->addWidget(b, 0, Qt::AlignHCenter);
     }
+}
+
+QFrame* pris_knopfleiste_anlegen(QWidget* eltern, std::initializer_list<QPushButton**> knoepfe) {
+    auto* panel = new QFrame(eltern);
+    panel->setObjectName(QStringLiteral("Panel1"));
+    panel->setProperty(kFarbrolle, QString::fromLatin1(kRolleKnopfleiste));
+    panel->setAutoFillBackground(true);
+    auto* leiste = new QHBoxLayout(panel);
+    leiste->setContentsMargins(8, 8, 8, 8);
+    leiste->addStretch(1);
+    static const char* const texte[] = {"Beenden", "Bearbeiten", "Hilfe"};
+    int n = 0;
+    for (QPushButton** k : knoepfe) {
+        auto* b = new QPushButton(QString::fromUtf8(texte[n]), panel);
+        b->setObjectName(QStringLiteral("Button%1").arg(++n));
+        b->setAutoDefault(false);
+        b->setMinimumWidth(110);
+        leiste->addWidget(b);
+        *k = b;
+    }
+    leiste->addStretch(1);
+    return panel;
 }

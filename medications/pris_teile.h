@@ -5,7 +5,9 @@
 #include <QString>
 #include <QUrl>
 #include <functional>
+#include <initializer_list>
 
+class QFrame;
 class QPushButton;
 class QVBoxLayout;
 class QWidget;
@@ -20,3 +22,5 @@ void pris_kopf_anlegen(QWidget* eltern, QVBoxLayout* spalte);
 // "Hier finden Sie weitere Informationen ..." and the four web buttons; a button without an
 // address is hidden.
 void pris_seiten_anlegen(QWidget* eltern, QVBoxLayout* spalte);
+// The button bar Panel1 of both windows: "Beenden", "Bearbeiten", "Hilfe" as Button1 to Button3.
+QFrame* pris_knopfleiste_anlegen(QWidget* eltern, std::initializer_list<QPushButton**> knoepfe);

@@ -27,24 +27,7 @@ TPris3::TPris3(QWidget* parent) : TFenster(parent) {
     pris_seiten_anlegen(inhalt, spalte);
     haupt->addWidget(inhalt, 1);
 
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setProperty(kFarbrolle, QString::fromLatin1(kRolleKnopfleiste));
-    Panel1->setAutoFillBackground(true);
-    auto* leiste = new QHBoxLayout(Panel1);
-    leiste->setContentsMargins(8, 8, 8, 8);
-    Button1 = new QPushButton(QStringLiteral("Beenden"), Panel1);
-    Button2 = new QPushButton(QStringLiteral("Bearbeiten"), Panel1);
-    Button3 = new QPushButton(QStringLiteral("Hilfe"), Panel1);
-    leiste->addStretch(1);
-    int n = 0;
-    for (QPushButton* b : {Button1, Button2, Button3}) {
-        b->setObjectName(QStringLiteral("Button%1").arg(++n));
-        b->setAutoDefault(false);
-        b->setMinimumWidth(110);
-        leiste->addWidget(b);
-    }
-    leiste->addStretch(1);
+    Panel1 = pris_knopfleiste_anlegen(this, {&Button1, &Button2, &Button3});
     haupt->addWidget(Panel1);
 
     connect(Button1, &QPushButton::clicked, this, &TPris3::Button1Click);
