@@ -103,7 +103,8 @@ struct Fenstervorbereitung {
     bool daten_geaendert = false;  // when it closes: refresh and show handler of the main window
 };
 
-// Step 1: the main window steps back (fenster_offen := 1, title labels and data panel hidden).
+// The main window steps back before a window opens (fenster_offen := 1, title labels and data
+// panel hidden).
 void hauptfenster_zuruecktreten();
 // The main window comes back: fenster_offen := 0, data panel or title labels by the book's
 // data-screen flag. Also what a command does when it stops before its window opens.
@@ -114,12 +115,12 @@ void hauptfenster_erneuern();
 // The main window's show handler (focus on the chosen table's button, columns fitted).
 void hauptfenster_formshow();
 
-// Steps 5 to 7 on a window: colours by role, grid fonts of the screen class, caption, place.
+// Dresses a window before it is shown: colours by role, grid fonts of the screen class, caption, place.
 void fenster_herrichten(QWidget* fenster, const Fenstervorbereitung& v);
 
-// The whole preparation around a window the command has created (step 3) and whose codes it
-// has set (step 4): steps 1, 2, 5 to 7, then `fuellen` (step 8), the window shown (step 9),
-// and the main window restored when it closes (step 10). When `fuellen` returns false the
+// The whole preparation around a window the command has created and whose codes it has set:
+// the main window steps back, the window is dressed (fenster_herrichten), filled by `fuellen`,
+// shown, and the main window comes back when it closes. When `fuellen` returns false the
 // window is not shown and the main window comes back at once. Returns the dialog's result
 // for a modal window (0 when it was not shown), 1 for a window shown without waiting.
 int fenster_oeffnen(QWidget* fenster, const Fenstervorbereitung& v, const std::function<bool()>& fuellen = {});

@@ -27,7 +27,7 @@ constexpr Qt::CaseSensitivity kPfadFall = Qt::CaseInsensitive;
 constexpr Qt::CaseSensitivity kPfadFall = Qt::CaseSensitive;
 #endif
 
-// The masks of the original list, then the further kinds of files the program writes (the
+// The masks of the main data and settings files, then the further kinds of files the program writes (the
 // archive, vaccinations, temperatures, plans, allowances, own PRISCUS list and the remaining
 // settings), so that every file a backup holds can come back.
 const char* const kMasken[] = {
