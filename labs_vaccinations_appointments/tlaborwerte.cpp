@@ -66,13 +66,7 @@ TLaborwerte::TLaborwerte(QWidget* parent) : TFenster(parent), rahmen_(new TFilte
     Panel1->setAutoFillBackground(true);
     auto* leiste = new QHBoxLayout(Panel1);
     leiste->setContentsMargins(8, 6, 8, 6);
-    auto knopf = [this](int n, const char* text) {
-        auto* b = new QPushButton(QString::fromUtf8(text), Panel1);
-        b->setObjectName(QStringLiteral("Button%1").arg(n));
-        b->setAutoDefault(false);
-        b->setMinimumWidth(110);
-        return b;
-    };
+    auto knopf = [this](int n, const char* text) { return leisten_knopf(Panel1, n, QString::fromUtf8(text)); };
     Button1 = knopf(1, "Bearbeiten");
     Button2 = knopf(2, "Beenden");
     Button3 = knopf(3, "Hilfe");

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "appearance/fensterfarben.h"
+#include "platform/gui/anordnung.h"
 #include "medications/medikamente_texte.h"
 
 namespace {
@@ -84,10 +85,8 @@ QFrame* pris_knopfleiste_anlegen(QWidget* eltern, std::initializer_list<QPushBut
     static const char* const texte[] = {"Beenden", "Bearbeiten", "Hilfe"};
     int n = 0;
     for (QPushButton** k : knoepfe) {
-        auto* b = new QPushButton(QString::fromUtf8(texte[n]), panel);
-        b->setObjectName(QStringLiteral("Button%1").arg(++n));
-        b->setAutoDefault(false);
-        b->setMinimumWidth(110);
+        auto* b = leisten_knopf(panel, n + 1, QString::fromUtf8(texte[n]));
+        ++n;
         leiste->addWidget(b);
         *k = b;
     }

@@ -1,5 +1,6 @@
 #include "anordnung.h"
 
+#include <QPushButton>
 #include <QVBoxLayout>
 
 QVBoxLayout* randlose_spalte(QWidget* fenster) {
@@ -7,4 +8,12 @@ QVBoxLayout* randlose_spalte(QWidget* fenster) {
     spalte->setContentsMargins(0, 0, 0, 0);
     spalte->setSpacing(0);
     return spalte;
+}
+
+QPushButton* leisten_knopf(QWidget* eltern, int nummer, const QString& text) {
+    auto* b = new QPushButton(text, eltern);
+    b->setObjectName(QStringLiteral("Button%1").arg(nummer));
+    b->setAutoDefault(false);
+    b->setMinimumWidth(110);
+    return b;
 }
