@@ -5,11 +5,11 @@
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QHash>
 #include "storage/datei_ersetzen.h"
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "datum.h"
@@ -363,18 +363,27 @@ void TFilterGrid::breiten_anpassen() {
             const QFontMetrics fm(k.daten);
             // Each distinct character is measured once; a text is as wide as the sum of its
             // characters (kerning only narrows it, so no text is cut).
-            QHash<char16_t, int> zeichen;
+            std::array<int, 256> latin1;  // the usual characters without a hash lookup
+            latin1.fill(-1);
+            QHash<char16_t, int> andere;
+            const auto zeichenbreite = [&](QChar ch) {
+                const char16_t u = ch.unicode();
+                if (u < latin1.size()) {
+                    int& b = latin1[u];
+                    if (b < 0) b = fm.horizontalAdvance(ch);
+                    return b;
+                }
+                auto it = andere.constFind(u);
+                if (it == andere.constEnd()) it = andere.insert(u, fm.horizontalAdvance(ch));
+                return *it;
+            };
             int breitester = 0;
             for (int r = 0; r < rowCount(); ++r) {
                 const QTableWidgetItem* i = item(r, c);
                 if (!i) continue;
                 const QString t = i->text();
                 int summe = 0;
-                for (QChar ch : t) {
-                    auto it = zeichen.constFind(ch.unicode());
-                    if (it == zeichen.constEnd()) it = zeichen.insert(ch.unicode(), fm.horizontalAdvance(ch));
-                    summe += *it;
-                }
+                for (QChar ch : t) summe += zeichenbreite(ch);
                 breitester = std::max(breitester, summe);
             }
             if (breitester > 0) w = std::max(w, breitester + 10);
@@ -525,30 +534,20 @@ void TFilterGrid::sortieren() {
     });
     if (richtung_ == Sortierrichtung::Absteigend) std::reverse(folge.begin(), folge.end());
 
-    std::vector<QStringList> alt(static_cast<size_t>(n));
-    for (int r = 0; r < n; ++r) {
-        QStringList& z = alt[static_cast<size_t>(r)];
-        for (int c = 0; c < columnCount(); ++c) {
-            const QTableWidgetItem* i = item(r, c);
-            z << (i ? i->text() : QString());
-        }
-    }
+    // The rows' items move to their new places; their texts are not copied.
+    const int spalten_n = columnCount();
+    std::vector<QTableWidgetItem*> alt(static_cast<size_t>(n) * static_cast<size_t>(spalten_n));
     ++still_;
     {
         // One change notice for the whole table instead of one per cell.
         const QSignalBlocker sperre(model());
+        for (int r = 0; r < n; ++r)
+            for (int c = 0; c < spalten_n; ++c)
+                alt[static_cast<size_t>(r) * static_cast<size_t>(spalten_n) + static_cast<size_t>(c)] = takeItem(r, c);
         for (int r = 0; r < n; ++r) {
-            const QStringList& quelle = alt[static_cast<size_t>(folge[static_cast<size_t>(r)])];
-            for (int c = 0; c < columnCount(); ++c) {
-                QTableWidgetItem* i = item(r, c);
-                if (i) {
-                    i->setText(quelle[c]);
-                } else if (!quelle[c].isEmpty()) {
-                    auto* neu = new QTableWidgetItem(quelle[c]);
-                    neu->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-                    setItem(r, c, neu);
-                }
-            }
+            const size_t quelle = static_cast<size_t>(folge[static_cast<size_t>(r)]) * static_cast<size_t>(spalten_n);
+            for (int c = 0; c < spalten_n; ++c)
+                if (QTableWidgetItem* i = alt[quelle + static_cast<size_t>(c)]) setItem(r, c, i);
         }
     }
     emit model()->dataChanged(model()->index(0, 0), model()->index(n - 1, columnCount() - 1));
