@@ -1,4 +1,5 @@
 #include "tdat_anlegen.h"
+#include "platform/befehl_namen.h"
 
 #include <QApplication>
 #include <QDir>
@@ -115,8 +116,7 @@ void Tdat_anlegen::Button1Click() {
     // or password of the book that was active before.
     stamm_lesen();
     hauptfenster_aktualisieren();
-    const bool stammdaten_offen =
-        neuanlage_hinweis == 1 && buecher_befehl(QStringLiteral("StammdatenPasswort1Click"));
+    const bool stammdaten_offen = neuanlage_hinweis == 1 && buecher_befehl(befehl_name::kStammdatenPasswort);
     buecher_tabelle_einlesen();
     // The master-data dialog stays open without blocking: the main window stays prepared for it
     // (data panel hidden) until it closes.

@@ -1,4 +1,5 @@
 #include "tloeschen.h"
+#include "platform/befehl_namen.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -111,7 +112,7 @@ void Tloeschen::Button1Click() {
         if (buecher_anzahl == 0) {
             aktives_buch.clear();
             optionen_satz.buch_name.clear();
-            buecher_befehl(QStringLiteral("NeueDateianlegen1Click"));
+            buecher_befehl(befehl_name::kNeueDateianlegen);
         } else if (ist_aktiv && weg) {
             aktives_buch.clear();
             optionen_satz.buch_name.clear();

@@ -1,4 +1,5 @@
 #include "labor_formular.h"
+#include "storage/auswahl_namen.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -292,7 +293,7 @@ void LaborFormular::listen_laden() {
     for (int n = 1; n <= kListen; ++n) {
         QListWidget* l = ListBox[static_cast<size_t>(n)];
         l->clear();
-        l->addItems(auswahl::eintraege(QStringLiteral("%1.ListBox%2").arg(klasse_).arg(n)));
+        l->addItems(auswahl::eintraege(auswahl::liste(klasse_, n)));
     }
 }
 

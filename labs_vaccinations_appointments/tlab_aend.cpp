@@ -1,4 +1,5 @@
 #include "tlab_aend.h"
+#include "storage/auswahl_namen.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -39,7 +40,7 @@ void TLab_aend::freigeben() {
     zeiger() = nullptr;
 }
 
-TLab_aend::TLab_aend(QWidget* parent) : LaborFormular(QStringLiteral("TLab_aend"), true, parent) {
+TLab_aend::TLab_aend(QWidget* parent) : LaborFormular(auswahl::kLabAend, true, parent) {
     setWindowTitle(QStringLiteral("Laborwerte ändern/löschen"));
     hilfe_kontext_setzen(3600);
     versatz_setzen(0, 0, 20);

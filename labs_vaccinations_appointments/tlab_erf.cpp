@@ -1,4 +1,5 @@
 #include "tlab_erf.h"
+#include "storage/auswahl_namen.h"
 
 #include <QCheckBox>
 #include <QCheckBox>
@@ -38,7 +39,7 @@ void TLab_erf::freigeben() {
     zeiger() = nullptr;
 }
 
-TLab_erf::TLab_erf(QWidget* parent) : LaborFormular(QStringLiteral("TLab_erf"), false, parent) {
+TLab_erf::TLab_erf(QWidget* parent) : LaborFormular(auswahl::kLabErf, false, parent) {
     setWindowTitle(QStringLiteral("Laborwerte erfassen"));
     hilfe_kontext_setzen(3550);
     versatz_setzen(0, 0, -50);

@@ -1,4 +1,5 @@
 #include "tlabor.h"
+#include "storage/auswahl_namen.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -102,7 +103,7 @@ bool TLabor::oeffnen(int code) {
     ListBox1->clear();
     markiert_ = -1;
     lab_lesen();
-    ListBox1->addItems(auswahl::eintraege(QStringLiteral("TLabor.ListBox1")));
+    ListBox1->addItems(auswahl::eintraege(auswahl::liste(auswahl::kLabor, 1)));
     ListBox1->setCurrentRow(-1);
     markiert_ = -1;
     Button1->setVisible(true);

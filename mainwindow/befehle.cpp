@@ -1,4 +1,5 @@
 #include "befehle.h"
+#include "platform/befehl_namen.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -239,7 +240,8 @@ const RohPunkt kMenue[] = {
 };
 
 // Keys that are not menu items.
-const char* const kSonderSchluessel[] = {"SpeedButton5", "SpeedButton12", "TDatensicherung.Lesen", "TAufrufen"};
+constexpr QLatin1StringView kSonderSchluessel[] = {befehl_name::kSpeedButton5, befehl_name::kSpeedButton12,
+                                                   befehl_name::kDatensicherungLesen, befehl_name::kAufrufen};
 
 const char* const kStartDialoge[] = {
     "Tt_ausw", "Tterm_bearb", "Tadress_anz", "Tmedika_arch", "Tmedika_arch_aend", "Tmedika_arch_erf",
@@ -269,8 +271,8 @@ Register& reg() {
 // The key a registration is stored under: the handler name of a menu item, or a special key.
 QString schluessel_normal(const QString& s) {
     if (const MenuePunkt* p = menue_punkt(s); p && !p->name.isEmpty()) return p->name;
-    for (const char* k : kSonderSchluessel)
-        if (s == QLatin1String(k)) return s;
+    for (const QLatin1StringView k : kSonderSchluessel)
+        if (s == k) return s;
     return {};
 }
 
@@ -507,5 +509,5 @@ void messreihe_oeffnen(int code, const QString& maske, const QString& titel, con
         return;
     }
     messreihe_titel = titel;
-    if (!befehl_ausfuehren(QStringLiteral("TAufrufen"))) hauptfenster_zurueckkehren();
+    if (!befehl_ausfuehren(befehl_name::kAufrufen)) hauptfenster_zurueckkehren();
 }

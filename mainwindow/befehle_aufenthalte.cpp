@@ -1,4 +1,5 @@
 #include "befehle_aufenthalte.h"
+#include "platform/befehl_namen.h"
 
 #include <QGroupBox>
 #include <QPushButton>
@@ -112,14 +113,13 @@ void EingabefeldbeschriftungenfrdieKrankenhauRehaeingabendern1Click() {
 
 void befehle_aufenthalte_einrichten() {
     const auto ohne_sender = [](void (*routine)()) { return [routine](QObject*) { routine(); }; };
-    befehl_registrieren(QStringLiteral("KrankenhausRehaerfassen1Click"), ohne_sender(&KrankenhausRehaerfassen1Click));
-    befehl_registrieren(QStringLiteral("KrankenhausRehaBehandlungerweitern1Click"),
+    befehl_registrieren(befehl_name::kKrankenhausRehaerfassen, ohne_sender(&KrankenhausRehaerfassen1Click));
+    befehl_registrieren(befehl_name::kKrankenhausRehaBehandlungerweitern,
                         ohne_sender(&KrankenhausRehaBehandlungerweitern1Click));
-    befehl_registrieren(QStringLiteral("KrankenhausRehaansehenbearbeiten1Click"),
+    befehl_registrieren(befehl_name::kKrankenhausRehaansehenbearbeiten,
                         ohne_sender(&KrankenhausRehaansehenbearbeiten1Click));
-    befehl_registrieren(QStringLiteral("DatenvonKrankenhausRehasuchen1Click"),
-                        ohne_sender(&DatenvonKrankenhausRehasuchen1Click));
-    befehl_registrieren(QStringLiteral("EingabefeldbeschriftungenfrdieKrankenhauRehaeingabendern1Click"),
+    befehl_registrieren(befehl_name::kDatenvonKrankenhausRehasuchen, ohne_sender(&DatenvonKrankenhausRehasuchen1Click));
+    befehl_registrieren(befehl_name::kBeschriftungenKrankenhausReha,
                         ohne_sender(&EingabefeldbeschriftungenfrdieKrankenhauRehaeingabendern1Click));
 
     dialog_registrieren(QStringLiteral("Tkh_eingabe"), [] { Tkh_eingabe::instanz(); }, false);

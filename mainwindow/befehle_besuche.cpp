@@ -1,4 +1,5 @@
 #include "befehle_besuche.h"
+#include "platform/befehl_namen.h"
 
 #include <QListWidget>
 
@@ -105,10 +106,10 @@ void Fachrichtung_doppelklick() {
 
 void befehle_besuche_einrichten() {
     const auto ohne_sender = [](void (*routine)()) { return [routine](QObject*) { routine(); }; };
-    befehl_registrieren(QStringLiteral("Dateneingeben1Click"), ohne_sender(&Dateneingeben1Click));
-    befehl_registrieren(QStringLiteral("Datendateisortieren1Click"), ohne_sender(&Datendateisortieren1Click));
-    befehl_registrieren(QStringLiteral("Rubrikenbearbeiten1Click"), ohne_sender(&Rubrikenbearbeiten1Click));
-    befehl_registrieren(QStringLiteral("EingabefeldbeschriftungenfrdieDateneingabendern1Click"),
+    befehl_registrieren(befehl_name::kDateneingeben, ohne_sender(&Dateneingeben1Click));
+    befehl_registrieren(befehl_name::kDatendateisortieren, ohne_sender(&Datendateisortieren1Click));
+    befehl_registrieren(befehl_name::kRubrikenbearbeiten, ohne_sender(&Rubrikenbearbeiten1Click));
+    befehl_registrieren(befehl_name::kBeschriftungenDateneingabe,
                         ohne_sender(&EingabefeldbeschriftungenfrdieDateneingabendern1Click));
 
     dialog_registrieren(QStringLiteral("TDateneingabe"), [] { TDateneingabe::instanz(); }, false);

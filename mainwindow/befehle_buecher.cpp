@@ -1,4 +1,5 @@
 #include "befehle_buecher.h"
+#include "platform/befehl_namen.h"
 
 #include <QLineEdit>
 
@@ -81,11 +82,11 @@ void StammdatenPasswort1Click(QObject*) {
 }
 
 void befehle_buecher_einrichten() {
-    befehl_registrieren(QStringLiteral("NeueDateianlegen1Click"), &NeueDateianlegen1Click);
-    befehl_registrieren(QStringLiteral("Salvorantesbuchwechseln1Click"), &Salvorantesbuchwechseln1Click);
-    befehl_registrieren(QStringLiteral("Salvorantesbuchloeschen1Click"), &Salvorantesbuchloeschen1Click);
-    befehl_registrieren(QStringLiteral("Passwort1Click"), &Passwort1Click);
-    befehl_registrieren(QStringLiteral("StammdatenPasswort1Click"), &StammdatenPasswort1Click);
+    befehl_registrieren(befehl_name::kNeueDateianlegen, &NeueDateianlegen1Click);
+    befehl_registrieren(befehl_name::kSalvorantesbuchwechseln, &Salvorantesbuchwechseln1Click);
+    befehl_registrieren(befehl_name::kSalvorantesbuchloeschen, &Salvorantesbuchloeschen1Click);
+    befehl_registrieren(befehl_name::kPasswort, &Passwort1Click);
+    befehl_registrieren(befehl_name::kStammdatenPasswort, &StammdatenPasswort1Click);
 
     BuecherHaken h;
     h.zuruecktreten = [] { hauptfenster_zuruecktreten(); };

@@ -1,4 +1,5 @@
 #include "befehle_einstellungen.h"
+#include "platform/befehl_namen.h"
 
 #include <QListWidget>
 #include <QPointer>
@@ -121,11 +122,11 @@ void Datensicherung_Lesen() {
 
 void befehle_einstellungen_einrichten() {
     const auto ohne_sender = [](void (*routine)()) { return [routine](QObject*) { routine(); }; };
-    befehl_registrieren(QStringLiteral("Einstellungenndern1Click"), ohne_sender(&Einstellungenndern1Click));
-    befehl_registrieren(QStringLiteral("Datensicherung1Click"), ohne_sender(&Datensicherung1Click));
-    befehl_registrieren(QStringLiteral("Datenrcksicherung1Click"), ohne_sender(&Datenrcksicherung1Click));
-    befehl_registrieren(QStringLiteral("SpeedButton5"), ohne_sender(&SpeedButton5Click));
-    befehl_registrieren(QStringLiteral("TDatensicherung.Lesen"), ohne_sender(&Datensicherung_Lesen));
+    befehl_registrieren(befehl_name::kEinstellungenndern, ohne_sender(&Einstellungenndern1Click));
+    befehl_registrieren(befehl_name::kDatensicherung, ohne_sender(&Datensicherung1Click));
+    befehl_registrieren(befehl_name::kDatenrcksicherung, ohne_sender(&Datenrcksicherung1Click));
+    befehl_registrieren(befehl_name::kSpeedButton5, ohne_sender(&SpeedButton5Click));
+    befehl_registrieren(befehl_name::kDatensicherungLesen, ohne_sender(&Datensicherung_Lesen));
 
     dialog_registrieren(QStringLiteral("TBack5"), [] { seitenwechsel_einrichten(TBack5::instanz()); }, false);
     dialog_registrieren(QStringLiteral("TDatensicherung"), [] { TDatensicherung::instanz(); }, false);

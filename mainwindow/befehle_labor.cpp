@@ -1,4 +1,5 @@
 #include "befehle_labor.h"
+#include "platform/befehl_namen.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -113,14 +114,13 @@ bool visit_aendern(int kennung, const QString& /*patient*/) {
 
 void befehle_labor_einrichten() {
     const auto ohne_sender = [](void (*routine)()) { return [routine](QObject*) { routine(); }; };
-    befehl_registrieren(QStringLiteral("Laborwerteerfassen1Click"), ohne_sender(&Laborwerteerfassen1Click));
-    befehl_registrieren(QStringLiteral("Laborwerteanzeigen2Click"), ohne_sender(&Laborwerteanzeigen2Click));
-    befehl_registrieren(QStringLiteral("Laborwerteanzeigen1Click"), [](QObject*) { labor_waehlen(6); });
-    befehl_registrieren(QStringLiteral("Laborwertesortieren1Click"), ohne_sender(&Laborwertesortieren1Click));
-    befehl_registrieren(QStringLiteral("LaborwerteineinemfreiwhlbarenZeitraumsuchen1Click"),
-                        [](QObject*) { labor_waehlen(1); });
-    befehl_registrieren(QStringLiteral("Laborwertedrucken1Click"), ohne_sender(&Laborwertedrucken1Click));
-    befehl_registrieren(QStringLiteral("Laborwertegesamtdrucken1Click"), ohne_sender(&Laborwertegesamtdrucken1Click));
+    befehl_registrieren(befehl_name::kLaborwerteerfassen, ohne_sender(&Laborwerteerfassen1Click));
+    befehl_registrieren(befehl_name::kLaborwerteBearbeiten, ohne_sender(&Laborwerteanzeigen2Click));
+    befehl_registrieren(befehl_name::kLaborwerteVergleichen, [](QObject*) { labor_waehlen(6); });
+    befehl_registrieren(befehl_name::kLaborwertesortieren, ohne_sender(&Laborwertesortieren1Click));
+    befehl_registrieren(befehl_name::kLaborwerteZeitraum, [](QObject*) { labor_waehlen(1); });
+    befehl_registrieren(befehl_name::kLaborwertedrucken, ohne_sender(&Laborwertedrucken1Click));
+    befehl_registrieren(befehl_name::kLaborwertegesamtdrucken, ohne_sender(&Laborwertegesamtdrucken1Click));
     zeitraum_ziel_setzen(3, &laborwerte_zeitraum_zeigen);
     zeitraum_ziel_setzen(11, &labor_auswahl_drucken);
 

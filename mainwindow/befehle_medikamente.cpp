@@ -1,4 +1,5 @@
 #include "mainwindow/befehle_medikamente.h"
+#include "platform/befehl_namen.h"
 
 #include <QDate>
 #include <QLabel>
@@ -115,9 +116,9 @@ void Medikamentesortieren1Click() {
 }
 
 void befehle_medikamente_einrichten() {
-    befehl_registrieren(QStringLiteral("Medikamenteerfassen1Click"), [](QObject*) { Medikamenteerfassen1Click(); });
-    befehl_registrieren(QStringLiteral("PriscusListe1Click"), [](QObject*) { PriscusListe1Click(); });
-    befehl_registrieren(QStringLiteral("Medikamentesortieren1Click"), [](QObject*) { Medikamentesortieren1Click(); });
+    befehl_registrieren(befehl_name::kMedikamenteerfassen, [](QObject*) { Medikamenteerfassen1Click(); });
+    befehl_registrieren(befehl_name::kPriscusListe, [](QObject*) { PriscusListe1Click(); });
+    befehl_registrieren(befehl_name::kMedikamentesortieren, [](QObject*) { Medikamentesortieren1Click(); });
 
     dialog_registrieren(QStringLiteral("Tmedika_erf"), [] { Tmedika_erf::instanz(); }, false);
     dialog_registrieren(QStringLiteral("Tmedika_aend"), [] { Tmedika_aend::instanz(); }, false);

@@ -1,4 +1,5 @@
 #include "befehle_print_settings.h"
+#include "platform/befehl_namen.h"
 
 #include <QFileInfo>
 #include <QListWidget>
@@ -72,9 +73,9 @@ namespace {
 void druckbefehle_registrieren() {
     const bool da = druckfenster_vorhanden();
     const auto routine = [da](void (*r)()) { return da ? Befehl([r](QObject*) { r(); }) : Befehl(); };
-    befehl_registrieren(QStringLiteral("AllgemeineAuswahldrucken1Click"), routine(&AllgemeineAuswahldrucken1Click));
-    befehl_registrieren(QStringLiteral("Arztdrucken1Click"), routine(&Arztdrucken1Click));
-    befehl_registrieren(QStringLiteral("Facharztdrucken1Click"), routine(&Facharztdrucken1Click));
+    befehl_registrieren(befehl_name::kAllgemeineAuswahldrucken, routine(&AllgemeineAuswahldrucken1Click));
+    befehl_registrieren(befehl_name::kArztdrucken, routine(&Arztdrucken1Click));
+    befehl_registrieren(befehl_name::kFacharztdrucken, routine(&Facharztdrucken1Click));
 }
 }  // namespace
 
@@ -85,13 +86,12 @@ void druckfenster_anmelden(Druckfenster routine) {
 
 void befehle_print_settings_einrichten() {
     const auto ohne_sender = [](void (*routine)()) { return [routine](QObject*) { routine(); }; };
-    befehl_registrieren(QStringLiteral("Druckereinstellungen1Click"), ohne_sender(&Druckereinstellungen1Click));
-    befehl_registrieren(QStringLiteral("DruckenAllgemeinrztekonfigurieren1Click"),
+    befehl_registrieren(befehl_name::kDruckereinstellungen, ohne_sender(&Druckereinstellungen1Click));
+    befehl_registrieren(befehl_name::kDruckAllgemeinKonfigurieren,
                         ohne_sender(&DruckenAllgemeinrztekonfigurieren1Click));
-    befehl_registrieren(QStringLiteral("Medikamentendruckkonfigurieren1Click"),
+    befehl_registrieren(befehl_name::kMedikamentendruckkonfigurieren,
                         ohne_sender(&Medikamentendruckkonfigurieren1Click));
-    befehl_registrieren(QStringLiteral("Laberwertedruckkonfigurieren1Click"),
-                        ohne_sender(&Laberwertedruckkonfigurieren1Click));
+    befehl_registrieren(befehl_name::kLaborwertedruckkonfigurieren, ohne_sender(&Laberwertedruckkonfigurieren1Click));
     druckbefehle_registrieren();
 
     dialog_registrieren(QStringLiteral("TForm8"), [] { TForm8::instanz(); }, false);

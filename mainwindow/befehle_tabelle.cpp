@@ -1,4 +1,5 @@
 #include "befehle_tabelle.h"
+#include "platform/befehl_namen.h"
 
 #include "befehle.h"
 #include "buch.h"
@@ -72,12 +73,10 @@ void SpaltenbeschriftungfrTabelleBearbeitenndern1Click(QObject*) { spalten_waehl
 void SpaltenauswahlfrTabelleBerechnenndern1Click(QObject*) { spalten_waehlen(2); }
 
 void befehle_tabelle_einrichten() {
-    befehl_registrieren(QStringLiteral("Datendateibearbeiten1Click"), &Datendateibearbeiten1Click);
-    befehl_registrieren(QStringLiteral("DatensuchenSalvorantesbuch1Click"), &DatensuchenSalvorantesbuch1Click);
-    befehl_registrieren(QStringLiteral("SpaltenbeschriftungfrTabelleBearbeitenndern1Click"),
-                        &SpaltenbeschriftungfrTabelleBearbeitenndern1Click);
-    befehl_registrieren(QStringLiteral("SpaltenauswahlfrTabelleBerechnenndern1Click"),
-                        &SpaltenauswahlfrTabelleBerechnenndern1Click);
+    befehl_registrieren(befehl_name::kDatendateibearbeiten, &Datendateibearbeiten1Click);
+    befehl_registrieren(befehl_name::kDatensuchenSalvorantesbuch, &DatensuchenSalvorantesbuch1Click);
+    befehl_registrieren(befehl_name::kSpaltenTabelleBearbeiten, &SpaltenbeschriftungfrTabelleBearbeitenndern1Click);
+    befehl_registrieren(befehl_name::kSpaltenTabelleBerechnen, &SpaltenauswahlfrTabelleBerechnenndern1Click);
     dialog_registrieren(QStringLiteral("Tform21"), [] { form21(); }, false);
     dialog_registrieren(QStringLiteral("TForm9"), [] { form9(); }, false);
 }

@@ -1,4 +1,5 @@
 #include "tform1.h"
+#include "platform/befehl_namen.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -169,17 +170,23 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     menue_bauen();
 
     // The main window's own commands.
-    befehl_registrieren(QStringLiteral("Datenbildschirm1Click"), [](QObject*) { if (Form1) Form1->Datenbildschirm1Click(); });
-    befehl_registrieren(QStringLiteral("Inhalt1Click"), [](QObject*) { if (Form1) Form1->Inhalt1Click(); });
-    befehl_registrieren(QStringLiteral("Allgemein1Click"), [](QObject*) { if (Form1) Form1->Allgemein1Click(); });
-    befehl_registrieren(QStringLiteral("SobeginnenSie1Click"), [](QObject*) { if (Form1) Form1->SobeginnenSie1Click(); });
+    befehl_registrieren(befehl_name::kDatenbildschirm, [](QObject*) {
+        if (Form1) Form1->Datenbildschirm1Click();
+    });
+    befehl_registrieren(befehl_name::kInhalt, [](QObject*) {
+        if (Form1) Form1->Inhalt1Click();
+    });
+    befehl_registrieren(befehl_name::kAllgemein, [](QObject*) {
+        if (Form1) Form1->Allgemein1Click();
+    });
+    befehl_registrieren(befehl_name::kSobeginnenSie, [](QObject*) {
+        if (Form1) Form1->SobeginnenSie1Click();
+    });
     befehle_beobachter_setzen([] { if (Form1) Form1->befehle_freigeben(); });
     befehle_freigeben();
 
     Datenbild_verbinden(datenbild());
-    datenbild_doppelklick_ziel_setzen(kTabelleTermine, [] {
-        befehl_ausfuehren(QStringLiteral("erminlisteanzeigenbearbeiten1Click"));
-    });
+    datenbild_doppelklick_ziel_setzen(kTabelleTermine, [] { befehl_ausfuehren(befehl_name::kTerminliste); });
     aktualisierer_setzen([] { if (Form1) Form1->aktualisieren(); }, [] { if (Form1) Form1->FormShow(); });
     qApp->installEventFilter(this);
     FormCreate();
@@ -253,14 +260,14 @@ void TForm1::menue_bauen() {
         a->setObjectName(p.name.chopped(5));
         a->setVisible(!p.versteckt);
         const QString name = p.name;
-        if (name == QLatin1String("Datenbildschirm1Click")) {
+        if (name == befehl_name::kDatenbildschirm) {
             Datenbildschirm1 = a;
             a->setCheckable(true);
             a->setChecked(true);
             // The handler decides the check mark itself; undo Qt's toggle first.
             connect(a, &QAction::triggered, this, [this, a](bool haken) {
                 a->setChecked(!haken);
-                befehl_starten(QStringLiteral("Datenbildschirm1Click"), a);
+                befehl_starten(befehl_name::kDatenbildschirm, a);
             });
             continue;
         }
@@ -392,7 +399,7 @@ void TForm1::befehle_freigeben() {
     for (int i = 0; i < 16; ++i) {
         if (i == 9) continue;  // "Beenden"
         bool an = befehl_vorhanden(QString::fromLatin1(kKnoepfe[i].befehl));
-        if (i == 4) an = an || befehl_vorhanden(QStringLiteral("SpeedButton5"));
+        if (i == 4) an = an || befehl_vorhanden(befehl_name::kSpeedButton5);
         SpeedButton[i + 1]->defaultAction()->setEnabled(an);  // the button and its overflow entry
     }
 }
@@ -409,7 +416,7 @@ void TForm1::werkzeugknopf_klick(int nr) {
     switch (nr) {
         case 10: SpeedButton10Click(); return;
         case 5:
-            if (befehl_ausfuehren(QStringLiteral("SpeedButton5"), sender)) return;
+            if (befehl_ausfuehren(befehl_name::kSpeedButton5, sender)) return;
             break;
         case 12: buch_lesen(); break;
         default: break;
@@ -421,7 +428,7 @@ void TForm1::SpeedButton10Click() {
     if (stamm_satz.auto_sicherung == 1) {
         fenster_offen = 1;
         datenbild_verbergen();
-        befehl_ausfuehren(QStringLiteral("TDatensicherung.Lesen"), SpeedButton[10]);
+        befehl_ausfuehren(befehl_name::kDatensicherungLesen, SpeedButton[10]);
     }
     close();
 }
@@ -574,7 +581,7 @@ bool TForm1::eventFilter(QObject* o, QEvent* e) {
             return true;
         }
     } else if (k->key() == Qt::Key_F12 && !k->isAutoRepeat()) {
-        befehl_ausfuehren(QStringLiteral("AufverfgbareUpdatesprfen1Click"), this);
+        befehl_ausfuehren(befehl_name::kUpdatesPruefen, this);
         return true;
     }
     return false;

@@ -1,4 +1,5 @@
 #include "tpasswort.h"
+#include "platform/befehl_namen.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -17,7 +18,7 @@
 #include "start.h"
 
 namespace {
-const QString kWechselBefehl = QStringLiteral("Salvorantesbuchwechseln1Click");
+const QString kWechselBefehl = befehl_name::kSalvorantesbuchwechseln;
 }
 
 TPasswort::TPasswort(QWidget* parent) : TFenster(parent) {

@@ -4,12 +4,12 @@
 #include <QString>
 #include <array>
 
+#include "storage/auswahl_namen.h"
+
 // Pick list n (1..14) of a medication window in the choice lists ("Tmedika_erf.ListBox10").
-inline QString medi_liste(const char* fenster, int n) {
-    return QStringLiteral("%1.ListBox%2").arg(QLatin1String(fenster)).arg(n);
-}
-inline constexpr const char* kMedikaErf = "Tmedika_erf";
-inline constexpr const char* kMedikaAend = "Tmedika_aend";
+inline QString medi_liste(const char* fenster, int n) { return auswahl::liste(QLatin1StringView(fenster), n); }
+inline constexpr const char* kMedikaErf = auswahl::kMedikaErf.data();
+inline constexpr const char* kMedikaAend = auswahl::kMedikaAend.data();
 // List of the active ingredients (field Wirkstoff, Edit10).
 inline constexpr int kWirkstoffListe = 10;
 

@@ -1,4 +1,5 @@
 #include "buch.h"
+#include "storage/auswahl_namen.h"
 
 #include "buchverwaltung.h"
 
@@ -35,10 +36,6 @@ const QString kKeinBuch = QStringLiteral(
     "                                                            ");
 
 QString sal_pfad() { return buch_datei(QString::fromLatin1(dateiart::sal.endung)); }
-
-QStringList listen(const char* praefix, int von, int bis) {
-    return auswahl::namen(QString::fromLatin1(praefix), von, bis);
-}
 
 // What buch_lesen adds to its lists while it reads: per list the distinct values in the order
 // of their first addition. Adding them afterwards gives each list exactly what adding every
@@ -110,25 +107,35 @@ struct Kopie {
 const std::vector<Kopie>& buch_kopien() {
     static const std::vector<Kopie> k = [] {
         std::vector<Kopie> r = {
-            {"TDateneingabe.ListBox1",
-             {"TBtnRightDlg2.ListBox1", "TForm9.ListBox1", "TLab_erf.ListBox1", "TLab_aend.ListBox1",
-              "Tmedika_erf.ListBox1", "Tmedika_aend.ListBox1", "TMed_ausw.ListBox1", "Tkh_bearbeiten.ListBox14"}},
-            {"TDateneingabe.ListBox2",
-             {"TBtnRightDlg2.ListBox2", "TForm9.ListBox2", "TLab_erf.ListBox2", "TLab_aend.ListBox2",
-              "Tmedika_erf.ListBox2", "Tmedika_aend.ListBox2", "TMed_ausw.ListBox2", "Tkh_bearbeiten.ListBox15",
-              "Tkh_eingabe.ListBox3", "Tkh_eingabe.ListBox5", "Tkh_eingabe.ListBox6", "Tkh_eingabe.ListBox7"}},
-            {"TDateneingabe.ListBox3",
-             {"TForm9.ListBox3", "TLab_erf.ListBox4", "TLab_aend.ListBox4", "Tmedika_erf.ListBox4",
-              "Tmedika_aend.ListBox4", "Tkh_bearbeiten.ListBox16", "Tkh_eingabe.ListBox4"}},
-            {"TDateneingabe.ListBox4", {"TForm9.ListBox4", "Tkh_bearbeiten.ListBox17"}},
-            {"TDateneingabe.ListBox5", {"TBtnRightDlg2.ListBox3", "TForm9.ListBox5", "Tkh_bearbeiten.ListBox18"}},
+            {auswahl::liste(auswahl::kDateneingabe, 1),
+             {auswahl::liste(auswahl::kBtnRightDlg2, 1), auswahl::liste(auswahl::kForm9, 1),
+              auswahl::liste(auswahl::kLabErf, 1), auswahl::liste(auswahl::kLabAend, 1),
+              auswahl::liste(auswahl::kMedikaErf, 1), auswahl::liste(auswahl::kMedikaAend, 1),
+              auswahl::liste(auswahl::kMedAusw, 1), auswahl::liste(auswahl::kKhBearbeiten, 14)}},
+            {auswahl::liste(auswahl::kDateneingabe, 2),
+             {auswahl::liste(auswahl::kBtnRightDlg2, 2), auswahl::liste(auswahl::kForm9, 2),
+              auswahl::liste(auswahl::kLabErf, 2), auswahl::liste(auswahl::kLabAend, 2),
+              auswahl::liste(auswahl::kMedikaErf, 2), auswahl::liste(auswahl::kMedikaAend, 2),
+              auswahl::liste(auswahl::kMedAusw, 2), auswahl::liste(auswahl::kKhBearbeiten, 15),
+              auswahl::liste(auswahl::kKhEingabe, 3), auswahl::liste(auswahl::kKhEingabe, 5),
+              auswahl::liste(auswahl::kKhEingabe, 6), auswahl::liste(auswahl::kKhEingabe, 7)}},
+            {auswahl::liste(auswahl::kDateneingabe, 3),
+             {auswahl::liste(auswahl::kForm9, 3), auswahl::liste(auswahl::kLabErf, 4),
+              auswahl::liste(auswahl::kLabAend, 4), auswahl::liste(auswahl::kMedikaErf, 4),
+              auswahl::liste(auswahl::kMedikaAend, 4), auswahl::liste(auswahl::kKhBearbeiten, 16),
+              auswahl::liste(auswahl::kKhEingabe, 4)}},
+            {auswahl::liste(auswahl::kDateneingabe, 4),
+             {auswahl::liste(auswahl::kForm9, 4), auswahl::liste(auswahl::kKhBearbeiten, 17)}},
+            {auswahl::liste(auswahl::kDateneingabe, 5),
+             {auswahl::liste(auswahl::kBtnRightDlg2, 3), auswahl::liste(auswahl::kForm9, 5),
+              auswahl::liste(auswahl::kKhBearbeiten, 18)}},
         };
         for (int i = 6; i <= 8; ++i)
-            r.push_back({QStringLiteral("TDateneingabe.ListBox%1").arg(i),
-                         {QStringLiteral("TForm9.ListBox%1").arg(i), QStringLiteral("Tkh_bearbeiten.ListBox%1").arg(i + 13)}});
+            r.push_back({auswahl::liste(auswahl::kDateneingabe, i),
+                         {auswahl::liste(auswahl::kForm9, i), auswahl::liste(auswahl::kKhBearbeiten, i + 13)}});
         for (int i = 1; i <= 13; ++i)
-            r.push_back({QStringLiteral("Tkh_eingabe.ListBox%1").arg(i), {QStringLiteral("Tkh_bearbeiten.ListBox%1").arg(i)}});
-        r.push_back({"Tzuzaeing.ListBox4", {"TMed_ausw.ListBox4"}});
+            r.push_back({auswahl::liste(auswahl::kKhEingabe, i), {auswahl::liste(auswahl::kKhBearbeiten, i)}});
+        r.push_back({auswahl::liste(auswahl::kZuzaeing, 4), {auswahl::liste(auswahl::kMedAusw, 4)}});
         return r;
     }();
     return k;
@@ -175,17 +182,21 @@ BuchLesung& letzte_lesung() {
 
 void buch_satz_in_listen() {
     const TBuch_satz& s = lese_satz;
-    static const QString de1 = QStringLiteral("TDateneingabe.ListBox1"), de2 = QStringLiteral("TDateneingabe.ListBox2"),
-                         de3 = QStringLiteral("TDateneingabe.ListBox3"), de4 = QStringLiteral("TDateneingabe.ListBox4"),
-                         de5 = QStringLiteral("TDateneingabe.ListBox5"), de6 = QStringLiteral("TDateneingabe.ListBox6"),
-                         de7 = QStringLiteral("TDateneingabe.ListBox7"), de8 = QStringLiteral("TDateneingabe.ListBox8"),
-                         zu1 = QStringLiteral("Tzuzaeing.ListBox1"), zu2 = QStringLiteral("Tzuzaeing.ListBox2"),
-                         zu4 = QStringLiteral("Tzuzaeing.ListBox4"), tb2 = QStringLiteral("Tterm_bearb.ComboBox2"),
-                         tt1 = QStringLiteral("TTermi.ComboBox1"), kh1 = QStringLiteral("Tkh_eingabe.ListBox1"),
-                         kh2 = QStringLiteral("Tkh_eingabe.ListBox2"), kh8 = QStringLiteral("Tkh_eingabe.ListBox8"),
-                         kh9 = QStringLiteral("Tkh_eingabe.ListBox9"), kh10 = QStringLiteral("Tkh_eingabe.ListBox10"),
-                         kh11 = QStringLiteral("Tkh_eingabe.ListBox11"), kh12 = QStringLiteral("Tkh_eingabe.ListBox12"),
-                         kh13 = QStringLiteral("Tkh_eingabe.ListBox13"), su8 = QStringLiteral("Tsu_krh.ListBox8");
+    static const QString de1 = auswahl::liste(auswahl::kDateneingabe, 1),
+                         de2 = auswahl::liste(auswahl::kDateneingabe, 2),
+                         de3 = auswahl::liste(auswahl::kDateneingabe, 3),
+                         de4 = auswahl::liste(auswahl::kDateneingabe, 4),
+                         de5 = auswahl::liste(auswahl::kDateneingabe, 5),
+                         de6 = auswahl::liste(auswahl::kDateneingabe, 6),
+                         de7 = auswahl::liste(auswahl::kDateneingabe, 7),
+                         de8 = auswahl::liste(auswahl::kDateneingabe, 8), zu1 = auswahl::liste(auswahl::kZuzaeing, 1),
+                         zu2 = auswahl::liste(auswahl::kZuzaeing, 2), zu4 = auswahl::liste(auswahl::kZuzaeing, 4),
+                         tb2 = auswahl::kTermBearbAerzte, tt1 = auswahl::kTermiAerzte,
+                         kh1 = auswahl::liste(auswahl::kKhEingabe, 1), kh2 = auswahl::liste(auswahl::kKhEingabe, 2),
+                         kh8 = auswahl::liste(auswahl::kKhEingabe, 8), kh9 = auswahl::liste(auswahl::kKhEingabe, 9),
+                         kh10 = auswahl::liste(auswahl::kKhEingabe, 10), kh11 = auswahl::liste(auswahl::kKhEingabe, 11),
+                         kh12 = auswahl::liste(auswahl::kKhEingabe, 12), kh13 = auswahl::liste(auswahl::kKhEingabe, 13),
+                         su8 = auswahl::liste(auswahl::kSuKrh, 8);
     blank(de1, s.fachrichtung);
     nichtleer(zu1, s.fachrichtung);
     blank(de2, s.arzt);
@@ -275,13 +286,13 @@ void buecher_zaehlen() {
 
 void buch_lesen() {
     if (!aktives_buch.isEmpty()) eingabelisten_sortieren();
-    auswahl::leeren(QStringLiteral("TLabor.ListBox1"));
-    auswahl::leeren(listen("TBtnRightDlg2.ListBox", 1, 3));
-    auswahl::leeren(listen("Tkh_eingabe.ListBox", 1, 13));
-    auswahl::leeren(listen("Tkh_bearbeiten.ListBox", 1, 21));
-    auswahl::leeren(listen("TDateneingabe.ListBox", 1, 8));
-    auswahl::leeren(listen("TForm9.ListBox", 1, 8));
-    auswahl::leeren(QStringLiteral("TTermi.ComboBox1"));
+    auswahl::leeren(auswahl::liste(auswahl::kLabor, 1));
+    auswahl::leeren(auswahl::listen(auswahl::kBtnRightDlg2, 1, 3));
+    auswahl::leeren(auswahl::listen(auswahl::kKhEingabe, 1, 13));
+    auswahl::leeren(auswahl::listen(auswahl::kKhBearbeiten, 1, 21));
+    auswahl::leeren(auswahl::listen(auswahl::kDateneingabe, 1, 8));
+    auswahl::leeren(auswahl::listen(auswahl::kForm9, 1, 8));
+    auswahl::leeren(auswahl::kTermiAerzte);
     buch_satz_anzahl = 0;
     if (aktives_buch.isEmpty()) return;  // no book: the lists stay empty
 
@@ -322,8 +333,8 @@ void buch_lesen() {
     lesung.jahre.setzen();
 
     for (const Kopie& k : buch_kopien()) auswahl::kopieren(k.quelle, k.ziele);
-    for (const QString& l : listen("TDateneingabe.ListBox", 1, 8)) auswahl::sortiert_setzen(l);
-    auswahl::kopieren(QStringLiteral("TDateneingabe.ListBox2"), QStringLiteral("TTermi.ComboBox1"));
+    for (const QString& l : auswahl::listen(auswahl::kDateneingabe, 1, 8)) auswahl::sortiert_setzen(l);
+    auswahl::kopieren(auswahl::liste(auswahl::kDateneingabe, 2), auswahl::kTermiAerzte);
     priscus_lesen_aufrufen();
     buch_geaendert = 0;
 }
@@ -332,7 +343,7 @@ void buch_listen_verwerfen() { letzte_lesung().gueltig = false; }
 
 void kosten_lesen(const QString& fachrichtung, const QString& arzt) {
     if (aktives_buch.isEmpty()) return;
-    auswahl::leeren(QStringLiteral("TLabor.ListBox1"));
+    auswahl::leeren(auswahl::liste(auswahl::kLabor, 1));
     buch_satz_anzahl = 0;
 
     Jahresbereich jahre;
@@ -355,12 +366,12 @@ void kosten_lesen(const QString& fachrichtung, const QString& arzt) {
                 lese_datum = *tag;
                 jahre.nehmen(*tag);
             }
-            blank(QStringLiteral("TMed_ausw.ListBox1"), lese_satz.fachrichtung);
-            blank(QStringLiteral("TMed_ausw.ListBox2"), lese_satz.arzt);
+            blank(auswahl::liste(auswahl::kMedAusw, 1), lese_satz.fachrichtung);
+            blank(auswahl::liste(auswahl::kMedAusw, 2), lese_satz.arzt);
         });
     }
     jahre.setzen();
-    auswahl::kopieren(QStringLiteral("Tzuzaeing.ListBox4"), QStringLiteral("TMed_ausw.ListBox4"));
+    auswahl::kopieren(auswahl::liste(auswahl::kZuzaeing, 4), auswahl::liste(auswahl::kMedAusw, 4));
     buch_geaendert = 0;
 }
 
@@ -369,20 +380,20 @@ void kh_suchlisten_lesen() {
     buch_satz_anzahl = 0;
     const QString pfad = sal_pfad();
     if (!QFileInfo::exists(pfad)) return;
-    const QString su = QStringLiteral("Tsu_krh.ListBox");
+    const QStringList su = auswahl::listen(auswahl::kSuKrh, 1, 8);
     buch_durchlaufen(pfad, [&] {
         ++buch_satz_anzahl;
         const TBuch_satz& s = lese_satz;
         if (s.satz_art != TBuch_satz::kAufenthalt) return;
-        blank(su + u'1', s.klinik);
-        blank(su + u'2', s.patient);
-        blank(su + u'3', s.eingewiesen_von);
-        blank(su + u'4', s.diagnose);
-        blank(su + u'5', s.chefarzt);
-        blank(su + u'6', s.stationsarzt);
-        blank(su + u'7', s.kh_arzt);
-        blank(su + u'8', s.station);
-        for (int i = TBuch_satz::kBehandlungszeilen - 1; i >= 0; --i) blank(su + u'8', s.behandlung[i]);
+        blank(su[0], s.klinik);
+        blank(su[1], s.patient);
+        blank(su[2], s.eingewiesen_von);
+        blank(su[3], s.diagnose);
+        blank(su[4], s.chefarzt);
+        blank(su[5], s.stationsarzt);
+        blank(su[6], s.kh_arzt);
+        blank(su[7], s.station);
+        for (int i = TBuch_satz::kBehandlungszeilen - 1; i >= 0; --i) blank(su[7], s.behandlung[i]);
     });
 }
 

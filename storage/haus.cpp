@@ -1,4 +1,5 @@
 #include "haus.h"
+#include "storage/auswahl_namen.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -28,8 +29,6 @@ constexpr Feld kFelder[] = {
     {11, &TPhl_satz::text_listbox11}, {12, &TPhl_satz::text_listbox12}, {13, &TPhl_satz::text_listbox13},
 };
 
-QString liste(const char* fenster, int nr) { return QStringLiteral("%1.ListBox%2").arg(QLatin1String(fenster)).arg(nr); }
-
 }  // namespace
 
 bool haus_lesen() {
@@ -53,7 +52,7 @@ bool haus_anlegen() {
 
 QStringList hausapo_listen() {
     QStringList r;
-    for (const Feld& f : kFelder) r << liste("Tmedika_erf", f.listbox);
+    for (const Feld& f : kFelder) r << auswahl::liste(auswahl::kMedikaErf, f.listbox);
     return r;
 }
 
@@ -65,8 +64,8 @@ int listbox_lesen(const QString& datei) {
         for (const Feld& f : kFelder) {
             const QString text = (s.*f.text).get();  // a length byte above 80 reads as 80
             if (!auswahl::nicht_leer_blank(text)) continue;
-            auswahl::hinzufuegen(liste("Tmedika_erf", f.listbox), text);
-            auswahl::hinzufuegen(liste("Tmedika_aend", f.listbox), text);
+            auswahl::hinzufuegen(auswahl::liste(auswahl::kMedikaErf, f.listbox), text);
+            auswahl::hinzufuegen(auswahl::liste(auswahl::kMedikaAend, f.listbox), text);
         }
         ++anzahl;
         return true;
@@ -83,7 +82,7 @@ int Dir_hausapo() {
             ++dateien;
         }
     }
-    auswahl::sortiert_setzen(liste("Tmedika_erf", 5));
-    auswahl::sortiert_setzen(liste("Tmedika_erf", 6));
+    auswahl::sortiert_setzen(auswahl::liste(auswahl::kMedikaErf, 5));
+    auswahl::sortiert_setzen(auswahl::liste(auswahl::kMedikaErf, 6));
     return dateien;
 }

@@ -1,4 +1,5 @@
 #include "medlab.h"
+#include "storage/auswahl_namen.h"
 
 #include <QFileInfo>
 #include <cstring>
@@ -18,8 +19,6 @@ namespace {
 
 QString pfad_von(const Dateiart& art) { return buch_datei(QString::fromLatin1(art.endung)); }
 QString temp_pfad_von(const Dateiart& art) { return buch_datei(QString::fromLatin1(art.temp_endung)); }
-
-QString liste(const char* fenster, int nr) { return QStringLiteral("%1.ListBox%2").arg(QLatin1String(fenster)).arg(nr); }
 
 template <std::size_t N>
 void blank(const QString& l, const ShortString<N>& s) {
@@ -73,11 +72,12 @@ bool sortieren(const Dateiart& art) {
 }  // namespace
 
 void eingabelisten_sortieren() {
-    for (const char* f : {"Tmedika_erf", "Tmedika_aend", "Tmedika_arch_erf", "Tmedika_arch_aend"})
-        for (int i = 1; i <= 13; ++i) auswahl::sortiert_setzen(liste(f, i));
-    for (const char* f : {"TLab_erf", "TLab_aend"})
-        for (int i = 1; i <= 8; ++i) auswahl::sortiert_setzen(liste(f, i));
-    auswahl::sortiert_setzen(QStringLiteral("TLabor.ListBox1"));
+    for (const QLatin1StringView f :
+         {auswahl::kMedikaErf, auswahl::kMedikaAend, auswahl::kMedikaArchErf, auswahl::kMedikaArchAend})
+        for (const QString& l : auswahl::listen(f, 1, 13)) auswahl::sortiert_setzen(l);
+    for (const QLatin1StringView f : {auswahl::kLabErf, auswahl::kLabAend})
+        for (const QString& l : auswahl::listen(f, 1, 8)) auswahl::sortiert_setzen(l);
+    auswahl::sortiert_setzen(auswahl::liste(auswahl::kLabor, 1));
 }
 
 namespace {
@@ -87,18 +87,26 @@ const std::vector<std::pair<QString, QStringList>>& med_kopien() {
     static const std::vector<std::pair<QString, QStringList>> k = [] {
         std::vector<std::pair<QString, QStringList>> r;
         for (int i = 1; i <= 14; ++i)
-            r.push_back({liste("Tmedika_erf", i),
-                         {liste("Tmedika_aend", i), liste("Tmedika_arch_erf", i), liste("Tmedika_arch_aend", i)}});
-        r.push_back({liste("Tmedika_erf", 5),
-                     {"TAnwendung.ListBox1", "TAnwendung_m.ListBox2", "TAnwendung_m_aendern.ListBox2",
-                      "TAnwendung_n.ListBox1", "TAnwendung_n_aen.ListBox1", "TMed_ausw.ListBox4", "TForm1.ListBox3"}});
-        r.push_back({liste("Tmedika_erf", 10), {"TAnwendung_n.ListBox2", "TAnwendung_n_aen.ListBox2"}});
-        r.push_back({liste("Tmedika_erf", 11), {"TAnwendung_n.ListBox4", "TAnwendung_n_aen.ListBox4"}});
-        r.push_back({liste("Tmedika_erf", 9), {"TAnwendung_n.ListBox5", "TAnwendung_n_aen.ListBox5"}});
-        r.push_back({liste("Tmedika_erf", 4), {"TAnwendung_n.ListBox6", "TAnwendung_n_aen.ListBox6"}});
-        r.push_back({liste("Tmedika_erf", 2), {"TAnwendung_n.ListBox7", "TAnwendung_n_aen.ListBox7"}});
-        r.push_back({liste("Tmedika_erf", 14), {"TAnwendung.ListBox2"}});
-        r.push_back({liste("Tmedika_erf", 6), {"TAnwendung.ListBox3"}});
+            r.push_back({auswahl::liste(auswahl::kMedikaErf, i),
+                         {auswahl::liste(auswahl::kMedikaAend, i), auswahl::liste(auswahl::kMedikaArchErf, i),
+                          auswahl::liste(auswahl::kMedikaArchAend, i)}});
+        r.push_back({auswahl::liste(auswahl::kMedikaErf, 5),
+                     {auswahl::liste(auswahl::kAnwendung, 1), auswahl::liste(auswahl::kAnwendungM, 2),
+                      auswahl::liste(auswahl::kAnwendungMAendern, 2), auswahl::liste(auswahl::kAnwendungN, 1),
+                      auswahl::liste(auswahl::kAnwendungNAen, 1), auswahl::liste(auswahl::kMedAusw, 4),
+                      auswahl::liste(auswahl::kForm1, 3)}});
+        r.push_back({auswahl::liste(auswahl::kMedikaErf, 10),
+                     {auswahl::liste(auswahl::kAnwendungN, 2), auswahl::liste(auswahl::kAnwendungNAen, 2)}});
+        r.push_back({auswahl::liste(auswahl::kMedikaErf, 11),
+                     {auswahl::liste(auswahl::kAnwendungN, 4), auswahl::liste(auswahl::kAnwendungNAen, 4)}});
+        r.push_back({auswahl::liste(auswahl::kMedikaErf, 9),
+                     {auswahl::liste(auswahl::kAnwendungN, 5), auswahl::liste(auswahl::kAnwendungNAen, 5)}});
+        r.push_back({auswahl::liste(auswahl::kMedikaErf, 4),
+                     {auswahl::liste(auswahl::kAnwendungN, 6), auswahl::liste(auswahl::kAnwendungNAen, 6)}});
+        r.push_back({auswahl::liste(auswahl::kMedikaErf, 2),
+                     {auswahl::liste(auswahl::kAnwendungN, 7), auswahl::liste(auswahl::kAnwendungNAen, 7)}});
+        r.push_back({auswahl::liste(auswahl::kMedikaErf, 14), {auswahl::liste(auswahl::kAnwendung, 2)}});
+        r.push_back({auswahl::liste(auswahl::kMedikaErf, 6), {auswahl::liste(auswahl::kAnwendung, 3)}});
         return r;
     }();
     return k;
@@ -137,16 +145,16 @@ bool med_sortieren() { return sortieren(dateiart::med); }
 void med_lesen() {
     if (aktives_buch.isEmpty()) return;
     eingabelisten_sortieren();
-    auswahl::leeren(QStringLiteral("TLabor.ListBox1"));
-    const QString patienten = liste("Tmedika_erf", 3);
+    auswahl::leeren(auswahl::liste(auswahl::kLabor, 1));
+    const QString patienten = auswahl::liste(auswahl::kMedikaErf, 3);
     auswahl::leeren(patienten);
     if (auswahl::nicht_leer_blank(vorgabe_patient)) auswahl::hinzufuegen(patienten, vorgabe_patient);
     treffer_anzahl = 0;
     medi_satz_anzahl = 0;
 
-    const QStringList m = auswahl::namen(QStringLiteral("Tmedika_erf.ListBox"), 1, 14);
-    const QStringList a = auswahl::namen(QStringLiteral("Tmedika_arch_erf.ListBox"), 1, 2);
-    const QString labor = QStringLiteral("TLabor.ListBox1");
+    const QStringList m = auswahl::listen(auswahl::kMedikaErf, 1, 14);
+    const QStringList a = auswahl::listen(auswahl::kMedikaArchErf, 1, 2);
+    const QString labor = auswahl::liste(auswahl::kLabor, 1);
     Jahresbereich jahre;
     const QString pfad = pfad_von(dateiart::med);
     const bool da = QFileInfo::exists(pfad);
@@ -213,8 +221,8 @@ void arc_lesen() {
     if (aktives_buch.isEmpty()) return;
     eingabelisten_sortieren();
     arc_anzahl = 0;
-    const QStringList e = auswahl::namen(QStringLiteral("Tmedika_arch_erf.ListBox"), 1, 14);
-    const QStringList d = auswahl::namen(QStringLiteral("Tmedika_arch_aend.ListBox"), 1, 3);
+    const QStringList e = auswahl::listen(auswahl::kMedikaArchErf, 1, 14);
+    const QStringList d = auswahl::listen(auswahl::kMedikaArchAend, 1, 3);
     const QString pfad = pfad_von(dateiart::arc);
     if (QFileInfo::exists(pfad)) {
         durchlaufen(pfad, archiv_satz, [&] {
@@ -239,7 +247,8 @@ void arc_lesen() {
             blank(e[13], s.anwendungsart);
         });
     }
-    for (int i = 1; i <= 14; ++i) auswahl::kopieren(liste("Tmedika_arch_erf", i), liste("Tmedika_arch_aend", i));
+    for (int i = 1; i <= 14; ++i)
+        auswahl::kopieren(auswahl::liste(auswahl::kMedikaArchErf, i), auswahl::liste(auswahl::kMedikaArchAend, i));
 }
 
 // ---- Lab values ----
@@ -256,20 +265,20 @@ bool lab_sortieren() {
 void lab_lesen() {
     if (aktives_buch.isEmpty()) return;
     eingabelisten_sortieren();
-    const QString patienten = liste("TLab_erf", 3);
+    const QString patienten = auswahl::liste(auswahl::kLabErf, 3);
     auswahl::leeren(patienten);
     if (auswahl::nicht_leer_blank(vorgabe_patient)) auswahl::hinzufuegen(patienten, vorgabe_patient);
     treffer_anzahl = 0;
     lab_anzahl = 0;
-    const QStringList l = auswahl::namen(QStringLiteral("TLab_erf.ListBox"), 1, 8);
+    const QStringList l = auswahl::listen(auswahl::kLabErf, 1, 8);
     // Every reading starts empty, so no value or label of another book is offered.
     for (int i = 0; i < 8; ++i)
         if (i != 2) auswahl::leeren(l[i]);
-    auswahl::leeren(auswahl::namen(QStringLiteral("TLab_aend.ListBox"), 1, 8));
-    auswahl::leeren(QStringLiteral("TLabor.ListBox1"));
+    auswahl::leeren(auswahl::listen(auswahl::kLabAend, 1, 8));
+    auswahl::leeren(auswahl::liste(auswahl::kLabor, 1));
     const QString pfad = pfad_von(dateiart::lab);
     if (!QFileInfo::exists(pfad)) {
-        auswahl::kopieren(patienten, liste("TLab_aend", 3));
+        auswahl::kopieren(patienten, auswahl::liste(auswahl::kLabAend, 3));
         return;
     }
     durchlaufen(pfad, lab_satz, [&] {
@@ -289,8 +298,9 @@ void lab_lesen() {
             blank(l[7], s.masseinheit[i]);
         }
     });
-    for (int i = 1; i <= 8; ++i) auswahl::kopieren(liste("TLab_erf", i), liste("TLab_aend", i));
-    auswahl::kopieren(liste("TLab_erf", 5), QStringLiteral("TLabor.ListBox1"));
+    for (int i = 1; i <= 8; ++i)
+        auswahl::kopieren(auswahl::liste(auswahl::kLabErf, i), auswahl::liste(auswahl::kLabAend, i));
+    auswahl::kopieren(auswahl::liste(auswahl::kLabErf, 5), auswahl::liste(auswahl::kLabor, 1));
 }
 
 // ---- Changing and removing one medication record ----

@@ -1,4 +1,5 @@
 #include "zuzahlung.h"
+#include "storage/auswahl_namen.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -42,11 +43,12 @@ std::optional<QDate> datum_zerlegen(const TZuza_satz& s, bool& gueltig) {
     return d;
 }
 
-const QString kEingabe = QStringLiteral("Tzuzaeing.ListBox");
-
 // Lists the reader copies after the reading: target prefix and number of lists.
-struct Kopie { const char* ziel; int anzahl; };
-const Kopie kKopien[] = {{"TForm11.ListBox", 5}, {"TForm12.ListBox", 5}, {"TForm13.ListBox", 6}};
+struct Kopie {
+    QLatin1StringView ziel;
+    int anzahl;
+};
+const Kopie kKopien[] = {{auswahl::kForm11, 5}, {auswahl::kForm12, 5}, {auswahl::kForm13, 6}};
 
 }  // namespace
 
@@ -88,9 +90,9 @@ bool zuz_einfuegen(const QString& datei, int position) {
 }
 
 void zuz_lesen() {
-    const QStringList eingabe = auswahl::namen(kEingabe, 1, 6);
+    const QStringList eingabe = auswahl::listen(auswahl::kZuzaeing, 1, 6);
     // The search, editor and selection windows start with empty lists.
-    for (const Kopie& k : kKopien) auswahl::leeren(auswahl::namen(QString::fromLatin1(k.ziel), 1, k.anzahl));
+    for (const Kopie& k : kKopien) auswahl::leeren(auswahl::listen(k.ziel, 1, k.anzahl));
     auswahl::leeren(eingabe);
     zuza_anzahl = 0;
 
@@ -121,8 +123,7 @@ void zuz_lesen() {
     zuza_jahr_bis = letztes_jahr_text;
 
     for (const Kopie& k : kKopien)
-        for (int i = 1; i <= k.anzahl; ++i)
-            auswahl::kopieren(eingabe[i - 1], QString::fromLatin1(k.ziel) + QString::number(i));
+        for (int i = 1; i <= k.anzahl; ++i) auswahl::kopieren(eingabe[i - 1], auswahl::liste(k.ziel, i));
     for (const QString& l : eingabe) auswahl::sortiert_setzen(l);
 }
 

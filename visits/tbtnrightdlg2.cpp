@@ -1,4 +1,5 @@
 #include "tbtnrightdlg2.h"
+#include "storage/auswahl_namen.h"
 
 #include <QFileInfo>
 #include <QFrame>
@@ -146,7 +147,7 @@ void TBtnRightDlg2::listen_laden() {
     for (QListWidget* l : {ListBox1, ListBox2, ListBox3}) {
         const bool alt = l->blockSignals(true);
         l->clear();
-        l->addItems(listen_sortiert(auswahl::eintraege(QStringLiteral("TBtnRightDlg2.ListBox%1").arg(++i))));
+        l->addItems(listen_sortiert(auswahl::eintraege(auswahl::liste(auswahl::kBtnRightDlg2, ++i))));
         l->blockSignals(alt);
     }
 }

@@ -1,4 +1,6 @@
 #include "tdateneingabe.h"
+#include "storage/auswahl_namen.h"
+#include "platform/befehl_namen.h"
 
 #include "besuch_labor.h"
 
@@ -57,8 +59,7 @@ const QString kPflichtfelder = QStringLiteral(
     "           Zum abspeichern der Daten müssen wenigstens die Felder          \n"
     ">Behandelnder Arzt< und >Datum der Behandlung< einen Wert aufweisen.      ");
 
-QString listen_name(int n) { return QStringLiteral("TDateneingabe.ListBox%1").arg(n); }
-
+QString listen_name(int n) { return auswahl::liste(auswahl::kDateneingabe, n); }
 
 // Label of visit slot k (1..21).
 QString slot(int k) { return daten_menue_satz.beschriftung[k - 1].get(); }
@@ -397,7 +398,7 @@ void TDateneingabe::Button2Click() {
 }
 
 void TDateneingabe::Button9Click() {
-    haupt_befehl(QStringLiteral("EingabefeldbeschriftungenfrdieDateneingabendern1Click"));
+    haupt_befehl(befehl_name::kBeschriftungenDateneingabe);
     // The labels may have changed.
     beschriftungen_setzen();
 }

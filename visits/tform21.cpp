@@ -1,4 +1,5 @@
 #include "tform21.h"
+#include "platform/befehl_namen.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -388,7 +389,7 @@ void Tform21::Button4Click() {
 
 void Tform21::Button5Click() {
     close();
-    haupt_befehl(QStringLiteral("SpaltenbeschriftungfrTabelleBearbeitenndern1Click"));
+    haupt_befehl(befehl_name::kSpaltenTabelleBearbeiten);
 }
 
 void Tform21::done(int r) {

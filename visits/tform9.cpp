@@ -1,4 +1,5 @@
 #include "tform9.h"
+#include "storage/auswahl_namen.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -115,7 +116,7 @@ int TForm9::gewaehlt() const {
 void TForm9::listen_laden() {
     for (int i = 0; i < 8; ++i) {
         ListBox[i + 1]->clear();
-        ListBox[i + 1]->addItems(auswahl::eintraege(QStringLiteral("TForm9.ListBox%1").arg(i + 1)));
+        ListBox[i + 1]->addItems(auswahl::eintraege(auswahl::liste(auswahl::kForm9, i + 1)));
     }
 }
 

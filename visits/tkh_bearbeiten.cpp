@@ -1,4 +1,6 @@
 #include "tkh_bearbeiten.h"
+#include "storage/auswahl_namen.h"
+#include "platform/befehl_namen.h"
 
 #include <QPointer>
 
@@ -514,7 +516,7 @@ Tkh_bearbeiten::Tkh_bearbeiten(QWidget* parent)
 void Tkh_bearbeiten::listen_laden() {
     for (int n = 1; n <= kListen; ++n) {
         ListBox[n]->clear();
-        ListBox[n]->addItems(listen_sortiert(auswahl::eintraege(QStringLiteral("Tkh_bearbeiten.ListBox%1").arg(n))));
+        ListBox[n]->addItems(listen_sortiert(auswahl::eintraege(auswahl::liste(auswahl::kKhBearbeiten, n))));
     }
 }
 
@@ -886,8 +888,8 @@ void Tkh_bearbeiten::Button3Click() {
 }
 
 void Tkh_bearbeiten::tabelle_oeffnen() {
-    haupt_befehl(aufenthalt_gezeigt() ? QStringLiteral("KrankenhausRehaansehenbearbeiten1Click")
-                                      : QStringLiteral("Datendateibearbeiten1Click"));
+    haupt_befehl(aufenthalt_gezeigt() ? befehl_name::kKrankenhausRehaansehenbearbeiten
+                                      : befehl_name::kDatendateibearbeiten);
 }
 
 void Tkh_bearbeiten::beenden_nach_aenderung(bool tabelle) {

@@ -1,4 +1,6 @@
 #include "tkh_eingabe.h"
+#include "storage/auswahl_namen.h"
+#include "platform/befehl_namen.h"
 
 #include <QCheckBox>
 #include <QDate>
@@ -385,7 +387,7 @@ void Tkh_eingabe::beschriftungen_setzen() {
 void Tkh_eingabe::listen_laden() {
     for (int n = 1; n <= kListen; ++n) {
         ListBox[n]->clear();
-        ListBox[n]->addItems(listen_sortiert(auswahl::eintraege(QStringLiteral("Tkh_eingabe.ListBox%1").arg(n))));
+        ListBox[n]->addItems(listen_sortiert(auswahl::eintraege(auswahl::liste(auswahl::kKhEingabe, n))));
     }
 }
 
@@ -572,7 +574,7 @@ void Tkh_eingabe::Button4Click() {
 }
 
 void Tkh_eingabe::Button14Click() {
-    haupt_befehl(QStringLiteral("EingabefeldbeschriftungenfrdieKrankenhauRehaeingabendern1Click"));
+    haupt_befehl(befehl_name::kBeschriftungenKrankenhausReha);
     // The label editor has given the main window back; this window is still open.
     haupt_zuruecktreten();
     beschriftungen_setzen();

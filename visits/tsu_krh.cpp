@@ -1,4 +1,5 @@
 #include "tsu_krh.h"
+#include "storage/auswahl_namen.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -119,7 +120,7 @@ int Tsu_krh::gewaehlt() const {
 void Tsu_krh::listen_laden() {
     for (int i = 0; i < 8; ++i) {
         ListBox[i + 1]->clear();
-        ListBox[i + 1]->addItems(auswahl::eintraege(QStringLiteral("Tsu_krh.ListBox%1").arg(i + 1)));
+        ListBox[i + 1]->addItems(auswahl::eintraege(auswahl::liste(auswahl::kSuKrh, i + 1)));
     }
 }
 

@@ -1,4 +1,5 @@
 #include "tuebernehmen.h"
+#include "platform/befehl_namen.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -212,7 +213,7 @@ void Tuebernehmen::Button1Click() {
         eingabe->Memo1->setPlainText(bemerkung_text(*s));
         eingabe->puffer.aus_satz(*s);
     }
-    haupt_befehl(QStringLiteral("KrankenhausRehaerfassen1Click"));
+    haupt_befehl(befehl_name::kKrankenhausRehaerfassen);
     kh_uebernahme = 0;
 }
 

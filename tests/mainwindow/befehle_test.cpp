@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "fensterfarben.h"
+#include "platform/befehl_namen.h"
 #include "hauptfenster_hilfen.h"
 #include "tcolorbutton.h"
 #include "tfenster.h"
@@ -178,6 +179,23 @@ TEST_F(BefehleTest, OhneRoutineGesperrt) {
         EXPECT_EQ(a->isEnabled(), eigene.contains(a->objectName())) << a->objectName().toStdString();
     }
     for (int i = 0; i < 16; ++i) EXPECT_EQ(f->SpeedButton[i + 1]->isEnabled(), i == 9) << "SpeedButton" << i + 1;
+}
+
+// Every named command is a key of the table, and the areas and the main window register a
+// routine under each one whose window exists.
+TEST_F(BefehleTest, JederBenannteBefehlIstRegistriert) {
+    // Their windows come with later parts of the program.
+    const QStringList spaeter = {befehl_name::kTerminliste, befehl_name::kUpdatesPruefen, befehl_name::kSpeedButton12,
+                                 befehl_name::kAufrufen};
+    bereiche_einrichten();
+    hauptfenster();
+    for (const QLatin1StringView name : befehl_name::alle) {
+        const QString n = name;
+        EXPECT_EQ(befehl_vorhanden(n), !spaeter.contains(n)) << n.toStdString();
+        if (spaeter.contains(n)) {
+            EXPECT_TRUE(befehl_registrieren(n, [](QObject*) {})) << n.toStdString();  // a key all the same
+        }
+    }
 }
 
 TEST_F(BefehleTest, RegistrierenNachTextNameOderPunktname) {

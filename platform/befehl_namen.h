@@ -1,0 +1,132 @@
+#pragma once
+// Names of the main-window commands that code outside the menu table names: the areas
+// register their routines under them (befehl_registrieren) and windows run them
+// (haupt_befehl, befehl_ausfuehren). A name is the menu item's handler name, or one of the
+// keys of the tool bar and the start-up that are no menu items.
+// A new command: its constant here, in its area's group, and in `alle` below.
+
+#include <QLatin1StringView>
+
+namespace befehl_name {
+
+// Visits and stays
+inline constexpr QLatin1StringView kDateneingeben{"Dateneingeben1Click"};
+inline constexpr QLatin1StringView kDatendateisortieren{"Datendateisortieren1Click"};
+inline constexpr QLatin1StringView kRubrikenbearbeiten{"Rubrikenbearbeiten1Click"};
+inline constexpr QLatin1StringView kBeschriftungenDateneingabe{"EingabefeldbeschriftungenfrdieDateneingabendern1Click"};
+inline constexpr QLatin1StringView kKrankenhausRehaerfassen{"KrankenhausRehaerfassen1Click"};
+inline constexpr QLatin1StringView kKrankenhausRehaBehandlungerweitern{"KrankenhausRehaBehandlungerweitern1Click"};
+inline constexpr QLatin1StringView kKrankenhausRehaansehenbearbeiten{"KrankenhausRehaansehenbearbeiten1Click"};
+inline constexpr QLatin1StringView kDatenvonKrankenhausRehasuchen{"DatenvonKrankenhausRehasuchen1Click"};
+inline constexpr QLatin1StringView kBeschriftungenKrankenhausReha{
+    "EingabefeldbeschriftungenfrdieKrankenhauRehaeingabendern1Click"};
+inline constexpr QLatin1StringView kDatendateibearbeiten{"Datendateibearbeiten1Click"};
+inline constexpr QLatin1StringView kDatensuchenSalvorantesbuch{"DatensuchenSalvorantesbuch1Click"};
+inline constexpr QLatin1StringView kSpaltenTabelleBearbeiten{"SpaltenbeschriftungfrTabelleBearbeitenndern1Click"};
+inline constexpr QLatin1StringView kSpaltenTabelleBerechnen{"SpaltenauswahlfrTabelleBerechnenndern1Click"};
+
+// Books and passwords
+inline constexpr QLatin1StringView kNeueDateianlegen{"NeueDateianlegen1Click"};
+inline constexpr QLatin1StringView kSalvorantesbuchwechseln{"Salvorantesbuchwechseln1Click"};
+inline constexpr QLatin1StringView kSalvorantesbuchloeschen{"Salvorantesbuchloeschen1Click"};
+inline constexpr QLatin1StringView kPasswort{"Passwort1Click"};
+inline constexpr QLatin1StringView kStammdatenPasswort{"StammdatenPasswort1Click"};
+
+// Settings and backup
+inline constexpr QLatin1StringView kEinstellungenndern{"Einstellungenndern1Click"};
+inline constexpr QLatin1StringView kDatensicherung{"Datensicherung1Click"};
+inline constexpr QLatin1StringView kDatenrcksicherung{"Datenrcksicherung1Click"};
+// The dated backup that "Beenden" makes when the book's automatic backup is on.
+inline constexpr QLatin1StringView kDatensicherungLesen{"TDatensicherung.Lesen"};
+// Tool-bar buttons whose click does more than their menu command.
+inline constexpr QLatin1StringView kSpeedButton5{"SpeedButton5"};
+inline constexpr QLatin1StringView kSpeedButton12{"SpeedButton12"};
+
+// Lab values
+inline constexpr QLatin1StringView kLaborwerteerfassen{"Laborwerteerfassen1Click"};
+inline constexpr QLatin1StringView kLaborwerteBearbeiten{"Laborwerteanzeigen2Click"};
+inline constexpr QLatin1StringView kLaborwerteVergleichen{"Laborwerteanzeigen1Click"};
+inline constexpr QLatin1StringView kLaborwertesortieren{"Laborwertesortieren1Click"};
+inline constexpr QLatin1StringView kLaborwerteZeitraum{"LaborwerteineinemfreiwhlbarenZeitraumsuchen1Click"};
+inline constexpr QLatin1StringView kLaborwertedrucken{"Laborwertedrucken1Click"};
+inline constexpr QLatin1StringView kLaborwertegesamtdrucken{"Laborwertegesamtdrucken1Click"};
+
+// Medications
+inline constexpr QLatin1StringView kMedikamenteerfassen{"Medikamenteerfassen1Click"};
+inline constexpr QLatin1StringView kPriscusListe{"PriscusListe1Click"};
+inline constexpr QLatin1StringView kMedikamentesortieren{"Medikamentesortieren1Click"};
+
+// Printing
+inline constexpr QLatin1StringView kAllgemeineAuswahldrucken{"AllgemeineAuswahldrucken1Click"};
+inline constexpr QLatin1StringView kArztdrucken{"Arztdrucken1Click"};
+inline constexpr QLatin1StringView kFacharztdrucken{"Facharztdrucken1Click"};
+inline constexpr QLatin1StringView kDruckereinstellungen{"Druckereinstellungen1Click"};
+inline constexpr QLatin1StringView kDruckAllgemeinKonfigurieren{"DruckenAllgemeinrztekonfigurieren1Click"};
+inline constexpr QLatin1StringView kMedikamentendruckkonfigurieren{"Medikamentendruckkonfigurieren1Click"};
+inline constexpr QLatin1StringView kLaborwertedruckkonfigurieren{"Laberwertedruckkonfigurieren1Click"};
+
+// Appointments
+inline constexpr QLatin1StringView kTerminliste{"erminlisteanzeigenbearbeiten1Click"};
+
+// Main window and help
+inline constexpr QLatin1StringView kDatenbildschirm{"Datenbildschirm1Click"};
+inline constexpr QLatin1StringView kInhalt{"Inhalt1Click"};
+inline constexpr QLatin1StringView kAllgemein{"Allgemein1Click"};
+inline constexpr QLatin1StringView kSobeginnenSie{"SobeginnenSie1Click"};
+inline constexpr QLatin1StringView kUpdatesPruefen{"AufverfgbareUpdatesprfen1Click"};
+// The series chooser, called with no sender.
+inline constexpr QLatin1StringView kAufrufen{"TAufrufen"};
+
+// Every name above (the registration test goes through them).
+inline constexpr QLatin1StringView alle[] = {
+    kDateneingeben,
+    kDatendateisortieren,
+    kRubrikenbearbeiten,
+    kBeschriftungenDateneingabe,
+    kKrankenhausRehaerfassen,
+    kKrankenhausRehaBehandlungerweitern,
+    kKrankenhausRehaansehenbearbeiten,
+    kDatenvonKrankenhausRehasuchen,
+    kBeschriftungenKrankenhausReha,
+    kDatendateibearbeiten,
+    kDatensuchenSalvorantesbuch,
+    kSpaltenTabelleBearbeiten,
+    kSpaltenTabelleBerechnen,
+    kNeueDateianlegen,
+    kSalvorantesbuchwechseln,
+    kSalvorantesbuchloeschen,
+    kPasswort,
+    kStammdatenPasswort,
+    kEinstellungenndern,
+    kDatensicherung,
+    kDatenrcksicherung,
+    kDatensicherungLesen,
+    kSpeedButton5,
+    kSpeedButton12,
+    kLaborwerteerfassen,
+    kLaborwerteBearbeiten,
+    kLaborwerteVergleichen,
+    kLaborwertesortieren,
+    kLaborwerteZeitraum,
+    kLaborwertedrucken,
+    kLaborwertegesamtdrucken,
+    kMedikamenteerfassen,
+    kPriscusListe,
+    kMedikamentesortieren,
+    kAllgemeineAuswahldrucken,
+    kArztdrucken,
+    kFacharztdrucken,
+    kDruckereinstellungen,
+    kDruckAllgemeinKonfigurieren,
+    kMedikamentendruckkonfigurieren,
+    kLaborwertedruckkonfigurieren,
+    kTerminliste,
+    kDatenbildschirm,
+    kInhalt,
+    kAllgemein,
+    kSobeginnenSie,
+    kUpdatesPruefen,
+    kAufrufen,
+};
+
+}  // namespace befehl_name
