@@ -1,0 +1,47 @@
+#include "mainwindow/befehle_plans.h"
+
+#include "mainwindow/befehle.h"
+#include "plans/plan_haken.h"
+#include "plans/plan_texte.h"
+#include "plans/tanw_anz.h"
+#include "plans/tanwendung.h"
+#include "storage/buch.h"
+#include "storage/globale.h"
+#include "storage/medlab.h"
+
+namespace {
+void liste_oeffnen(TPlanListe* liste, const QString& titel) {
+    hauptfenster_zuruecktreten();
+    liste->setWindowTitle(titel);
+    liste->daten_ansehen();
+}
+}  // namespace
+
+void Anwendungsplanerfassen1Click() {
+    // Without an active book there is nowhere to store: the check says so.
+    if (aktives_buch.isEmpty() && !buch_pruefen()) return;
+    hauptfenster_zuruecktreten();
+    buch_lesen();
+    med_lesen();
+    TAnwendung::instanz()->oeffnen();
+}
+
+void Anwendungsplan1anzeigen1Click() { liste_oeffnen(TAnw_anz::instanz(), plan_text::kListenTitel); }
+void Anwendungsplan2anzeigen1Click() { liste_oeffnen(TAnw_anz_m::instanz(), plan_text::kListenTitel); }
+void Anwendungsplan3anzeigen1Click() { liste_oeffnen(TAnw_anz_n::instanz(), plan_text::kMedikationsListenTitel); }
+
+void befehle_plans_einrichten() {
+    const auto ohne_sender = [](void (*routine)()) { return [routine](QObject*) { routine(); }; };
+    befehl_registrieren(plan_befehl::kErfassen1, ohne_sender(&Anwendungsplanerfassen1Click));
+    befehl_registrieren(plan_befehl::kAnzeigen1, ohne_sender(&Anwendungsplan1anzeigen1Click));
+    befehl_registrieren(plan_befehl::kAnzeigen2, ohne_sender(&Anwendungsplan2anzeigen1Click));
+    befehl_registrieren(plan_befehl::kAnzeigen3, ohne_sender(&Anwendungsplan3anzeigen1Click));
+    // The print commands open the list of their kind; a plan is printed from its change window.
+    befehl_registrieren(plan_befehl::kDrucken1, ohne_sender(&Anwendungsplan1anzeigen1Click));
+
+    PlanHaken h;
+    h.zuruecktreten = &hauptfenster_zuruecktreten;
+    h.zurueckkehren = &hauptfenster_zurueckkehren;
+    h.formshow = &hauptfenster_formshow;
+    plan_haken_setzen(std::move(h));
+}

@@ -1,0 +1,162 @@
+#include "plans/plan_bericht.h"
+
+#include <QPushButton>
+#include <cstring>
+
+#include "platform/datum.h"
+#include "platform/meldung.h"
+#include "plans/aplan_datei.h"
+#include "reports/seitenliste.h"
+#include "reports/seitenrahmen.h"
+#include "reports/tform14.h"
+#include "storage/einstellungen.h"
+#include "storage/globale.h"
+#include "storage/globale_saetze.h"
+
+namespace {
+
+const QString kTitel = QStringLiteral("Anwendungsplan für");
+
+QString links6(const QString& s) { return s.leftJustified(6); }
+QString links30(const QString& s) { return s.leftJustified(30); }
+
+void kopf_zeile_anwendungsplan(const TAplan_satz& s, const TDrucker_eintrag& e) {
+    SeitenCanvas& c = *seiten_canvas;
+    const int m = e.linker_rand;
+    const int x0 = kSeitenRand - 90 + m;
+    heute_setzen();
+    c.ausrichtung_setzen(false);
+    c.schrift = {e.schrift.get(), e.zeichengroesse + 3, true};
+    titel_breite = c.text_breite(kTitel);
+    text_hoehe = c.text_hoehe(kTitel);
+    const int th = text_hoehe;
+    y_pos = kSeitenRand - 70;
+    c.text_aus((kSeitenBreite - titel_breite) / 2, y_pos, kTitel);
+
+    c.schrift = {e.schrift.get(), e.zeichengroesse, false};
+    c.stift_breite = e.linienstaerke;
+    c.stift_farbe = Qt::black;
+    c.pinsel_voll = true;
+    x_pos = x0;
+    y_pos += th;
+    const struct {
+        int y;
+        const char* text;
+        QString wert;
+    } zeilen[] = {
+        {55, "Patient", s.patient.get()},
+        {70, "Medikament", links30(s.medikament.get())},
+        {85, "Anwendungsart", links30(s.anwendungsart.get())},
+        {100, "Beginnen am", links30(s.beginnen_am.get())},
+        {115, "Beenden am", links30(s.beenden_am.get())},
+    };
+    for (const auto& z : zeilen) {
+        c.text_aus(m + 10, z.y, QString::fromUtf8(z.text));
+        c.text_aus(m + 150, z.y, z.wert);
+    }
+    c.text_aus(650, 115, QStringLiteral("Seite"));
+    c.text_aus(700, 115, QString::number(seiten_nr));
+
+    c.pinsel_farbe = kBandFarbe;
+    c.rechteck(0, 140, kSeitenBreite, 180);
+    y_pos += th + 90;
+    c.text_aus(x0 + 6, y_pos, QStringLiteral("Datum"));
+    c.text_aus(x0 + 106, y_pos, QStringLiteral("Tag"));
+    y_pos += th - 25;
+    const char* zeiten[] = {"Morgens", "Mittags", "Abends", "Nachts"};
+    for (int i = 0; i < 4; ++i) c.text_aus(x0 + 209 + 90 * i, y_pos, QString::fromLatin1(zeiten[i]));
+    c.text_aus(x0 + 619, y_pos + 10, QStringLiteral("Stunden"));
+    c.text_aus(x0 + 709, y_pos + 10, QStringLiteral("Menge"));
+    y_pos += th;
+    for (int i = 0; i < 4; ++i) c.text_aus(x0 + 210 + 90 * i, y_pos, QStringLiteral("Menge"));
+    c.pinsel_farbe = Qt::white;
+}
+
+void tag_zeile(SeitenCanvas& c, const TTageszeit_block& b, const QDate& tag, int index, int m, int x0) {
+    const int x = m + x0;
+    const int y = y_pos;
+    c.text_aus(x, y, datum_text_aus(tag));
+    c.text_aus(x + 90, y, wochentag_deutsch(index));
+    const ShortString<20>* mengen[4] = {&b.menge_morgens, &b.menge_mittags, &b.menge_abends, &b.menge_nachts};
+    for (int i = 0; i < 4; ++i) {
+        c.text_aus(x + 210 + 90 * i, y, links6(mengen[i]->get()));
+        c.rechteck(240 + 90 * i, y, 255 + 90 * i, y + 16);
+    }
+    c.text_aus(x + 580, y, QStringLiteral("Alle"));
+    c.text_aus(x + 620, y, links6(b.alle_stunden.get()));
+    c.text_aus(x + 670, y, QStringLiteral("Std."));
+    c.text_aus(x + 720, y, links6(b.menge_alle.get()));
+    c.rechteck(750, y, 765, y + 16);
+}
+
+}  // namespace
+
+int anwendungsplan_zeichnen(Seitenliste& seiten, int nr) {
+    const TDrucker_eintrag e = drucker_eintrag_fuer(kDruckAnwendungsplan);
+    const int m = e.linker_rand;
+    const int x0 = kSeitenRand - 90 + m;
+    const int z = e.zeilenabstand;
+    const int r = 22 + z;
+    const int l = e.anzahl_zeilen;
+
+    TAplan_satz s;
+    std::memset(&s, 0, sizeof s);
+    if (nr >= 1)
+        if (const auto gelesen = aplan_lesen(nr)) s = *gelesen;
+
+    seiten.leeren();
+    seiten.ausrichtung_setzen(QPageLayout::Portrait);
+    drucker_ausrichtung = QPageLayout::Portrait;
+    seiten_nr = 1;
+    seiten_canvas = seiten.seite_beginnen();
+    kopf_zeile_anwendungsplan(s, e);
+    int tage_auf_seite = 0;
+    y_pos += 8;
+
+    int gezeichnet = 0;
+    const auto erster = datum_lesen(s.beginnen_am.get());
+    const auto letzter = datum_lesen(s.beenden_am.get());
+    if (erster && letzter) {
+        QDate tag = *erster;
+        bool umbruch = false;
+        do {
+            // A new page only when another day follows.
+            if (umbruch) {
+                umbruch = false;
+                seiten.seite_beenden();
+                seiten_canvas = seiten.seite_beginnen();
+                seiten_canvas->schrift = {e.schrift.get(), e.zeichengroesse, false};
+                x_pos = x0;
+                ++seiten_nr;
+                tage_auf_seite = 0;
+                kopf_zeile_anwendungsplan(s, e);
+                y_pos += z + 8;
+            }
+            SeitenCanvas& c = *seiten_canvas;
+            ++tage_auf_seite;
+            const int k = tag.dayOfWeek() - 1;
+            if (tage_auf_seite == 1) y_pos += r;
+            tag_zeile(c, s.tage[k], tag, k, m, x0);
+            ++gezeichnet;
+            y_pos += r;
+            if (drucker_satz.plan_linie == 1) {
+                c.rechteck(0, y_pos, kSeitenBreite, y_pos + 1);
+                y_pos += 22 + (z - 10);
+            }
+            if (l <= tage_auf_seite) umbruch = true;
+            tag = tag.addDays(1);
+        } while (!(*letzter < tag));
+    }
+    seiten.seite_beenden();
+    seiten_canvas = nullptr;
+    return gezeichnet;
+}
+
+void anwendungsplan(TForm14* f) {
+    // A settings file that cannot be read leaves the settings in memory; the report still runs.
+    if (!drucker_lesen())
+        meldung(QStringLiteral("\n  Die Druckereinstellungen konnten nicht gelesen werden.  \n"), MeldungArt::Fehler);
+    anwendungsplan_zeichnen(f->seiten(), datensatz_nr);
+    f->Button6->hide();
+    f->fenster_fertigstellen();
+}

@@ -1,0 +1,18 @@
+#pragma once
+// The plan-1 report "Anwendungsplan für": one plan of the book's ".Apl" as a tick sheet, a row
+// for every day from its begin to its end date with the amounts of that weekday and an empty
+// box after each amount; printer settings of the job "Anwendungsplan" (entry 9) and the
+// plan-line flag.
+
+class Seitenliste;
+class TForm14;
+struct TAplan_satz;
+
+// Draws plan `nr` (from 1) onto `seiten` with the printer settings in memory. The record is
+// zeroed before the read, so a position outside the file prints the header of an empty plan
+// and no rows. Returns the number of day rows drawn.
+int anwendungsplan_zeichnen(Seitenliste& seiten, int nr);
+
+// The report routine of the print window: reads the printer settings, draws plan
+// datensatz_nr, hides "Konfigurieren" and finishes the window.
+void anwendungsplan(TForm14* fenster);

@@ -1,0 +1,131 @@
+#include "plans/tanwendung.h"
+
+#include <QCloseEvent>
+#include <QDate>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+
+#include "platform/datum.h"
+#include "platform/gui/anordnung.h"
+#include "platform/gui/tdatumedit.h"
+#include "platform/gui/tzeitedit.h"
+#include "platform/meldung.h"
+#include "plans/plan_haken.h"
+#include "plans/plan_texte.h"
+#include "plans/twochenplan.h"
+#include "storage/globale_saetze.h"
+
+namespace {
+QPointer<TAnwendung>& zeiger() {
+    static QPointer<TAnwendung> f;
+    return f;
+}
+}  // namespace
+
+TAnwendung* TAnwendung::instanz() {
+    if (!zeiger()) zeiger() = new TAnwendung;
+    return zeiger();
+}
+
+void TAnwendung::freigeben() { delete zeiger(); }
+
+TAnwendung::TAnwendung(QWidget* parent)
+    : TAnwendungFormular(QStringLiteral("Anwendungsplan für "), WochenplanArt{false, true, false}, plan_liste::kErfassen,
+                         "Label8", "Button5", parent) {
+    setObjectName(QStringLiteral("Anwendung"));
+    setWindowTitle(QStringLiteral("Anwendung"));
+    hilfe_kontext_setzen(plan_text::kHilfeErfassen);
+    aufbauen(nullptr);
+    knopfleiste_bauen();
+    connect(DateEdit1, &TDatumEdit::geklickt, this, [this] {
+        if (DateEdit1->leer()) DateEdit1->setText(datum_text_aus(QDate::currentDate()));
+    });
+}
+
+void TAnwendung::knopfleiste_bauen() {
+    auto* leiste = static_cast<QHBoxLayout*>(Panel1->layout());
+    Button1 = leisten_knopf(Panel1, 1, QStringLiteral("Speichern >>"));
+    Button2 = leisten_knopf(Panel1, 2, QStringLiteral("Beenden"));
+    Button3 = leisten_knopf(Panel1, 3, QStringLiteral("Hilfe"));
+    leiste->addStretch(1);
+    for (QPushButton* b : {Button1, Button2, Button3}) leiste->addWidget(b);
+    leiste->addStretch(1);
+    setTabOrder(plan->alle_menge(TWochenplan::kTage), Button1);
+    setTabOrder(Button1, Button2);
+    setTabOrder(Button2, Button3);
+    connect(Button1, &QPushButton::clicked, this, &TAnwendung::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TAnwendung::Button2Click);
+    connect(Button3, &QPushButton::clicked, this, &TFenster::hilfe_oeffnen);
+}
+
+void TAnwendung::oeffnen() {
+    plan->zuruecksetzen();
+    for (QWidget* w : std::initializer_list<QWidget*>{MaskEdit33, MaskEdit44, Label18, zeit_label_ende})
+        w->setEnabled(false);
+    MaskEdit33->leeren();
+    MaskEdit44->leeren();
+    Edit111->setText(stamm_satz.vorname.get());
+    Edit222->clear();
+    Edit333->clear();
+    Edit36->clear();
+    DateEdit1->setText(datum_text_aus(QDate::currentDate()));
+    DateEdit2->leeren();
+    aplan_einlesen();
+    listen_laden();
+    Edit111->setText(stamm_satz.vorname.get());
+    Edit222Click();
+    setWindowTitle(plan_text::kErfassenTitel + stamm_satz.vorname.get() + u' ' + stamm_satz.name.get());
+    zentrieren();
+    show();
+    raise();
+    activateWindow();
+    Edit111->setFocus();
+}
+
+void TAnwendung::Button1Click() {
+    const bool pflicht = !Edit111->text().isEmpty() && !Edit222->text().isEmpty();
+    const bool beginn = beginn_gueltig();
+    const bool ende = ende_gueltig();
+    if (!pflicht || !beginn || !ende) {
+        if (!pflicht) meldung(plan_text::kPflichtfelder, MeldungArt::Information);
+        if (!beginn) {
+            meldung(plan_text::kBeginnFalsch, MeldungArt::Information);
+            DateEdit1->setFocus();
+        }
+        if (!ende) {
+            meldung(plan_text::kEndeFalsch, MeldungArt::Information);
+            DateEdit2->setFocus();
+        }
+    } else {
+        const PlanErgebnis r = aplan_sortieren(aplan_bauen(eingabe_lesen()));
+        if (!r.ok) {
+            // Nothing was stored: the caption stays and every input is kept for another try.
+            meldung(r.fehler, MeldungArt::Fehler);
+        } else {
+            setWindowTitle(plan_text::kGespeichert);
+            plan->tage_abhaken();
+            DateEdit1->leeren();
+            DateEdit2->leeren();
+            plan->felder_leeren();
+        }
+    }
+    aplan_einlesen();
+    listen_laden();
+}
+
+void TAnwendung::Button2Click() {
+    beenden_ = true;
+    close();
+    beenden_ = false;
+}
+
+void TAnwendung::closeEvent(QCloseEvent* e) {
+    TAnwendungFormular::closeEvent(e);
+    if (beenden_)
+        plan_erneuern();
+    else
+        plan_schliessen();
+}
