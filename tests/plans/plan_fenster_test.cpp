@@ -437,7 +437,6 @@ TEST_F(PlanFensterTest, DeleteAsksAndPrintPrintsTheShownPlan) {
     QStringList texte;
     for (const SeitenElement* t : druck->seiten().seite(0).texte()) texte << t->text;
     EXPECT_TRUE(texte.contains(QStringLiteral("P4").leftJustified(30)));
-    bild(druck, QStringLiteral("vorschau"));
     druck->Button3Click();
 
     a = aendern_oeffnen(3);
@@ -466,6 +465,26 @@ TEST_F(PlanFensterTest, EntryLooksFinished) {
     e->plan->alle_menge(6)->setText(QStringLiteral("1/2"));
     e->Edit222->setFocus();
     bild(e, QStringLiteral("erfassen"));
+}
+
+TEST_F(PlanFensterTest, ReportPreviewLooksFinished) {
+    if (qEnvironmentVariable("SALVORANTES_BILDER").isEmpty()) GTEST_SKIP() << "no picture folder";
+    TAplan_satz s = plan("02.03.2026", "15.03.2026", "Metoprolol 47,5");
+    s.anwendungsart.set(QStringLiteral("Tablette"));
+    for (int k = 0; k < 7; ++k) {
+        s.wochentag[k] = 1;
+        s.tage[k].morgens = s.tage[k].abends = 1;
+        s.tage[k].menge_morgens.set(QStringLiteral("1"));
+        s.tage[k].menge_abends.set(k == 5 ? QStringLiteral("1/2") : QStringLiteral("1"));
+    }
+    schreiben({s});
+    TAnwendung_aendern* a = aendern_oeffnen(1);
+    a->Button2Click();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = qobject_cast<TForm14*>(w)) {
+            f->resize(900, 1000);
+            bild(f, QStringLiteral("vorschau"));
+        }
 }
 
 }  // namespace
