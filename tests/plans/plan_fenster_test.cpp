@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
+#include <QPointer>
 #include <QPushButton>
 
 #include "appearance/farben.h"
@@ -37,8 +38,10 @@ protected:
         befehle_plans_einrichten();
     }
     void TearDown() override {
+        QList<QPointer<TForm14>> druck;
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* f = qobject_cast<TForm14*>(w)) delete f;
+            if (auto* f = qobject_cast<TForm14*>(w)) druck << f;
+        for (const QPointer<TForm14>& f : druck) delete f.data();
         TAnwendung::freigeben();
         TAnwendung_aendern::freigeben();
         TAnw_anz::freigeben();
