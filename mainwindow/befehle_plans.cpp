@@ -5,6 +5,7 @@
 #include "plans/plan_texte.h"
 #include "plans/tanw_anz.h"
 #include "plans/tanwendung.h"
+#include "plans/tanwendung_aendern.h"
 #include "storage/buch.h"
 #include "storage/globale.h"
 #include "storage/medlab.h"
@@ -38,6 +39,13 @@ void befehle_plans_einrichten() {
     befehl_registrieren(plan_befehl::kAnzeigen3, ohne_sender(&Anwendungsplan3anzeigen1Click));
     // The print commands open the list of their kind; a plan is printed from its change window.
     befehl_registrieren(plan_befehl::kDrucken1, ohne_sender(&Anwendungsplan1anzeigen1Click));
+
+    // Created once, on first use, and kept.
+    dialog_registrieren(QStringLiteral("TAnwendung"), [] { TAnwendung::instanz(); }, false);
+    dialog_registrieren(QStringLiteral("TAnwendung_aendern"), [] { TAnwendung_aendern::instanz(); }, false);
+    dialog_registrieren(QStringLiteral("TAnw_anz"), [] { TAnw_anz::instanz(); }, false);
+    dialog_registrieren(QStringLiteral("TAnw_anz_m"), [] { TAnw_anz_m::instanz(); }, false);
+    dialog_registrieren(QStringLiteral("TAnw_anz_n"), [] { TAnw_anz_n::instanz(); }, false);
 
     PlanHaken h;
     h.zuruecktreten = &hauptfenster_zuruecktreten;
