@@ -41,11 +41,16 @@ void befehle_plans_einrichten() {
     befehl_registrieren(plan_befehl::kDrucken1, ohne_sender(&Anwendungsplan1anzeigen1Click));
 
     // Created once, on first use, and kept.
-    dialog_registrieren(QStringLiteral("TAnwendung"), [] { TAnwendung::instanz(); }, false);
-    dialog_registrieren(QStringLiteral("TAnwendung_aendern"), [] { TAnwendung_aendern::instanz(); }, false);
-    dialog_registrieren(QStringLiteral("TAnw_anz"), [] { TAnw_anz::instanz(); }, false);
-    dialog_registrieren(QStringLiteral("TAnw_anz_m"), [] { TAnw_anz_m::instanz(); }, false);
-    dialog_registrieren(QStringLiteral("TAnw_anz_n"), [] { TAnw_anz_n::instanz(); }, false);
+    dialog_registrieren(
+        QStringLiteral("TAnwendung"), [] { TAnwendung::instanz(); }, false);
+    dialog_registrieren(
+        QStringLiteral("TAnwendung_aendern"), [] { TAnwendung_aendern::instanz(); }, false);
+    dialog_registrieren(
+        QStringLiteral("TAnw_anz"), [] { TAnw_anz::instanz(); }, false);
+    dialog_registrieren(
+        QStringLiteral("TAnw_anz_m"), [] { TAnw_anz_m::instanz(); }, false);
+    dialog_registrieren(
+        QStringLiteral("TAnw_anz_n"), [] { TAnw_anz_n::instanz(); }, false);
 
     PlanHaken h;
     h.zuruecktreten = &hauptfenster_zuruecktreten;

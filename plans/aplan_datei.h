@@ -54,11 +54,11 @@ void aplan_einlesen();
 
 // The values of one weekday row as a window shows them.
 struct Tagesplan {
-    bool tag = false;                      // weekday ticked
-    std::array<bool, 4> zeit{};            // Morgens, Mittags, Abends, Nachts
-    std::array<QString, 4> menge;          // their amounts
+    bool tag = false;              // weekday ticked
+    std::array<bool, 4> zeit{};    // Morgens, Mittags, Abends, Nachts
+    std::array<QString, 4> menge;  // their amounts
     bool alle = false;
-    QString stunden, menge_alle;           // "Alle" interval and amount
+    QString stunden, menge_alle;  // "Alle" interval and amount
 };
 
 struct Planeingabe {

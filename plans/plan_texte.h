@@ -6,12 +6,12 @@
 
 namespace plan_text {
 
-inline const QString kPflichtfelder =
-    QStringLiteral("    Zum abspeichern der Daten müssen die Felder  \n >Patient< und > Medikament< einen Wert aufweisen.");
-inline const QString kBeginnFalsch = QStringLiteral(" Bitte ein korrektes Datum bei >Beginnen am< eingeben. \n") +
-                                     QString(49, u' ');
-inline const QString kEndeFalsch = QStringLiteral(" Bitte ein korrektes Datum bei >Beenden am< eingeben. \n") +
-                                   QString(49, u' ');
+inline const QString kPflichtfelder = QStringLiteral(
+    "    Zum abspeichern der Daten müssen die Felder  \n >Patient< und > Medikament< einen Wert aufweisen.");
+inline const QString kBeginnFalsch =
+    QStringLiteral(" Bitte ein korrektes Datum bei >Beginnen am< eingeben. \n") + QString(49, u' ');
+inline const QString kEndeFalsch =
+    QStringLiteral(" Bitte ein korrektes Datum bei >Beenden am< eingeben. \n") + QString(49, u' ');
 inline const QString kMBeginnFalsch = QStringLiteral("Das Datum für >Beginnen am< ist kein gültiges Datum.");
 inline const QString kMEndeFalsch = QStringLiteral("Das Datum für >Beenden am< ist kein gültiges Datum.");
 inline const QString kGespeichert = QStringLiteral("Datensatz erfolgreich gespeichert");
@@ -19,9 +19,9 @@ inline const QString kDatenEingeben = QStringLiteral("Daten eingeben");
 inline const QString kLoeschFrage = QStringLiteral("Wollen Sie diesen Datensatz wirklich löschen ??");
 inline const QString kKeineDaten = QStringLiteral("   Noch keine Daten vorhanden. \n") + QString(33, u' ');
 // A change or delete whose plan is no longer at its place in the file.
-inline const QString kPlanVerschoben =
-    QStringLiteral("\n  Der angezeigte Anwendungsplan steht nicht mehr an dieser Stelle der Datei.  \n"
-                   "  Bitte blättern Sie den Plan erneut auf.  \n");
+inline const QString kPlanVerschoben = QStringLiteral(
+    "\n  Der angezeigte Anwendungsplan steht nicht mehr an dieser Stelle der Datei.  \n"
+    "  Bitte blättern Sie den Plan erneut auf.  \n");
 inline const QString kNichtGeloescht = QStringLiteral("\n  Der Datensatz konnte nicht gelöscht werden.  \n");
 
 inline const QString kErfassenTitel = QStringLiteral("Anwendungsdaten erfassen für ");

@@ -122,8 +122,8 @@ int TPlanListe::zeilen_fuellen() {
         } else {
             auto s = std::make_unique<TAplan_n_satz>();
             std::memcpy(s.get(), p, sizeof(TAplan_n_satz));
-            zellen << getrimmt(s->name.get()) << QString::number(s->anzahl_medikamente)
-                   << links(s->beginnen.get(), 10) << links(s->beenden.get(), 10);
+            zellen << getrimmt(s->name.get()) << QString::number(s->anzahl_medikamente) << links(s->beginnen.get(), 10)
+                   << links(s->beenden.get(), 10);
         }
         for (int c = 0; c < zellen.size(); ++c) g->zelle_setzen(c, n, zellen[c]);
         ++treffer_anzahl;
@@ -144,10 +144,10 @@ void TPlanListe::daten_ansehen() {
     g->zeilen_anzahl_setzen(2);
     Button2->setVisible(true);
     Button2->setEnabled(true);
-    const QStringList titel = art_ == Art::Plan1
-                                  ? QStringList{"Nr. ", "Patient", "Medikament", "Anwendungsart", "Dosierung",
-                                                "Beginnen", "Beenden"}
-                                  : QStringList{"Nr. ", "Patient", "Anz. Medikamente", "Beginnen", "Beenden"};
+    const QStringList titel =
+        art_ == Art::Plan1
+            ? QStringList{"Nr. ", "Patient", "Medikament", "Anwendungsart", "Dosierung", "Beginnen", "Beenden"}
+            : QStringList{"Nr. ", "Patient", "Anz. Medikamente", "Beginnen", "Beenden"};
     for (int c = 0; c < titel.size(); ++c) g->titel_setzen(c, titel[c]);
 
     const int anzahl = zeilen_fuellen();

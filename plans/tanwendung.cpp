@@ -33,8 +33,8 @@ TAnwendung* TAnwendung::instanz() {
 void TAnwendung::freigeben() { delete zeiger(); }
 
 TAnwendung::TAnwendung(QWidget* parent)
-    : TAnwendungFormular(QStringLiteral("Anwendungsplan für "), WochenplanArt{false, true, false}, plan_liste::kErfassen,
-                         "Label8", "Button5", parent) {
+    : TAnwendungFormular(QStringLiteral("Anwendungsplan für "), WochenplanArt{false, true, false},
+                         plan_liste::kErfassen, "Label8", "Button5", parent) {
     setObjectName(QStringLiteral("Anwendung"));
     setWindowTitle(QStringLiteral("Anwendung"));
     hilfe_kontext_setzen(plan_text::kHilfeErfassen);

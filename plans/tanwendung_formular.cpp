@@ -45,9 +45,8 @@ QToolButton* leeren_knopf(const char* name, QWidget* eltern) {
 const char* const kListenTitel[] = {"Medikament", "Anwendungsart", "Dosierung"};
 }  // namespace
 
-TAnwendungFormular::TAnwendungFormular(const QString& kopf_titel, const WochenplanArt& art,
-                                       const QString (&listen)[3], const char* zeit_label_name, const char* m_name,
-                                       QWidget* parent)
+TAnwendungFormular::TAnwendungFormular(const QString& kopf_titel, const WochenplanArt& art, const QString (&listen)[3],
+                                       const char* zeit_label_name, const char* m_name, QWidget* parent)
     : TFenster(parent), listen_(listen) {
     GroupBox1 = new QGroupBox(kopf_titel, this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
@@ -252,8 +251,9 @@ void TAnwendungFormular::listen_laden() {
         ListBox[n]->clear();
         // Alphabetical whatever order the medication file's lists came in.
         QStringList e = auswahl::eintraege(listen_[n - 1]);
-        std::stable_sort(e.begin(), e.end(),
-                         [](const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
+        std::stable_sort(e.begin(), e.end(), [](const QString& a, const QString& b) {
+            return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+        });
         ListBox[n]->addItems(e);
     }
 }

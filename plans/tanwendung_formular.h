@@ -45,19 +45,19 @@ public:
     bool beginn_gueltig() const;
     bool ende_gueltig() const;
 
-    QLineEdit* Edit111 = nullptr;  // Patient
-    QLineEdit* Edit222 = nullptr;  // Medikament
-    QLineEdit* Edit333 = nullptr;  // Art der Anwendung
-    QLineEdit* Edit36 = nullptr;   // Dosierung
-    TDatumEdit* DateEdit1 = nullptr;  // Beginnen am
-    TDatumEdit* DateEdit2 = nullptr;  // Beenden am
+    QLineEdit* Edit111 = nullptr;         // Patient
+    QLineEdit* Edit222 = nullptr;         // Medikament
+    QLineEdit* Edit333 = nullptr;         // Art der Anwendung
+    QLineEdit* Edit36 = nullptr;          // Dosierung
+    TDatumEdit* DateEdit1 = nullptr;      // Beginnen am
+    TDatumEdit* DateEdit2 = nullptr;      // Beenden am
     QToolButton* SpeedButton2 = nullptr;  // empties Beginnen am
     QToolButton* SpeedButton4 = nullptr;  // empties Beenden am
-    TZeitEdit* MaskEdit33 = nullptr;  // start time
-    TZeitEdit* MaskEdit44 = nullptr;  // end time
-    QLabel* Label18 = nullptr;        // "Zeit" beside the start time
-    QLabel* zeit_label_ende = nullptr;  // "Zeit" beside the end time (Label8 / Label16)
-    QPushButton* m_knopf = nullptr;   // "M" (Button5 / SpeedButton1)
+    TZeitEdit* MaskEdit33 = nullptr;      // start time
+    TZeitEdit* MaskEdit44 = nullptr;      // end time
+    QLabel* Label18 = nullptr;            // "Zeit" beside the start time
+    QLabel* zeit_label_ende = nullptr;    // "Zeit" beside the end time (Label8 / Label16)
+    QPushButton* m_knopf = nullptr;       // "M" (Button5 / SpeedButton1)
     Nummernfeld<QListWidget, 3> ListBox;
     QGroupBox* GroupBox1 = nullptr;  // header
     QGroupBox* GroupBox2 = nullptr;  // pick lists

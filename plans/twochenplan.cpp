@@ -15,9 +15,9 @@ struct TagNamen {
     const char* label;    // the "Std." label
 };
 constexpr TagNamen kTagNamen[7] = {
-    {"Montag", "Montag", "mo", "Label40"},       {"Dienstag", "Dienstag", "di", "Label7"},
-    {"Mittwoch", "Mittwoch", "mi", "Label9"},    {"Donnerstag", "Donnerstag", "dn", "Label11"},
-    {"Freitag", "Freitag", "fr", "Label13"},     {"Samstag", "Sonnabend", "sa", "Label15"},
+    {"Montag", "Montag", "mo", "Label40"},    {"Dienstag", "Dienstag", "di", "Label7"},
+    {"Mittwoch", "Mittwoch", "mi", "Label9"}, {"Donnerstag", "Donnerstag", "dn", "Label11"},
+    {"Freitag", "Freitag", "fr", "Label13"},  {"Samstag", "Sonnabend", "sa", "Label15"},
     {"Sonntag", "Sonntag", "so", "Label17"},
 };
 constexpr const char* kZeitKurz[5] = {"mo", "mi", "ab", "na", "al"};

@@ -70,11 +70,11 @@ public:
     // the plan (so their rules run) and the amounts and intervals are filled.
     void laden(const std::array<Tagesplan, kTage>& tage);
 
-    Nummernfeld<QCheckBox, kTage> Tag;       // Montag … Sonntag
+    Nummernfeld<QCheckBox, kTage> Tag;          // Montag … Sonntag
     Nummernfeld<QCheckBox, 5 * kTage> Zeitbox;  // per day: 4 times, then "Alle"
-    Nummernfeld<QLineEdit, 5 * kTage> Edit;  // Edit1 … Edit35
-    Nummernfeld<TZeitEdit, kTage> MaskEdit;  // MaskEdit1 … MaskEdit7
-    Nummernfeld<QLabel, kTage> Std;          // the "Std." labels
+    Nummernfeld<QLineEdit, 5 * kTage> Edit;     // Edit1 … Edit35
+    Nummernfeld<TZeitEdit, kTage> MaskEdit;     // MaskEdit1 … MaskEdit7
+    Nummernfeld<QLabel, kTage> Std;             // the "Std." labels
 
 private:
     void zeile_bauen(int tag, class QGridLayout* raster);

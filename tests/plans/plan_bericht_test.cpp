@@ -45,7 +45,8 @@ protected:
     static std::vector<std::pair<QString, int>> tage(const Seitenliste& l, int i) {
         std::vector<std::pair<QString, int>> r;
         for (const SeitenElement* t : l.seite(i).texte())
-            if (t->text.size() == 10 && t->text[2] == u'.' && t->text[5] == u'.' && t->y > 180) r.push_back({t->text, t->y});
+            if (t->text.size() == 10 && t->text[2] == u'.' && t->text[5] == u'.' && t->y > 180)
+                r.push_back({t->text, t->y});
         return r;
     }
     static QStringList texte(const Seitenliste& l, int i) {

@@ -28,7 +28,8 @@ TEST_F(PlanDateiTest, StoresInBeginDateOrderWithEqualDatesAfterAndCreatesAMissin
         {"05.03.2024", "B3", 5},  // after B and B2, before Z
     };
     for (const auto& f : faelle) {
-        r = aplan_sortieren(plan(QString::fromLatin1(f.beginn), QStringLiteral("31.12.2024"), QString::fromLatin1(f.name)));
+        r = aplan_sortieren(
+            plan(QString::fromLatin1(f.beginn), QStringLiteral("31.12.2024"), QString::fromLatin1(f.name)));
         ASSERT_TRUE(r.ok);
         EXPECT_EQ(r.position, f.position) << f.name;
     }
@@ -59,8 +60,7 @@ TEST_F(PlanDateiTest, ReaderAddsDistinctValuesAndLeavesEverythingAloneWithoutAFi
     schreiben({a, b, c});
     aplan_einlesen();
     EXPECT_EQ(aplan_anzahl, 3);
-    EXPECT_EQ(auswahl::eintraege(plan_liste::kErfassen[0]),
-              (QStringList{"Aus der Medikamentendatei", "Ibuprofen"}));
+    EXPECT_EQ(auswahl::eintraege(plan_liste::kErfassen[0]), (QStringList{"Aus der Medikamentendatei", "Ibuprofen"}));
     EXPECT_EQ(auswahl::eintraege(plan_liste::kErfassen[1]), QStringList{"Tablette"});
     EXPECT_EQ(auswahl::eintraege(plan_liste::kErfassen[2]), QStringList{"400 mg"});
     for (int i = 0; i < 3; ++i)
@@ -101,8 +101,7 @@ TEST_F(PlanDateiTest, BuildsFromZeroWithBlocksOnlyForTickedDaysAndCutTexts) {
     EXPECT_EQ(s.tage[3].alle, 1);
     EXPECT_EQ(s.tage[3].alle_stunden.get(), "06:00");
     const QByteArray null(148, '\0');
-    for (int d : {0, 2, 4, 5, 6})
-        EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(&s.tage[d]), 148), null) << d;
+    for (int d : {0, 2, 4, 5, 6}) EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(&s.tage[d]), 148), null) << d;
     EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(s.fueller_1436), 404), QByteArray(404, '\0'));
 }
 
@@ -115,11 +114,11 @@ TEST_F(PlanDateiTest, WeekdaysOfAPeriodFollowTheCalendarWhateverTheLocale) {
         const char* bis;
         std::array<bool, 7> tage;
     } faelle[] = {
-        {"01.01.2024", "03.01.2024", {true, true, true, false, false, false, false}},   // Mon–Wed
-        {"05.01.2024", "08.01.2024", {true, false, false, false, true, true, true}},    // Fri–Mon across a week
-        {"30.01.2024", "02.02.2024", {false, true, true, true, true, false, false}},    // Tue–Fri across a month
-        {"28.02.2024", "01.03.2024", {false, false, true, true, true, false, false}},   // leap day
-        {"26.01.2024", "03.02.2024", {true, true, true, true, true, true, true}},       // more than a week
+        {"01.01.2024", "03.01.2024", {true, true, true, false, false, false, false}},    // Mon–Wed
+        {"05.01.2024", "08.01.2024", {true, false, false, false, true, true, true}},     // Fri–Mon across a week
+        {"30.01.2024", "02.02.2024", {false, true, true, true, true, false, false}},     // Tue–Fri across a month
+        {"28.02.2024", "01.03.2024", {false, false, true, true, true, false, false}},    // leap day
+        {"26.01.2024", "03.02.2024", {true, true, true, true, true, true, true}},        // more than a week
         {"10.01.2024", "08.01.2024", {false, false, true, false, false, false, false}},  // end before begin
     };
     for (const auto& f : faelle)
@@ -132,7 +131,8 @@ TEST_F(PlanDateiTest, WeekdaysOfAPeriodFollowTheCalendarWhateverTheLocale) {
 
 TEST_F(PlanDateiTest, ChangeAndDeleteOnlyTheLoadedPlanAtItsPlace) {
     std::vector<TAplan_satz> fuenf;
-    for (int i = 1; i <= 5; ++i) fuenf.push_back(plan(QStringLiteral("0%1.01.2024").arg(i), "", QStringLiteral("P%1").arg(i)));
+    for (int i = 1; i <= 5; ++i)
+        fuenf.push_back(plan(QStringLiteral("0%1.01.2024").arg(i), "", QStringLiteral("P%1").arg(i)));
     schreiben(fuenf);
     const TAplan_satz zwei = *aplan_lesen(2);
     TAplan_satz neu = zwei;

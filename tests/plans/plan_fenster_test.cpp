@@ -63,7 +63,8 @@ protected:
     void fuenf_plaene() {
         std::vector<TAplan_satz> v;
         for (int i = 1; i <= 5; ++i)
-            v.push_back(plan(QStringLiteral("0%1.01.2024").arg(i), QStringLiteral("31.01.2024"), QStringLiteral("P%1").arg(i)));
+            v.push_back(
+                plan(QStringLiteral("0%1.01.2024").arg(i), QStringLiteral("31.01.2024"), QStringLiteral("P%1").arg(i)));
         schreiben(v);
     }
     // The plan-1 list opened by its command and the change window opened on grid row `zeile`.
