@@ -179,6 +179,10 @@ TEST_F(PlanFensterTest, RowRulesOfTheTwoWindowsDifferOnlyWhereTheyShould) {
     EXPECT_FALSE(e->MaskEdit33->isEnabled());
     EXPECT_EQ(e->MaskEdit33->text(), "08:00");
     EXPECT_EQ(p->stunden(5)->text(), "06:00");  // the entry only disables it
+    // Opening the entry again empties the two times.
+    erfassen_oeffnen();
+    EXPECT_TRUE(e->MaskEdit33->leer());
+    EXPECT_FALSE(p->tag_box(5)->isChecked());
     // Monday's "Alle" in the entry also empties its amounts.
     p->tag_box(1)->setChecked(true);
     p->menge(1, 2)->setText(QStringLiteral("3"));
