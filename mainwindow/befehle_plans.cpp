@@ -1,6 +1,7 @@
 #include "mainwindow/befehle_plans.h"
 
 #include "mainwindow/befehle.h"
+#include "platform/befehl_namen.h"
 #include "plans/plan_haken.h"
 #include "plans/plan_texte.h"
 #include "plans/tanw_anz.h"
@@ -33,12 +34,12 @@ void Anwendungsplan3anzeigen1Click() { liste_oeffnen(TAnw_anz_n::instanz(), plan
 
 void befehle_plans_einrichten() {
     const auto ohne_sender = [](void (*routine)()) { return [routine](QObject*) { routine(); }; };
-    befehl_registrieren(plan_befehl::kErfassen1, ohne_sender(&Anwendungsplanerfassen1Click));
-    befehl_registrieren(plan_befehl::kAnzeigen1, ohne_sender(&Anwendungsplan1anzeigen1Click));
-    befehl_registrieren(plan_befehl::kAnzeigen2, ohne_sender(&Anwendungsplan2anzeigen1Click));
-    befehl_registrieren(plan_befehl::kAnzeigen3, ohne_sender(&Anwendungsplan3anzeigen1Click));
+    befehl_registrieren(befehl_name::kAnwendungsplanerfassen, ohne_sender(&Anwendungsplanerfassen1Click));
+    befehl_registrieren(befehl_name::kAnwendungsplan1anzeigen, ohne_sender(&Anwendungsplan1anzeigen1Click));
+    befehl_registrieren(befehl_name::kAnwendungsplan2anzeigen, ohne_sender(&Anwendungsplan2anzeigen1Click));
+    befehl_registrieren(befehl_name::kMedikationsplananzeigen, ohne_sender(&Anwendungsplan3anzeigen1Click));
     // The print commands open the list of their kind; a plan is printed from its change window.
-    befehl_registrieren(plan_befehl::kDrucken1, ohne_sender(&Anwendungsplan1anzeigen1Click));
+    befehl_registrieren(befehl_name::kAnwendungsplan1drucken, ohne_sender(&Anwendungsplan1anzeigen1Click));
 
     // Created once, on first use, and kept.
     dialog_registrieren(

@@ -5,6 +5,7 @@
 
 #include "platform/meldung.h"
 #include "plans/plan_texte.h"
+#include "storage/auswahl_namen.h"
 #include "storage/auswahllisten.h"
 #include "storage/geordnet.h"
 #include "storage/globale.h"
@@ -77,8 +78,8 @@ void aplan_einlesen() {
     if (aktives_buch.isEmpty()) return;
     SatzDatei datei(aplan_pfad(), kGroesse);
     if (!datei.existiert()) return;
-    for (const QString& l : plan_liste::kErfassen) auswahl::sortiert_setzen(l);
-    for (const QString& l : plan_liste::kAendern) auswahl::sortiert_setzen(l);
+    for (const QString& l : auswahl::listen(auswahl::kAnwendung, 1, 3)) auswahl::sortiert_setzen(l);
+    for (const QString& l : auswahl::listen(auswahl::kAnwendungAendern, 1, 3)) auswahl::sortiert_setzen(l);
     aplan_anzahl = datei.anzahl();
     QStringList werte[3];
     // A read error ends the reading; what was read so far still reaches the lists.
@@ -91,8 +92,9 @@ void aplan_einlesen() {
         return true;
     });
     for (int i = 0; i < 3; ++i) {
-        auswahl::alle_hinzufuegen(plan_liste::kErfassen[i], werte[i]);
-        auswahl::kopieren(plan_liste::kErfassen[i], plan_liste::kAendern[i]);
+        auswahl::alle_hinzufuegen(auswahl::liste(auswahl::kAnwendung, i + 1), werte[i]);
+        auswahl::kopieren(auswahl::liste(auswahl::kAnwendung, i + 1),
+                          auswahl::liste(auswahl::kAnwendungAendern, i + 1));
     }
 }
 

@@ -1,6 +1,5 @@
 #pragma once
-// Texts of the plan windows, the names of their pick lists and of the main-window commands
-// they serve.
+// Texts of the plan windows.
 
 #include <QString>
 
@@ -33,26 +32,3 @@ inline constexpr int kHilfeErfassen = 212;
 inline constexpr int kHilfeListe = 1022;
 
 }  // namespace plan_text
-
-// The pick lists of the plan-1 entry (medications, kinds of use, dosages) and their copies in
-// the change window.
-namespace plan_liste {
-inline const QString kErfassen[3] = {QStringLiteral("TAnwendung.ListBox1"), QStringLiteral("TAnwendung.ListBox2"),
-                                     QStringLiteral("TAnwendung.ListBox3")};
-inline const QString kAendern[3] = {QStringLiteral("TAnwendung_aendern.ListBox1"),
-                                    QStringLiteral("TAnwendung_aendern.ListBox2"),
-                                    QStringLiteral("TAnwendung_aendern.ListBox3")};
-}  // namespace plan_liste
-
-// Main-window commands of the plans.
-namespace plan_befehl {
-inline const QString kErfassen1 = QStringLiteral("Anwendungsplanerfassen1Click");
-inline const QString kErfassen2 = QStringLiteral("Anwendungsplan2erfassen1Click");
-inline const QString kErfassen3 = QStringLiteral("Anwendungsplan3erfassen1Click");
-inline const QString kAnzeigen1 = QStringLiteral("Anwendungsplan1anzeigen1Click");
-inline const QString kAnzeigen2 = QStringLiteral("Anwendungsplan2anzeigen1Click");
-inline const QString kAnzeigen3 = QStringLiteral("Anwendungsplan3anzeigen1Click");
-inline const QString kDrucken1 = QStringLiteral("Anwendungsplan1drucken1Click");
-inline const QString kDrucken2 = QStringLiteral("Anwendungsplan2drucken1Click");
-inline const QString kDrucken3 = QStringLiteral("Medikationsplandrucken1Click");
-}  // namespace plan_befehl

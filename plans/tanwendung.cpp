@@ -16,6 +16,7 @@
 #include "plans/plan_haken.h"
 #include "plans/plan_texte.h"
 #include "plans/twochenplan.h"
+#include "storage/auswahl_namen.h"
 #include "storage/globale_saetze.h"
 
 namespace {
@@ -33,8 +34,8 @@ TAnwendung* TAnwendung::instanz() {
 void TAnwendung::freigeben() { delete zeiger(); }
 
 TAnwendung::TAnwendung(QWidget* parent)
-    : TAnwendungFormular(QStringLiteral("Anwendungsplan für "), WochenplanArt{false, true, false},
-                         plan_liste::kErfassen, "Label8", "Button5", parent) {
+    : TAnwendungFormular(QStringLiteral("Anwendungsplan für "), WochenplanArt{false, true, false}, auswahl::kAnwendung,
+                         "Label8", "Button5", parent) {
     setObjectName(QStringLiteral("Anwendung"));
     setWindowTitle(QStringLiteral("Anwendung"));
     hilfe_kontext_setzen(plan_text::kHilfeErfassen);

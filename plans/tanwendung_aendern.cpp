@@ -19,6 +19,7 @@
 #include "plans/plan_texte.h"
 #include "plans/twochenplan.h"
 #include "reports/tform14.h"
+#include "storage/auswahl_namen.h"
 #include "storage/globale.h"
 
 namespace {
@@ -37,7 +38,7 @@ void TAnwendung_aendern::freigeben() { delete zeiger(); }
 
 TAnwendung_aendern::TAnwendung_aendern(QWidget* parent)
     : TAnwendungFormular(QStringLiteral("Anwendungsplan ändern für"), WochenplanArt{true, false, true},
-                         plan_liste::kAendern, "Label16", "SpeedButton1", parent) {
+                         auswahl::kAnwendungAendern, "Label16", "SpeedButton1", parent) {
     setObjectName(QStringLiteral("Anwendung_aendern"));
     setWindowTitle(QStringLiteral("Anwendung_aendern"));
     hilfe_kontext_setzen(plan_text::kHilfeListe);

@@ -23,6 +23,7 @@
 #include "platform/meldung.h"
 #include "plans/plan_texte.h"
 #include "plans/twochenplan.h"
+#include "storage/auswahl_namen.h"
 #include "storage/auswahllisten.h"
 #include "storage/globale_saetze.h"
 
@@ -45,9 +46,10 @@ QToolButton* leeren_knopf(const char* name, QWidget* eltern) {
 const char* const kListenTitel[] = {"Medikament", "Anwendungsart", "Dosierung"};
 }  // namespace
 
-TAnwendungFormular::TAnwendungFormular(const QString& kopf_titel, const WochenplanArt& art, const QString (&listen)[3],
-                                       const char* zeit_label_name, const char* m_name, QWidget* parent)
-    : TFenster(parent), listen_(listen) {
+TAnwendungFormular::TAnwendungFormular(const QString& kopf_titel, const WochenplanArt& art,
+                                       QLatin1StringView listen_fenster, const char* zeit_label_name,
+                                       const char* m_name, QWidget* parent)
+    : TFenster(parent), listen_(listen_fenster) {
     GroupBox1 = new QGroupBox(kopf_titel, this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     plan = new TWochenplan(art, this);
@@ -250,7 +252,7 @@ void TAnwendungFormular::listen_laden() {
     for (int n = 1; n <= 3; ++n) {
         ListBox[n]->clear();
         // Alphabetical whatever order the medication file's lists came in.
-        QStringList e = auswahl::eintraege(listen_[n - 1]);
+        QStringList e = auswahl::eintraege(auswahl::liste(listen_, n));
         std::stable_sort(e.begin(), e.end(), [](const QString& a, const QString& b) {
             return QString::compare(a, b, Qt::CaseInsensitive) < 0;
         });

@@ -66,8 +66,8 @@ public:
     QFrame* Panel1 = nullptr;        // button bar
 
 protected:
-    // `listen`: the names of the window's three choice lists.
-    TAnwendungFormular(const QString& kopf_titel, const WochenplanArt& art, const QString (&listen)[3],
+    // `listen_fenster`: the window whose three choice lists the pick lists show.
+    TAnwendungFormular(const QString& kopf_titel, const WochenplanArt& art, QLatin1StringView listen_fenster,
                        const char* zeit_label_name, const char* m_name, QWidget* parent);
     // The window's column: the groups, then `unter_plan` (may be nullptr), then the button bar.
     void aufbauen(QWidget* unter_plan);
@@ -82,6 +82,6 @@ private:
     void ListBoxClick(int n, QListWidgetItem* eintrag);
     void liste_zeigen(int n, const QString& titel);
 
-    const QString* listen_;
+    QLatin1StringView listen_;
     QElapsedTimer klick_zeit_;
 };

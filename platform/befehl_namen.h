@@ -56,6 +56,17 @@ inline constexpr QLatin1StringView kMedikamenteerfassen{"Medikamenteerfassen1Cli
 inline constexpr QLatin1StringView kPriscusListe{"PriscusListe1Click"};
 inline constexpr QLatin1StringView kMedikamentesortieren{"Medikamentesortieren1Click"};
 
+// Medication application plans
+inline constexpr QLatin1StringView kAnwendungsplanerfassen{"Anwendungsplanerfassen1Click"};
+inline constexpr QLatin1StringView kAnwendungsplan2erfassen{"Anwendungsplan2erfassen1Click"};
+inline constexpr QLatin1StringView kMedikationsplanerfassen{"Anwendungsplan3erfassen1Click"};
+inline constexpr QLatin1StringView kAnwendungsplan1anzeigen{"Anwendungsplan1anzeigen1Click"};
+inline constexpr QLatin1StringView kAnwendungsplan2anzeigen{"Anwendungsplan2anzeigen1Click"};
+inline constexpr QLatin1StringView kMedikationsplananzeigen{"Anwendungsplan3anzeigen1Click"};
+inline constexpr QLatin1StringView kAnwendungsplan1drucken{"Anwendungsplan1drucken1Click"};
+inline constexpr QLatin1StringView kAnwendungsplan2drucken{"Anwendungsplan2drucken1Click"};
+inline constexpr QLatin1StringView kMedikationsplandrucken{"Medikationsplandrucken1Click"};
+
 // Printing
 inline constexpr QLatin1StringView kAllgemeineAuswahldrucken{"AllgemeineAuswahldrucken1Click"};
 inline constexpr QLatin1StringView kArztdrucken{"Arztdrucken1Click"};
@@ -113,6 +124,15 @@ inline constexpr QLatin1StringView alle[] = {
     kMedikamenteerfassen,
     kPriscusListe,
     kMedikamentesortieren,
+    kAnwendungsplanerfassen,
+    kAnwendungsplan2erfassen,
+    kMedikationsplanerfassen,
+    kAnwendungsplan1anzeigen,
+    kAnwendungsplan2anzeigen,
+    kMedikationsplananzeigen,
+    kAnwendungsplan1drucken,
+    kAnwendungsplan2drucken,
+    kMedikationsplandrucken,
     kAllgemeineAuswahldrucken,
     kArztdrucken,
     kFacharztdrucken,

@@ -27,6 +27,7 @@ inline constexpr QLatin1StringView kMedikaAend{"Tmedika_aend"};
 inline constexpr QLatin1StringView kMedikaArchErf{"Tmedika_arch_erf"};
 inline constexpr QLatin1StringView kMedikaArchAend{"Tmedika_arch_aend"};
 inline constexpr QLatin1StringView kAnwendung{"TAnwendung"};
+inline constexpr QLatin1StringView kAnwendungAendern{"TAnwendung_aendern"};
 inline constexpr QLatin1StringView kAnwendungM{"TAnwendung_m"};
 inline constexpr QLatin1StringView kAnwendungMAendern{"TAnwendung_m_aendern"};
 inline constexpr QLatin1StringView kAnwendungN{"TAnwendung_n"};
@@ -65,6 +66,7 @@ struct FensterListen {
 inline constexpr FensterListen gelesene_listen[] = {
     {kDateneingabe, 8}, {kForm9, 8},   {kBtnRightDlg2, 3}, {kKhEingabe, 13}, {kKhBearbeiten, 21}, {kSuKrh, 8},
     {kLabErf, 8},       {kLabAend, 8}, {kLabor, 1},        {kMedikaErf, 14}, {kMedikaAend, 14},
+    {kAnwendung, 3},
 };
 
 }  // namespace auswahl

@@ -3,6 +3,8 @@
 #include <QLocale>
 
 #include "plan_hilfen.h"
+#include "platform/befehl_namen.h"
+#include "storage/auswahl_namen.h"
 #include "plans/plan_texte.h"
 
 namespace {
@@ -46,12 +48,12 @@ TEST_F(PlanDateiTest, AnUnreadableStoredDateTakesTheNewPlanRightAfterIt) {
 }
 
 TEST_F(PlanDateiTest, ReaderAddsDistinctValuesAndLeavesEverythingAloneWithoutAFile) {
-    auswahl::hinzufuegen(plan_liste::kErfassen[0], QStringLiteral("Aus der Medikamentendatei"));
+    auswahl::hinzufuegen(auswahl::liste(auswahl::kAnwendung, 1), QStringLiteral("Aus der Medikamentendatei"));
     aplan_anzahl = 9;
     aplan_einlesen();  // no file
     EXPECT_EQ(aplan_anzahl, 9);
-    EXPECT_EQ(auswahl::eintraege(plan_liste::kErfassen[0]), QStringList{"Aus der Medikamentendatei"});
-    EXPECT_TRUE(auswahl::eintraege(plan_liste::kAendern[0]).isEmpty());
+    EXPECT_EQ(auswahl::eintraege(auswahl::liste(auswahl::kAnwendung, 1)), QStringList{"Aus der Medikamentendatei"});
+    EXPECT_TRUE(auswahl::eintraege(auswahl::liste(auswahl::kAnwendungAendern, 1)).isEmpty());
 
     TAplan_satz a = plan("01.01.2024", "", "Ibuprofen"), b = plan("02.01.2024", "", "Ibuprofen"),
                 c = plan("03.01.2024", "", "ibuprofen");
@@ -60,11 +62,13 @@ TEST_F(PlanDateiTest, ReaderAddsDistinctValuesAndLeavesEverythingAloneWithoutAFi
     schreiben({a, b, c});
     aplan_einlesen();
     EXPECT_EQ(aplan_anzahl, 3);
-    EXPECT_EQ(auswahl::eintraege(plan_liste::kErfassen[0]), (QStringList{"Aus der Medikamentendatei", "Ibuprofen"}));
-    EXPECT_EQ(auswahl::eintraege(plan_liste::kErfassen[1]), QStringList{"Tablette"});
-    EXPECT_EQ(auswahl::eintraege(plan_liste::kErfassen[2]), QStringList{"400 mg"});
+    EXPECT_EQ(auswahl::eintraege(auswahl::liste(auswahl::kAnwendung, 1)),
+              (QStringList{"Aus der Medikamentendatei", "Ibuprofen"}));
+    EXPECT_EQ(auswahl::eintraege(auswahl::liste(auswahl::kAnwendung, 2)), QStringList{"Tablette"});
+    EXPECT_EQ(auswahl::eintraege(auswahl::liste(auswahl::kAnwendung, 3)), QStringList{"400 mg"});
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(auswahl::eintraege(plan_liste::kAendern[i]), auswahl::eintraege(plan_liste::kErfassen[i]));
+        EXPECT_EQ(auswahl::eintraege(auswahl::liste(auswahl::kAnwendungAendern, i + 1)),
+                  auswahl::eintraege(auswahl::liste(auswahl::kAnwendung, i + 1)));
 }
 
 TEST_F(PlanDateiTest, BuildsFromZeroWithBlocksOnlyForTickedDaysAndCutTexts) {

@@ -16,6 +16,8 @@
 #include "mainwindow/befehle.h"
 #include "mainwindow/befehle_plans.h"
 #include "plan_hilfen.h"
+#include "platform/befehl_namen.h"
+#include "storage/auswahl_namen.h"
 #include "plans/plan_haken.h"
 #include "plans/plan_texte.h"
 #include "plans/tanw_anz.h"
@@ -69,7 +71,7 @@ protected:
     }
     // The plan-1 list opened by its command and the change window opened on grid row `zeile`.
     TAnwendung_aendern* aendern_oeffnen(int zeile) {
-        EXPECT_TRUE(befehl_ausfuehren(plan_befehl::kAnzeigen1));
+        EXPECT_TRUE(befehl_ausfuehren(befehl_name::kAnwendungsplan1anzeigen));
         TAnw_anz* l = TAnw_anz::instanz();
         l->FilterGrid1->zeile_waehlen(zeile);
         l->FilterGrid1Click();
@@ -77,7 +79,7 @@ protected:
         return TAnwendung_aendern::instanz();
     }
     TAnwendung* erfassen_oeffnen() {
-        EXPECT_TRUE(befehl_ausfuehren(plan_befehl::kErfassen1));
+        EXPECT_TRUE(befehl_ausfuehren(befehl_name::kAnwendungsplanerfassen));
         return TAnwendung::instanz();
     }
 };
@@ -253,22 +255,22 @@ TEST_F(PlanFensterTest, TypingLimitRefusesThe31stCharacterButReplacesASelection)
 
 TEST_F(PlanFensterTest, AListWithoutFileSaysSoAndGivesTheMainWindowBack) {
     aplan_anzahl = 4;  // left by another reading
-    EXPECT_TRUE(befehl_ausfuehren(plan_befehl::kAnzeigen1));
+    EXPECT_TRUE(befehl_ausfuehren(befehl_name::kAnwendungsplan1anzeigen));
     EXPECT_EQ(meldungen.texte(), QStringList{plan_text::kKeineDaten});
     EXPECT_FALSE(TAnw_anz::instanz()->isVisible());
     EXPECT_EQ(fenster_offen, 0);
     EXPECT_EQ(aplan_anzahl, 0);
-    EXPECT_TRUE(befehl_vorhanden(plan_befehl::kDrucken1));
-    EXPECT_FALSE(befehl_vorhanden(plan_befehl::kErfassen2));
-    EXPECT_FALSE(befehl_vorhanden(plan_befehl::kErfassen3));
-    EXPECT_FALSE(befehl_vorhanden(plan_befehl::kDrucken2));
-    EXPECT_FALSE(befehl_vorhanden(plan_befehl::kDrucken3));
+    EXPECT_TRUE(befehl_vorhanden(befehl_name::kAnwendungsplan1drucken));
+    EXPECT_FALSE(befehl_vorhanden(befehl_name::kAnwendungsplan2erfassen));
+    EXPECT_FALSE(befehl_vorhanden(befehl_name::kMedikationsplanerfassen));
+    EXPECT_FALSE(befehl_vorhanden(befehl_name::kAnwendungsplan2drucken));
+    EXPECT_FALSE(befehl_vorhanden(befehl_name::kMedikationsplandrucken));
 }
 
 TEST_F(PlanFensterTest, TheRowNumberSurvivesASortAndNoClickOpensTheFirstRow) {
     schreiben({plan("01.01.2024", "31.01.2024", "M1", "Carla"), plan("02.01.2024", "31.01.2024", "M2", "Anna"),
                plan("03.01.2024", "31.01.2024", "M3", "Berta")});
-    ASSERT_TRUE(befehl_ausfuehren(plan_befehl::kAnzeigen1));
+    ASSERT_TRUE(befehl_ausfuehren(befehl_name::kAnwendungsplan1anzeigen));
     TAnw_anz* l = TAnw_anz::instanz();
     EXPECT_TRUE(l->isVisible());
     EXPECT_EQ(l->windowTitle(), plan_text::kListenTitel);
@@ -280,7 +282,7 @@ TEST_F(PlanFensterTest, TheRowNumberSurvivesASortAndNoClickOpensTheFirstRow) {
     EXPECT_EQ(TAnwendung_aendern::instanz()->Edit222->text(), "M1");
     TAnwendung_aendern::instanz()->Button3Click();
 
-    ASSERT_TRUE(befehl_ausfuehren(plan_befehl::kAnzeigen1));
+    ASSERT_TRUE(befehl_ausfuehren(befehl_name::kAnwendungsplan1anzeigen));
     l->FilterGrid1->sortier_spalten_setzen(QStringList{QStringLiteral("Patient")});
     l->FilterGrid1->sortieren();
     l->FilterGrid1->zeile_waehlen(2);
@@ -406,10 +408,10 @@ TEST_F(PlanFensterTest, TitleBarCloseRestoresTheMainWindowWithoutReloadingItsTab
         EXPECT_EQ(fenster_offen, 0);
         EXPECT_FALSE(w->isVisible());
     };
-    ASSERT_TRUE(befehl_ausfuehren(plan_befehl::kAnzeigen1));
+    ASSERT_TRUE(befehl_ausfuehren(befehl_name::kAnwendungsplan1anzeigen));
     TAnw_anz::instanz()->close();
     pruefen(TAnw_anz::instanz(), 1, 0);
-    ASSERT_TRUE(befehl_ausfuehren(plan_befehl::kAnzeigen2));  // no ".Apm": message, main window back
+    ASSERT_TRUE(befehl_ausfuehren(befehl_name::kAnwendungsplan2anzeigen));  // no ".Apm": message, main window back
     EXPECT_EQ(zurueck, 2);
     TAnwendung_aendern* a = aendern_oeffnen(1);
     EXPECT_EQ(zurueck, 2);  // the list gave way to the change window
@@ -422,7 +424,7 @@ TEST_F(PlanFensterTest, TitleBarCloseRestoresTheMainWindowWithoutReloadingItsTab
     e = erfassen_oeffnen();
     e->Button2Click();
     pruefen(e, 5, 1);
-    ASSERT_TRUE(befehl_ausfuehren(plan_befehl::kAnzeigen1));
+    ASSERT_TRUE(befehl_ausfuehren(befehl_name::kAnwendungsplan1anzeigen));
     TAnw_anz::instanz()->Button2Click();
     pruefen(TAnw_anz::instanz(), 6, 2);
 }
@@ -456,8 +458,8 @@ TEST_F(PlanFensterTest, DeleteAsksAndPrintPrintsTheShownPlan) {
 
 TEST_F(PlanFensterTest, EntryLooksFinished) {
     if (qEnvironmentVariable("SALVORANTES_BILDER").isEmpty()) GTEST_SKIP() << "no picture folder";
-    auswahl::hinzufuegen(plan_liste::kErfassen[0], QStringLiteral("Ibuprofen 400"));
-    auswahl::hinzufuegen(plan_liste::kErfassen[0], QStringLiteral("Metoprolol 47,5"));
+    auswahl::hinzufuegen(auswahl::liste(auswahl::kAnwendung, 1), QStringLiteral("Ibuprofen 400"));
+    auswahl::hinzufuegen(auswahl::liste(auswahl::kAnwendung, 1), QStringLiteral("Metoprolol 47,5"));
     TAnwendung* e = erfassen_oeffnen();
     e->Edit222->setText(QStringLiteral("Metoprolol 47,5"));
     e->Edit333->setText(QStringLiteral("Tablette"));
