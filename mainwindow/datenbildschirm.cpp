@@ -586,15 +586,21 @@ void Datenbild_FormShow(const Datenbild_steuerung& s) {
     }
 }
 
-void Datenbild_positionieren(const Datenbild_steuerung& s, QWidget* hauptfenster) {
-    if (!s.Panel5) return;
+int datenbild_klasse_fuer(QWidget* hauptfenster) {
     const QScreen* screen = hauptfenster && hauptfenster->screen() ? hauptfenster->screen() : QGuiApplication::primaryScreen();
-    if (!screen) return;
+    if (!screen) return datenbild_klasse(0, 0, 96);
     // The class from the device pixels and their density, as the font block is chosen.
     const qreal dpr = screen->devicePixelRatio();
     const QSize geraet = screen->geometry().size() * dpr;
     const int dpi = hauptfenster ? qRound(hauptfenster->logicalDpiX() * dpr) : qRound(screen->logicalDotsPerInch() * dpr);
-    const int klasse = datenbild_klasse(geraet.width(), geraet.height(), dpi);
+    return datenbild_klasse(geraet.width(), geraet.height(), dpi);
+}
+
+void Datenbild_positionieren(const Datenbild_steuerung& s, QWidget* hauptfenster) {
+    if (!s.Panel5) return;
+    const QScreen* screen = hauptfenster && hauptfenster->screen() ? hauptfenster->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const int klasse = datenbild_klasse_fuer(hauptfenster);
     const QSize groesse = screen->geometry().size();
     s.Panel5->setGeometry(datenbild_rechteck(datenbild_satz, klasse, groesse.width(), groesse.height()));
 }

@@ -91,5 +91,7 @@ Datenbild_zeilen termin_zeilen(const QDate& heute);
 
 // Entry 0..9 of the layout record for a screen of breite × hoehe pixels at dpi.
 int datenbild_klasse(int breite, int hoehe, int dpi);
+// The entry of the screen `hauptfenster` is on (the primary screen without a window).
+int datenbild_klasse_fuer(QWidget* hauptfenster);
 // Panel rectangle of entry `klasse`, centred on a screen of the given size plus the shifts.
 QRect datenbild_rechteck(const TDatenbild_satz& satz, int klasse, int bildschirm_breite, int bildschirm_hoehe);

@@ -495,7 +495,9 @@ void TForm1::hintergrund_malen(QPainter& p, const QRect& flaeche) {
         const QString datei = name.trimmed().isEmpty() ? QString() : pfad_aufloesen(ordner, name);
         if (!datei.isEmpty() && QFileInfo(datei).isFile()) {
             if (datei != bild_name_) {
-                bild_.load(datei);
+                // A picture that does not decode leaves the old background.
+                QPixmap neu;
+                if (neu.load(datei)) bild_ = neu;
                 bild_name_ = datei;
             }
             if (!bild_.isNull() && bild_.width() > 0 && bild_.height() > 0) {
@@ -535,6 +537,7 @@ void TForm1::farben_anwenden() {
     schriftfarbe(Label1, farbe(farb_satz.titel_schriftfarbe));
     schriftfarbe(Label2, farbe(farb_satz.titel_schriftfarbe));
     hintergrund(Panel1, farbe(farb_satz.werkzeugleiste_farbe));
+    if (flaeche_) flaeche_->update();
 }
 
 void TForm1::aktualisieren() {

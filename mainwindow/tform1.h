@@ -63,6 +63,8 @@ public:
     void befehle_freigeben();
     // Places and sizes the data panel by the screen class.
     void Datenbild_setzen();
+    // Background, title labels and tool bar take the colour record; the background is repainted.
+    void farben_anwenden();
 
     // Handlers of the main window's own commands.
     void Datenbildschirm1Click();
@@ -94,7 +96,6 @@ private:
     void datenbild_bauen(QWidget* flaeche);
     void werkzeugknopf_klick(int nr);
     void hintergrund_malen(QPainter& p, const QRect& flaeche);
-    void farben_anwenden();
     void befehl_starten(const QString& name, QObject* sender);
     friend class TForm1Flaeche;
 

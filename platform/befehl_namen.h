@@ -85,6 +85,14 @@ inline constexpr QLatin1StringView kInhalt{"Inhalt1Click"};
 inline constexpr QLatin1StringView kAllgemein{"Allgemein1Click"};
 inline constexpr QLatin1StringView kSobeginnenSie{"SobeginnenSie1Click"};
 inline constexpr QLatin1StringView kUpdatesPruefen{"AufverfgbareUpdatesprfen1Click"};
+inline constexpr QLatin1StringView kAufUpdateprfen{"AufUpdateprfen1Click"};
+inline constexpr QLatin1StringView kInfo{"Info1Click"};
+inline constexpr QLatin1StringView kAutor{"Autor1Click"};
+inline constexpr QLatin1StringView kInternet{"Internet1Click"};
+
+// Appearance
+inline constexpr QLatin1StringView kFarbeneinstellen{"Farbeneinstellen1Click"};
+inline constexpr QLatin1StringView kDatenbildschirmbewegen{"Datenbildschirmbewegen1Click"};
 // The series chooser, called with no sender.
 inline constexpr QLatin1StringView kAufrufen{"TAufrufen"};
 
@@ -146,6 +154,12 @@ inline constexpr QLatin1StringView alle[] = {
     kAllgemein,
     kSobeginnenSie,
     kUpdatesPruefen,
+    kAufUpdateprfen,
+    kInfo,
+    kAutor,
+    kInternet,
+    kFarbeneinstellen,
+    kDatenbildschirmbewegen,
     kAufrufen,
 };
 

@@ -1,0 +1,148 @@
+#include "tform52.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <climits>
+
+#include "einstellungen.h"
+#include "farben.h"
+#include "fensterfarben.h"
+#include "gestaltung.h"
+#include "globale.h"
+#include "globale_saetze.h"
+#include "meldung.h"
+
+namespace {
+
+constexpr int kHilfeDatenbild = 2800;
+
+}  // namespace
+
+TForm52::TForm52(std::function<int()> eintrag, QWidget* parent) : TFenster(parent), eintrag_(std::move(eintrag)) {
+    setObjectName(QStringLiteral("TForm52"));
+    setWindowTitle(QStringLiteral("Datenbildschirm verändern"));
+    hilfe_kontext_setzen(kHilfeDatenbild);
+
+    auto* haupt = new QVBoxLayout(this);
+    haupt->setContentsMargins(0, 0, 0, 0);
+    haupt->setSpacing(0);
+    Panel2 = new QFrame(this);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    auto* g = new QGridLayout(Panel2);
+    g->setContentsMargins(16, 14, 16, 14);
+    g->setHorizontalSpacing(14);
+    const QString texte[4] = {
+        QStringLiteral("Datenbildschirm in der Breite ändern"),
+        QStringLiteral("Datenbildschirm in der Höhe ändern."),
+        QStringLiteral("Datenbildschirm  nach rechts oder links verschieben. "),
+        QStringLiteral("Datenbildschirm nach oben oder unten verschieben."),
+    };
+    for (int i = 1; i <= 4; ++i) {
+        Label[i] = new QLabel(texte[i - 1], Panel2);
+        Label[i]->setObjectName(QStringLiteral("Label%1").arg(i));
+        RxSpinEdit[i] = new QSpinBox(Panel2);
+        RxSpinEdit[i]->setObjectName(QStringLiteral("RxSpinEdit%1").arg(i));
+        RxSpinEdit[i]->setAlignment(Qt::AlignRight);
+        RxSpinEdit[i]->setRange(i == 1 ? 0 : INT_MIN, i == 1 ? 100000 : INT_MAX);
+        RxSpinEdit[i]->setMinimumWidth(100);
+        g->addWidget(Label[i], i - 1, 0);
+        g->addWidget(RxSpinEdit[i], i - 1, 1);
+        connect(RxSpinEdit[i], &QSpinBox::valueChanged, this, &TForm52::RxSpinEditChange);
+    }
+    haupt->addWidget(Panel2, 1);
+
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setProperty(kFarbrolle, QString::fromLatin1(kRolleKnopfleiste));
+    auto* leiste = new QHBoxLayout(Panel1);
+    leiste->setContentsMargins(8, 8, 8, 8);
+    const auto knopf = [this](const char* name, const QString& text) {
+        auto* b = new QPushButton(text, Panel1);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setAutoDefault(false);
+        b->setMinimumSize(110, 32);
+        return b;
+    };
+    Button1 = knopf("Button1", QStringLiteral("Speichern"));
+    Button2 = knopf("Button2", QStringLiteral("Grundeinstellung"));
+    Button3 = knopf("Button3", QStringLiteral("Hilfe"));
+    leiste->addStretch(1);
+    leiste->addWidget(Button1);
+    leiste->addWidget(Button2);
+    leiste->addWidget(Button3);
+    leiste->addStretch(1);
+    haupt->addWidget(Panel1);
+    connect(Button1, &QPushButton::clicked, this, &TForm52::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm52::Button2Click);
+    connect(Button3, &QPushButton::clicked, this, &TForm52::hilfe_oeffnen);
+}
+
+void TForm52::fuellen() {
+    sperre_ = true;
+    // A missing file is created with the defaults; an unreadable one leaves the record as it was.
+    (void)datenbild_lesen();
+    gelesen_ = datenbild_satz;
+    const int i = std::clamp(eintrag_ ? eintrag_() : 0, 0, TDatenbild_satz::kEintraege - 1);
+    RxSpinEdit[1]->setValue(datenbild_satz.breite[i]);
+    RxSpinEdit[2]->setValue(datenbild_satz.hoehe[i]);
+    RxSpinEdit[3]->setValue(datenbild_satz.verschiebung_waagerecht[i]);
+    RxSpinEdit[4]->setValue(datenbild_satz.verschiebung_senkrecht[i]);
+    fenster_einfaerben(this);
+    QPalette p = Panel1->palette();
+    p.setColor(QPalette::Window, farbe(farb_satz.knopfleiste_farbe));
+    Panel1->setPalette(p);
+    p = Panel2->palette();
+    p.setColor(QPalette::Window, farbe(farb_satz.panel_farbe));
+    Panel2->setPalette(p);
+    Panel1->setAutoFillBackground(true);
+    Panel2->setAutoFillBackground(true);
+    sperre_ = false;
+}
+
+void TForm52::RxSpinEditChange() {
+    if (sperre_) return;
+    const int i = std::clamp(eintrag_ ? eintrag_() : 0, 0, TDatenbild_satz::kEintraege - 1);
+    datenbild_satz.breite[i] = RxSpinEdit[1]->value();
+    datenbild_satz.hoehe[i] = RxSpinEdit[2]->value();
+    datenbild_satz.verschiebung_waagerecht[i] = RxSpinEdit[3]->value();
+    datenbild_satz.verschiebung_senkrecht[i] = RxSpinEdit[4]->value();
+    haken_rufen(gestaltung_haken().datenbild_setzen);
+}
+
+void TForm52::Button1Click() {
+    beendet_ = true;
+    close();
+    // A failed write is reported; the panel keeps its place for this session.
+    (void)datenbild_speichern();
+    haken_rufen(gestaltung_haken().zurueckkehren);
+}
+
+void TForm52::Button2Click() {
+    if (frage(kDatenbildGrundeinstellungFrage, MeldungArt::Information) == Antwort::Ja) {
+        // Both report a failure; the defaults are in memory either way.
+        (void)datenbild_anlegen();
+        (void)datenbild_lesen();
+        haken_rufen(gestaltung_haken().datenbild_setzen);
+    } else {
+        datenbild_satz = gelesen_;
+    }
+    beendet_ = true;
+    close();
+    haken_rufen(gestaltung_haken().zurueckkehren);
+}
+
+void TForm52::closeEvent(QCloseEvent* e) {
+    TFenster::closeEvent(e);
+    if (beendet_) return;
+    // The close box writes nothing: the record in memory is the file's again, the panel keeps
+    // its place until the main window places it anew.
+    datenbild_satz = gelesen_;
+    haken_rufen(gestaltung_haken().zurueckkehren);
+}
