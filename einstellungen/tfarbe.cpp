@@ -132,9 +132,7 @@ QLabel* farbfeld(const char* name, const QString& text, QWidget* eltern) {
 }
 
 QPushButton* seitenknopf(QWidget* eltern, int nr, const QString& text) {
-    QString t = text;
-    t.replace(QLatin1String("&&"), QLatin1String("&&"));
-    auto* b = new QPushButton(t, eltern);
+    auto* b = new QPushButton(text, eltern);
     b->setObjectName(QStringLiteral("Button%1").arg(nr));
     b->setAutoDefault(false);
     b->setMinimumHeight(26);
