@@ -1,5 +1,5 @@
 #pragma once
-// Shared pieces of the appearance dialogs and the about box: their texts, the main-window
+// What the appearance dialogs and the about box share: their texts, the main-window
 // services they need (installed by the main window's command module), the update start and
 // the web site.
 
