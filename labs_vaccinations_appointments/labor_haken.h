@@ -10,7 +10,10 @@ struct LaborHaken {
     std::function<void()> erneuern;       // zurueckkehren, refresh and the main window's show handler
     // The period dialog for a lab period search (code 3) or the lab selection print (code 11),
     // with its fields prepared from the period texts; empty while the program has none.
+    // Also for the medication period search (19) and the print of one medication (18).
     std::function<void(int zeitraum_code)> zeitraum_dialog;
+    // The slot list of the chosen medication (code 9): filled and shown, or its message.
+    std::function<void()> medikamente_zeigen;
 };
 
 void labor_haken_setzen(LaborHaken haken);

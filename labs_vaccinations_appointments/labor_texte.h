@@ -10,6 +10,9 @@ inline const QString kKeineLaborwerte =
 inline const QString kKeineBezeichnung =
     QStringLiteral(" Noch keine Laborbezeichnung vorhanden. \n  Bitte geben Sie Ihre Laborwerte ein. ");
 inline const QString kKeineDaten = QStringLiteral("Keine Daten vorhanden.");
+inline const QString kKeineMedikamenteListe = QStringLiteral(" Noch keine Medikamente vorhanden. \n   ");
+inline const QString kKeineMedikamente =
+    QStringLiteral("  Noch keine Medikamente vorhanden. \n Bitte geben Sie Ihre Medikamente ein. ");
 inline const QString kEintragMarkieren = QStringLiteral(" Bitte einen Eintrag markieren. ");
 inline const QString kReiheLeer =
     QStringLiteral("   Noch keine Salvorantesdaten vorhanden. \n Bitte geben Sie Ihre Salvorantesdaten ein. ");

@@ -19,6 +19,7 @@
 #include "storage/globale.h"
 #include "storage/labor.h"
 #include "storage/medlab.h"
+#include "storage/satz/medi_satz.h"
 #include "tlaborwerte.h"
 
 namespace {
@@ -98,23 +99,38 @@ TLabor::TLabor(QWidget* parent) : TFenster(parent) {
 }
 
 bool TLabor::oeffnen(int code) {
+    return zeigen(code, false, {QStringLiteral("Laborbezeichnung auswählen"), QStringLiteral("Bitte eine Laborbezeichnung "),
+                                QStringLiteral("Weiter >>"), labor_text::kKeineBezeichnung});
+}
+
+bool TLabor::medikamente_oeffnen(int code, bool druck) {
+    return zeigen(code, true,
+                  {QStringLiteral("Medikament auswählen"), QStringLiteral("Bitte ein Medikament "),
+                   druck ? QStringLiteral("Weiter") : QStringLiteral("Weiter >>"),
+                   code == 9 ? labor_text::kKeineMedikamenteListe : labor_text::kKeineMedikamente});
+}
+
+bool TLabor::zeigen(int code, bool medikamente, const Texte& t) {
     labor_zuruecktreten();
     auswahl_code = code;
     ListBox1->clear();
     markiert_ = -1;
-    lab_lesen();
+    if (medikamente)
+        med_lesen();
+    else
+        lab_lesen();
     ListBox1->addItems(auswahl::eintraege(auswahl::liste(auswahl::kLabor, 1)));
     ListBox1->setCurrentRow(-1);
     markiert_ = -1;
     Button1->setVisible(true);
     Button1->setEnabled(false);
-    Button1->setText(QStringLiteral("Weiter >>"));
-    setWindowTitle(QStringLiteral("Laborbezeichnung auswählen"));
-    Label1->setText(QStringLiteral("Bitte eine Laborbezeichnung "));
+    Button1->setText(t.knopf);
+    setWindowTitle(t.titel);
+    Label1->setText(t.aufforderung);
     Label2->setText(QStringLiteral(" für die Anzeige auswählen."));
     hilfe_kontext_setzen(1650);
     if (ListBox1->count() == 0) {
-        meldung(labor_text::kKeineBezeichnung, MeldungArt::Information);
+        meldung(t.leer, MeldungArt::Information);
         labor_zurueckkehren();
         return false;
     }
@@ -140,6 +156,14 @@ bool labor_zeitraum_vorbereiten() {
     return false;
 }
 
+bool medi_zeitraum_vorbereiten() {
+    const DatumsVorlauf v = datum_vorlauf(buch_datei(QStringLiteral(".med")), sizeof(TMedi_satz),
+                                          offsetof(TMedi_satz, datum), 20);
+    if (v.anzahl > 0) return true;
+    meldung(labor_text::kKeineDaten, MeldungArt::Information);
+    return false;
+}
+
 void TLabor::Button1Click() {
     hide();
     QApplication::processEvents();
@@ -160,6 +184,22 @@ void TLabor::Button1Click() {
             labor_haken().zeitraum_dialog(zeitraum_code);
             return;
         }
+        case 9:
+            labor_zuruecktreten();
+            if (labor_haken().medikamente_zeigen)
+                labor_haken().medikamente_zeigen();
+            else
+                labor_erneuern();
+            return;
+        case 10:
+            // zeitraum_code stays as the opener set it: 19 the search, 18 the print.
+            labor_zuruecktreten();
+            if (!medi_zeitraum_vorbereiten() || !labor_haken().zeitraum_dialog) {
+                labor_erneuern();
+                return;
+            }
+            labor_haken().zeitraum_dialog(zeitraum_code);
+            return;
         case 6: {
             TLaborwerte* w = laborwerte_neu();
             w->CheckBox_lesen();

@@ -71,12 +71,16 @@ namespace {
 
 void labor_waehlen(int code) { TLabor::instanz()->oeffnen(code); }
 
-// The period dialog after the picker's pre-scan: the lab period search (3) or the lab
-// selection print (11), its fields from the period texts.
+// The period dialog after the picker's pre-scan: the lab period search (3), the lab
+// selection print (11) or the medication period search (19) and print (18), its fields from
+// the period texts.
 void labor_zeitraum_dialog(int code) {
     ZeitraumAufruf a;
     a.code = code;
-    a.titel = code == 11 ? QStringLiteral("Laborwerte drucken") : QStringLiteral("Laborwerte suchen");
+    if (code == 18 || code == 19)
+        a.titel = QStringLiteral("Medikamente suchen");  // the print of one medication as well
+    else
+        a.titel = code == 11 ? QStringLiteral("Laborwerte drucken") : QStringLiteral("Laborwerte suchen");
     a.von = erstes_datum;
     a.bis = letztes_datum;
     a.jahr = letztes_jahr;
@@ -124,7 +128,7 @@ void befehle_labor_einrichten() {
     zeitraum_ziel_setzen(3, &laborwerte_zeitraum_zeigen);
     zeitraum_ziel_setzen(11, &labor_auswahl_drucken);
 
-    LaborHaken h;
+    LaborHaken h = labor_haken();  // keeps what the medication commands installed
     h.zuruecktreten = &hauptfenster_zuruecktreten;
     h.zurueckkehren = &hauptfenster_zurueckkehren;
     h.erneuern = &hauptfenster_erneuern;

@@ -9,7 +9,20 @@
 #include "medications/medikamente_haken.h"
 #include "medications/medikamente_texte.h"
 #include "medications/priscus.h"
+#include "labs_vaccinations_appointments/labor_haken.h"
+#include "labs_vaccinations_appointments/tlabor.h"
+#include "medications/medi_berichte.h"
+#include "medications/tmedi_anz.h"
 #include "medications/tmedika_aend.h"
+#include "medications/tmedika_arch_aend.h"
+#include "medications/tmedika_arch_erf.h"
+#include "medications/tmedika_archiv_anz.h"
+#include "medications/tmedikamente.h"
+#include "print_settings/druck_haken.h"
+#include "print_settings/tform8.h"
+#include "reports/tform14.h"
+#include "storage/labor.h"
+#include "storage/satz/medi_satz.h"
 #include "medications/tmedika_erf.h"
 #include "medications/tpris3.h"
 #include "platform/datum.h"
@@ -78,6 +91,37 @@ bool medikamente_aus_fenster(const Medikamentenaufruf& a) {
     return true;
 }
 
+// The slot list of the chosen medication (picker code 9).
+void platzliste_zeigen() {
+    TMedikamente* f = TMedikamente::instanz();
+    f->setWindowTitle(QStringLiteral("Medikamente ansehen"));
+    if (f->daten_ansehen() > 0)
+        f->FilterGrid1->setFocus();
+    else
+        hauptfenster_erneuern();
+}
+
+// Period code 19: the slots of the chosen medication in the period. Only rows found count
+// as a hit; an empty list leaves its message and brings the main window back.
+void platzliste_im_zeitraum() {
+    TMedikamente* f = TMedikamente::instanz();
+    f->setWindowTitle(QStringLiteral("Medikamente ansehen"));
+    if (f->daten_suchen() > 0)
+        f->FilterGrid1->setFocus();
+    else
+        hauptfenster_erneuern();
+}
+
+// Period codes 13 and 18: the medication reports in a new print window.
+void medi_bericht_zeigen(bool auswahl) {
+    auto* f = new TForm14;
+    if (auswahl)
+        Drucken_Medikament_auswahl(f);
+    else
+        Drucken_Medikament(f);
+    f->zeigen();
+}
+
 }  // namespace
 
 void Medikamenteerfassen1Click(bool aus_fenster) {
@@ -97,6 +141,66 @@ void Medikamenteerfassen1Click(bool aus_fenster) {
     ohne_warten_zeigen(f);
     f->Edit[1]->setFocus();
     f->EditClick(1);
+}
+
+void MedikamentefrDasArchiverfassen1Click() {
+    aufruf_aus_editor = 0;
+    // Without an active book there is nowhere to store: the check says so.
+    if (aktives_buch.isEmpty() && !buch_pruefen()) return;
+    medi_haupt_zuruecktreten();
+    daten_menue_lesen();
+    Tmedika_arch_erf* f = Tmedika_arch_erf::instanz();
+    f->vorbereiten();
+    f->Edit[1]->setFocus();
+    f->EditClick(1);
+    modal_zeigen(f);
+}
+
+void Medikamenteanzeigenbearbeiten1Click() {
+    aufruf_aus_editor = 0;
+    Tmedi_anz::instanz()->oeffnen();
+}
+
+void MedikamentenArchivanzeigen1Click() {
+    aufruf_aus_editor = 0;
+    TMedika_archiv_anz::instanz()->oeffnen();
+}
+
+void Medikamenteanzeigenvergleichen1Click() { TLabor::instanz()->medikamente_oeffnen(9); }
+
+void MedikamenteineinemfreiwhlbarenZeitraumsuchen1Click() {
+    zeitraum_code = 19;
+    TLabor::instanz()->medikamente_oeffnen(10);
+}
+
+void Medikamentenauswahldrucken1Click() {
+    hauptfenster_zuruecktreten();
+    druck_art = 4;
+    drucker_art = 4;
+    zeitraum_code = 13;
+    druck_auftrag = 11;
+    // The first valid date starts the scan; empty and invalid dates are passed over.
+    const DatumsVorlauf v = datum_vorlauf(buch_datei(QStringLiteral(".med")), sizeof(TMedi_satz),
+                                          offsetof(TMedi_satz, datum), 20);
+    if (aktives_buch.isEmpty() || v.anzahl < 1) {
+        meldung(kMediKeineDatenVorhanden, MeldungArt::Information);
+        hauptfenster_zurueckkehren();
+        return;
+    }
+    ZeitraumAufruf a;
+    a.code = 13;
+    a.titel = QStringLiteral("Medikamentenliste drucken");
+    a.von = v.erstes;
+    a.bis = v.letztes;
+    a.jahr = v.letztes;
+    zeitraum_dialog_zeigen(a);
+}
+
+void Medikamentenausahldrucken1Click() {
+    druck_art = 4;
+    drucker_art = 4;
+    zeitraum_code = 18;
+    TLabor::instanz()->medikamente_oeffnen(10, true);
 }
 
 void PriscusListe1Click() {
@@ -119,15 +223,42 @@ void befehle_medikamente_einrichten() {
     befehl_registrieren(befehl_name::kMedikamenteerfassen, [](QObject*) { Medikamenteerfassen1Click(); });
     befehl_registrieren(befehl_name::kPriscusListe, [](QObject*) { PriscusListe1Click(); });
     befehl_registrieren(befehl_name::kMedikamentesortieren, [](QObject*) { Medikamentesortieren1Click(); });
+    const auto ohne_sender = [](void (*routine)()) { return [routine](QObject*) { routine(); }; };
+    befehl_registrieren(befehl_name::kMedikamenteArchiverfassen,
+                        ohne_sender(&MedikamentefrDasArchiverfassen1Click));
+    befehl_registrieren(befehl_name::kMedikamenteBearbeiten,
+                        ohne_sender(&Medikamenteanzeigenbearbeiten1Click));
+    befehl_registrieren(befehl_name::kMedikamenteVergleichen,
+                        ohne_sender(&Medikamenteanzeigenvergleichen1Click));
+    befehl_registrieren(befehl_name::kMedikamentenArchivanzeigen,
+                        ohne_sender(&MedikamentenArchivanzeigen1Click));
+    befehl_registrieren(befehl_name::kMedikamenteZeitraum,
+                        ohne_sender(&MedikamenteineinemfreiwhlbarenZeitraumsuchen1Click));
+    befehl_registrieren(befehl_name::kMedikamentegesamtdrucken,
+                        ohne_sender(&Medikamentenauswahldrucken1Click));
+    befehl_registrieren(befehl_name::kMedikamentedrucken,
+                        ohne_sender(&Medikamentenausahldrucken1Click));
+    zeitraum_ziel_setzen(13, [] { medi_bericht_zeigen(false); });
+    zeitraum_ziel_setzen(18, [] { medi_bericht_zeigen(true); });
+    zeitraum_ziel_setzen(19, &platzliste_im_zeitraum);
 
     dialog_registrieren(QStringLiteral("Tmedika_erf"), [] { Tmedika_erf::instanz(); }, false);
     dialog_registrieren(QStringLiteral("Tmedika_aend"), [] { Tmedika_aend::instanz(); }, false);
+    dialog_registrieren(QStringLiteral("Tmedi_anz"), [] { Tmedi_anz::instanz(); }, false);
+    dialog_registrieren(QStringLiteral("TMedikamente"), [] { TMedikamente::instanz(); }, false);
+    dialog_registrieren(QStringLiteral("Tmedika_arch_erf"), [] { Tmedika_arch_erf::instanz(); }, false);
+    dialog_registrieren(QStringLiteral("Tmedika_arch_aend"), [] { Tmedika_arch_aend::instanz(); }, false);
+    dialog_registrieren(QStringLiteral("TMedika_archiv_anz"), [] { TMedika_archiv_anz::instanz(); }, false);
 
     MedikamenteHaken h;
     h.zuruecktreten = &hauptfenster_zuruecktreten;
     h.zurueckkehren = &hauptfenster_zurueckkehren;
     h.erneuern = &hauptfenster_erneuern;
+    h.hausapotheke = &hausapotheke_lesen;
     medikamente_haken_setzen(std::move(h));
+    LaborHaken l = labor_haken();  // the lab commands keep this field when they install theirs
+    l.medikamente_zeigen = &platzliste_zeigen;
+    labor_haken_setzen(std::move(l));
     medikamente_oeffner_setzen(&medikamente_aus_fenster);
     // The own ingredient names join the Wirkstoff pick lists whenever the medications are read.
     priscus_leser_setzen([] { (void)eigene_wirkstoffe_in_auswahl(); });

@@ -21,6 +21,7 @@
 #include <cstring>
 
 #include "appearance/fensterfarben.h"
+#include "medications/formular_teile.h"
 #include "medications/medikamente_haken.h"
 #include "medications/medikamente_texte.h"
 #include "medications/priscus.h"
@@ -122,12 +123,6 @@ QString bemerkung_lesen(const TMedi_satz& s) {
 
 namespace {
 
-// Visit label slot k (1..21), or the design caption while no labels are read.
-QString besuch_slot(int k, const char* ersatz) {
-    const QString t = daten_menue_satz.beschriftung[k - 1].get();
-    return t.trimmed().isEmpty() ? QString::fromUtf8(ersatz) : t;
-}
-
 // Slot fields in their order: Edit4 .. Edit6, the kind of use, Edit7 .. Edit13.
 constexpr int kSlotTexte[] = {4, 5, 6, 0, 7, 8, 9, 10, 11, 12, 13};
 
@@ -218,34 +213,6 @@ TMediFormular::TMediFormular(Art art, const char* name, QWidget* parent)
     });
 }
 
-namespace {
-
-QLabel* beschriftung(const QString& text, QWidget* feld, QWidget* eltern) {
-    auto* l = new QLabel(text, eltern);
-    l->setBuddy(feld);
-    return l;
-}
-
-// A row of controls, left-aligned (empty entries left out).
-QHBoxLayout* zeile_mit(std::initializer_list<QWidget*> teile) {
-    auto* z = new QHBoxLayout;
-    z->setSpacing(4);
-    for (QWidget* w : teile)
-        if (w) z->addWidget(w);
-    z->addStretch(1);
-    return z;
-}
-
-QGridLayout* raster() {
-    auto* g = new QGridLayout;
-    g->setHorizontalSpacing(8);
-    g->setVerticalSpacing(4);
-    g->setColumnStretch(1, 1);
-    return g;
-}
-
-}  // namespace
-
 void TMediFormular::aufbauen(QWidget* kennung_zeile, QWidget* slot_extra, QWidget* unter_listen) {
     auto* haupt = randlose_spalte(this);
     Panel1 = new QFrame(this);
@@ -282,11 +249,11 @@ void TMediFormular::aufbauen(QWidget* kennung_zeile, QWidget* slot_extra, QWidge
 }
 
 QGridLayout* TMediFormular::kopf_bauen(QWidget* kennung_zeile) {
-    auto* kopf = raster();
+    auto* kopf = feld_raster();
     const bool erf = art_ == Art::Erfassen;
     int r = 0;
     auto zeile = [&](const QString& text, QWidget* feld, QLayout* inhalt = nullptr) {
-        kopf->addWidget(beschriftung(text, feld, GroupBox2), r, 0);
+        kopf->addWidget(feld_beschriftung(text, feld, GroupBox2), r, 0);
         if (inhalt)
             kopf->addLayout(inhalt, r++, 1);
         else
@@ -307,7 +274,7 @@ QGridLayout* TMediFormular::kopf_bauen(QWidget* kennung_zeile) {
 QGroupBox* TMediFormular::platz_bauen(QWidget* slot_extra) {
     GroupBox3 = new QGroupBox(QStringLiteral("Medikamente"), GroupBox2);
     GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
-    auto* slot = raster();
+    auto* slot = feld_raster();
     GroupBox3->setLayout(slot);
     const QString texte[] = {art_ == Art::Erfassen ? QStringLiteral("Diagnose") : QStringLiteral("Beschwerden"),
                              QStringLiteral("Medikament"),
@@ -324,11 +291,11 @@ QGroupBox* TMediFormular::platz_bauen(QWidget* slot_extra) {
     for (int i = 0; i < 11; ++i) {
         const int n = kSlotTexte[i];
         QLineEdit* f = n ? Edit[n] : anwendungsart_feld();
-        slot->addWidget(beschriftung(texte[i], f, GroupBox3), s, 0);
+        slot->addWidget(feld_beschriftung(texte[i], f, GroupBox3), s, 0);
         slot->addWidget(f, s++, 1);
     }
     DateEdit2->setFixedWidth(120);
-    slot->addWidget(beschriftung(QStringLiteral("Haltbar bis"), DateEdit2, GroupBox3), s, 0);
+    slot->addWidget(feld_beschriftung(QStringLiteral("Haltbar bis"), DateEdit2, GroupBox3), s, 0);
     slot->addLayout(zeile_mit({DateEdit2, haltbar_leeren}), s++, 1);
     auto* platz_zeile = new QHBoxLayout;
     platz_zeile->setSpacing(4);
@@ -343,30 +310,12 @@ QGroupBox* TMediFormular::platz_bauen(QWidget* slot_extra) {
 }
 
 QGroupBox* TMediFormular::bemerkung_bauen() {
-    GroupBox4 = new QGroupBox(QStringLiteral("Bemerkung"), Panel1);
-    GroupBox4->setObjectName(QStringLiteral("GroupBox4"));
-    auto* bem = new QVBoxLayout(GroupBox4);
-    bem->addWidget(Memo1, 1);
-    auto* bem_knopf = new QFrame(GroupBox4);
-    bem_knopf->setProperty(kFarbrolle, QString::fromLatin1(kRollePanel));
-    auto* bk = new QHBoxLayout(bem_knopf);
-    bk->setContentsMargins(0, 4, 0, 0);
-    bk->addStretch(1);
-    bk->addWidget(zurueck);
-    bk->addStretch(1);
-    bem->addWidget(bem_knopf);
-    GroupBox4->hide();
+    GroupBox4 = bemerkung_gruppe(Panel1, Memo1, zurueck);
     return GroupBox4;
 }
 
 QGroupBox* TMediFormular::listen_bauen() {
-    GroupBox1 = new QGroupBox(QStringLiteral("Fachrichtung"), Panel1);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    auto* listen = new QVBoxLayout(GroupBox1);
-    for (int n = 1; n <= kListen; ++n) {
-        listen->addWidget(ListBox[n]);
-        if (n > 1) ListBox[n]->hide();
-    }
+    GroupBox1 = listen_gruppe(Panel1, ListBox);
     return GroupBox1;
 }
 
@@ -434,52 +383,16 @@ void TMediFormular::blaettern(int wohin) {
     }
 }
 
-QString TMediFormular::listen_titel(int n) const {
-    switch (n) {
-        case 1: return besuch_slot(2, "Ärztliche Fachrichtung");
-        case 2: return besuch_slot(3, "Behandelnder Arzt");
-        case 3: return QStringLiteral("Patient");
-        case 4: return besuch_slot(4, "Diagnose");
-        case 5: return QStringLiteral("Medikament");
-        case 6: return QStringLiteral("Anwenden am");
-        case 7: return QStringLiteral("Dosierung");
-        case 8: return QStringLiteral("Wirksamkeit");
-        case 9: return QStringLiteral("Nebenwirkungen");
-        case 10: return QStringLiteral("Wirkstoff");
-        case 11: return QStringLiteral("Inhalt");
-        case 12: return QStringLiteral("PZN-Nummer");
-        case 13: return QStringLiteral("Verschreibungspflichtig ?");
-        case 14: return QStringLiteral("Anwendungsart");
-        default: return {};
-    }
-}
+QString TMediFormular::listen_titel(int n) const { return medi_listen_titel(n); }
 
 void TMediFormular::liste_zeigen(int n) {
-    if (n < 1 || n > kListen) return;
-    for (int i = 1; i <= kListen; ++i)
-        if (i != n) ListBox[i]->hide();
-    ListBox[n]->show();
+    if (!medi_liste_zeigen(ListBox, n)) return;
     GroupBox1->setTitle(listen_titel(n));
 }
 
-int TMediFormular::gezeigte_liste() const {
-    for (int n = 1; n <= kListen; ++n)
-        if (!ListBox[n]->isHidden()) return n;
-    return 0;
-}
+int TMediFormular::gezeigte_liste() const { return medi_gezeigte_liste(ListBox); }
 
-void TMediFormular::listen_laden() {
-    for (int n = 1; n <= kListen; ++n) {
-        ListBox[n]->clear();
-        QStringList e = auswahl::eintraege(medi_liste(listen_fenster(), n));
-        // Every list but the kinds of use is alphabetical.
-        if (n != 14)
-            std::stable_sort(e.begin(), e.end(), [](const QString& a, const QString& b) {
-                return QString::compare(a, b, Qt::CaseInsensitive) < 0;
-            });
-        ListBox[n]->addItems(e);
-    }
-}
+void TMediFormular::listen_laden() { medi_listen_laden(ListBox, listen_fenster()); }
 
 void TMediFormular::fokus_setzen(QWidget* w) {
     const bool vorher = fokus_halten_;

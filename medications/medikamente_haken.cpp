@@ -38,6 +38,10 @@ void medi_haupt_erneuern() {
     }
 }
 
+void medi_hausapotheke() {
+    if (haken().hausapotheke) haken().hausapotheke();
+}
+
 void ohne_warten_zeigen(QWidget* fenster) {
     QWidget* modal = QApplication::activeModalWidget();
     if (modal == fenster || (modal && fenster->isAncestorOf(modal))) modal = nullptr;

@@ -10,6 +10,8 @@
 inline QString medi_liste(const char* fenster, int n) { return auswahl::liste(QLatin1StringView(fenster), n); }
 inline constexpr const char* kMedikaErf = auswahl::kMedikaErf.data();
 inline constexpr const char* kMedikaAend = auswahl::kMedikaAend.data();
+inline constexpr const char* kMedikaArchErf = auswahl::kMedikaArchErf.data();
+inline constexpr const char* kMedikaArchAend = auswahl::kMedikaArchAend.data();
 // List of the active ingredients (field Wirkstoff, Edit10).
 inline constexpr int kWirkstoffListe = 10;
 
@@ -66,3 +68,22 @@ inline constexpr std::array<PriscusSeite, 4> kPriscusSeiten{{
     {"Bundesministerium für Bildung und Forschung", ""},
     {"Deutsches Ärzteblatt", "https://doi.org/10.3238/arztebl.m2022.0377"},
 }};
+
+// ---- Tables and the archive ----
+
+inline const QString kMediKeineDaten = QStringLiteral(
+    "   Noch keine Medikamentendaten vorhanden. \n  Bitte geben Sie Ihre Medikamentendaten ein. ");
+inline const QString kMediKeineSalvorantesdaten = QStringLiteral(
+    "   Noch keine Salvorantesdaten vorhanden. \n Bitte geben Sie Ihre Salvorantesdaten ein. ");
+inline const QString kMediKeineImZeitraum =
+    QStringLiteral("     Im gewählten Zeitraum sind        \n     keine Medikamente vorhanden. ");
+inline const QString kArcKeineDaten = QStringLiteral("   Noch keine Archivdaten vorhanden. \n") + QString(38, u' ');
+inline const QString kArcLoeschFrage =
+    QStringLiteral("Möchten Sie diesen Datensatz wirklich löschen ??    \n") + QString(52, u' ') + u'\n';
+inline const QString kArcNichtMehrDa = QStringLiteral(
+    "\n  Der angezeigte Archiv-Datensatz ist nicht mehr vorhanden.  \n  Es wurde nichts geändert.  \n");
+inline const QString kArcAenderFehler =
+    QStringLiteral("\n  Die Änderung konnte nicht gespeichert werden.  \n  Das Archiv bleibt unverändert.  \n");
+inline const QString kArcLoeschFehler =
+    QStringLiteral("\n  Der Datensatz konnte nicht gelöscht werden.  \n  Das Archiv bleibt unverändert.  \n");
+inline const QString kMediKeineDatenVorhanden = QStringLiteral("Keine Daten vorhanden.");

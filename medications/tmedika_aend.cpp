@@ -15,6 +15,9 @@
 
 #include "medications/medikamente_haken.h"
 #include "medications/medikamente_texte.h"
+#include "medications/tmedi_anz.h"
+#include "medications/tmedika_arch_erf.h"
+#include "storage/buch.h"
 #include "platform/gui/tdatumedit.h"
 #include "platform/gui/twaehrungedit.h"
 #include "platform/meldung.h"
@@ -72,8 +75,6 @@ Tmedika_aend::Tmedika_aend(QWidget* parent)
     archiv = new QPushButton(QStringLiteral("Medikament ins Archiv"), this);
     archiv->setObjectName(QStringLiteral("Button9"));
     archiv->setAutoDefault(false);
-    // The archive entry is a window of its own that this program does not have yet.
-    archiv->setEnabled(false);
     auto* extra = new QWidget(this);
     auto* ez = new QHBoxLayout(extra);
     ez->setContentsMargins(0, 0, 0, 0);
@@ -134,6 +135,7 @@ Tmedika_aend::Tmedika_aend(QWidget* parent)
     connect(Button4, &QPushButton::clicked, this, &TFenster::hilfe_oeffnen);
     connect(SpeedButton1, &QToolButton::clicked, this, &Tmedika_aend::SpeedButton1Click);
     connect(SpeedButton2, &QToolButton::clicked, this, &Tmedika_aend::SpeedButton2Click);
+    connect(archiv, &QPushButton::clicked, this, &Tmedika_aend::Button9Click);
     connect(SpeedButton3, &QToolButton::clicked, DateEdit2, &TDatumEdit::leeren);
 
     QWidget* vorher = Edit[1];
@@ -147,7 +149,23 @@ Tmedika_aend::Tmedika_aend(QWidget* parent)
     resize(1040, 680);
 }
 
+void Tmedika_aend::aus_liste_oeffnen(int nr) {
+    medi_haupt_zuruecktreten();
+    aufruf_aus_editor = 0;
+    buch_lesen();
+    medi_hausapotheke();
+    Tmedika_aend* f = instanz();
+    f->vorbereiten();
+    f->aus_liste_ = true;
+    f->zentrieren();
+    medi_satz_nr = nr < 1 ? 1 : nr;
+    ohne_warten_zeigen(f);
+    f->ausgeben();
+    f->Edit[1]->setFocus();
+}
+
 void Tmedika_aend::vorbereiten() {
+    aus_liste_ = false;
     GroupBox4->hide();
     GroupBox2->show();
     GroupBox1->setEnabled(true);
@@ -266,13 +284,29 @@ void Tmedika_aend::Button14Click() {
                 e == MedAenderung::Fehler ? MeldungArt::Fehler : MeldungArt::Information);
         return;
     }
-    // Back to the window it was opened from.
+    // Back to the window it was opened from; from a list window the medication table anew.
     schliessen_erlaubt_ = true;
+    const bool liste = aus_liste_;
     reject();
-    if (aufruf_aus_editor == 0)
-        medi_haupt_erneuern();
-    else
+    if (aufruf_aus_editor != 0) {
         hauptfenster_aktualisieren();
+        return;
+    }
+    if (!liste) {
+        medi_haupt_erneuern();
+        return;
+    }
+    hauptfenster_aktualisieren();
+    Tmedi_anz::instanz()->oeffnen();
+}
+
+void Tmedika_aend::Button9Click() {
+    dsSpeichern();
+    Tmedika_arch_erf::aus_fenster_oeffnen({Edit[1]->text(), Edit[2]->text(), Edit[3]->text(), DateEdit1->text(),
+                                                 CurrencyEdit1->text(), Memo1->toPlainText(), Edit[4]->text(),
+                                                 Edit[5]->text(), Edit[6]->text(), Edit[15]->text(), Edit[7]->text(),
+                                                 Edit[8]->text(), Edit[9]->text(), Edit[10]->text(), Edit[11]->text(),
+                                                 Edit[12]->text(), Edit[13]->text(), DateEdit2->text()});
 }
 
 void Tmedika_aend::SpeedButton1Click() {

@@ -16,6 +16,11 @@ public:
 
     static Tmedika_aend* instanz();
 
+    // The opening from the medication table or the slot list on record `nr`: the main window
+    // steps back, the pick lists and the home-pharmacy link are read, the window is prepared,
+    // shown and filled. After "Löschen" the medication table opens anew.
+    static void aus_liste_oeffnen(int nr);
+
     // The opening: groups, lists and captions as the openers set them, the currency label.
     void vorbereiten();
     // Shows record medi_satz_nr with the record navigation.
@@ -40,6 +45,7 @@ public slots:
     void Button14Click();
     void SpeedButton1Click();
     void SpeedButton2Click();
+    void Button9Click();  // "Medikament ins Archiv"
 
 protected:
     TMedi_satz& arbeitssatz() override;
@@ -52,6 +58,7 @@ private:
 
     std::optional<int> gelesene_kennung_;  // link of the record as ausgeben read it
     int gelesene_nr_ = 0;                  // and its position
+    bool aus_liste_ = false;               // opened from a list window
     // The record being edited. Kept apart from medi_satz, which every reading of the
     // medication file (also by the entry window) overwrites.
     std::unique_ptr<TMedi_satz> arbeit_;

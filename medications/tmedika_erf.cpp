@@ -17,6 +17,7 @@
 
 #include "medications/medikamente_haken.h"
 #include "medications/medikamente_texte.h"
+#include "medications/tmedika_arch_erf.h"
 #include "platform/datum.h"
 #include "platform/gui/tdatumedit.h"
 #include "platform/gui/twaehrungedit.h"
@@ -55,8 +56,6 @@ Tmedika_erf::Tmedika_erf(QWidget* parent)
     archiv = new QPushButton(QStringLiteral("Medikamet ins Archiv"), this);
     archiv->setObjectName(QStringLiteral("Button9"));
     archiv->setAutoDefault(false);
-    // The archive entry is a window of its own that this program does not have yet.
-    archiv->setEnabled(false);
     auto* extra = new QWidget(this);
     auto* ez = new QHBoxLayout(extra);
     ez->setContentsMargins(0, 0, 0, 0);
@@ -85,6 +84,7 @@ Tmedika_erf::Tmedika_erf(QWidget* parent)
     connect(Button2, &QPushButton::clicked, this, &TMediFormular::bemerkung_zeigen);
     connect(Button3, &QPushButton::clicked, this, &Tmedika_erf::Button3Click);
     connect(Button4, &QPushButton::clicked, this, &TFenster::hilfe_oeffnen);
+    connect(archiv, &QPushButton::clicked, this, &Tmedika_erf::Button9Click);
 
     // Tab order: header, date, the slot group, then the price.
     QWidget* vorher = Edit[1];
@@ -176,4 +176,13 @@ void Tmedika_erf::Button3Click() {
     else
         fenster_offen = 1;
     reject();
+}
+
+void Tmedika_erf::Button9Click() {
+    dsSpeichern();
+    Tmedika_arch_erf::aus_fenster_oeffnen({Edit[1]->text(), Edit[2]->text(), Edit[3]->text(), DateEdit1->text(),
+                                                 CurrencyEdit1->text(), Memo1->toPlainText(), Edit[4]->text(),
+                                                 Edit[5]->text(), Edit[6]->text(), Edit[14]->text(), Edit[7]->text(),
+                                                 Edit[8]->text(), Edit[9]->text(), Edit[10]->text(), Edit[11]->text(),
+                                                 Edit[12]->text(), Edit[13]->text(), DateEdit2->text()});
 }

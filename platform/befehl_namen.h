@@ -55,6 +55,13 @@ inline constexpr QLatin1StringView kLaborwertegesamtdrucken{"Laborwertegesamtdru
 inline constexpr QLatin1StringView kMedikamenteerfassen{"Medikamenteerfassen1Click"};
 inline constexpr QLatin1StringView kPriscusListe{"PriscusListe1Click"};
 inline constexpr QLatin1StringView kMedikamentesortieren{"Medikamentesortieren1Click"};
+inline constexpr QLatin1StringView kMedikamenteArchiverfassen{"MedikamentefrDasArchiverfassen1Click"};
+inline constexpr QLatin1StringView kMedikamenteBearbeiten{"Medikamenteanzeigenbearbeiten1Click"};
+inline constexpr QLatin1StringView kMedikamenteVergleichen{"Medikamenteanzeigenvergleichen1Click"};
+inline constexpr QLatin1StringView kMedikamentenArchivanzeigen{"MedikamentenArchivanzeigen1Click"};
+inline constexpr QLatin1StringView kMedikamenteZeitraum{"MedikamenteineinemfreiwhlbarenZeitraumsuchen1Click"};
+inline constexpr QLatin1StringView kMedikamentegesamtdrucken{"Medikamentenauswahldrucken1Click"};
+inline constexpr QLatin1StringView kMedikamentedrucken{"Medikamentenausahldrucken1Click"};
 
 // Medication application plans
 inline constexpr QLatin1StringView kAnwendungsplanerfassen{"Anwendungsplanerfassen1Click"};
@@ -132,6 +139,13 @@ inline constexpr QLatin1StringView alle[] = {
     kMedikamenteerfassen,
     kPriscusListe,
     kMedikamentesortieren,
+    kMedikamenteArchiverfassen,
+    kMedikamenteBearbeiten,
+    kMedikamenteVergleichen,
+    kMedikamentenArchivanzeigen,
+    kMedikamenteZeitraum,
+    kMedikamentegesamtdrucken,
+    kMedikamentedrucken,
     kAnwendungsplanerfassen,
     kAnwendungsplan2erfassen,
     kMedikationsplanerfassen,

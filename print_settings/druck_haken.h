@@ -42,7 +42,8 @@ bool druckfenster_vorhanden();
 int druckfenster_oeffnen(Bericht b);
 
 // Targets of the period codes whose windows other areas build (the series and lab lists,
-// the charts, the medication list: codes 1 to 6, 8, 16 and 19). The target does its row of
+// the charts, the medication list and the medication reports: codes 1 to 6, 8, 11, 13, 16,
+// 18 and 19). The target does its row of
 // the dispatch: creates and prepares its window and runs the search of the period globals.
 void zeitraum_ziel_setzen(int zeitraum_code, std::function<void()> ziel);
 bool zeitraum_ziel_vorhanden(int zeitraum_code);

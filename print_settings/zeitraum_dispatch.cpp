@@ -110,7 +110,11 @@ void zeitraum_ausfuehren() {
                           true);
             break;
         case 11: laborbericht(); break;
-        case 13: druckfenster_oeffnen(Bericht::Medikament); break;
+        case 13:
+            // The medication reports are the medication area's; its target draws them.
+            if (zeitraum_ziel_vorhanden(13)) zeitraum_ziel_ausfuehren(13);
+            else druckfenster_oeffnen(Bericht::Medikament);
+            break;
         case 14: arzt_bericht(false); break;
         case 17: arzt_bericht(true); break;
         case 15: allgemeiner_bericht(); break;
@@ -118,7 +122,8 @@ void zeitraum_ausfuehren() {
             allgemeines_layout_lesen();
             druck_art = 5;
             drucker_art = 5;
-            druckfenster_oeffnen(Bericht::Medikament_auswahl);
+            if (zeitraum_ziel_vorhanden(18)) zeitraum_ziel_ausfuehren(18);
+            else druckfenster_oeffnen(Bericht::Medikament_auswahl);
             break;
         default: break;
     }

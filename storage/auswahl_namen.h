@@ -65,7 +65,7 @@ struct FensterListen {
 };
 inline constexpr FensterListen gelesene_listen[] = {
     {kDateneingabe, 8}, {kForm9, 8},   {kBtnRightDlg2, 3}, {kKhEingabe, 13}, {kKhBearbeiten, 21}, {kSuKrh, 8},
-    {kLabErf, 8},       {kLabAend, 8}, {kLabor, 1},        {kMedikaErf, 14}, {kMedikaAend, 14},
+    {kLabErf, 8},       {kLabAend, 8}, {kLabor, 1},        {kMedikaErf, 14}, {kMedikaAend, 14}, {kMedikaArchErf, 14}, {kMedikaArchAend, 14},
     {kAnwendung, 3},
 };
 

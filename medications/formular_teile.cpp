@@ -1,0 +1,119 @@
+#include "medications/formular_teile.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "appearance/fensterfarben.h"
+#include "medications/medikamente_texte.h"
+#include "storage/auswahllisten.h"
+#include "storage/globale_saetze.h"
+
+QString besuch_slot(int k, const char* ersatz) {
+    const QString t = daten_menue_satz.beschriftung[k - 1].get();
+    return t.trimmed().isEmpty() ? QString::fromUtf8(ersatz) : t;
+}
+
+QString medi_listen_titel(int n) {
+    switch (n) {
+        case 1: return besuch_slot(2, "Ärztliche Fachrichtung");
+        case 2: return besuch_slot(3, "Behandelnder Arzt");
+        case 3: return QStringLiteral("Patient");
+        case 4: return besuch_slot(4, "Diagnose");
+        case 5: return QStringLiteral("Medikament");
+        case 6: return QStringLiteral("Anwenden am");
+        case 7: return QStringLiteral("Dosierung");
+        case 8: return QStringLiteral("Wirksamkeit");
+        case 9: return QStringLiteral("Nebenwirkungen");
+        case 10: return QStringLiteral("Wirkstoff");
+        case 11: return QStringLiteral("Inhalt");
+        case 12: return QStringLiteral("PZN-Nummer");
+        case 13: return QStringLiteral("Verschreibungspflichtig ?");
+        case 14: return QStringLiteral("Anwendungsart");
+        default: return {};
+    }
+}
+
+void medi_listen_laden(MediListen& listen, const char* fenster) {
+    for (int n = 1; n <= 14; ++n) {
+        listen[n]->clear();
+        QStringList e = auswahl::eintraege(medi_liste(fenster, n));
+        if (n != 14)
+            std::stable_sort(e.begin(), e.end(), [](const QString& a, const QString& b) {
+                return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+            });
+        listen[n]->addItems(e);
+    }
+}
+
+bool medi_liste_zeigen(MediListen& listen, int n) {
+    if (n < 1 || n > 14) return false;
+    for (int i = 1; i <= 14; ++i)
+        if (i != n) listen[i]->hide();
+    listen[n]->show();
+    return true;
+}
+
+int medi_gezeigte_liste(const MediListen& listen) {
+    for (int n = 1; n <= 14; ++n)
+        if (!listen[n]->isHidden()) return n;
+    return 0;
+}
+
+QLabel* feld_beschriftung(const QString& text, QWidget* feld, QWidget* eltern) {
+    auto* l = new QLabel(text, eltern);
+    l->setBuddy(feld);
+    return l;
+}
+
+QHBoxLayout* zeile_mit(std::initializer_list<QWidget*> teile) {
+    auto* z = new QHBoxLayout;
+    z->setSpacing(4);
+    for (QWidget* w : teile)
+        if (w) z->addWidget(w);
+    z->addStretch(1);
+    return z;
+}
+
+QGridLayout* feld_raster() {
+    auto* g = new QGridLayout;
+    g->setHorizontalSpacing(8);
+    g->setVerticalSpacing(4);
+    g->setColumnStretch(1, 1);
+    return g;
+}
+
+QGroupBox* bemerkung_gruppe(QWidget* eltern, QPlainTextEdit* memo, QPushButton* zurueck) {
+    auto* g = new QGroupBox(QStringLiteral("Bemerkung"), eltern);
+    g->setObjectName(QStringLiteral("GroupBox4"));
+    auto* bem = new QVBoxLayout(g);
+    bem->addWidget(memo, 1);
+    auto* knopf = new QFrame(g);
+    knopf->setProperty(kFarbrolle, QString::fromLatin1(kRollePanel));
+    auto* k = new QHBoxLayout(knopf);
+    k->setContentsMargins(0, 4, 0, 0);
+    k->addStretch(1);
+    k->addWidget(zurueck);
+    k->addStretch(1);
+    bem->addWidget(knopf);
+    g->hide();
+    return g;
+}
+
+QGroupBox* listen_gruppe(QWidget* eltern, MediListen& listen) {
+    auto* g = new QGroupBox(QStringLiteral("Fachrichtung"), eltern);
+    g->setObjectName(QStringLiteral("GroupBox1"));
+    auto* l = new QVBoxLayout(g);
+    for (int n = 1; n <= 14; ++n) {
+        l->addWidget(listen[n]);
+        if (n > 1) listen[n]->hide();
+    }
+    return g;
+}

@@ -1,0 +1,194 @@
+#include "medications/tmedi_anz.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "appearance/fensterfarben.h"
+#include "appearance/tabellenstil.h"
+#include "medications/medi_formular.h"
+#include "medications/medi_listen.h"
+#include "medications/medikamente_haken.h"
+#include "medications/medikamente_texte.h"
+#include "medications/tmedika_aend.h"
+#include "platform/gui/anordnung.h"
+#include "platform/gui/hilfe.h"
+#include "platform/meldung.h"
+#include "storage/globale.h"
+#include "storage/globale_saetze.h"
+#include "storage/medlab.h"
+#include "storage/satz_datei.h"
+
+namespace {
+constexpr int kSpalten = 7, kDetailSpalten = 51, kDetailZeilen = 13;
+
+const char* const kTitel[kSpalten] = {" Nr. ", "Patient", "Fachrichtung", "Arzt", "Preis", "Datum", "Kennnummer"};
+const char* const kZeilenTitel[kDetailZeilen - 1] = {
+    "Beschwerden", "Medikament", "Einnahme am", "Anwendungsart",      "Dosierung",  "Wirksamkeit",
+    "Nebenwirkungen", "Wirkstoff", "Inhalt", "PZN-Nummer", "Verschreibungspfl.", "Haltbar bis"};
+}  // namespace
+
+Tmedi_anz* Tmedi_anz::instanz() {
+    static QPointer<Tmedi_anz> f;
+    if (!f) f = new Tmedi_anz;
+    return f;
+}
+
+Tmedi_anz::Tmedi_anz(QWidget* parent)
+    : TMediListe("Tmedi_anz", QStringLiteral("Medikamente bearbeiten /ansehen"), Zeilenfamilie::C,
+                 QStringLiteral("Bearbeiten >>"), parent),
+      rahmen2_(new TFilterGrid, Zeilenfamilie::C) {
+    setWindowFlag(Qt::WindowMinimizeButtonHint, true);
+    hilfe_kontext_setzen(950);
+    FilterGrid1->titel_sortierung_setzen(true);
+    FilterGrid1->spalten_anzahl_setzen(kSpalten);
+    FilterGrid2 = rahmen2_.grid();
+    FilterGrid2->setObjectName(QStringLiteral("FilterGrid2"));
+    FilterGrid2->titel_sortierung_setzen(false);
+    FilterGrid2->setSelectionMode(QAbstractItemView::NoSelection);
+    FilterGrid2->spalten_anzahl_setzen(kDetailSpalten);
+    FilterGrid2->zeilen_anzahl_setzen(kDetailZeilen);
+
+    GroupBox1 = new QGroupBox(QStringLiteral("Bemerkung"), this);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    Memo1 = new QPlainTextEdit(GroupBox1);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setReadOnly(true);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    auto* memo_lay = new QVBoxLayout(GroupBox1);
+    memo_lay->setContentsMargins(6, 4, 6, 6);
+    memo_lay->addWidget(Memo1);
+    GroupBox1->setMinimumWidth(240);
+
+    // The slots below the table, the remark beside them.
+    auto* unten = new QWidget(this);
+    auto* unten_lay = new QHBoxLayout(unten);
+    unten_lay->setContentsMargins(0, 0, 0, 0);
+    unten_lay->addWidget(FilterGrid2, 3);
+    unten_lay->addWidget(GroupBox1, 1);
+    auto* teiler = new QSplitter(Qt::Vertical, this);
+    teiler->setChildrenCollapsible(false);
+    teiler->addWidget(FilterGrid1);
+    teiler->addWidget(unten);
+    teiler->setStretchFactor(0, 1);
+    teiler->setStretchFactor(1, 0);
+    aufbauen(teiler);
+
+    connect(FilterGrid1, &TFilterGrid::klick, this, &Tmedi_anz::FilterGrid1Click);
+    connect(FilterGrid1, &TFilterGrid::doppelklick, this, &Tmedi_anz::FilterGrid1DblClick);
+    connect(Button1, &QPushButton::clicked, this, &Tmedi_anz::Button1Click);
+}
+
+bool Tmedi_anz::oeffnen() {
+    medi_haupt_zuruecktreten();
+    setWindowTitle(QStringLiteral("Medikamente bearbeiten/ansehen"));
+    auswahl_code = 8;
+    hilfe_kontext_setzen(950);
+    med_lesen();
+    if (aktives_buch.isEmpty() || medi_satz_anzahl < 1) {
+        meldung(kMediKeineDaten, MeldungArt::Information);
+        medi_haupt_zurueckkehren();
+        return false;
+    }
+    daten_ansehen();
+    FilterGrid1Click();
+    FilterGrid1->setFocus();
+    return true;
+}
+
+void Tmedi_anz::daten_ansehen() {
+    treffer_anzahl = 0;
+    fuellung_beginnen(FilterGrid1, kTitel, kSpalten);
+    liste_stylen(FilterGrid2);
+    const int h = stamm_satz.spaltenhoehe > 10 ? stamm_satz.spaltenhoehe : 19;
+    FilterGrid2->zeilen_hoehe_setzen(h);
+    FilterGrid2->setFixedHeight(kDetailZeilen * h + 2 * FilterGrid2->frameWidth() +
+                                FilterGrid2->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2);
+    TFilterGrid* g = FilterGrid1;
+    GroupBox1->setTitle(QStringLiteral("Bemerkung"));
+
+    SatzDatei datei(buch_datei(QStringLiteral(".med")), sizeof(TMedi_satz));
+    if (!aktives_buch.isEmpty() && datei.existiert()) {
+        medi_satz_nr = 0;
+        g->zeilen_anzahl_setzen(std::max(2, datei.anzahl() + 1));
+        const TMedi_satz* letzter = nullptr;
+        // A damaged tail ends the reading; the rows read so far stay.
+        (void)datei.durchlaufen([&](int n, const char* p) {
+            const auto* s = reinterpret_cast<const TMedi_satz*>(p);
+            const QStringList zellen = medi_tabellen_zeile(n, *s);
+            for (int c = 0; c < kSpalten; ++c) g->zelle_setzen(c, n, zellen[c]);
+            ++treffer_anzahl;
+            medi_satz = *s;
+            letzter = &medi_satz;
+            return true;
+        });
+        if (letzter) detail_fuellen(*letzter);
+    }
+    rahmen_.spalten_standard(true);
+    const QChar typ[kSpalten] = {u'I', u' ', u' ', u' ', u'C', u'D', u'I'};
+    const int ausr[kSpalten] = {kRechts, kLinks, kLinks, kLinks, kRechts, kMitte, kMitte};
+    for (int c = 0; c < kSpalten; ++c) rahmen_.NewColFeatures1(c, ausr[c], typ[c]);
+    g->setUpdatesEnabled(true);
+    rahmen_.fuellung_abschliessen(QStringLiteral("Datum"), Sortierrichtung::Absteigend);
+    g->zeile_waehlen(1);
+    show();
+    raise();
+    activateWindow();
+    QApplication::restoreOverrideCursor();
+}
+
+void Tmedi_anz::detail_fuellen(const TMedi_satz& s) {
+    TFilterGrid* g = FilterGrid2;
+    g->setUpdatesEnabled(false);
+    g->leeren();
+    g->zeilen_anzahl_setzen(kDetailZeilen);
+    for (int i = 1; i < kDetailSpalten; ++i) g->titel_setzen(i, QStringLiteral("Medikament ") + QString::number(i));
+    for (int r = 1; r < kDetailZeilen; ++r) g->zelle_setzen(0, r, QString::fromUtf8(kZeilenTitel[r - 1]));
+    for (int i = 1; i < kDetailSpalten; ++i) {
+        const Medikamentplatz p = platz_lesen(s, i);
+        const QString werte[kDetailZeilen - 1] = {p.beschwerden, p.medikament,  p.anwenden_am, p.anwendungsart,
+                                                  p.dosierung,   p.wirksamkeit, p.nebenwirkungen, p.wirkstoff,
+                                                  p.inhalt,      p.pzn_nummer,  p.verschreibungspflichtig,
+                                                  p.haltbar_bis};
+        for (int r = 1; r < kDetailZeilen; ++r) g->zelle_setzen(i, r, werte[r - 1]);
+    }
+    Memo1->setPlainText(bemerkung_lesen(s));
+    rahmen2_.spalten_standard(true);
+    for (int c = 0; c < kDetailSpalten; ++c) rahmen2_.NewColFeatures1(c, kLinks, u' ');
+    g->setUpdatesEnabled(true);
+    rahmen2_.fuellung_abschliessen(QString(), Sortierrichtung::Aufsteigend, false);
+}
+
+void Tmedi_anz::datei_einlesen() {
+    const int nr = medi_satz_nr == 0 ? 1 : medi_satz_nr;
+    if (aktives_buch.isEmpty()) return;
+    const auto s = TypDatei<TMedi_satz>(buch_datei(QStringLiteral(".med"))).lesen(nr);
+    if (!s) return;
+    medi_satz = *s;
+    detail_fuellen(medi_satz);
+}
+
+void Tmedi_anz::FilterGrid1Click() {
+    medi_satz_nr = rahmen_.FilterGrid1Click();
+    if (medi_satz_nr > 0) datei_einlesen();
+    Button1->setEnabled(medi_satz_nr > 0);
+}
+
+void Tmedi_anz::FilterGrid1DblClick() {
+    FilterGrid1Click();
+    if (medi_satz_nr > 0) Button1Click();
+}
+
+void Tmedi_anz::Button1Click() {
+    if (medi_satz_nr < 1) medi_satz_nr = 1;
+    fuer_editor_schliessen([] { Tmedika_aend::aus_liste_oeffnen(medi_satz_nr); });
+}
+

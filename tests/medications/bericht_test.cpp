@@ -1,0 +1,257 @@
+// The two medication reports: rows per medication, the name and period tests, the titles by
+// period, page breaks after a record, and their PDF text; the print commands through the
+// period dialog into a print window.
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include "appearance/farben.h"
+#include "appearance/stilmanager.h"
+#include "mainwindow/befehle.h"
+#include "mainwindow/befehle_medikamente.h"
+#include "platform/befehl_namen.h"
+#include "mainwindow/befehle_labor.h"
+#include "medications/medi_berichte.h"
+#include "medikamente_testhilfe.h"
+#include "labs_vaccinations_appointments/tlabor.h"
+#include "print_settings/tform8.h"
+#include "reports/druckausgabe.h"
+#include "reports/seitenliste.h"
+#include "reports/tform14.h"
+#include "storage/druck_layout.h"
+#include "storage/einstellungen.h"
+#include "storage/labor.h"
+
+namespace {
+
+QString pdf_text(const QString& pfad) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pfad, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+class MediBerichtTest : public MedikamenteTest {
+protected:
+    void SetUp() override {
+        MedikamenteTest::SetUp();
+        ASSERT_TRUE(drucker_lesen());
+        std::memset(&layout, 0, sizeof layout);
+        const std::pair<const char*, int> zeilen[] = {{"Datum", 0},        {"Patient", 80},  {"Medikament", 200},
+                                                      {"Dosierung", 380},  {"Arzt", 500},    {"", 0},
+                                                      {"Haltbar bis", 600}, {"", 0},        {"", 0},
+                                                      {"Haltbarkeit", 700}};
+        for (int j = 0; j < 10; ++j) {
+            layout.bezeichnung[j].set(QString::fromUtf8(zeilen[j].first));
+            layout.druck_pos[j] = zeilen[j].second;
+        }
+    }
+    void TearDown() override {
+        // A window may take others with it: each is deleted only while it still exists.
+        QList<QPointer<TForm14>> fenster;
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (auto* f = qobject_cast<TForm14*>(t)) fenster << f;
+        for (const QPointer<TForm14>& f : fenster) delete f.data();
+        TLabor::instanz()->hide();
+        modal_treiber_setzen({});
+        MedikamenteTest::TearDown();
+    }
+    static QStringList texte(const Seitenliste& s) {
+        QStringList r;
+        for (int i = 0; i < s.anzahl(); ++i)
+            for (const SeitenElement* e : s.seite(i).texte()) r << e->text;
+        return r;
+    }
+    static TForm14* druckfenster() {
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (auto* f = qobject_cast<TForm14*>(t); f && f->isVisible()) return f;
+        return nullptr;
+    }
+    TDruck_layout_m_satz layout{};
+};
+
+}  // namespace
+
+TEST_F(MediBerichtTest, RowsPerMedicationByNameAndPeriodAndTheTitles) {
+    drucker_satz.eintraege[4].anzahl_zeilen = 2;
+    drucker_satz.eintraege[4].linker_rand = 10;
+    TMedi_satz a = medi("05.01.2024", 1, "Ibuprofen");
+    a.medikament[2].set(QStringLiteral("ibuprofen"));  // other case: not the chosen name
+    a.medikament[6].set(QStringLiteral("Ramipril"));
+    a.dosierung[0].set(QStringLiteral("1-0-1"));
+    a.dosierung[9].set(QStringLiteral("ohne Namen"));  // no name: never printed
+    TMedi_satz kaputt = medi("xx.01.2024", 2, "Ibuprofen");
+    TMedi_satz b = medi("03.02.2023", 3, "Ibuprofen");
+    b.arzt.set(QStringLiteral("Dr. Müller"));
+    medi_schreiben({a, kaputt, b});
+
+    such_modus = 4;
+    such_von = *datum_tagnummer(QStringLiteral("01.01.2023"));
+    such_bis = *datum_tagnummer(QStringLiteral("05.01.2024"));
+    Seitenliste alle;
+    // Both ends of the range count; the record with the bad date is passed over.
+    EXPECT_EQ(medi_bericht_zeichnen(MediBericht::Gesamt, alle, layout), 4);
+    // Lines per page 2: the first record's three rows share a page, the next record a new one.
+    EXPECT_EQ(alle.anzahl(), 2);
+    const QStringList t = texte(alle);
+    EXPECT_TRUE(t.contains("Medikamentenliste vom 01.01.2023 bis 05.01.2024"));
+    EXPECT_TRUE(t.contains("Seite 2"));
+    EXPECT_TRUE(t.contains(QString("ibuprofen").leftJustified(30)));
+    EXPECT_TRUE(t.contains(QString("1-0-1").leftJustified(30)));
+    EXPECT_FALSE(t.contains(QString("ohne Namen").leftJustified(30)));
+    // The whole list captions layout row 10 but prints no cells of it; "Haltbar bis" names no field.
+    EXPECT_TRUE(t.contains("Haltbarkeit"));
+    // With margin 10 a caption and its cells stand at position + 20.
+    for (const SeitenElement* e : alle.seite(0).texte())
+        if (e->text == QString("Ramipril").leftJustified(30)) {
+            EXPECT_EQ(e->x, 220);
+        }
+
+    gewaehlte_bezeichnung = QStringLiteral("Ibuprofen");
+    struct Fall {
+        int modus;
+        const char* monat;
+        int jahr;
+        const char* von;
+        int zeilen;
+        const char* titel;
+    };
+    const Fall faelle[] = {
+        {3, "", 2024, "", 1, "Medikamentenliste für das Jahr 2024"},
+        {2, "02", 2023, "", 1, "Medikamentenliste für Monat Februar im Jahr 2023"},
+        {1, "01", 0, "", 1, "Medikamentenliste für alle Monate Januar"},
+        {5, "", 0, "03.02.2023", 1, "Medikamentenliste am 03.02.2023"},
+        {7, "", 0, "", 0, "Ausdruck Medikamente"},
+    };
+    for (const Fall& f : faelle) {
+        such_modus = f.modus;
+        such_monat = QString::fromLatin1(f.monat);
+        such_jahr = f.jahr;
+        such_von = *f.von ? *datum_tagnummer(QString::fromLatin1(f.von)) : 0.0;
+        Seitenliste s;
+        EXPECT_EQ(medi_bericht_zeichnen(MediBericht::Auswahl, s, layout), f.zeilen) << f.titel;
+        EXPECT_EQ(s.anzahl(), 1) << f.titel;
+        const QStringList st = texte(s);
+        EXPECT_TRUE(st.contains(QString::fromUtf8(f.titel))) << f.titel;
+        // The selection captions rows 1 to 9 only.
+        EXPECT_FALSE(st.contains("Haltbarkeit")) << f.titel;
+    }
+    // An empty chosen name prints no row.
+    gewaehlte_bezeichnung.clear();
+    such_modus = 3;
+    such_jahr = 2024;
+    Seitenliste s;
+    EXPECT_EQ(medi_bericht_zeichnen(MediBericht::Auswahl, s, layout), 0);
+}
+
+TEST_F(MediBerichtTest, BothReportsAsPdf) {
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) << "pdftotext missing";
+    TMedi_satz a = medi("05.01.2024", 1, "Ibuprofen 400");
+    a.patient.set(QStringLiteral("Anna"));
+    a.arzt.set(QStringLiteral("Dr. Berg"));
+    a.dosierung[0].set(QStringLiteral("1-0-1"));
+    a.medikament[1].set(QStringLiteral("Pantoprazol 20"));
+    TMedi_satz b = medi("03.02.2024", 2, "Ramipril 5");
+    b.arzt.set(QStringLiteral("Dr. Müller"));
+    medi_schreiben({a, b});
+    gewaehlte_bezeichnung = QStringLiteral("Ibuprofen 400");
+    such_modus = 3;
+    such_jahr = 2024;
+    for (MediBericht art : {MediBericht::Gesamt, MediBericht::Auswahl}) {
+        Seitenliste s;
+        ASSERT_GT(medi_bericht_zeichnen(art, s, layout), 0);
+        const QString datei = pfad(QStringLiteral("medikamente.pdf"));
+        QString fehler;
+        ASSERT_TRUE(pdf_schreiben(datei, s, &fehler, QStringLiteral("Medikamente"))) << fehler.toStdString();
+        const QString text = pdf_text(datei);
+        const bool gesamt = art == MediBericht::Gesamt;
+        for (const char* erwartet : {"Medikamentenliste für das Jahr 2024", "Seite 1", "Erstellt am:",
+                                     "Salvorantesbuch:", "Test.sal", "Datum", "Patient", "Medikament", "Dosierung",
+                                     "05.01.2024", "Anna", "Ibuprofen 400", "1-0-1", "Dr. Berg"})
+            EXPECT_TRUE(text.contains(QString::fromUtf8(erwartet))) << erwartet << "\n" << text.toStdString();
+        EXPECT_EQ(text.contains("Dr. Müller"), gesamt) << text.toStdString();
+        EXPECT_EQ(text.contains("Ramipril 5"), gesamt);
+        EXPECT_EQ(text.contains("Pantoprazol 20"), gesamt);
+    }
+}
+
+TEST_F(MediBerichtTest, PrintCommandsGoThroughThePeriodDialogIntoThePrintWindow) {
+    befehle_labor_einrichten();
+    farben_grundwerte(farb_satz);
+    stilmanager_einrichten();
+    // The user's layout on disk: the report reads it.
+    medi_druck_satz = layout;
+    medi_druck_satz.bezeichnung[5].set(QStringLiteral("Wirkstoff"));
+    medi_druck_satz.druck_pos[5] = 600;
+    medi_druck_satz.bezeichnung[6].clear();
+    ASSERT_TRUE(medi_druck_speichern());
+    TMedi_satz a = medi("17.11.2023", 1, "Ibuprofen");
+    a.patient.set(QStringLiteral("Erika Muster"));
+    a.arzt.set(QStringLiteral("Dr. Berg"));
+    a.dosierung[0].set(QStringLiteral("1-0-1"));
+    a.wirkstoff[0].set(QStringLiteral("Ibuprofen"));
+    a.medikament[1].set(QStringLiteral("Pantoprazol 20"));
+    a.dosierung[1].set(QStringLiteral("1-0-0"));
+    a.wirkstoff[1].set(QStringLiteral("Pantoprazol"));
+    medi_schreiben({a, medi("03.02.2019", 2, "Ramipril")});
+    int dialoge = 0;
+    modal_treiber_setzen([&](QDialog* d) {
+        auto* z = qobject_cast<TForm8*>(d);
+        if (!z) return 0;
+        ++dialoge;
+        // The dialog starts with the file's earliest and latest date and the latest year.
+        EXPECT_EQ(z->DateEdit1->text(), "03.02.2019");
+        EXPECT_EQ(z->DateEdit2->text(), "17.11.2023");
+        z->CheckBox3->setChecked(true);
+        z->Button1Click();
+        return 1;
+    });
+    ASSERT_TRUE(befehl_ausfuehren(befehl_name::kMedikamentegesamtdrucken));
+    EXPECT_EQ(dialoge, 1);
+    TForm14* f = druckfenster();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->eigene_druck_art(), 4);
+    EXPECT_EQ(f->eigene_drucker_art(), 4);
+    EXPECT_EQ(f->windowTitle(), "Medikamentenliste für das Jahr 2023");
+    QStringList t = texte(f->seiten());
+    EXPECT_TRUE(t.contains(QString("Ibuprofen").leftJustified(30)));
+    EXPECT_FALSE(t.contains(QString("Ramipril").leftJustified(30)));
+    const QString bilder = qEnvironmentVariable("SALVORANTES_BILDER");
+    if (!bilder.isEmpty()) {
+        f->resize(900, 1000);
+        QCoreApplication::processEvents();
+        f->grab().save(bilder + QStringLiteral("/medikamente_druck.png"));
+    }
+    delete f;
+
+    // The selection: the picker's "Weiter", then the period dialog captioned "Medikamente suchen".
+    ASSERT_TRUE(befehl_ausfuehren(befehl_name::kMedikamentedrucken));
+    TLabor* p = TLabor::instanz();
+    ASSERT_TRUE(p->isVisible());
+    EXPECT_EQ(p->Button1->text(), "Weiter");
+    EXPECT_EQ(zeitraum_code, 18);
+    p->ListBox1->setCurrentRow(2);
+    EXPECT_EQ(gewaehlte_bezeichnung, "Ramipril");
+    modal_treiber_setzen([&](QDialog* d) {
+        auto* z = qobject_cast<TForm8*>(d);
+        if (!z) return 0;
+        EXPECT_EQ(z->windowTitle(), "Medikamente suchen");
+        z->CheckBox2->setChecked(true);
+        z->Button1Click();
+        return 1;
+    });
+    p->Button1Click();
+    f = druckfenster();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->eigene_druck_art(), 5);
+    EXPECT_EQ(f->windowTitle(), "Medikamentenliste vom 03.02.2019 bis 17.11.2023");
+    t = texte(f->seiten());
+    EXPECT_TRUE(t.contains(QString("Ramipril").leftJustified(30)));
+    EXPECT_FALSE(t.contains(QString("Ibuprofen").leftJustified(30)));
+    // "Druckeinstellung" and "Konfigurieren" redraw the same report.
+    f->neu_zeichnen();
+    EXPECT_TRUE(texte(f->seiten()).contains(QString("Ramipril").leftJustified(30)));
+    fenster_faerber_setzen({});
+}
