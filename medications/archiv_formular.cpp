@@ -88,8 +88,7 @@ TArchivFormular::TArchivFormular(const char* name, QWidget* parent) : TFenster(p
     Button15->setAutoDefault(false);
     connect(Button15, &QPushButton::clicked, this, &TArchivFormular::zurueck_zeigen);
     // A changed header or diagnosis: the next PRISCUS check of a medication window may warn again.
-    for (int n : {1, 2, 3, 4})
-        connect(Edit[n], &QLineEdit::textChanged, this, [] { priscus_gewarnt = 0; });
+    for (int n : {1, 2, 3, 4}) connect(Edit[n], &QLineEdit::textChanged, this, [] { priscus_gewarnt = 0; });
     connect(DateEdit1, &QLineEdit::textChanged, this, [] { priscus_gewarnt = 0; });
 }
 
@@ -152,9 +151,9 @@ QGroupBox* TArchivFormular::daten_bauen(QWidget* unter_feldern) {
     GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
     auto* daten = feld_raster();
     GroupBox3->setLayout(daten);
-    const char* const texte[] = {"Diagnose",  "Medikament", "Anwenden am", "Anwendungsart", "Dosierung",
-                                 "Wirksamkeit", "Nebenwirkungen ?", "Wirkstoff", "Inhalt", "PZN-Nummer",
-                                 "Verschreibungspfl."};
+    const char* const texte[] = {"Diagnose",  "Medikament",  "Anwenden am",       "Anwendungsart",
+                                 "Dosierung", "Wirksamkeit", "Nebenwirkungen ?",  "Wirkstoff",
+                                 "Inhalt",    "PZN-Nummer",  "Verschreibungspfl."};
     int s = 0;
     for (int i = 0; i < 11; ++i) {
         daten->addWidget(feld_beschriftung(QString::fromUtf8(texte[i]), Edit[kFelder[i]], GroupBox3), s, 0);
@@ -203,9 +202,20 @@ Archivfelder TArchivFormular::felder() const {
 }
 
 void TArchivFormular::felder_setzen(const Archivfelder& f) {
-    const QString texte[14] = {f.fachrichtung, f.arzt,        f.patient,        f.beschwerden, f.medikament,
-                               f.anwenden_am,  f.dosierung,   f.wirksamkeit,    f.nebenwirkungen, f.wirkstoff,
-                               f.inhalt,       f.pzn_nummer,  f.verschreibungspflichtig, f.anwendungsart};
+    const QString texte[14] = {f.fachrichtung,
+                               f.arzt,
+                               f.patient,
+                               f.beschwerden,
+                               f.medikament,
+                               f.anwenden_am,
+                               f.dosierung,
+                               f.wirksamkeit,
+                               f.nebenwirkungen,
+                               f.wirkstoff,
+                               f.inhalt,
+                               f.pzn_nummer,
+                               f.verschreibungspflichtig,
+                               f.anwendungsart};
     for (int n = 1; n <= 14; ++n) Edit[n]->setText(texte[n - 1]);
     DateEdit1->setText(f.datum);
     DateEdit2->setText(f.haltbar_bis);

@@ -52,16 +52,16 @@ public:
     TDatumEdit* DateEdit1 = nullptr;            // "Datum", the purchase date
     TDatumEdit* DateEdit2 = nullptr;            // "Haltbar bis"
     TWaehrungEdit* CurrencyEdit1 = nullptr;
-    QLabel* Label22 = nullptr;           // currency label behind the price
+    QLabel* Label22 = nullptr;            // currency label behind the price
     QToolButton* SpeedButton1 = nullptr;  // empties the purchase date
     QPlainTextEdit* Memo1 = nullptr;
     QFrame* Panel1 = nullptr;
-    QFrame* Panel2 = nullptr;              // button bar
-    QGroupBox* GroupBox1 = nullptr;        // pick lists
-    QGroupBox* GroupBox2 = nullptr;        // "Medikamenten Archiv": the data view
-    QGroupBox* GroupBox3 = nullptr;        // "Medikamentendaten"
-    QGroupBox* GroupBox4 = nullptr;        // "Bemerkung": the remark view
-    QPushButton* Button15 = nullptr;       // "Zurück"
+    QFrame* Panel2 = nullptr;         // button bar
+    QGroupBox* GroupBox1 = nullptr;   // pick lists
+    QGroupBox* GroupBox2 = nullptr;   // "Medikamenten Archiv": the data view
+    QGroupBox* GroupBox3 = nullptr;   // "Medikamentendaten"
+    QGroupBox* GroupBox4 = nullptr;   // "Bemerkung": the remark view
+    QPushButton* Button15 = nullptr;  // "Zurück"
 
 public slots:
     void bemerkung_zeigen();  // "Bemerkung"

@@ -29,22 +29,38 @@ QString links(const QString& t, int breite) { return t.leftJustified(breite, u' 
 // The text of layout row `bez` for slot k, false for a label that names no field.
 bool zelle(const ShortString<30>& bez, const TMedi_satz& s, int k, QString* text) {
     const QByteArray b = bez.bytes();
-    if (b == "Fachrichtung") *text = links(s.fachrichtung.get(), 30);
-    else if (b == "Arzt") *text = links(s.arzt.get(), 30);
-    else if (b == "Patient") *text = links(s.patient.get(), 30);
-    else if (b == "Datum") *text = links(s.datum.get(), 10);
-    else if (b == "Diagnose") *text = links(s.beschwerden[k].get(), 30);
-    else if (b == "Medikament") *text = links(s.medikament[k].get(), 30);
-    else if (b == "Anwenden am") *text = links(s.anwenden_am[k].get(), 30);
-    else if (b == "Dosierung") *text = links(s.dosierung[k].get(), 30);
-    else if (b == "Wirksamkeit") *text = links(s.wirksamkeit[k].get(), 30);
-    else if (b == "Nebenwirkungen") *text = links(s.nebenwirkungen[k].get(), 30);
-    else if (b == "Wirkstoff") *text = links(s.wirkstoff[k].get(), 30);
-    else if (b == "Inhalt") *text = links(s.inhalt[k].get(), 30);
-    else if (b == "PZN-Nr.") *text = links(s.pzn_nummer[k].get(), 30);
-    else if (b == "Verschreibung") *text = links(s.verschreibungspflichtig[k].get(), 30);
-    else if (b == "Haltbarkeit") *text = links(s.haltbar_bis[k].get(), 10);
-    else return false;
+    if (b == "Fachrichtung")
+        *text = links(s.fachrichtung.get(), 30);
+    else if (b == "Arzt")
+        *text = links(s.arzt.get(), 30);
+    else if (b == "Patient")
+        *text = links(s.patient.get(), 30);
+    else if (b == "Datum")
+        *text = links(s.datum.get(), 10);
+    else if (b == "Diagnose")
+        *text = links(s.beschwerden[k].get(), 30);
+    else if (b == "Medikament")
+        *text = links(s.medikament[k].get(), 30);
+    else if (b == "Anwenden am")
+        *text = links(s.anwenden_am[k].get(), 30);
+    else if (b == "Dosierung")
+        *text = links(s.dosierung[k].get(), 30);
+    else if (b == "Wirksamkeit")
+        *text = links(s.wirksamkeit[k].get(), 30);
+    else if (b == "Nebenwirkungen")
+        *text = links(s.nebenwirkungen[k].get(), 30);
+    else if (b == "Wirkstoff")
+        *text = links(s.wirkstoff[k].get(), 30);
+    else if (b == "Inhalt")
+        *text = links(s.inhalt[k].get(), 30);
+    else if (b == "PZN-Nr.")
+        *text = links(s.pzn_nummer[k].get(), 30);
+    else if (b == "Verschreibung")
+        *text = links(s.verschreibungspflichtig[k].get(), 30);
+    else if (b == "Haltbarkeit")
+        *text = links(s.haltbar_bis[k].get(), 10);
+    else
+        return false;
     return true;
 }
 

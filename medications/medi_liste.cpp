@@ -75,9 +75,7 @@ void TMediListe::Button2Click() {
 
 void TMediListe::Button3Click() { hilfe_zeigen(hilfe_kontext()); }
 
-void TMediListe::Button4Click() {
-    rahmen_.exportieren(this, daten_pfad, 0, FilterGrid1->spalten_anzahl() - 1);
-}
+void TMediListe::Button4Click() { rahmen_.exportieren(this, daten_pfad, 0, FilterGrid1->spalten_anzahl() - 1); }
 
 void TMediListe::fuer_editor_schliessen(const std::function<void()>& oeffnen) {
     zum_editor_ = true;

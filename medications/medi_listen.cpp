@@ -12,8 +12,8 @@
 QString medi_geld(double wert) { return betrag_text(wert, 2) + QStringLiteral(" €"); }
 
 QStringList medi_tabellen_zeile(int nr, const TMedi_satz& s) {
-    return {QString::number(nr),   s.patient.get(), s.fachrichtung.get(),         s.arzt.get(),
-            medi_geld(s.preis),    s.datum.get(),   QString::number(s.kennung)};
+    return {QString::number(nr), s.patient.get(), s.fachrichtung.get(),      s.arzt.get(),
+            medi_geld(s.preis),  s.datum.get(),   QString::number(s.kennung)};
 }
 
 namespace {

@@ -23,8 +23,8 @@ QStringList medi_tabellen_zeile(int nr, const TMedi_satz& s);
 // ---- Slot list ----
 
 struct PlatzZeile {
-    int nr = 0;     // position of the record in the file, from 1
-    int platz = 0;  // slot 1..50
+    int nr = 0;          // position of the record in the file, from 1
+    int platz = 0;       // slot 1..50
     QStringList zellen;  // the 19 cells of the row
 };
 

@@ -32,8 +32,8 @@ constexpr int kSpalten = 7, kDetailSpalten = 51, kDetailZeilen = 13;
 
 const char* const kTitel[kSpalten] = {" Nr. ", "Patient", "Fachrichtung", "Arzt", "Preis", "Datum", "Kennnummer"};
 const char* const kZeilenTitel[kDetailZeilen - 1] = {
-    "Beschwerden", "Medikament", "Einnahme am", "Anwendungsart",      "Dosierung",  "Wirksamkeit",
-    "Nebenwirkungen", "Wirkstoff", "Inhalt", "PZN-Nummer", "Verschreibungspfl.", "Haltbar bis"};
+    "Beschwerden",    "Medikament", "Einnahme am", "Anwendungsart", "Dosierung",          "Wirksamkeit",
+    "Nebenwirkungen", "Wirkstoff",  "Inhalt",      "PZN-Nummer",    "Verschreibungspfl.", "Haltbar bis"};
 }  // namespace
 
 Tmedi_anz* Tmedi_anz::instanz() {
@@ -154,9 +154,17 @@ void Tmedi_anz::detail_fuellen(const TMedi_satz& s) {
     for (int r = 1; r < kDetailZeilen; ++r) g->zelle_setzen(0, r, QString::fromUtf8(kZeilenTitel[r - 1]));
     for (int i = 1; i < kDetailSpalten; ++i) {
         const Medikamentplatz p = platz_lesen(s, i);
-        const QString werte[kDetailZeilen - 1] = {p.beschwerden, p.medikament,  p.anwenden_am, p.anwendungsart,
-                                                  p.dosierung,   p.wirksamkeit, p.nebenwirkungen, p.wirkstoff,
-                                                  p.inhalt,      p.pzn_nummer,  p.verschreibungspflichtig,
+        const QString werte[kDetailZeilen - 1] = {p.beschwerden,
+                                                  p.medikament,
+                                                  p.anwenden_am,
+                                                  p.anwendungsart,
+                                                  p.dosierung,
+                                                  p.wirksamkeit,
+                                                  p.nebenwirkungen,
+                                                  p.wirkstoff,
+                                                  p.inhalt,
+                                                  p.pzn_nummer,
+                                                  p.verschreibungspflichtig,
                                                   p.haltbar_bis};
         for (int r = 1; r < kDetailZeilen; ++r) g->zelle_setzen(i, r, werte[r - 1]);
     }
@@ -191,4 +199,3 @@ void Tmedi_anz::Button1Click() {
     if (medi_satz_nr < 1) medi_satz_nr = 1;
     fuer_editor_schliessen([] { Tmedika_aend::aus_liste_oeffnen(medi_satz_nr); });
 }
-

@@ -28,11 +28,11 @@
 
 namespace {
 constexpr int kSpalten = 18;
-const char* const kTitel[kSpalten] = {" Nr. ",         "Patient",        "Fachrichtung", "Arzt",
-                                      "Medikament",    "Beschwerden",    "Einnahme am",  "Anwendungsart",
-                                      "Dosierung",     "Wirksamkeit",    "Nebenwirkungen", "Wirkstoff",
-                                      "Inhalt",        "PZN-Nummer",     "Verschreibungspfichtig", "Preis",
-                                      "Gekauft am",    "Haltbar bis"};
+const char* const kTitel[kSpalten] = {
+    " Nr. ",          "Patient",     "Fachrichtung",  "Arzt",       "Medikament",
+    "Beschwerden",    "Einnahme am", "Anwendungsart", "Dosierung",  "Wirksamkeit",
+    "Nebenwirkungen", "Wirkstoff",   "Inhalt",        "PZN-Nummer", "Verschreibungspfichtig",
+    "Preis",          "Gekauft am",  "Haltbar bis"};
 }  // namespace
 
 TMedika_archiv_anz* TMedika_archiv_anz::instanz() {
@@ -154,4 +154,3 @@ void TMedika_archiv_anz::Button1Click() {
         modal_zeigen(e);
     });
 }
-

@@ -23,9 +23,10 @@
 namespace {
 constexpr int kSpalten = 19;
 const char* const kTitel[kSpalten] = {
-    "  Nr.  ",     "Patient",     "Fachrichtung", "Arzt",       "Medikament",     "Beschwerden", "Einnahme am",
-    "Anwendungsart", "Dosierung", "Wirksamkeit",  "Nebenwirkungen", "Wirkstoff",  "Inhalt",      "PZN-Nummer",
-    "Verschreibungspfichtig", "Preis", "Gekauft am", "Haltbar bis", "Kennnummer"};
+    "  Nr.  ",        "Patient",     "Fachrichtung",  "Arzt",       "Medikament",
+    "Beschwerden",    "Einnahme am", "Anwendungsart", "Dosierung",  "Wirksamkeit",
+    "Nebenwirkungen", "Wirkstoff",   "Inhalt",        "PZN-Nummer", "Verschreibungspfichtig",
+    "Preis",          "Gekauft am",  "Haltbar bis",   "Kennnummer"};
 }  // namespace
 
 TMedikamente* TMedikamente::instanz() {
@@ -100,4 +101,3 @@ void TMedikamente::Button1Click() {
     if (medi_satz_nr < 1) return;
     fuer_editor_schliessen([] { Tmedika_aend::aus_liste_oeffnen(medi_satz_nr); });
 }
-

@@ -39,9 +39,9 @@ protected:
         MedikamenteTest::SetUp();
         ASSERT_TRUE(drucker_lesen());
         std::memset(&layout, 0, sizeof layout);
-        const std::pair<const char*, int> zeilen[] = {{"Datum", 0},        {"Patient", 80},  {"Medikament", 200},
-                                                      {"Dosierung", 380},  {"Arzt", 500},    {"", 0},
-                                                      {"Haltbar bis", 600}, {"", 0},        {"", 0},
+        const std::pair<const char*, int> zeilen[] = {{"Datum", 0},         {"Patient", 80}, {"Medikament", 200},
+                                                      {"Dosierung", 380},   {"Arzt", 500},   {"", 0},
+                                                      {"Haltbar bis", 600}, {"", 0},         {"", 0},
                                                       {"Haltbarkeit", 700}};
         for (int j = 0; j < 10; ++j) {
             layout.bezeichnung[j].set(QString::fromUtf8(zeilen[j].first));
@@ -167,9 +167,9 @@ TEST_F(MediBerichtTest, BothReportsAsPdf) {
         ASSERT_TRUE(pdf_schreiben(datei, s, &fehler, QStringLiteral("Medikamente"))) << fehler.toStdString();
         const QString text = pdf_text(datei);
         const bool gesamt = art == MediBericht::Gesamt;
-        for (const char* erwartet : {"Medikamentenliste für das Jahr 2024", "Seite 1", "Erstellt am:",
-                                     "Salvorantesbuch:", "Test.sal", "Datum", "Patient", "Medikament", "Dosierung",
-                                     "05.01.2024", "Anna", "Ibuprofen 400", "1-0-1", "Dr. Berg"})
+        for (const char* erwartet :
+             {"Medikamentenliste für das Jahr 2024", "Seite 1", "Erstellt am:", "Salvorantesbuch:", "Test.sal", "Datum",
+              "Patient", "Medikament", "Dosierung", "05.01.2024", "Anna", "Ibuprofen 400", "1-0-1", "Dr. Berg"})
             EXPECT_TRUE(text.contains(QString::fromUtf8(erwartet))) << erwartet << "\n" << text.toStdString();
         EXPECT_EQ(text.contains("Dr. Müller"), gesamt) << text.toStdString();
         EXPECT_EQ(text.contains("Ramipril 5"), gesamt);
