@@ -26,6 +26,13 @@ constexpr int kUntererAbstand = 24;
 
 QString links(const QString& t, int breite) { return t.leftJustified(breite, u' ', false); }
 
+// A layout row prints when it has a label and, past the first row, a position: the default
+// layout keeps the names of rows 9 to 15 at position 0, which would print them over the
+// first column.
+bool spalte_gesetzt(const TDruck_layout_m_satz& layout, int j) {
+    return layout.bezeichnung[j].len() != 0 && (j == 0 || layout.druck_pos[j] > 0);
+}
+
 // The text of layout row `bez` for slot k, false for a label that names no field.
 bool zelle(const ShortString<30>& bez, const TMedi_satz& s, int k, QString* text) {
     const QByteArray b = bez.bytes();
@@ -78,8 +85,7 @@ void kopf(const QString& titel, const TDruck_layout_m_satz& layout, int kopf_zei
     c.schrift = {e.schrift.get(), e.zeichengroesse, false};
     c.ausrichtung_setzen(false);
     for (int j = 0; j < kopf_zeilen; ++j)
-        if (layout.bezeichnung[j].len() != 0)
-            c.text_aus(layout.druck_pos[j] + 2 * m, y_pos, layout.bezeichnung[j].get());
+        if (spalte_gesetzt(layout, j)) c.text_aus(layout.druck_pos[j] + 2 * m, y_pos, layout.bezeichnung[j].get());
     c.pinsel_farbe = Qt::white;
     y_pos += 30;
 }
@@ -155,7 +161,7 @@ int medi_bericht_zeichnen(MediBericht art, Seitenliste& seiten, const TDruck_lay
             for (int j = 0; j < kZellZeilen; ++j) {
                 const ShortString<30>& bez = layout.bezeichnung[j];
                 QString text;
-                if (bez.len() == 0 || !zelle(bez, *s, k, &text)) continue;
+                if (!spalte_gesetzt(layout, j) || !zelle(bez, *s, k, &text)) continue;
                 c.text_aus(layout.druck_pos[j] + 2 * m, y_pos, text);
             }
             y_pos += vorschub;

@@ -74,6 +74,23 @@ protected:
 
 }  // namespace
 
+TEST_F(MediBerichtTest, TheDefaultLayoutPrintsOnlyTheRowsItPlaces) {
+    // Rows 9 to 15 of the default layout keep their names at position 0: they are not printed
+    // over the first column.
+    TMedi_satz a = medi("05.01.2024", 1, "Ibuprofen");
+    a.wirksamkeit[0].set(QStringLiteral("gut"));
+    medi_schreiben({a});
+    such_modus = 3;
+    such_jahr = 2024;
+    Seitenliste s;
+    EXPECT_EQ(medi_bericht_zeichnen(MediBericht::Gesamt, s, medi_druck_grundwerte()), 1);
+    const QStringList t = texte(s);
+    EXPECT_TRUE(t.contains("Fachrichtung"));
+    EXPECT_TRUE(t.contains("Dosierung"));
+    for (const char* nicht : {"Wirksamkeit", "Nebenwirkungen", "gut"})
+        EXPECT_FALSE(std::any_of(t.begin(), t.end(), [&](const QString& x) { return x.trimmed() == nicht; })) << nicht;
+}
+
 TEST_F(MediBerichtTest, RowsPerMedicationByNameAndPeriodAndTheTitles) {
     drucker_satz.eintraege[4].anzahl_zeilen = 2;
     drucker_satz.eintraege[4].linker_rand = 10;
