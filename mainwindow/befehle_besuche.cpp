@@ -4,6 +4,7 @@
 #include <QListWidget>
 
 #include "befehle.h"
+#include "costs_addresses/adressbuch.h"
 #include "besuche_haken.h"
 #include "buch.h"
 #include "datenbildschirm.h"
@@ -37,6 +38,8 @@ void eingabe_daten_laden() {
     if (haus_satz.anzeigen == 1) Dir_hausapo();
     else haus_satz.anzeigen = 0;
     if (!haus_speichern()) einstellung_speicherfehler(kHausDatei);
+    // The address book adds its doctors, clinics and specialties to the pick lists.
+    adresse_laden_editor();
 }
 
 void Dateneingeben1Click() {

@@ -1,6 +1,8 @@
 #include "befehle_tabelle.h"
 #include "platform/befehl_namen.h"
 
+#include "costs_addresses/adressbuch.h"
+
 #include "befehle.h"
 #include "buch.h"
 #include "globale.h"
@@ -32,6 +34,8 @@ void Datendateibearbeiten1Click(QObject*) {
     liste_art = 1;
     details_geladen = 0;
     buch_lesen();
+    // The record editor's doctor and specialty lists take the address book's entries.
+    adresse_laden_editor();
     layout_datei = kLayoutBearbeiten;
     allge_lesen();
     hauptfenster_zuruecktreten();

@@ -43,6 +43,8 @@ int schrift_modus = 0;
 QString listenkopf_schrift_name, listen_schrift_name;
 int listenkopf_schrift_groesse = 0, listen_schrift_groesse = 0;
 int berechnung_arztkosten = 0, berechnung_gesamtkosten = 0;
+QString jahr_von_text, jahr_bis_text, quartal_von_text, quartal_bis_text;
+int jahr_anzahl = 0, quartal_von = 0, quartal_bis = 0;
 QString erstes_datum, letztes_datum, erstes_jahr, letztes_jahr;
 QStringList alte_beschriftung;
 int spalten_tabelle = 0, lab_satz_anzahl = 0, termin_zahl = 0;
@@ -96,6 +98,8 @@ void globale_zuruecksetzen(const QString& programmordner) {
     schrift_modus = 0; listenkopf_schrift_name.clear(); listen_schrift_name.clear();
     listenkopf_schrift_groesse = listen_schrift_groesse = 0;
     berechnung_arztkosten = berechnung_gesamtkosten = 0;
+    jahr_von_text.clear(); jahr_bis_text.clear(); quartal_von_text.clear(); quartal_bis_text.clear();
+    jahr_anzahl = quartal_von = quartal_bis = 0;
     erstes_datum.clear(); letztes_datum.clear(); erstes_jahr.clear(); letztes_jahr.clear();
     alte_beschriftung = QStringList(16, QString());
     spalten_tabelle = lab_satz_anzahl = termin_zahl = 0;

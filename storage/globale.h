@@ -86,6 +86,9 @@ extern int schrift_modus;
 extern QString listenkopf_schrift_name, listen_schrift_name;
 extern int listenkopf_schrift_groesse, listen_schrift_groesse;
 extern int berechnung_arztkosten, berechnung_gesamtkosten;
+// The period of the cost choice as typed and as numbers.
+extern QString jahr_von_text, jahr_bis_text, quartal_von_text, quartal_bis_text;
+extern int jahr_anzahl, quartal_von, quartal_bis;
 extern QString erstes_datum, letztes_datum, erstes_jahr, letztes_jahr;
 extern QStringList alte_beschriftung;  // sixteen texts
 extern int spalten_tabelle;

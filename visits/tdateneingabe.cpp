@@ -3,6 +3,7 @@
 #include "platform/befehl_namen.h"
 
 #include "besuch_labor.h"
+#include "visits/besuch_adressen.h"
 
 #include <QCheckBox>
 #include <QDate>
@@ -178,9 +179,10 @@ TDateneingabe::TDateneingabe(QWidget* parent) : TFenster(parent) {
     knoepfe->addWidget(Button7, 1, 1);
     knoepfe->addWidget(Button8, 2, 0);
     raster->addLayout(knoepfe, 9, 2, 3, 2, Qt::AlignRight | Qt::AlignVCenter);
-    // Addresses, scanning and appointments are entered in windows of their own; their buttons
-    // stay off while the program has none of them.
-    for (QPushButton* b : {Button6, Button7, Button8}) b->setEnabled(false);
+    // Scanning and appointments are entered in windows of their own; their buttons stay off
+    // while the program has none of them.
+    for (QPushButton* b : {Button7, Button8}) b->setEnabled(false);
+    Button6->setEnabled(besuch_adressen_verfuegbar());
     Button4->setEnabled(besuch_labor_verfuegbar());
 
     CheckBox1 = new QCheckBox(QStringLiteral("Eingabefelder nach dem Speichern nicht löschen"), GroupBox1);
@@ -250,6 +252,17 @@ TDateneingabe::TDateneingabe(QWidget* parent) : TFenster(parent) {
         k.datum = DateEdit1->text();
         k.kennung = static_cast<int>(CurrencyEdit3->value());
         besuch_labor_haken().erfassen(k, false, false);
+    });
+    // "Adressen": the address entry over this window; afterwards the lists hold the addresses.
+    connect(Button6, &QPushButton::clicked, this, [this] {
+        GroupBox1->setEnabled(false);
+        Panel2->setEnabled(false);
+        besuch_adressen_erfassen(besuch_adressen_titel());
+        GroupBox1->setEnabled(true);
+        Panel2->setEnabled(true);
+        const int gezeigt = gezeigte_liste();
+        listen_laden();
+        liste_zeigen(gezeigt > 0 ? gezeigt : 1);
     });
     connect(SpeedButton1, &QToolButton::clicked, this, &TDateneingabe::SpeedButton1Click);
     connect(Button5, &QPushButton::clicked, this, &TDateneingabe::Button5Click);
@@ -385,6 +398,7 @@ void TDateneingabe::Button1Click() {
         }
         buch_lesen();
         listen_laden();
+        besuch_adressen_laden();
     }();
     Edit[1]->setFocus();
     liste_zeigen(1);

@@ -5,6 +5,7 @@
 #include <QPointer>
 
 #include "besuch_labor.h"
+#include "visits/besuch_adressen.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -216,10 +217,17 @@ Tkh_bearbeiten::Tkh_bearbeiten(QWidget* parent)
     farbknopf(8, "Adressen", Qt::black);
     farbknopf(9, "Labor", Qt::black);
     farbknopf(10, "Medikament", Qt::black);
-    // Documents, addresses and appointments have no windows in this program yet; their buttons
-    // only show by their colour whether linked records exist.
+    // Documents and appointments have no windows in this program yet; their buttons stay off.
     for (int n = 1; n <= 10; ++n)
         if (n != 2 && n != 10) ColorButton[n]->setEnabled(false);
+    // "Adressen" (both faces): the address entry over the editor; afterwards its lists again.
+    for (int n : {4, 8}) {
+        ColorButton[n]->setEnabled(besuch_adressen_verfuegbar());
+        connect(ColorButton[n], &QPushButton::clicked, this, [this] {
+            besuch_adressen_erfassen(besuch_adressen_titel());
+            listen_laden();
+        });
+    }
     for (int n : {3, 9}) {
         ColorButton[n]->setEnabled(besuch_labor_verfuegbar());
         connect(ColorButton[n], &QPushButton::clicked, this, &Tkh_bearbeiten::labor_oeffnen);

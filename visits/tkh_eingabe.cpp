@@ -30,6 +30,7 @@
 #include "globale.h"
 #include "globale_saetze.h"
 #include "besuch_labor.h"
+#include "visits/besuch_adressen.h"
 #include "kennung.h"
 #include "meldung.h"
 #include "tdatumedit.h"
@@ -307,9 +308,18 @@ Tkh_eingabe::Tkh_eingabe(QWidget* parent) : TFenster(parent) {
     leiste->addStretch(1);
     haupt->addWidget(Panel2);
 
-    // Addresses and scanning are entered in windows of their own; their buttons stay off while
-    // the program has none of them.
-    for (int i : {3, 13}) Button[i]->setEnabled(false);
+    // Scanning is done in a window of its own; its button stays off while the program has none.
+    Button[13]->setEnabled(false);
+    Button[3]->setEnabled(besuch_adressen_verfuegbar());
+    // "Adressen": the address entry over this window; afterwards the lists hold the addresses.
+    connect(Button[3], &QPushButton::clicked, this, [this] {
+        GroupBox1->setEnabled(false);
+        Panel2->setEnabled(false);
+        besuch_adressen_erfassen(QString());
+        GroupBox1->setEnabled(true);
+        Panel2->setEnabled(true);
+        listen_laden();
+    });
     Button[6]->setEnabled(besuch_labor_verfuegbar());
     // "Laborwerte": the lab entry for this stay; only its empty fields take the stay's values.
     connect(Button[6], &QPushButton::clicked, this, [this] {
@@ -550,6 +560,7 @@ void Tkh_eingabe::Button1Click() {
     }();
     buch_lesen();
     listen_laden();
+    besuch_adressen_laden();
     feld_betreten(1);
 }
 

@@ -1,0 +1,185 @@
+#include "costs_addresses/adressbuch.h"
+
+#include <QStringList>
+#include <cstring>
+
+#include "costs_addresses/kosten_adressen_texte.h"
+#include "storage/auswahllisten.h"
+#include "storage/globale.h"
+#include "storage/satz_datei.h"
+
+namespace {
+
+QByteArray roh(const TAdress_satz& s) { return QByteArray(reinterpret_cast<const char*>(&s), sizeof s); }
+
+TAdress_satz aus_roh(const QByteArray& b) {
+    TAdress_satz s{};
+    std::memcpy(&s, b.constData(), std::min<qsizetype>(b.size(), sizeof s));
+    return s;
+}
+
+QString schluessel_von(const TAdress_satz& s) { return adress_schluessel_form(adress_anzeige(s)); }
+
+// All records as they lie in the file; nullopt when the file exists but cannot be read.
+std::optional<QList<QByteArray>> roh_lesen() {
+    SatzDatei d(adress_pfad(), sizeof(TAdress_satz));
+    if (!d.existiert()) return QList<QByteArray>{};
+    return d.alle_lesen();
+}
+
+// The record at `nr` still is the one shown.
+bool noch_gleich(const QList<QByteArray>& saetze, int nr, const TAdress_satz& gezeigt) {
+    return nr >= 1 && nr <= saetze.size() && saetze[nr - 1] == roh(gezeigt);
+}
+
+}  // namespace
+
+QString adress_pfad() { return datei_pfad(adress_text::kDatei); }
+
+TAdress_satz adress_satz_bauen(const AdressFelder& f) {
+    TAdress_satz s{};
+    s.anrede.set(f.anrede);
+    s.fachrichtung.set(f.fachrichtung);
+    s.vorname.set(f.vorname);
+    s.name.set(f.name);
+    s.strasse.set(f.strasse);
+    s.plz_ort.set(f.plz_ort);
+    s.telefon.set(f.telefon);
+    s.fax.set(f.fax);
+    s.mobil.set(f.mobil);
+    s.email.set(f.email);
+    s.internet.set(f.internet);
+    s.bemerkung.set(f.bemerkung);
+    return s;
+}
+
+AdressFelder adress_felder(const TAdress_satz& s) {
+    return {s.anrede.get(),  s.fachrichtung.get(), s.vorname.get(), s.name.get(),  s.strasse.get(),  s.plz_ort.get(),
+            s.telefon.get(), s.fax.get(),          s.mobil.get(),   s.email.get(), s.internet.get(), s.bemerkung.get()};
+}
+
+QString adress_anzeige(const TAdress_satz& s) {
+    return s.name.get() + QStringLiteral(", ") + s.vorname.get() + QStringLiteral(", ") + s.strasse.get();
+}
+
+QString adress_schluessel_form(const QString& anzeige) {
+    QStringList teile = anzeige.split(QStringLiteral(", "));
+    for (QString& t : teile) t = t.trimmed().toUpper();
+    return teile.join(QStringLiteral(", "));
+}
+
+QString adress_schluessel(const QString& name, const QString& vorname, const QString& strasse) {
+    // Built through the record, so a key compares the texts as they would be stored.
+    TAdress_satz s{};
+    s.name.set(name);
+    s.vorname.set(vorname);
+    s.strasse.set(strasse);
+    return schluessel_von(s);
+}
+
+std::vector<TAdress_satz> adressen_lesen() { return TypDatei<TAdress_satz>(adress_pfad()).alle(); }
+
+int adressen_anzahl() { return SatzDatei(adress_pfad(), sizeof(TAdress_satz)).anzahl(); }
+
+int adresse_pruefen(const QString& schluessel) {
+    int gefunden = 0;
+    SatzDatei(adress_pfad(), sizeof(TAdress_satz)).durchlaufen([&](int n, const char* p) {
+        TAdress_satz s;
+        std::memcpy(&s, p, sizeof s);
+        if (schluessel_von(s) != schluessel) return true;
+        gefunden = n;
+        return false;
+    });
+    return gefunden;
+}
+
+bool adresse_speichern(const TAdress_satz& neu) {
+    SatzDatei d(adress_pfad(), sizeof(TAdress_satz));
+    const int treffer = adresse_pruefen(schluessel_von(neu));
+    if (treffer == 0) return d.anhaengen(&neu);
+    return d.versetzen(treffer, d.anzahl() - 1, &neu);
+}
+
+AdressAenderung adresse_aendern(int nr, const TAdress_satz& gezeigt, const TAdress_satz& neu) {
+    const auto saetze = roh_lesen();
+    if (!saetze) return AdressAenderung::Fehler;
+    if (!noch_gleich(*saetze, nr, gezeigt)) return AdressAenderung::Veraendert;
+    const QString schluessel = schluessel_von(neu);
+    QList<QByteArray> neu_liste;
+    bool anderer_ersetzt = false;
+    for (int i = 0; i < saetze->size(); ++i) {
+        if (i == nr - 1) continue;
+        // The first other address with the new key is the one the entry's rule replaces.
+        if (!anderer_ersetzt && schluessel_von(aus_roh((*saetze)[i])) == schluessel) {
+            anderer_ersetzt = true;
+            continue;
+        }
+        neu_liste << (*saetze)[i];
+    }
+    neu_liste << roh(neu);
+    SatzDatei d(adress_pfad(), sizeof(TAdress_satz));
+    return d.ersetzen(neu_liste) ? AdressAenderung::Erledigt : AdressAenderung::Fehler;
+}
+
+AdressAenderung adresse_sofortloeschen(int nr, const TAdress_satz& gezeigt) {
+    const auto saetze = roh_lesen();
+    if (!saetze) return AdressAenderung::Fehler;
+    if (!noch_gleich(*saetze, nr, gezeigt)) return AdressAenderung::Veraendert;
+    SatzDatei d(adress_pfad(), sizeof(TAdress_satz));
+    return d.loeschen(nr) ? AdressAenderung::Erledigt : AdressAenderung::Fehler;
+}
+
+bool arzt_eintrag_hinzufuegen(const QString& liste, const QString& name, const QString& vorname) {
+    if (auswahl::finden(liste, name) >= 0) return false;
+    return auswahl::hinzufuegen(liste, name + QStringLiteral(", ") + vorname);
+}
+
+namespace {
+
+// "Anrede Name" into a co-payment list; when that entry is there already, the bare name (once).
+void zuzahlung_eintrag(const QString& liste, const TAdress_satz& s) {
+    const QString eintrag = s.anrede.get() + u' ' + s.name.get();
+    if (auswahl::finden(liste, eintrag) >= 0) auswahl::hinzufuegen(liste, s.name.get());
+    else auswahl::hinzufuegen(liste, eintrag);
+}
+
+}  // namespace
+
+void adresse_laden_eingabe() {
+    using namespace adress_listen;
+    auswahl::leeren({eingabe(1), eingabe(7), kZuzahlung, kZuzahlungEditor});
+    auswahl::sortiert_setzen(eingabe(1));
+    for (const TAdress_satz& s : adressen_lesen()) {
+        if (auswahl::nicht_leer_blank(s.anrede.get())) auswahl::hinzufuegen(eingabe(1), s.anrede.get());
+        if (!auswahl::nicht_leer_blank(s.name.get())) continue;
+        auswahl::hinzufuegen(eingabe(7), adress_anzeige(s));
+        zuzahlung_eintrag(kZuzahlung, s);
+        zuzahlung_eintrag(kZuzahlungEditor, s);
+        arzt_eintrag_hinzufuegen(kTermin, s.name.get(), s.vorname.get());
+    }
+}
+
+void adresse_laden_editor() {
+    using namespace adress_listen;
+    QStringList eigene;
+    for (int n = 1; n <= 6; ++n) eigene << editor(n);
+    auswahl::leeren(eigene);
+    auswahl::sortiert_setzen(editor(1));
+    auswahl::sortiert_setzen(editor(2));
+    const bool vorhanden = SatzDatei(adress_pfad(), sizeof(TAdress_satz)).existiert();
+    for (const TAdress_satz& s : adressen_lesen()) {
+        const QString werte[6] = {s.anrede.get(), s.fachrichtung.get(), s.vorname.get(),
+                                  s.name.get(),   s.strasse.get(),      s.plz_ort.get()};
+        for (int n = 1; n <= 6; ++n)
+            if (auswahl::nicht_leer_blank(werte[n - 1])) auswahl::hinzufuegen(editor(n), werte[n - 1]);
+        if (auswahl::nicht_leer_blank(s.fachrichtung.get())) {
+            auswahl::hinzufuegen(kBesuchFachrichtung, s.fachrichtung.get());
+            auswahl::hinzufuegen(kEditorFachrichtung, s.fachrichtung.get());
+        }
+        if (!auswahl::nicht_leer_blank(s.name.get())) continue;
+        for (const QString& l : {kBesuchArzt, kEditorArzt, kEditorKlinik, kAufenthaltKlinik})
+            arzt_eintrag_hinzufuegen(l, s.name.get(), s.vorname.get());
+    }
+    if (vorhanden)
+        for (int n = 1; n <= 6; ++n) auswahl::kopieren(editor(n), eingabe(n));
+}

@@ -1,0 +1,205 @@
+#include "costs_addresses/tadress_anz.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSplitter>
+
+#include "appearance/fensterfarben.h"
+#include "appearance/tabellenstil.h"
+#include "costs_addresses/adressbuch.h"
+#include "costs_addresses/kosten_adressen_texte.h"
+#include "costs_addresses/kosten_haken.h"
+#include "costs_addresses/tadress_dat.h"
+#include "platform/gui/anordnung.h"
+#include "platform/meldung.h"
+#include "platform/modal.h"
+#include "storage/globale.h"
+#include "storage/globale_saetze.h"
+#include "storage/satz_datei.h"
+
+namespace {
+constexpr int kSpalten = 12;
+
+Tadress_anz*& zeiger() {
+    static Tadress_anz* f = nullptr;
+    return f;
+}
+}  // namespace
+
+Tadress_anz* Tadress_anz::instanz() {
+    if (!zeiger()) zeiger() = new Tadress_anz;
+    return zeiger();
+}
+
+void Tadress_anz::freigeben() {
+    delete zeiger();
+    zeiger() = nullptr;
+}
+
+Tadress_anz::Tadress_anz(QWidget* parent) : TFenster(parent), rahmen_(new TFilterGrid, Zeilenfamilie::B) {
+    setObjectName(QStringLiteral("adress_anz"));
+    setWindowTitle(QStringLiteral("Adressen bearbeiten"));
+    setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+    setWindowFlag(Qt::WindowMinimizeButtonHint, true);
+    tasten_navigation_setzen(false);
+    hilfe_kontext_setzen(900);
+
+    FilterGrid1 = rahmen_.grid();
+    FilterGrid1->setObjectName(QStringLiteral("FilterGrid1"));
+    FilterGrid1->titel_sortierung_setzen(false);
+    FilterGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+
+    GroupBox1 = new QGroupBox(QStringLiteral("Bemerkung"), this);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    Memo1 = new QPlainTextEdit(GroupBox1);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setReadOnly(true);
+    auto* memo_lay = new QVBoxLayout(GroupBox1);
+    memo_lay->setContentsMargins(6, 4, 6, 6);
+    memo_lay->addWidget(Memo1);
+    auto* teiler = new QSplitter(Qt::Vertical, this);
+    teiler->setChildrenCollapsible(false);
+    teiler->addWidget(FilterGrid1);
+    teiler->addWidget(GroupBox1);
+    teiler->setStretchFactor(0, 5);
+    teiler->setStretchFactor(1, 1);
+
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setProperty(kFarbrolle, QString::fromLatin1(kRolleKnopfleiste));
+    Panel1->setAutoFillBackground(true);
+    auto* leiste = new QHBoxLayout(Panel1);
+    leiste->setContentsMargins(8, 6, 8, 6);
+    Button1 = leisten_knopf(Panel1, 1, QStringLiteral("Bearbeiten"));
+    Button2 = leisten_knopf(Panel1, 2, QStringLiteral("Beenden"));
+    Button4 = leisten_knopf(Panel1, 4, QStringLiteral("Export nach *.csv"));
+    Button3 = leisten_knopf(Panel1, 3, QStringLiteral("Hilfe"));
+    leiste->addStretch(1);
+    for (QPushButton* b : {Button1, Button2, Button4, Button3}) leiste->addWidget(b);
+    leiste->addStretch(1);
+
+    auto* haupt = randlose_spalte(this);
+    haupt->addWidget(teiler, 1);
+    haupt->addWidget(Panel1);
+
+    FilterGrid1->spalten_anzahl_setzen(kSpalten);
+    FilterGrid1->zeilen_anzahl_setzen(2);
+
+    connect(FilterGrid1, &TFilterGrid::klick, this, &Tadress_anz::FilterGrid1Click);
+    connect(FilterGrid1, &TFilterGrid::doppelklick, this, &Tadress_anz::FilterGrid1Click);
+    connect(Button1, &QPushButton::clicked, this, &Tadress_anz::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &Tadress_anz::Button2Click);
+    connect(Button3, &QPushButton::clicked, this, &TFenster::hilfe_oeffnen);
+    connect(Button4, &QPushButton::clicked, this, &Tadress_anz::Button4Click);
+
+    beim_zeigen_zentrieren(false);
+    arbeitsflaeche_fuellen();
+}
+
+void Tadress_anz::daten_ansehen() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    liste_stylen(FilterGrid1);
+    TFilterGrid* g = FilterGrid1;
+    g->zeilen_hoehe_setzen(stamm_satz.spaltenhoehe < 11 ? 22 : stamm_satz.spaltenhoehe);
+    g->setUpdatesEnabled(false);
+    g->zeilen_anzahl_setzen(1);
+    g->leeren();
+    g->zeilen_anzahl_setzen(2);
+    Button1->setVisible(true);
+    Button1->setEnabled(true);
+    const char* titel[kSpalten] = {"Nr. ",    "Anrede", "fachrichtung", "Vorname", "Name",   "Strasse",
+                                   "PLZ./Ort", "Tel.",   "Fax",          "Mobil",   "E-Mail", "Internet"};
+    for (int c = 0; c < kSpalten; ++c) g->titel_setzen(c, QString::fromUtf8(titel[c]));
+
+    datensatz_nr = 0;
+    Memo1->clear();
+    const std::vector<TAdress_satz> adressen = adressen_lesen();
+    g->zeilen_anzahl_setzen(std::max<int>(2, static_cast<int>(adressen.size()) + 1));
+    int n = 0;
+    for (const TAdress_satz& s : adressen) {
+        ++n;
+        auto links = [](const QString& t) { return t.leftJustified(30); };
+        const QString zellen[kSpalten] = {QString::number(n) + u' ',      s.anrede.get().trimmed(),
+                                          s.fachrichtung.get().trimmed(), links(s.vorname.get()),
+                                          links(s.name.get()),            links(s.strasse.get()),
+                                          links(s.plz_ort.get()),         links(s.telefon.get()),
+                                          links(s.fax.get()),             links(s.mobil.get()),
+                                          links(s.email.get()),           links(s.internet.get())};
+        for (int c = 0; c < kSpalten; ++c) g->zelle_setzen(c, n, zellen[c]);
+        Memo1->setPlainText(s.bemerkung.get());
+    }
+    rahmen_.spalten_standard(true);
+    const int ausr[kSpalten] = {kRechts, kLinks, kLinks, kLinks, kLinks, kLinks,
+                                kLinks,  kMitte, kMitte, kMitte, kMitte, kMitte};
+    for (int c = 0; c < kSpalten; ++c) rahmen_.NewColFeatures1(c, ausr[c], c == 0 ? u'I' : u' ');
+    g->setUpdatesEnabled(true);
+    // The sort list names "Datum", which no column of this grid has: the rows keep file order.
+    rahmen_.fuellung_abschliessen(QStringLiteral("Datum"), Sortierrichtung::Absteigend);
+    QApplication::restoreOverrideCursor();
+    if (n == 0) {
+        meldung(adress_text::kKeineAdressen, MeldungArt::Information);
+        ka_zurueckkehren();
+        Button1->setEnabled(false);
+    }
+    show();
+    raise();
+    activateWindow();
+    g->breiten_anpassen();
+    if (n > 0) g->setFocus();
+}
+
+void Tadress_anz::FilterGrid1Click() {
+    datensatz_nr = rahmen_.FilterGrid1Click();
+    if (datensatz_nr > 0) datei_einlesen();
+}
+
+void Tadress_anz::datei_einlesen() {
+    const int nr = datensatz_nr == 0 ? 1 : datensatz_nr;
+    if (const auto s = TypDatei<TAdress_satz>(adress_pfad()).lesen(nr)) Memo1->setPlainText(s->bemerkung.get());
+}
+
+void Tadress_anz::Button1Click() {
+    int nr = datensatz_nr;
+    if (nr == 0) nr = FilterGrid1->zelle(0, 1).trimmed().toInt();
+    if (nr < 1) return;
+    eigener_schluss_ = true;
+    close();
+    eigener_schluss_ = false;
+    editor_oeffnen(nr);
+}
+
+void Tadress_anz::editor_oeffnen(int nr) {
+    ka_zuruecktreten();
+    bool neu = false;
+    {
+        TAdress_dat editor;
+        fenster_faerben(&editor);
+        editor.vorbereiten(nr);
+        modal_zeigen(&editor);
+        neu = editor.liste_neu();
+    }
+    if (!neu || !ka_befehl(kosten_befehle::kAdressenBearbeiten)) ka_erneuern();
+}
+
+void Tadress_anz::Button2Click() {
+    eigener_schluss_ = true;
+    close();
+    eigener_schluss_ = false;
+    ka_erneuern();
+}
+
+void Tadress_anz::Button4Click() {
+    if (!SatzDatei(adress_pfad(), sizeof(TAdress_satz)).existiert()) return;
+    (void)rahmen_.exportieren(this, daten_pfad, 1, kSpalten - 1);  // reports its own outcome
+}
+
+void Tadress_anz::closeEvent(QCloseEvent* e) {
+    // The close box: the main window comes back.
+    if (!eigener_schluss_) ka_zurueckkehren();
+    TFenster::closeEvent(e);
+}

@@ -1,0 +1,68 @@
+#pragma once
+// Cost calculation choice "Berechnung": what to total (a specialty, a doctor or, for the
+// medication costs, a medication) and over which years or quarters. "Berechnen >>" hands the
+// choice to the list of the mode the opening command set (berechnung_arztkosten,
+// berechnung_gesamtkosten, berechnung_medikamente) and closes. Created once; shown modally.
+
+#include "costs_addresses/kosten.h"
+#include "platform/gui/nummernfeld.h"
+#include "platform/gui/tfenster.h"
+
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class TSpinEdit;
+
+class TMed_ausw : public TFenster {
+    Q_OBJECT
+public:
+    explicit TMed_ausw(QWidget* parent = nullptr);
+    static TMed_ausw* instanz();
+    static void freigeben();  // tests
+
+    // The opening commands' preparation: lists from the choice lists, "Jahr/e" checked, the
+    // year fields bounded by zuza_jahr_von..zuza_jahr_bis and set to them, the quarters 1,
+    // "Medikament" offered only for the medication costs.
+    void vorbereiten(bool medikamente);
+
+    void RadioButton1Click();
+    void RadioButton2Click();
+    void RadioButton4Click();
+    void CheckBox1Click();
+    void CheckBox2Click();
+    void Button1Click();  // "Berechnen >>"
+    void Button2Click();  // "Beenden"
+
+    QFrame* Panel1 = nullptr;
+    QFrame* Panel2 = nullptr;
+    QGroupBox* GroupBox1 = nullptr;  // the pick lists
+    QRadioButton* RadioButton1 = nullptr;
+    QRadioButton* RadioButton2 = nullptr;
+    QRadioButton* RadioButton4 = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QLineEdit* Edit2 = nullptr;
+    QLineEdit* Edit4 = nullptr;
+    QListWidget* ListBox1 = nullptr;
+    QListWidget* ListBox2 = nullptr;
+    QListWidget* ListBox4 = nullptr;
+    QCheckBox* CheckBox1 = nullptr;
+    QCheckBox* CheckBox2 = nullptr;
+    Nummernfeld<TSpinEdit, 5> RxSpinEdit;
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QPushButton* Button3 = nullptr;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void wahl_zeigen(int art);
+    void jahr_geaendert(int feld);
+    void quartal_geaendert();
+    QStringList zeitraum_texte() const;
+    bool jahre_ = true;
+};
