@@ -334,6 +334,7 @@ void TMed_ausw::Button1Click() {
         if (medi_satz_anzahl < 1) {
             meldung(kosten_text::kKeineMedikamente, MeldungArt::Information);
             accept();
+            ka_zurueckkehren();
             return;
         }
         accept();
@@ -348,6 +349,7 @@ void TMed_ausw::Button1Click() {
     accept();
     liste->setWindowTitle(QStringLiteral("Berechnung für ") + (berechnungs_art == 1 ? Edit1->text() : Edit2->text()));
     if (liste->daten_ansehen(wahl)) liste->FilterGrid1Click();
+    else ka_zurueckkehren();  // nothing matched: the message is shown, the main window comes back
 }
 
 void TMed_ausw::Button2Click() {
