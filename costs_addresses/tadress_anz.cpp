@@ -123,7 +123,8 @@ void Tadress_anz::daten_ansehen() {
     int n = 0;
     for (const TAdress_satz& s : adressen) {
         ++n;
-        auto links = [](const QString& t) { return t.leftJustified(30); };
+        // Without the padding to 30 places: its blanks only push centred texts aside.
+        auto links = [](const QString& t) { return t; };
         const QString zellen[kSpalten] = {QString::number(n) + u' ',      s.anrede.get().trimmed(),
                                           s.fachrichtung.get().trimmed(), links(s.vorname.get()),
                                           links(s.name.get()),            links(s.strasse.get()),

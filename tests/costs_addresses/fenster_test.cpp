@@ -77,6 +77,7 @@ TEST_F(KostenFensterTest, AddressEntrySavesRefillsItsListsAndClosesOnlyThroughIt
         EXPECT_NE(f, nullptr);
         if (!f) return 0;
         ++laeufe;
+        f->show();
         EXPECT_TRUE(f->Edit[1]->text().isEmpty());  // opened again: empty fields
         EXPECT_EQ(f->windowTitle(), "Adressdaten erfassen");
         EXPECT_EQ(f->ListBox[2]->count(), 1);        // the editor's specialties copied in
@@ -367,7 +368,7 @@ TEST_F(KostenListenTest, MedicationListKeepsTheKindItWasFilledWith) {
 
 TEST_F(KostenListenTest, MedicationListPerSpecialty) {
     rechnen(kosten_befehle::kMedikamentkosten, [&](TMed_ausw* w) {
-        // The medication command reads no visits of its own: the lists of the last reader.
+        // The medication command reads the visits for its lists too.
         w->RadioButton1->click();
         nehmen(w->ListBox1, QStringLiteral("Innere"));
         w->Button1->click();
