@@ -123,14 +123,13 @@ void Tadress_anz::daten_ansehen() {
     int n = 0;
     for (const TAdress_satz& s : adressen) {
         ++n;
-        // Without the padding to 30 places: its blanks only push centred texts aside.
-        auto links = [](const QString& t) { return t; };
+        // The texts without padding to 30 places: its blanks only push centred texts aside.
         const QString zellen[kSpalten] = {QString::number(n) + u' ',      s.anrede.get().trimmed(),
-                                          s.fachrichtung.get().trimmed(), links(s.vorname.get()),
-                                          links(s.name.get()),            links(s.strasse.get()),
-                                          links(s.plz_ort.get()),         links(s.telefon.get()),
-                                          links(s.fax.get()),             links(s.mobil.get()),
-                                          links(s.email.get()),           links(s.internet.get())};
+                                          s.fachrichtung.get().trimmed(), s.vorname.get(),
+                                          s.name.get(),            s.strasse.get(),
+                                          s.plz_ort.get(),         s.telefon.get(),
+                                          s.fax.get(),             s.mobil.get(),
+                                          s.email.get(),           s.internet.get()};
         for (int c = 0; c < kSpalten; ++c) g->zelle_setzen(c, n, zellen[c]);
         Memo1->setPlainText(s.bemerkung.get());
     }
