@@ -274,6 +274,8 @@ TEST_F(KostenListenTest, DoctorAndTotalListsOfAQuarterWithRunningTotalsAndExport
     rechnen(kosten_befehle::kArztkosten, [&](TMed_ausw* w) {
         nehmen(w->ListBox1, QStringLiteral("Innere"));
         EXPECT_EQ(w->Edit1->text(), "Innere");
+        // An emptied year field keeps its last valid value.
+        w->RxSpinEdit[2]->findChild<QLineEdit*>()->clear();
         w->Button1->click();
     });
     TKostenliste* arzt = TKostenliste::instanz(KostenArt::Arzt);
