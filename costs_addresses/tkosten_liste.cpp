@@ -92,7 +92,37 @@ TKostenliste::TKostenliste(KostenArt art, QWidget* parent)
     FilterGrid2->titel_sortierung_setzen(false);
     FilterGrid2->setVisible(medi);
 
-    // Below the grid: the remark, the period and the counts.
+    bemerkung_anlegen();
+    auto* teiler = new QSplitter(Qt::Vertical, this);
+    teiler->setChildrenCollapsible(false);
+    teiler->addWidget(FilterGrid1);
+    auto* unterteil = new QWidget(this);
+    auto* unter_lay = new QVBoxLayout(unterteil);
+    unter_lay->setContentsMargins(0, 0, 0, 0);
+    unter_lay->addWidget(FilterGrid2, 2);
+    unter_lay->addWidget(GroupBox1, 1);
+    teiler->addWidget(unterteil);
+    teiler->setStretchFactor(0, 3);
+    teiler->setStretchFactor(1, medi ? 3 : 1);
+
+    leiste_anlegen();
+    auto* haupt = randlose_spalte(this);
+    haupt->addWidget(teiler, 1);
+    haupt->addWidget(Panel1);
+
+    FilterGrid1->spalten_anzahl_setzen(spalten());
+    FilterGrid1->zeilen_anzahl_setzen(2);
+    FilterGrid2->spalten_anzahl_setzen(kDetailSpalten);
+    FilterGrid2->zeilen_anzahl_setzen(kDetailZeilen);
+
+    verbinden();
+    beim_zeigen_zentrieren(false);
+    arbeitsflaeche_fuellen();
+}
+
+// Below the grid: the remark, the period and the counts.
+void TKostenliste::bemerkung_anlegen() {
+    const bool medi = art_ == KostenArt::Medikamente;
     GroupBox1 = new QGroupBox(QStringLiteral("Bemerkung"), this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     Memo1 = new QPlainTextEdit(GroupBox1);
@@ -128,19 +158,9 @@ TKostenliste::TKostenliste(KostenArt art, QWidget* parent)
     rechts->addWidget(zaehler);
     rechts->addStretch(1);
     unten->addLayout(rechts);
+}
 
-    auto* teiler = new QSplitter(Qt::Vertical, this);
-    teiler->setChildrenCollapsible(false);
-    teiler->addWidget(FilterGrid1);
-    auto* unterteil = new QWidget(this);
-    auto* unter_lay = new QVBoxLayout(unterteil);
-    unter_lay->setContentsMargins(0, 0, 0, 0);
-    unter_lay->addWidget(FilterGrid2, 2);
-    unter_lay->addWidget(GroupBox1, 1);
-    teiler->addWidget(unterteil);
-    teiler->setStretchFactor(0, 3);
-    teiler->setStretchFactor(1, medi ? 3 : 1);
-
+void TKostenliste::leiste_anlegen() {
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setProperty(kFarbrolle, QString::fromLatin1(kRolleKnopfleiste));
@@ -154,25 +174,15 @@ TKostenliste::TKostenliste(KostenArt art, QWidget* parent)
     leiste->addStretch(1);
     for (QPushButton* b : {Button1, Button2, Button3, Button4}) leiste->addWidget(b);
     leiste->addStretch(1);
+}
 
-    auto* haupt = randlose_spalte(this);
-    haupt->addWidget(teiler, 1);
-    haupt->addWidget(Panel1);
-
-    FilterGrid1->spalten_anzahl_setzen(spalten());
-    FilterGrid1->zeilen_anzahl_setzen(2);
-    FilterGrid2->spalten_anzahl_setzen(kDetailSpalten);
-    FilterGrid2->zeilen_anzahl_setzen(kDetailZeilen);
-
+void TKostenliste::verbinden() {
     connect(FilterGrid1, &TFilterGrid::klick, this, &TKostenliste::FilterGrid1Click);
     connect(FilterGrid1, &TFilterGrid::doppelklick, this, &TKostenliste::FilterGrid1DblClick);
     connect(Button1, &QPushButton::clicked, this, &TKostenliste::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TKostenliste::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TFenster::hilfe_oeffnen);
     connect(Button4, &QPushButton::clicked, this, &TKostenliste::Button4Click);
-
-    beim_zeigen_zentrieren(false);
-    arbeitsflaeche_fuellen();
 }
 
 int TKostenliste::spalten() const { return art_ == KostenArt::Gesamt ? 7 : 6; }

@@ -62,6 +62,9 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    void bemerkung_anlegen();
+    void leiste_anlegen();
+    void verbinden();
     int spalten() const;
     void kopf_setzen();
     void details_leeren();

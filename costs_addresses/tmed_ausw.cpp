@@ -56,17 +56,32 @@ TMed_ausw::TMed_ausw(QWidget* parent) : TFenster(parent) {
     setWindowTitle(QStringLiteral("Berechnung"));
     hilfe_kontext_setzen(1400);
     auto* haupt = randlose_spalte(this);
-
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setProperty(kFarbrolle, QString::fromLatin1(kRollePanel));
     auto* spalten = new QHBoxLayout(Panel1);
     spalten->setContentsMargins(8, 8, 8, 8);
     spalten->setSpacing(10);
-
-    // Left: the three choices and the period.
+    // Left: the three choices and the period; right: the pick lists, one at a time.
     auto* links = new QGridLayout;
     links->setHorizontalSpacing(8);
+    wahl_anlegen(links);
+    zeitraum_anlegen(links, 3);
+    spalten->addLayout(links, 3);
+    listen_anlegen();
+    spalten->addWidget(GroupBox1, 2);
+    haupt->addWidget(Panel1, 1);
+    leiste_anlegen();
+    haupt->addWidget(Panel2);
+    verbinden();
+
+    CheckBox1->setChecked(true);
+    RadioButton1->setChecked(true);
+    wahl_zeigen(1);
+    resize(720, 380);
+}
+
+void TMed_ausw::wahl_anlegen(QGridLayout* links) {
     RadioButton1 = new QRadioButton(QStringLiteral("Fachrichtung"), Panel1);
     RadioButton2 = new QRadioButton(QStringLiteral("Arzt"), Panel1);
     RadioButton4 = new QRadioButton(QStringLiteral("Medikament"), Panel1);
@@ -86,7 +101,9 @@ TMed_ausw::TMed_ausw(QWidget* parent) : TFenster(parent) {
     Edit1->setReadOnly(true);
     Edit2->setReadOnly(true);
     Edit4->setMaxLength(250);
+}
 
+void TMed_ausw::zeitraum_anlegen(QGridLayout* links, int r) {
     auto spin = [this](int n, int von, int bis) {
         auto* s = new TSpinEdit(Panel1);
         s->setObjectName(QStringLiteral("RxSpinEdit%1").arg(n));
@@ -119,9 +136,9 @@ TMed_ausw::TMed_ausw(QWidget* parent) : TFenster(parent) {
     links->setRowStretch(r, 1);
     links->setColumnStretch(4, 1);
     for (int n : {1, 2, 3}) RxSpinEdit[n]->setValue(heuer);
-    spalten->addLayout(links, 3);
+}
 
-    // Right: the pick lists, one at a time.
+void TMed_ausw::listen_anlegen() {
     GroupBox1 = new QGroupBox(QStringLiteral("Fachrichtung"), Panel1);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     auto* listen = new QVBoxLayout(GroupBox1);
@@ -131,9 +148,9 @@ TMed_ausw::TMed_ausw(QWidget* parent) : TFenster(parent) {
         (*liste)->setMinimumSize(240, 200);
         listen->addWidget(*liste);
     }
-    spalten->addWidget(GroupBox1, 2);
-    haupt->addWidget(Panel1, 1);
+}
 
+void TMed_ausw::leiste_anlegen() {
     Panel2 = new QFrame(this);
     Panel2->setObjectName(QStringLiteral("Panel2"));
     Panel2->setProperty(kFarbrolle, QString::fromLatin1(kRolleKnopfleiste));
@@ -146,8 +163,9 @@ TMed_ausw::TMed_ausw(QWidget* parent) : TFenster(parent) {
     leiste->addStretch(1);
     for (QPushButton* b : {Button1, Button2, Button3}) leiste->addWidget(b);
     leiste->addStretch(1);
-    haupt->addWidget(Panel2);
+}
 
+void TMed_ausw::verbinden() {
     connect(RadioButton1, &QRadioButton::clicked, this, &TMed_ausw::RadioButton1Click);
     connect(RadioButton2, &QRadioButton::clicked, this, &TMed_ausw::RadioButton2Click);
     connect(RadioButton4, &QRadioButton::clicked, this, &TMed_ausw::RadioButton4Click);
@@ -172,11 +190,6 @@ TMed_ausw::TMed_ausw(QWidget* parent) : TFenster(parent) {
     connect(Button1, &QPushButton::clicked, this, &TMed_ausw::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TMed_ausw::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TFenster::hilfe_oeffnen);
-
-    CheckBox1->setChecked(true);
-    RadioButton1->setChecked(true);
-    wahl_zeigen(1);
-    resize(720, 380);
 }
 
 void TMed_ausw::vorbereiten(bool medikamente) {
@@ -247,7 +260,6 @@ void TMed_ausw::RadioButton4Click() { wahl_zeigen(4); }
 
 void TMed_ausw::CheckBox1Click() {
     such_art = 1;
-    jahre_ = true;
     RxSpinEdit[1]->setEnabled(true);
     RxSpinEdit[2]->setEnabled(true);
     for (int n : {3, 4, 5}) RxSpinEdit[n]->setEnabled(false);
@@ -256,7 +268,6 @@ void TMed_ausw::CheckBox1Click() {
 
 void TMed_ausw::CheckBox2Click() {
     such_art = 2;
-    jahre_ = false;
     for (int n : {3, 4, 5}) RxSpinEdit[n]->setEnabled(true);
     RxSpinEdit[1]->setEnabled(false);
     RxSpinEdit[2]->setEnabled(false);

@@ -10,6 +10,7 @@
 
 class QCheckBox;
 class QFrame;
+class QGridLayout;
 class QGroupBox;
 class QLineEdit;
 class QListWidget;
@@ -60,9 +61,13 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    void wahl_anlegen(QGridLayout* links);
+    void zeitraum_anlegen(QGridLayout* links, int zeile);
+    void listen_anlegen();
+    void leiste_anlegen();
+    void verbinden();
     void wahl_zeigen(int art);
     void jahr_geaendert(int feld);
     void quartal_geaendert();
     QStringList zeitraum_texte() const;
-    bool jahre_ = true;
 };
