@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include "storage/auswahl_namen.h"
+
 namespace adress_text {
 
 inline const QString kDatei = QStringLiteral("Adressen.adr");
@@ -35,32 +37,23 @@ inline const QString kKeineTreffer = QStringLiteral(" Keine passenden Daten vorh
 // Pick lists of the address windows and the lists they feed (choice-list registry names).
 namespace adress_listen {
 
-inline QString eingabe(int n) { return QStringLiteral("TAdressen.ListBox%1").arg(n); }
-inline QString editor(int n) { return QStringLiteral("TAdress_dat.ListBox%1").arg(n); }
-inline const QString kZuzahlung = QStringLiteral("Tzuzaeing.ListBox7");
-inline const QString kZuzahlungEditor = QStringLiteral("TForm13.ListBox7");
-inline const QString kTermin = QStringLiteral("TTermi.ComboBox1");
-inline const QString kBesuchFachrichtung = QStringLiteral("TDateneingabe.ListBox1");
-inline const QString kBesuchArzt = QStringLiteral("TDateneingabe.ListBox2");
-inline const QString kEditorKlinik = QStringLiteral("Tkh_bearbeiten.ListBox1");
-inline const QString kEditorFachrichtung = QStringLiteral("Tkh_bearbeiten.ListBox14");
-inline const QString kEditorArzt = QStringLiteral("Tkh_bearbeiten.ListBox15");
-inline const QString kAufenthaltKlinik = QStringLiteral("Tkh_eingabe.ListBox1");
+inline QString eingabe(int n) { return auswahl::liste(auswahl::kAdressen, n); }
+inline QString editor(int n) { return auswahl::liste(auswahl::kAdressDat, n); }
+inline const QString kZuzahlung = auswahl::liste(auswahl::kZuzaeing, 7);
+inline const QString kZuzahlungEditor = auswahl::liste(auswahl::kForm13, 7);
+inline const QString kTermin = auswahl::kTermiAerzte;
+inline const QString kBesuchFachrichtung = auswahl::liste(auswahl::kDateneingabe, 1);
+inline const QString kBesuchArzt = auswahl::liste(auswahl::kDateneingabe, 2);
+inline const QString kEditorKlinik = auswahl::liste(auswahl::kKhBearbeiten, 1);
+inline const QString kEditorFachrichtung = auswahl::liste(auswahl::kKhBearbeiten, 14);
+inline const QString kEditorArzt = auswahl::liste(auswahl::kKhBearbeiten, 15);
+inline const QString kAufenthaltKlinik = auswahl::liste(auswahl::kKhEingabe, 1);
 
 }  // namespace adress_listen
 
 // The cost choice's lists.
 namespace kosten_listen {
-inline const QString kFachrichtung = QStringLiteral("TMed_ausw.ListBox1");
-inline const QString kArzt = QStringLiteral("TMed_ausw.ListBox2");
-inline const QString kMedikament = QStringLiteral("TMed_ausw.ListBox4");
+inline const QString kFachrichtung = auswahl::liste(auswahl::kMedAusw, 1);
+inline const QString kArzt = auswahl::liste(auswahl::kMedAusw, 2);
+inline const QString kMedikament = auswahl::liste(auswahl::kMedAusw, 4);
 }  // namespace kosten_listen
-
-// Main-window commands these windows run again.
-namespace kosten_befehle {
-inline const QString kAdressenErfassen = QStringLiteral("Adressenerfassen1Click");
-inline const QString kAdressenBearbeiten = QStringLiteral("Adressenbearbeiten1Click");
-inline const QString kArztkosten = QStringLiteral("Azrtkostenberechnen1Click");
-inline const QString kGesamtkosten = QStringLiteral("Gesamtkostenberechnen1Click");
-inline const QString kMedikamentkosten = QStringLiteral("MedkamenteBerechnen1Click");
-}  // namespace kosten_befehle

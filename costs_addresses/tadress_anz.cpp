@@ -13,6 +13,7 @@
 #include "appearance/tabellenstil.h"
 #include "costs_addresses/adressbuch.h"
 #include "costs_addresses/kosten_adressen_texte.h"
+#include "platform/befehl_namen.h"
 #include "costs_addresses/kosten_haken.h"
 #include "costs_addresses/tadress_dat.h"
 #include "platform/gui/anordnung.h"
@@ -183,7 +184,7 @@ void Tadress_anz::editor_oeffnen(int nr) {
         modal_zeigen(&editor);
         neu = editor.liste_neu();
     }
-    if (!neu || !ka_befehl(kosten_befehle::kAdressenBearbeiten)) ka_erneuern();
+    if (!neu || !ka_befehl(befehl_name::kAdressenbearbeiten)) ka_erneuern();
 }
 
 void Tadress_anz::Button2Click() {

@@ -17,6 +17,7 @@
 #include "appearance/fensterfarben.h"
 #include "appearance/tabellenstil.h"
 #include "costs_addresses/kosten_adressen_texte.h"
+#include "platform/befehl_namen.h"
 #include "costs_addresses/kosten_haken.h"
 #include "platform/gui/anordnung.h"
 #include "platform/meldung.h"
@@ -340,9 +341,9 @@ void TKostenliste::schliessen_ohne_rueckkehr() {
 
 void TKostenliste::Button1Click() {
     schliessen_ohne_rueckkehr();
-    const QString befehl = art_ == KostenArt::Arzt     ? kosten_befehle::kArztkosten
-                           : art_ == KostenArt::Gesamt ? kosten_befehle::kGesamtkosten
-                                                       : kosten_befehle::kMedikamentkosten;
+    const QString befehl = art_ == KostenArt::Arzt     ? befehl_name::kArztkostenberechnen
+                           : art_ == KostenArt::Gesamt ? befehl_name::kGesamtkostenberechnen
+                                                       : befehl_name::kMedikamenteBerechnen;
     if (!ka_befehl(befehl)) ka_erneuern();
 }
 

@@ -2,6 +2,7 @@
 
 #include "costs_addresses/adressbuch.h"
 #include "costs_addresses/kosten_adressen_texte.h"
+#include "platform/befehl_namen.h"
 #include "costs_addresses/kosten_haken.h"
 #include "costs_addresses/tadress_anz.h"
 #include "costs_addresses/tadressen.h"
@@ -93,11 +94,11 @@ void MedkamenteBerechnen1Click() {
 
 void befehle_costs_addresses_einrichten() {
     const auto ohne_sender = [](void (*routine)()) { return [routine](QObject*) { routine(); }; };
-    befehl_registrieren(kosten_befehle::kAdressenErfassen, ohne_sender(&Adressenerfassen1Click));
-    befehl_registrieren(kosten_befehle::kAdressenBearbeiten, ohne_sender(&Adressenbearbeiten1Click));
-    befehl_registrieren(kosten_befehle::kArztkosten, ohne_sender(&Azrtkostenberechnen1Click));
-    befehl_registrieren(kosten_befehle::kGesamtkosten, ohne_sender(&Gesamtkostenberechnen1Click));
-    befehl_registrieren(kosten_befehle::kMedikamentkosten, ohne_sender(&MedkamenteBerechnen1Click));
+    befehl_registrieren(befehl_name::kAdressenerfassen, ohne_sender(&Adressenerfassen1Click));
+    befehl_registrieren(befehl_name::kAdressenbearbeiten, ohne_sender(&Adressenbearbeiten1Click));
+    befehl_registrieren(befehl_name::kArztkostenberechnen, ohne_sender(&Azrtkostenberechnen1Click));
+    befehl_registrieren(befehl_name::kGesamtkostenberechnen, ohne_sender(&Gesamtkostenberechnen1Click));
+    befehl_registrieren(befehl_name::kMedikamenteBerechnen, ohne_sender(&MedkamenteBerechnen1Click));
 
     dialog_registrieren(QStringLiteral("TAdressen"), [] { TAdressen::instanz(); }, false);
     dialog_registrieren(QStringLiteral("Tadress_anz"), [] { Tadress_anz::instanz(); }, false);

@@ -74,6 +74,13 @@ inline constexpr QLatin1StringView kAnwendungsplan1drucken{"Anwendungsplan1druck
 inline constexpr QLatin1StringView kAnwendungsplan2drucken{"Anwendungsplan2drucken1Click"};
 inline constexpr QLatin1StringView kMedikationsplandrucken{"Medikationsplandrucken1Click"};
 
+// Address book and costs
+inline constexpr QLatin1StringView kAdressenerfassen{"Adressenerfassen1Click"};
+inline constexpr QLatin1StringView kAdressenbearbeiten{"Adressenbearbeiten1Click"};
+inline constexpr QLatin1StringView kArztkostenberechnen{"Azrtkostenberechnen1Click"};
+inline constexpr QLatin1StringView kGesamtkostenberechnen{"Gesamtkostenberechnen1Click"};
+inline constexpr QLatin1StringView kMedikamenteBerechnen{"MedkamenteBerechnen1Click"};
+
 // Printing
 inline constexpr QLatin1StringView kAllgemeineAuswahldrucken{"AllgemeineAuswahldrucken1Click"};
 inline constexpr QLatin1StringView kArztdrucken{"Arztdrucken1Click"};
@@ -155,6 +162,11 @@ inline constexpr QLatin1StringView alle[] = {
     kAnwendungsplan1drucken,
     kAnwendungsplan2drucken,
     kMedikationsplandrucken,
+    kAdressenerfassen,
+    kAdressenbearbeiten,
+    kArztkostenberechnen,
+    kGesamtkostenberechnen,
+    kMedikamenteBerechnen,
     kAllgemeineAuswahldrucken,
     kArztdrucken,
     kFacharztdrucken,

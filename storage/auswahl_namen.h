@@ -39,6 +39,9 @@ inline constexpr QLatin1StringView kZuzaeing{"Tzuzaeing"};
 inline constexpr QLatin1StringView kForm11{"TForm11"};
 inline constexpr QLatin1StringView kForm12{"TForm12"};
 inline constexpr QLatin1StringView kForm13{"TForm13"};
+// Address book: the entry's lists 1 to 7, the editor's 1 to 6
+inline constexpr QLatin1StringView kAdressen{"TAdressen"};
+inline constexpr QLatin1StringView kAdressDat{"TAdress_dat"};
 
 // Lists with a name of their own (the doctors of the appointment windows).
 inline constexpr QLatin1StringView kTermiAerzte{"TTermi.ComboBox1"};

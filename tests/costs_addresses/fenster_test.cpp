@@ -15,6 +15,7 @@
 #include "appearance/farben.h"
 #include "appearance/stilmanager.h"
 #include "costs_addresses/kosten_adressen_texte.h"
+#include "platform/befehl_namen.h"
 #include "costs_addresses/tadress_anz.h"
 #include "costs_addresses/tadressen.h"
 #include "costs_addresses/tkosten_liste.h"
@@ -107,8 +108,8 @@ TEST_F(KostenFensterTest, AddressEntrySavesRefillsItsListsAndClosesOnlyThroughIt
         f->Button2->click();
         return 0;
     });
-    EXPECT_TRUE(befehl_ausfuehren(kosten_befehle::kAdressenErfassen));
-    EXPECT_TRUE(befehl_ausfuehren(kosten_befehle::kAdressenErfassen));
+    EXPECT_TRUE(befehl_ausfuehren(befehl_name::kAdressenerfassen));
+    EXPECT_TRUE(befehl_ausfuehren(befehl_name::kAdressenerfassen));
     EXPECT_EQ(laeufe, 2);
     EXPECT_EQ(namen(), (QStringList{"Berg|Eva|Am Hang 2", "Meier|Hans|"}));
     EXPECT_EQ(fenster_offen, 0);
@@ -122,7 +123,7 @@ TEST_F(KostenFensterTest, AddressListEditorAndExport) {
     TAdress_satz c = adresse("Apotheke am Markt", "", "Markt 3");
     c.bemerkung.set(QStringLiteral("dritte"));
     adressen_schreiben({a, b, c});
-    EXPECT_TRUE(befehl_ausfuehren(kosten_befehle::kAdressenBearbeiten));
+    EXPECT_TRUE(befehl_ausfuehren(befehl_name::kAdressenbearbeiten));
     Tadress_anz* l = Tadress_anz::instanz();
     ASSERT_TRUE(l->isVisible());
     EXPECT_TRUE(meldungen.gezeigt.empty());
@@ -186,7 +187,7 @@ TEST_F(KostenFensterTest, AddressListEditorAndExport) {
 
 TEST_F(KostenFensterTest, AddressListWithoutAddressesSaysSoOnceAndCannotEdit) {
     adressen_schreiben({});
-    EXPECT_TRUE(befehl_ausfuehren(kosten_befehle::kAdressenBearbeiten));
+    EXPECT_TRUE(befehl_ausfuehren(befehl_name::kAdressenbearbeiten));
     EXPECT_EQ(meldungen.texte(), QStringList{adress_text::kKeineAdressen});
     EXPECT_TRUE(Tadress_anz::instanz()->isVisible());
     EXPECT_FALSE(Tadress_anz::instanz()->Button1->isEnabled());
@@ -233,7 +234,7 @@ protected:
 };
 
 TEST_F(KostenListenTest, ChoiceKeepsItsPeriodFieldsInRangeAndOneBoxChecked) {
-    rechnen(kosten_befehle::kArztkosten, [&](TMed_ausw* w) {
+    rechnen(befehl_name::kArztkostenberechnen, [&](TMed_ausw* w) {
         EXPECT_FALSE(w->RadioButton4->isEnabled());
         EXPECT_TRUE(w->RadioButton1->isChecked());
         EXPECT_EQ(w->RxSpinEdit[1]->value(), 2022);
@@ -261,7 +262,7 @@ TEST_F(KostenListenTest, ChoiceKeepsItsPeriodFieldsInRangeAndOneBoxChecked) {
         w->Button2->click();
     });
     // The medication command offers "Medikament" and takes its years from the medications.
-    rechnen(kosten_befehle::kMedikamentkosten, [&](TMed_ausw* w) {
+    rechnen(befehl_name::kMedikamenteBerechnen, [&](TMed_ausw* w) {
         EXPECT_TRUE(w->RadioButton4->isEnabled());
         EXPECT_EQ(w->RxSpinEdit[1]->minimum(), 2023);
         EXPECT_EQ(berechnung_medikamente, 1);
@@ -271,7 +272,7 @@ TEST_F(KostenListenTest, ChoiceKeepsItsPeriodFieldsInRangeAndOneBoxChecked) {
 }
 
 TEST_F(KostenListenTest, DoctorAndTotalListsOfAQuarterWithRunningTotalsAndExport) {
-    rechnen(kosten_befehle::kArztkosten, [&](TMed_ausw* w) {
+    rechnen(befehl_name::kArztkostenberechnen, [&](TMed_ausw* w) {
         nehmen(w->ListBox1, QStringLiteral("Innere"));
         EXPECT_EQ(w->Edit1->text(), "Innere");
         // An emptied year field keeps its last valid value.
@@ -302,7 +303,7 @@ TEST_F(KostenListenTest, DoctorAndTotalListsOfAQuarterWithRunningTotalsAndExport
     EXPECT_FALSE(arzt->isVisible());
 
     // Total costs of quarter 1 of 2023 for the doctor: 31.03 belongs to it, 01.04 does not.
-    rechnen(kosten_befehle::kGesamtkosten, [&](TMed_ausw* w) {
+    rechnen(befehl_name::kGesamtkostenberechnen, [&](TMed_ausw* w) {
         w->RadioButton2->click();
         nehmen(w->ListBox2, QStringLiteral("Dr. Kurz"));
         w->CheckBox2->click();
@@ -320,7 +321,7 @@ TEST_F(KostenListenTest, DoctorAndTotalListsOfAQuarterWithRunningTotalsAndExport
     ges->Button2Click();
 
     // No hit: the message, no list.
-    rechnen(kosten_befehle::kArztkosten, [&](TMed_ausw* w) {
+    rechnen(befehl_name::kArztkostenberechnen, [&](TMed_ausw* w) {
         nehmen(w->ListBox1, QStringLiteral("Haut"));
         w->RxSpinEdit[2]->setValue(2022);
         w->Button1->click();
@@ -331,7 +332,7 @@ TEST_F(KostenListenTest, DoctorAndTotalListsOfAQuarterWithRunningTotalsAndExport
 }
 
 TEST_F(KostenListenTest, MedicationListKeepsTheKindItWasFilledWith) {
-    rechnen(kosten_befehle::kMedikamentkosten, [&](TMed_ausw* w) {
+    rechnen(befehl_name::kMedikamenteBerechnen, [&](TMed_ausw* w) {
         w->RadioButton4->click();
         nehmen(w->ListBox4, QStringLiteral("Aspirin"));
         w->Button1->click();
@@ -369,7 +370,7 @@ TEST_F(KostenListenTest, MedicationListKeepsTheKindItWasFilledWith) {
 }
 
 TEST_F(KostenListenTest, MedicationListPerSpecialty) {
-    rechnen(kosten_befehle::kMedikamentkosten, [&](TMed_ausw* w) {
+    rechnen(befehl_name::kMedikamenteBerechnen, [&](TMed_ausw* w) {
         // The medication command reads the visits for its lists too.
         w->RadioButton1->click();
         nehmen(w->ListBox1, QStringLiteral("Innere"));
