@@ -100,7 +100,7 @@ TKostenliste::TKostenliste(KostenArt art, QWidget* parent)
     auto* unterteil = new QWidget(this);
     auto* unter_lay = new QVBoxLayout(unterteil);
     unter_lay->setContentsMargins(0, 0, 0, 0);
-    unter_lay->addWidget(FilterGrid2, 2);
+    unter_lay->addWidget(FilterGrid2);
     unter_lay->addWidget(GroupBox1, 1);
     teiler->addWidget(unterteil);
     teiler->setStretchFactor(0, 3);
@@ -212,6 +212,9 @@ bool TKostenliste::daten_ansehen(const KostenWahl& w) {
     const int h = stamm_satz.spaltenhoehe > 10 ? stamm_satz.spaltenhoehe : 19;
     FilterGrid1->zeilen_hoehe_setzen(h);
     FilterGrid2->zeilen_hoehe_setzen(h);
+    // The detail grid as high as its thirteen rows and its scroll bar.
+    FilterGrid2->setFixedHeight(kDetailZeilen * h + 2 * FilterGrid2->frameWidth() +
+                                FilterGrid2->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2);
     TFilterGrid* g = FilterGrid1;
     g->setUpdatesEnabled(false);
     g->zeilen_anzahl_setzen(1);
