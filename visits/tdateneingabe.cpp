@@ -2,6 +2,7 @@
 #include "storage/auswahl_namen.h"
 #include "platform/befehl_namen.h"
 
+#include "visits/besuch_dokumente.h"
 #include "besuch_labor.h"
 #include "visits/besuch_adressen.h"
 
@@ -179,11 +180,12 @@ TDateneingabe::TDateneingabe(QWidget* parent) : TFenster(parent) {
     knoepfe->addWidget(Button7, 1, 1);
     knoepfe->addWidget(Button8, 2, 0);
     raster->addLayout(knoepfe, 9, 2, 3, 2, Qt::AlignRight | Qt::AlignVCenter);
-    // Scanning and appointments are entered in windows of their own; their buttons stay off
-    // while the program has none of them.
-    for (QPushButton* b : {Button7, Button8}) b->setEnabled(false);
+    // Appointments are entered in a window of their own; its button stays off while the
+    // program has none.
+    Button8->setEnabled(false);
     Button6->setEnabled(besuch_adressen_verfuegbar());
     Button4->setEnabled(besuch_labor_verfuegbar());
+    Button7->setEnabled(besuch_dokumente_verfuegbar());
 
     CheckBox1 = new QCheckBox(QStringLiteral("Eingabefelder nach dem Speichern nicht löschen"), GroupBox1);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
@@ -263,6 +265,11 @@ TDateneingabe::TDateneingabe(QWidget* parent) : TFenster(parent) {
         const int gezeigt = gezeigte_liste();
         listen_laden();
         liste_zeigen(gezeigt > 0 ? gezeigt : 1);
+    });
+    // "Scannen": the documents of this visit, under the id its save will give.
+    connect(Button7, &QPushButton::clicked, this, [this] {
+        besuch_dokumente_oeffnen({Edit[1]->text(), Edit[2]->text(), Edit[3]->text(), DateEdit1->text(),
+                                  static_cast<qint64>(CurrencyEdit3->value())});
     });
     connect(SpeedButton1, &QToolButton::clicked, this, &TDateneingabe::SpeedButton1Click);
     connect(Button5, &QPushButton::clicked, this, &TDateneingabe::Button5Click);

@@ -2,6 +2,8 @@
 #include "storage/auswahl_namen.h"
 #include "platform/befehl_namen.h"
 
+#include "visits/besuch_dokumente.h"
+
 #include <QPointer>
 
 #include "besuch_labor.h"
@@ -217,7 +219,8 @@ Tkh_bearbeiten::Tkh_bearbeiten(QWidget* parent)
     farbknopf(8, "Adressen", Qt::black);
     farbknopf(9, "Labor", Qt::black);
     farbknopf(10, "Medikament", Qt::black);
-    // Documents and appointments have no windows in this program yet; their buttons stay off.
+    // Appointments have no window in this program yet; their buttons only show by their
+    // colour whether linked records exist.
     for (int n = 1; n <= 10; ++n)
         if (n != 2 && n != 10) ColorButton[n]->setEnabled(false);
     // "Adressen" (both faces): the address entry over the editor; afterwards its lists again.
@@ -226,6 +229,17 @@ Tkh_bearbeiten::Tkh_bearbeiten(QWidget* parent)
         connect(ColorButton[n], &QPushButton::clicked, this, [this] {
             besuch_adressen_erfassen(besuch_adressen_titel());
             listen_laden();
+        });
+    }
+    // "Scannen": the documents of the record shown (a stay has no specialty to hand over).
+    for (int n : {1, 6}) {
+        ColorButton[n]->setEnabled(besuch_dokumente_verfuegbar());
+        connect(ColorButton[n], &QPushButton::clicked, this, [this] {
+            if (!gezeigte_kennung_) return;
+            const bool stay = aufenthalt_gezeigt();
+            besuch_dokumente_oeffnen({stay ? QString() : Edit[17]->text(), stay ? Edit[7]->text() : Edit[18]->text(),
+                                      stay ? Edit[4]->text() : Edit[19]->text(),
+                                      stay ? DateEdit[3]->text() : DateEdit[4]->text(), *gezeigte_kennung_});
         });
     }
     for (int n : {3, 9}) {

@@ -31,6 +31,7 @@
 #include "globale_saetze.h"
 #include "besuch_labor.h"
 #include "visits/besuch_adressen.h"
+#include "visits/besuch_dokumente.h"
 #include "kennung.h"
 #include "meldung.h"
 #include "tdatumedit.h"
@@ -308,8 +309,6 @@ Tkh_eingabe::Tkh_eingabe(QWidget* parent) : TFenster(parent) {
     leiste->addStretch(1);
     haupt->addWidget(Panel2);
 
-    // Scanning is done in a window of its own; its button stays off while the program has none.
-    Button[13]->setEnabled(false);
     Button[3]->setEnabled(besuch_adressen_verfuegbar());
     // "Adressen": the address entry over this window; afterwards the lists hold the addresses.
     connect(Button[3], &QPushButton::clicked, this, [this] {
@@ -319,6 +318,12 @@ Tkh_eingabe::Tkh_eingabe(QWidget* parent) : TFenster(parent) {
         GroupBox1->setEnabled(true);
         Panel2->setEnabled(true);
         listen_laden();
+    });
+    Button[13]->setEnabled(besuch_dokumente_verfuegbar());
+    // "Scannen": the documents of this stay, under the id its save will give.
+    connect(Button[13], &QPushButton::clicked, this, [this] {
+        const Aufenthaltsuebergabe u = uebergabe(Uebergabeziel::Medikamente);
+        besuch_dokumente_oeffnen({QString(), u.arzt, u.diagnose, u.datum, u.kennung});
     });
     Button[6]->setEnabled(besuch_labor_verfuegbar());
     // "Laborwerte": the lab entry for this stay; only its empty fields take the stay's values.

@@ -1,0 +1,274 @@
+#include "documents/jpeg.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageReader>
+#include <QtEndian>
+
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+
+#include <jerror.h>
+#include <jpeglib.h>
+
+namespace {
+
+// The library reports a fatal error by longjmp back into the routine that called it; no C++
+// object with a destructor lives between the setjmp and the library calls.
+struct Fehlerfang {
+    jpeg_error_mgr mgr;
+    std::jmp_buf sprung;
+    char text[JMSG_LENGTH_MAX];
+    bool abgeschnitten = false;  // the data ended before the picture did
+};
+
+void fehler_ende(j_common_ptr c) {
+    auto* f = reinterpret_cast<Fehlerfang*>(c->err);
+    (*c->err->format_message)(c, f->text);
+    std::longjmp(f->sprung, 1);
+}
+
+void meldung_ausgeben(j_common_ptr c, int stufe) {
+    auto* f = reinterpret_cast<Fehlerfang*>(c->err);
+    // A warning about data that ended early means the picture is incomplete.
+    if (stufe < 0 && c->err->msg_code == JWRN_JPEG_EOF) f->abgeschnitten = true;
+}
+
+void fang_einrichten(Fehlerfang* f) {
+    jpeg_std_error(&f->mgr);
+    f->mgr.error_exit = &fehler_ende;
+    f->mgr.emit_message = &meldung_ausgeben;
+    f->text[0] = 0;
+}
+
+// Fills `ausgabe` (already of the right size) or returns false; plain C data only.
+bool kodieren_roh(const QImage& bild, bool grau, int qualitaet, unsigned char** mem, unsigned long* groesse,
+                  Fehlerfang* fang) {
+    jpeg_compress_struct c;
+    c.err = &fang->mgr;
+    if (setjmp(fang->sprung)) {
+        jpeg_destroy_compress(&c);
+        return false;
+    }
+    jpeg_create_compress(&c);
+    jpeg_mem_dest(&c, mem, groesse);
+    c.image_width = static_cast<JDIMENSION>(bild.width());
+    c.image_height = static_cast<JDIMENSION>(bild.height());
+    c.input_components = grau ? 1 : 3;
+    c.in_color_space = grau ? JCS_GRAYSCALE : JCS_RGB;
+    jpeg_set_defaults(&c);
+    jpeg_set_quality(&c, qualitaet, TRUE);
+    c.dct_method = JDCT_ISLOW;
+    c.optimize_coding = TRUE;
+    jpeg_start_compress(&c, TRUE);
+    while (c.next_scanline < c.image_height) {
+        JSAMPROW zeile = const_cast<JSAMPROW>(bild.constScanLine(static_cast<int>(c.next_scanline)));
+        jpeg_write_scanlines(&c, &zeile, 1);
+    }
+    jpeg_finish_compress(&c);
+    jpeg_destroy_compress(&c);
+    return true;
+}
+
+enum class Dekodiert { Ok, Fehler, ZuGross };
+
+Dekodiert dekodieren_roh(const QByteArray& daten, QImage* ziel, Fehlerfang* fang) {
+    jpeg_decompress_struct d;
+    d.err = &fang->mgr;
+    if (setjmp(fang->sprung)) {
+        jpeg_destroy_decompress(&d);
+        return Dekodiert::Fehler;
+    }
+    jpeg_create_decompress(&d);
+    // Bounds the library's own working memory as well.
+    d.mem->max_memory_to_use = 512L * 1024 * 1024;
+    jpeg_mem_src(&d, reinterpret_cast<const unsigned char*>(daten.constData()), static_cast<unsigned long>(daten.size()));
+    jpeg_read_header(&d, TRUE);
+    if (static_cast<qint64>(d.image_width) * d.image_height > kMaxBildPixel || d.image_width == 0 ||
+        d.image_height == 0) {
+        jpeg_destroy_decompress(&d);
+        return Dekodiert::ZuGross;
+    }
+    const bool cmyk = d.jpeg_color_space == JCS_CMYK || d.jpeg_color_space == JCS_YCCK;
+    const bool grau = d.jpeg_color_space == JCS_GRAYSCALE;
+    d.out_color_space = cmyk ? JCS_CMYK : grau ? JCS_GRAYSCALE : JCS_RGB;
+    d.dct_method = JDCT_ISLOW;
+    jpeg_start_decompress(&d);
+    *ziel = QImage(static_cast<int>(d.output_width), static_cast<int>(d.output_height),
+                   cmyk ? QImage::Format_RGB32 : grau ? QImage::Format_Grayscale8 : QImage::Format_RGB888);
+    if (ziel->isNull()) {
+        jpeg_destroy_decompress(&d);
+        return Dekodiert::ZuGross;
+    }
+    const bool adobe = d.saw_Adobe_marker;
+    while (d.output_scanline < d.output_height) {
+        uchar* zeile = ziel->scanLine(static_cast<int>(d.output_scanline));
+        JSAMPROW z = zeile;
+        if (cmyk) {
+            // Four samples per pixel read into the 32-bit line, then turned into RGB in place.
+            jpeg_read_scanlines(&d, &z, 1);
+            auto* px = reinterpret_cast<QRgb*>(zeile);
+            for (JDIMENSION x = 0; x < d.output_width; ++x) {
+                const uchar* s = zeile + 4 * x;
+                int cc = s[0], m = s[1], y = s[2], k = s[3];
+                if (!adobe) {
+                    cc = 255 - cc;
+                    m = 255 - m;
+                    y = 255 - y;
+                    k = 255 - k;
+                }
+                px[x] = qRgb(cc * k / 255, m * k / 255, y * k / 255);
+            }
+        } else {
+            jpeg_read_scanlines(&d, &z, 1);
+        }
+        if (fang->abgeschnitten) break;
+    }
+    if (!fang->abgeschnitten) jpeg_finish_decompress(&d);
+    jpeg_destroy_decompress(&d);
+    return fang->abgeschnitten ? Dekodiert::Fehler : Dekodiert::Ok;
+}
+
+// An uncompressed bitmap whose pixel data are shorter than its header says is incomplete;
+// Qt's reader would fill the missing lines silently.
+bool bmp_vollstaendig(const QByteArray& d) {
+    if (d.size() < 30) return false;
+    const auto u32 = [&](int o) { return qFromLittleEndian<quint32>(d.constData() + o); };
+    const auto i32 = [&](int o) { return qFromLittleEndian<qint32>(d.constData() + o); };
+    const auto u16 = [&](int o) { return qFromLittleEndian<quint16>(d.constData() + o); };
+    const quint32 daten_ab = u32(10);
+    const quint32 kopf = u32(14);
+    if (kopf == 12) {  // OS/2 header
+        const qint64 breite = u16(18), hoehe = u16(20), bits = u16(24);
+        const qint64 zeile = ((breite * bits + 31) / 32) * 4;
+        return static_cast<qint64>(daten_ab) + zeile * hoehe <= d.size();
+    }
+    if (kopf < 40 || d.size() < 54) return false;
+    const qint64 breite = i32(18);
+    const qint64 hoehe = std::abs(static_cast<qint64>(i32(22)));
+    const qint64 bits = u16(28);
+    const quint32 kompression = u32(30);
+    if (breite <= 0 || hoehe <= 0 || breite * hoehe > kMaxBildPixel) return false;
+    if (kompression != 0 && kompression != 3 && kompression != 6) return true;  // RLE: Qt's reader checks it
+    const qint64 zeile = ((breite * bits + 31) / 32) * 4;
+    return static_cast<qint64>(daten_ab) + zeile * hoehe <= d.size();
+}
+
+bool setze_fehler(QString* fehler, const QString& text) {
+    if (fehler) *fehler = text;
+    return false;
+}
+
+}  // namespace
+
+QByteArray jpeg_kodieren(const QImage& bild, int qualitaet, QString* fehler) {
+    if (bild.isNull()) {
+        setze_fehler(fehler, QStringLiteral("no picture"));
+        return {};
+    }
+    const bool grau = bild.format() == QImage::Format_Grayscale8 || bild.format() == QImage::Format_Grayscale16 ||
+                      (bild.depth() <= 8 && bild.isGrayscale());
+    const QImage quelle = bild.convertToFormat(grau ? QImage::Format_Grayscale8 : QImage::Format_RGB888);
+    Fehlerfang fang;
+    fang_einrichten(&fang);
+    unsigned char* mem = nullptr;
+    unsigned long groesse = 0;
+    const bool ok = kodieren_roh(quelle, grau, std::clamp(qualitaet, 1, 100), &mem, &groesse, &fang);
+    QByteArray r;
+    if (ok && mem) r = QByteArray(reinterpret_cast<const char*>(mem), static_cast<qsizetype>(groesse));
+    std::free(mem);
+    if (!ok) setze_fehler(fehler, QString::fromLocal8Bit(fang.text));
+    return r;
+}
+
+QImage jpeg_dekodieren(const QByteArray& daten, QString* fehler) {
+    Fehlerfang fang;
+    fang_einrichten(&fang);
+    QImage bild;
+    switch (dekodieren_roh(daten, &bild, &fang)) {
+    case Dekodiert::Ok: return bild;
+    case Dekodiert::ZuGross: setze_fehler(fehler, QStringLiteral("picture too large")); return {};
+    case Dekodiert::Fehler:
+        setze_fehler(fehler, fang.abgeschnitten ? QStringLiteral("truncated") : QString::fromLocal8Bit(fang.text));
+        return {};
+    }
+    return {};
+}
+
+Bildformat bildformat_erkennen(const QByteArray& kopf) {
+    if (kopf.size() >= 3 && static_cast<uchar>(kopf[0]) == 0xFF && static_cast<uchar>(kopf[1]) == 0xD8 &&
+        static_cast<uchar>(kopf[2]) == 0xFF)
+        return Bildformat::Jpeg;
+    if (kopf.startsWith("BM")) return Bildformat::Bmp;
+    return kopf.isEmpty() ? Bildformat::Unbekannt : Bildformat::Anderes;
+}
+
+bool bild_dekodieren(const QByteArray& daten, Dokumentbild* ziel, QString* fehler) {
+    Dokumentbild b;
+    switch (bildformat_erkennen(daten.left(4))) {
+    case Bildformat::Jpeg:
+        b.bild = jpeg_dekodieren(daten, fehler);
+        if (b.bild.isNull()) return false;
+        b.jpeg_roh = daten;
+        b.aus_jpeg = true;
+        break;
+    case Bildformat::Bmp:
+        if (!bmp_vollstaendig(daten)) return setze_fehler(fehler, QStringLiteral("incomplete bitmap"));
+        [[fallthrough]];
+    case Bildformat::Anderes: {
+        QBuffer puffer;
+        puffer.setData(daten);
+        puffer.open(QIODevice::ReadOnly);
+        QImageReader leser(&puffer);
+        leser.setAllocationLimit(600);  // MB
+        const QSize groesse = leser.size();
+        if (groesse.isValid() && static_cast<qint64>(groesse.width()) * groesse.height() > kMaxBildPixel)
+            return setze_fehler(fehler, QStringLiteral("picture too large"));
+        if (!leser.read(&b.bild) || b.bild.isNull()) return setze_fehler(fehler, leser.errorString());
+        break;
+    }
+    case Bildformat::Unbekannt: return setze_fehler(fehler, QStringLiteral("empty file"));
+    }
+    *ziel = std::move(b);
+    return true;
+}
+
+bool bild_lesen(const QString& pfad, Dokumentbild* ziel, QString* fehler) {
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly)) return setze_fehler(fehler, f.errorString());
+    // Even a large scan is far below this; a bigger file is no document.
+    if (f.size() > 1024LL * 1024 * 1024) return setze_fehler(fehler, QStringLiteral("file too large"));
+    const QByteArray daten = f.readAll();
+    if (f.error() != QFileDevice::NoError) return setze_fehler(fehler, f.errorString());
+    return bild_dekodieren(daten, ziel, fehler);
+}
+
+QByteArray dokument_jpeg(const Dokumentbild& b, QString* fehler) {
+    if (b.aus_jpeg && !b.gedreht && !b.jpeg_roh.isEmpty()) return b.jpeg_roh;
+    return jpeg_kodieren(b.bild, b.aus_jpeg ? kJpegQualitaetGedreht : kJpegQualitaetDokument, fehler);
+}
+
+QImage drehen90(const QImage& bild) {
+    if (bild.isNull()) return bild;
+    QImage quelle = bild.format() == QImage::Format_Grayscale8 || bild.format() == QImage::Format_RGB888 ||
+                            bild.format() == QImage::Format_RGB32 || bild.format() == QImage::Format_ARGB32
+                        ? bild
+                        : bild.convertToFormat(QImage::Format_RGB32);
+    const int w = quelle.width(), hh = quelle.height();
+    QImage neu(hh, w, quelle.format());
+    if (neu.isNull()) return {};
+    const int bpp = quelle.depth() / 8;
+    // New pixel (x, y) is the old pixel in column y and row H-1-x.
+    for (int y = 0; y < w; ++y) {
+        uchar* ziel = neu.scanLine(y);
+        for (int x = 0; x < hh; ++x) std::memcpy(ziel + x * bpp, quelle.constScanLine(hh - 1 - x) + y * bpp, static_cast<std::size_t>(bpp));
+    }
+    return neu;
+}
+
+void drehen90(Dokumentbild* b) {
+    if (!b || b->leer()) return;
+    b->bild = drehen90(b->bild);
+    b->gedreht = true;
+}
