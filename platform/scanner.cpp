@@ -3,6 +3,8 @@
 #include <sane/sane.h>
 #include <sane/saneopts.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -192,6 +194,21 @@ ScannerOptionen ScannerSitzung::optionen() const {
                 } else {
                     r.aufloesung_min = 1;
                     r.aufloesung_max = 9600;
+                }
+                // A current value outside what the device offers (the test backend reports one)
+                // gives way to 150 dpi, or the listed value nearest to it.
+                const bool gueltig = r.aufloesungen.empty()
+                                         ? r.aufloesung >= r.aufloesung_min && r.aufloesung <= r.aufloesung_max
+                                         : std::find(r.aufloesungen.begin(), r.aufloesungen.end(), r.aufloesung) !=
+                                               r.aufloesungen.end();
+                if (!gueltig) {
+                    if (r.aufloesungen.empty()) {
+                        r.aufloesung = std::clamp(150, r.aufloesung_min, std::max(r.aufloesung_min, r.aufloesung_max));
+                    } else {
+                        r.aufloesung = r.aufloesungen.front();
+                        for (int a : r.aufloesungen)
+                            if (std::abs(a - 150) < std::abs(r.aufloesung - 150)) r.aufloesung = a;
+                    }
                 }
             }
         }
