@@ -6,6 +6,7 @@
 #include <QtEndian>
 
 #include <csetjmp>
+#include <limits>
 #include <cstdio>
 #include <cstring>
 
@@ -42,8 +43,13 @@ void fang_einrichten(Fehlerfang* f) {
     f->text[0] = 0;
 }
 
-// Fills `ausgabe` (already of the right size) or returns false; plain C data only.
-bool kodieren_roh(const QImage& bild, bool grau, int qualitaet, unsigned char** mem, unsigned long* groesse,
+// Encodes into memory the library allocates; false on a library error. Plain C data only.
+struct Eingabe {
+    int kanaele = 3;
+    J_COLOR_SPACE farbraum = JCS_RGB;
+};
+
+bool kodieren_roh(const QImage& bild, Eingabe art, int qualitaet, unsigned char** mem, unsigned long* groesse,
                   Fehlerfang* fang) {
     jpeg_compress_struct c;
     c.err = &fang->mgr;
@@ -55,8 +61,8 @@ bool kodieren_roh(const QImage& bild, bool grau, int qualitaet, unsigned char** 
     jpeg_mem_dest(&c, mem, groesse);
     c.image_width = static_cast<JDIMENSION>(bild.width());
     c.image_height = static_cast<JDIMENSION>(bild.height());
-    c.input_components = grau ? 1 : 3;
-    c.in_color_space = grau ? JCS_GRAYSCALE : JCS_RGB;
+    c.input_components = art.kanaele;
+    c.in_color_space = art.farbraum;
     jpeg_set_defaults(&c);
     jpeg_set_quality(&c, qualitaet, TRUE);
     c.dct_method = JDCT_ISLOW;
@@ -155,6 +161,29 @@ bool bmp_vollstaendig(const QByteArray& d) {
     return static_cast<qint64>(daten_ab) + zeile * hoehe <= d.size();
 }
 
+// The common case of an uncompressed 24-bit bitmap read straight into BGR lines (its own
+// byte order); false for any other kind, which Qt's reader then reads. The size was checked.
+bool bmp24_lesen(const QByteArray& d, QImage* ziel) {
+    const auto u32 = [&](int o) { return qFromLittleEndian<quint32>(d.constData() + o); };
+    const auto i32 = [&](int o) { return qFromLittleEndian<qint32>(d.constData() + o); };
+    const auto u16 = [&](int o) { return qFromLittleEndian<quint16>(d.constData() + o); };
+    if (u32(14) < 40 || u16(28) != 24 || u32(30) != 0 || u16(26) != 1) return false;
+    const int breite = i32(18);
+    const qint32 h = i32(22);
+    if (breite <= 0 || h == 0 || h == std::numeric_limits<qint32>::min()) return false;
+    const int hoehe = std::abs(h);
+    const qint64 zeile = ((static_cast<qint64>(breite) * 24 + 31) / 32) * 4;
+    const qint64 ab = u32(10);
+    QImage bild(breite, hoehe, QImage::Format_BGR888);
+    if (bild.isNull()) return false;
+    for (int y = 0; y < hoehe; ++y) {
+        const int quelle_y = h > 0 ? hoehe - 1 - y : y;  // bottom-up unless the height is negative
+        std::memcpy(bild.scanLine(y), d.constData() + ab + quelle_y * zeile, static_cast<std::size_t>(breite) * 3);
+    }
+    *ziel = std::move(bild);
+    return true;
+}
+
 bool setze_fehler(QString* fehler, const QString& text) {
     if (fehler) *fehler = text;
     return false;
@@ -169,12 +198,28 @@ QByteArray jpeg_kodieren(const QImage& bild, int qualitaet, QString* fehler) {
     }
     const bool grau = bild.format() == QImage::Format_Grayscale8 || bild.format() == QImage::Format_Grayscale16 ||
                       (bild.depth() <= 8 && bild.isGrayscale());
-    const QImage quelle = bild.convertToFormat(grau ? QImage::Format_Grayscale8 : QImage::Format_RGB888);
+    // The library reads the common pixel layouts as they are; others are converted first.
+    QImage quelle;
+    Eingabe art;
+    switch (bild.format()) {
+    case QImage::Format_Grayscale8: quelle = bild; art = {1, JCS_GRAYSCALE}; break;
+    case QImage::Format_RGB888: quelle = bild; art = {3, JCS_RGB}; break;
+    case QImage::Format_BGR888: quelle = bild; art = {3, JCS_EXT_BGR}; break;
+    case QImage::Format_RGB32:
+    case QImage::Format_ARGB32:
+        quelle = bild;
+        art = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? Eingabe{4, JCS_EXT_BGRX} : Eingabe{4, JCS_EXT_XRGB};
+        break;
+    default:
+        quelle = bild.convertToFormat(grau ? QImage::Format_Grayscale8 : QImage::Format_RGB888);
+        art = grau ? Eingabe{1, JCS_GRAYSCALE} : Eingabe{3, JCS_RGB};
+        break;
+    }
     Fehlerfang fang;
     fang_einrichten(&fang);
     unsigned char* mem = nullptr;
     unsigned long groesse = 0;
-    const bool ok = kodieren_roh(quelle, grau, std::clamp(qualitaet, 1, 100), &mem, &groesse, &fang);
+    const bool ok = kodieren_roh(quelle, art, std::clamp(qualitaet, 1, 100), &mem, &groesse, &fang);
     QByteArray r;
     if (ok && mem) r = QByteArray(reinterpret_cast<const char*>(mem), static_cast<qsizetype>(groesse));
     std::free(mem);
@@ -215,6 +260,7 @@ bool bild_dekodieren(const QByteArray& daten, Dokumentbild* ziel, QString* fehle
         break;
     case Bildformat::Bmp:
         if (!bmp_vollstaendig(daten)) return setze_fehler(fehler, QStringLiteral("incomplete bitmap"));
+        if (bmp24_lesen(daten, &b.bild)) break;
         [[fallthrough]];
     case Bildformat::Anderes: {
         QBuffer puffer;
@@ -252,6 +298,7 @@ QByteArray dokument_jpeg(const Dokumentbild& b, QString* fehler) {
 QImage drehen90(const QImage& bild) {
     if (bild.isNull()) return bild;
     QImage quelle = bild.format() == QImage::Format_Grayscale8 || bild.format() == QImage::Format_RGB888 ||
+                            bild.format() == QImage::Format_BGR888 ||
                             bild.format() == QImage::Format_RGB32 || bild.format() == QImage::Format_ARGB32
                         ? bild
                         : bild.convertToFormat(QImage::Format_RGB32);
