@@ -1,7 +1,7 @@
 // Benchmark of the BMP to JPEG conversion: a folder of 20 BMP pages (1240 x 1754, 24-bit)
 // converted through the conversion routine, beside a plain libjpeg-turbo encode of the same
 // pixels at the same settings (quality 20, exact DCT, optimised Huffman tables) into files.
-// Prints both medians (3 runs each, alternating) and their ratio (target at most 2).
+// Prints both medians (5 runs each, alternating) and their ratio (target at most 2).
 
 #include <benchmark/benchmark.h>
 
@@ -86,7 +86,7 @@ void BM_BmpNachJpeg(benchmark::State& state) {
     auto bmp_name = [&](int i) { return ordner.filePath(QStringLiteral("%1Seite.bmp").arg(i, 4, 10, QChar(u'0'))); };
     std::vector<double> umwandlung, schlicht;
     for (auto _ : state) {
-        for (int lauf = 0; lauf < 3; ++lauf) {
+        for (int lauf = 0; lauf < 5; ++lauf) {
             for (int i = 0; i < kSeiten; ++i) {
                 QFile f(bmp_name(i));
                 if (!f.open(QIODevice::WriteOnly) || f.write(bmps[static_cast<std::size_t>(i)]) != bmps[i].size())

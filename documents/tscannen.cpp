@@ -69,7 +69,7 @@ TScannen::TScannen(QWidget* parent) : TFenster(parent) {
     knopfleiste_bauen();
     verbindungen();
     tab_reihenfolge();
-    resize(597 + 60, 550);
+    resize(800, 580);
 }
 
 TScannen::~TScannen() { scan_beenden(); }
@@ -100,7 +100,7 @@ void TScannen::felder_bauen() {
     }
     DateEdit1 = new TDatumEdit(Panel2);
     DateEdit1->setObjectName(QStringLiteral("DateEdit1"));
-    DateEdit1->setFixedWidth(94);
+    DateEdit1->setFixedWidth(120);
     raster->addWidget(Label[5], 3, 0);
     raster->addWidget(DateEdit1, 3, 1, Qt::AlignLeft);
     RxSpinEdit1 = new TSpinEdit(Panel2);
@@ -266,8 +266,8 @@ void TScannen::knopfleiste_bauen() {
     haupt->setSpacing(0);
     auto* mitte = new QHBoxLayout;
     mitte->setContentsMargins(4, 4, 4, 4);
-    mitte->addWidget(GroupBox1, 4);
-    mitte->addWidget(GroupBox2, 3);
+    mitte->addWidget(GroupBox1, 3);
+    mitte->addWidget(GroupBox2, 2);
     haupt->addLayout(mitte, 1);
     haupt->addWidget(Panel1);
 }
