@@ -131,7 +131,6 @@ void TScannen::felder_bauen() {
     Image1->hide();
     LBSources = new QListWidget(Panel3);
     LBSources->setObjectName(QStringLiteral("LBSources"));
-    LBSources->hide();
     auto* quellen_platz = new QWidget(Panel3);
     auto* quellen_lay = new QVBoxLayout(quellen_platz);
     quellen_lay->setContentsMargins(40, 0, 40, 0);
@@ -143,8 +142,6 @@ void TScannen::felder_bauen() {
     stapel->addWidget(quellen_platz);
     LBSources->setMaximumHeight(80);
     quellen_platz->hide();
-    // The source list's place is shown with the list.
-    LBSources->installEventFilter(this);
 }
 
 void TScannen::scan_gruppe_bauen() {
@@ -308,10 +305,17 @@ void TScannen::tab_reihenfolge() {
 bool TScannen::eventFilter(QObject* o, QEvent* e) {
     if (o == Edit[4] && (e->type() == QEvent::MouseButtonRelease || e->type() == QEvent::KeyRelease)) Edit4Click();
     if (o == Edit[5] && e->type() == QEvent::MouseButtonRelease) Edit5Click();
-    if (o == LBSources && (e->type() == QEvent::Show || e->type() == QEvent::Hide))
-        LBSources->parentWidget()->setVisible(e->type() == QEvent::Show);
     return TFenster::eventFilter(o, e);
 }
+
+// The scanner list lies over the picture, in a place of its own.
+void TScannen::quellen_zeigen(bool an) {
+    QWidget* platz = LBSources->parentWidget();
+    platz->setVisible(an);
+    if (an) platz->raise();
+}
+
+bool TScannen::quellen_sichtbar() const { return LBSources->isVisibleTo(this); }
 
 // ---- Opening ----
 
@@ -490,11 +494,11 @@ void TScannen::Button3Click() {
 
 void TScannen::Button5Click() {
     if (scan_laeuft()) return;
-    LBSources->show();
+    quellen_zeigen(true);
     if (!sitzung_) sitzung_ = std::make_unique<ScannerSitzung>();
     if (!sitzung_->bereit()) {
         sitzung_.reset();
-        LBSources->hide();
+        quellen_zeigen(false);
         meldung(dok_text::kSaneFehlt);
         return;
     }
@@ -509,7 +513,7 @@ void TScannen::Button5Click() {
     if (LBSources->count() > 0) LBSources->setCurrentRow(0);
 }
 
-void TScannen::LBSourcesClick() { LBSources->hide(); }
+void TScannen::LBSourcesClick() { quellen_zeigen(false); }
 
 void TScannen::Edit4Click() {
     if (!scan_laeuft()) Button4->setEnabled(Edit[4]->text().size() >= 5);
@@ -517,7 +521,7 @@ void TScannen::Edit4Click() {
 
 void TScannen::Button4Click() {
     if (scan_laeuft()) return;
-    LBSources->hide();
+    quellen_zeigen(false);
     if (Edit[4]->text().isEmpty()) {
         meldung(dok_text::kScanNameFehlt, MeldungArt::Information);
         Edit[4]->setFocus();

@@ -101,6 +101,7 @@ public:
 
     const Dokumentbild& gezeigtes_bild() const { return bild_; }
     bool bild_sichtbar() const;
+    bool quellen_sichtbar() const;  // the scanner list
     // The entry number text shown.
     QString nummer() const;
 
@@ -124,6 +125,7 @@ private:
     void bild_zeigen(const Dokumentbild& b, bool gestreckt = true);
     void bild_verbergen(const QString& text);
     void drehen_nach(const QString& name);
+    void quellen_zeigen(bool an);
     void ansehen();
     void scan_fertig(ScanErgebnis ergebnis, const QImage& bild, const QString& fehler);
     void scan_beenden();  // cancels a running scan and waits for it

@@ -69,7 +69,9 @@ protected:
     ScanErgebnis scannen(TScannen& f, const QString& modus, std::vector<std::pair<const char*, QString>> extra) {
         f.Button5Click();
         EXPECT_GE(f.LBSources->count(), 1);
+        EXPECT_TRUE(f.quellen_sichtbar());
         f.Button4Click();
+        EXPECT_FALSE(f.quellen_sichtbar());
         TScanOptionen* o = f.scan_optionen();
         if (!o) return ScanErgebnis::Fehler;
         EXPECT_TRUE(o->isVisible());
