@@ -51,12 +51,20 @@ TBild::TBild(QWidget* parent) : TFenster(parent, Qt::Window) {
     NicePreview1->setProperty(kFarbrolle, kRolleKeine);
     NicePreview1->setViewMode(QPrintPreviewWidget::SinglePageView);
     ansicht_ = NicePreview1->findChild<QGraphicsView*>();
-    if (ansicht_) ansicht_->viewport()->installEventFilter(this);
+    if (ansicht_) {
+        blatt_ = ansicht_->viewport();
+        blatt_->installEventFilter(this);
+    }
     knoepfe_bauen();
     verbindungen();
 }
 
-TBild::~TBild() { delete NicePreview1; }
+TBild::~TBild() {
+    if (blatt_) blatt_->removeEventFilter(this);
+    blatt_ = nullptr;
+    ansicht_ = nullptr;
+    delete NicePreview1;
+}
 
 void TBild::knoepfe_bauen() {
     Panel1 = new QWidget(this);
@@ -242,7 +250,7 @@ void TBild::modus_setzen(Mausmodus m) {
 }
 
 bool TBild::eventFilter(QObject* o, QEvent* e) {
-    if (ansicht_ && o == ansicht_->viewport() && e->type() == QEvent::MouseButtonRelease &&
+    if (blatt_ && o == blatt_ && e->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
         if (modus_ == Mausmodus::Vergroessern) NicePreview1->zoomIn();
         else if (modus_ == Mausmodus::Verkleinern) NicePreview1->zoomOut();

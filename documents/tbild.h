@@ -3,6 +3,8 @@
 // to the page width and centred, optionally with its file name above it; zoom, print, PDF,
 // another printer. Created anew for every view.
 
+#include <QPointer>
+
 #include "platform/gui/nummernfeld.h"
 #include "platform/gui/tfenster.h"
 #include "reports/seitenliste.h"
@@ -53,7 +55,8 @@ private:
 
     Seitenliste seiten_;
     std::unique_ptr<QPrinter> vorschau_drucker_;
-    QGraphicsView* ansicht_ = nullptr;
+    QGraphicsView* ansicht_ = nullptr;  // the preview's own view
+    QPointer<QWidget> blatt_;           // its viewport, where the zoom clicks land
     Mausmodus modus_ = Mausmodus::Normal;
     bool beendet_ = false;
 };

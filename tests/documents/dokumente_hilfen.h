@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QImage>
 #include <cstring>
+#include <dlfcn.h>
 
 #include "appearance/farben.h"
 #include "documents/dokumente.h"
@@ -20,10 +21,18 @@
 #include "storage/satz/buch_satz.h"
 #include "storage/satz_datei.h"
 
+// Keeps SANE's test backend loaded after sane_exit, so that what it leaves behind when a scan
+// is cancelled is named by its library (and suppressed below) rather than lost in an unloaded one.
+inline void sane_testbackend_halten() {
+    static void* h = dlopen("/usr/lib/x86_64-linux-gnu/sane/libsane-test.so.1", RTLD_NOW | RTLD_NODELETE);
+    (void)h;
+}
+
 class DokumenteTest : public ProgrammOrdnerTest {
 protected:
     void SetUp() override {
         ProgrammOrdnerTest::SetUp();
+        sane_testbackend_halten();
         aktives_buch = QStringLiteral("Anna");
         dokumente_pfad = QStringLiteral("Anna/");
         ASSERT_TRUE(QDir().mkpath(ordner_dok()));

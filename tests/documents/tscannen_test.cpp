@@ -25,6 +25,10 @@
 #include "platform/modal.h"
 #include "visits/besuch_dokumente.h"
 
+// SANE's test backend stops its reader thread on a cancel and leaves that thread's buffer
+// behind; it is the backend's, not the program's.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libsane-test.so\n"; }
+
 namespace {
 
 bool warten_bis(const std::function<bool()>& bedingung, int ms = 30000) {
