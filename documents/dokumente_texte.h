@@ -54,7 +54,3 @@ inline constexpr int kHilfeBildanzeige = 2560;
 inline constexpr int kHilfeUmwandeln = 2570;
 inline constexpr int kHilfeScanOptionen = 2580;
 
-// Main-window commands of the documents.
-inline const QString kBefehlDokumenteScannen = QStringLiteral("Dokumentescannen2Click");
-inline const QString kBefehlDokumenteUebernehmen = QStringLiteral("Dokumentescannenbernehmen1Click");
-inline const QString kBefehlBmpUmwandeln = QStringLiteral("BildervonBmpnachJpgkonvertieren1Click");

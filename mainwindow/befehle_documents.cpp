@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "befehle.h"
+#include "platform/befehl_namen.h"
 #include "documents/dokumente_haken.h"
 #include "documents/dokumente_texte.h"
 #include "documents/tumw.h"
@@ -72,9 +73,9 @@ void visit_dokumente(const BesuchDokumente& b) {
 }  // namespace
 
 void befehle_documents_einrichten() {
-    befehl_registrieren(kBefehlDokumenteScannen, [](QObject*) { Dokumentescannen2Click(); });
-    befehl_registrieren(kBefehlDokumenteUebernehmen, [](QObject*) { Dokumentescannenbernehmen1Click(); });
-    befehl_registrieren(kBefehlBmpUmwandeln, [](QObject*) { BildervonBmpnachJpgkonvertieren1Click(); });
+    befehl_registrieren(befehl_name::kDokumentescannen, [](QObject*) { Dokumentescannen2Click(); });
+    befehl_registrieren(befehl_name::kDokumenteuebernehmen, [](QObject*) { Dokumentescannenbernehmen1Click(); });
+    befehl_registrieren(befehl_name::kBmpNachJpg, [](QObject*) { BildervonBmpnachJpgkonvertieren1Click(); });
     DokumenteHaken h;
     h.zurueckkehren = &hauptfenster_zurueckkehren;
     h.erneuern = &hauptfenster_erneuern;

@@ -90,6 +90,11 @@ inline constexpr QLatin1StringView kDruckAllgemeinKonfigurieren{"DruckenAllgemei
 inline constexpr QLatin1StringView kMedikamentendruckkonfigurieren{"Medikamentendruckkonfigurieren1Click"};
 inline constexpr QLatin1StringView kLaborwertedruckkonfigurieren{"Laberwertedruckkonfigurieren1Click"};
 
+// Documents
+inline constexpr QLatin1StringView kDokumentescannen{"Dokumentescannen2Click"};
+inline constexpr QLatin1StringView kDokumenteuebernehmen{"Dokumentescannenbernehmen1Click"};
+inline constexpr QLatin1StringView kBmpNachJpg{"BildervonBmpnachJpgkonvertieren1Click"};
+
 // Appointments
 inline constexpr QLatin1StringView kTerminliste{"erminlisteanzeigenbearbeiten1Click"};
 
@@ -174,6 +179,9 @@ inline constexpr QLatin1StringView alle[] = {
     kDruckAllgemeinKonfigurieren,
     kMedikamentendruckkonfigurieren,
     kLaborwertedruckkonfigurieren,
+    kDokumentescannen,
+    kDokumenteuebernehmen,
+    kBmpNachJpg,
     kTerminliste,
     kDatenbildschirm,
     kInhalt,

@@ -17,6 +17,7 @@
 #include "documents/tscannen.h"
 #include "documents/tumw.h"
 #include "mainwindow/befehle.h"
+#include "platform/befehl_namen.h"
 #include "mainwindow/befehle_documents.h"
 #include "mainwindow/tform1.h"
 #include "platform/gui/hilfe.h"
@@ -35,10 +36,11 @@ TEST_F(DokumenteTest, RundgangScannenAnsehenPdfUndUmwandeln) {
     befehle_documents_einrichten();
     auto form = std::make_unique<TForm1>();
     form->show();
-    for (const char* h : {"Dokumentescannen2Click", "Dokumentescannenbernehmen1Click", "BildervonBmpnachJpgkonvertieren1Click"}) {
-        QAction* a = form->menue_aktion(QString::fromLatin1(h));
-        ASSERT_TRUE(a) << h;
-        EXPECT_TRUE(a->isEnabled()) << h;
+    for (const QString& h : {QString(befehl_name::kDokumentescannen), QString(befehl_name::kDokumenteuebernehmen),
+                          QString(befehl_name::kBmpNachJpg)}) {
+        QAction* a = form->menue_aktion(h);
+        ASSERT_TRUE(a) << h.toStdString();
+        EXPECT_TRUE(a->isEnabled()) << h.toStdString();
     }
     ASSERT_TRUE(form->SpeedButton[13]->isEnabled());
 
@@ -84,7 +86,7 @@ TEST_F(DokumenteTest, RundgangScannenAnsehenPdfUndUmwandeln) {
     EXPECT_EQ(fenster_offen, 0);
 
     schreiben(dok(QStringLiteral("0000Alt.bmp")), bmp(bild(100, 140)));
-    ASSERT_TRUE(befehl_ausfuehren(QStringLiteral("BildervonBmpnachJpgkonvertieren1Click")));
+    ASSERT_TRUE(befehl_ausfuehren(befehl_name::kBmpNachJpg));
     EXPECT_TRUE(dok_da(QStringLiteral("0000Alt.jpg")));
     EXPECT_FALSE(dok_da(QStringLiteral("0000Alt.bmp")));
     EXPECT_EQ(fenster_offen, 0);

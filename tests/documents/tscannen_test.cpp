@@ -19,6 +19,7 @@
 #include "documents/tscannen.h"
 #include "documents/tscanoptionen.h"
 #include "mainwindow/befehle.h"
+#include "platform/befehl_namen.h"
 #include "mainwindow/befehle_documents.h"
 #include "platform/gui/tdatumedit.h"
 #include "platform/gui/tspinedit.h"
@@ -389,7 +390,7 @@ TEST_F(Dokumentefenster, OeffnerDesHauptfenstersUndDerBesuche) {
         EXPECT_FALSE(f->SpeedButton[7]->isEnabled());
         EXPECT_EQ(aufruf_aus_editor, 0);
     });
-    ASSERT_TRUE(befehl_ausfuehren(kBefehlDokumenteScannen));
+    ASSERT_TRUE(befehl_ausfuehren(befehl_name::kDokumentescannen));
     EXPECT_EQ(modal, 1);
     EXPECT_EQ(fenster_offen, 0);
 
@@ -409,7 +410,7 @@ TEST_F(Dokumentefenster, OeffnerDesHauptfenstersUndDerBesuche) {
     EXPECT_EQ(modal, 2);
 
     // Taking over: not modal, the documents of "0000", and closing refreshes the main window.
-    ASSERT_TRUE(befehl_ausfuehren(kBefehlDokumenteUebernehmen));
+    ASSERT_TRUE(befehl_ausfuehren(befehl_name::kDokumenteuebernehmen));
     EXPECT_EQ(modal, 2);
     EXPECT_EQ(aufruf_aus_editor, 0);
     TScannen* offen = nullptr;
