@@ -7,6 +7,8 @@
 #include "plans/tanw_anz.h"
 #include "plans/tanwendung.h"
 #include "plans/tanwendung_aendern.h"
+#include "plans/tanwendung_m.h"
+#include "plans/tanwendung_m_aendern.h"
 #include "storage/buch.h"
 #include "storage/globale.h"
 #include "storage/medlab.h"
@@ -28,6 +30,15 @@ void Anwendungsplanerfassen1Click() {
     TAnwendung::instanz()->oeffnen();
 }
 
+void Anwendungsplan2erfassen1Click() {
+    // Without an active book there is nowhere to store: the check says so.
+    if (aktives_buch.isEmpty() && !buch_pruefen()) return;
+    hauptfenster_zuruecktreten();
+    med_lesen();
+    buch_lesen();
+    TAnwendung_m::instanz()->oeffnen();
+}
+
 void Anwendungsplan1anzeigen1Click() { liste_oeffnen(TAnw_anz::instanz(), plan_text::kListenTitel); }
 void Anwendungsplan2anzeigen1Click() { liste_oeffnen(TAnw_anz_m::instanz(), plan_text::kListenTitel); }
 void Anwendungsplan3anzeigen1Click() { liste_oeffnen(TAnw_anz_n::instanz(), plan_text::kMedikationsListenTitel); }
@@ -35,17 +46,23 @@ void Anwendungsplan3anzeigen1Click() { liste_oeffnen(TAnw_anz_n::instanz(), plan
 void befehle_plans_einrichten() {
     const auto ohne_sender = [](void (*routine)()) { return [routine](QObject*) { routine(); }; };
     befehl_registrieren(befehl_name::kAnwendungsplanerfassen, ohne_sender(&Anwendungsplanerfassen1Click));
+    befehl_registrieren(befehl_name::kAnwendungsplan2erfassen, ohne_sender(&Anwendungsplan2erfassen1Click));
     befehl_registrieren(befehl_name::kAnwendungsplan1anzeigen, ohne_sender(&Anwendungsplan1anzeigen1Click));
     befehl_registrieren(befehl_name::kAnwendungsplan2anzeigen, ohne_sender(&Anwendungsplan2anzeigen1Click));
     befehl_registrieren(befehl_name::kMedikationsplananzeigen, ohne_sender(&Anwendungsplan3anzeigen1Click));
     // The print commands open the list of their kind; a plan is printed from its change window.
     befehl_registrieren(befehl_name::kAnwendungsplan1drucken, ohne_sender(&Anwendungsplan1anzeigen1Click));
+    befehl_registrieren(befehl_name::kAnwendungsplan2drucken, ohne_sender(&Anwendungsplan2anzeigen1Click));
 
     // Created once, on first use, and kept.
     dialog_registrieren(
         QStringLiteral("TAnwendung"), [] { TAnwendung::instanz(); }, false);
     dialog_registrieren(
         QStringLiteral("TAnwendung_aendern"), [] { TAnwendung_aendern::instanz(); }, false);
+    dialog_registrieren(
+        QStringLiteral("TAnwendung_m"), [] { TAnwendung_m::instanz(); }, false);
+    dialog_registrieren(
+        QStringLiteral("TAnwendung_m_aendern"), [] { TAnwendung_m_aendern::instanz(); }, false);
     dialog_registrieren(
         QStringLiteral("TAnw_anz"), [] { TAnw_anz::instanz(); }, false);
     dialog_registrieren(

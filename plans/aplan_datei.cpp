@@ -28,50 +28,159 @@ QString aplan_pfad() { return buch_datei(QStringLiteral(".Apl")); }
 QString aplan_m_pfad() { return buch_datei(QStringLiteral(".Apm")); }
 QString aplan_n_pfad() { return buch_datei(QStringLiteral(".Apn")); }
 
-PlanErgebnis aplan_sortieren(const TAplan_satz& satz) {
+namespace {
+// The store routines of the three plan files: the same begin-date order, only the file, its
+// record size and the place of the key differ.
+PlanErgebnis sortieren(const Dateiart& art, const QString& pfad, const void* satz) {
     if (aktives_buch.isEmpty()) return {false, kSpeicherFehler};
-    SatzDatei datei(aplan_pfad(), kGroesse);
+    SatzDatei datei(pfad, art.satzgroesse);
     if (!datei.existiert() && !datei.leer_anlegen()) return {false, kSpeicherFehler};
     int pos = 0;
-    if (!geordnet_einfuegen(aplan_art(), datei.pfad(), &satz, 0, &pos)) return {false, kSpeicherFehler};
+    if (!geordnet_einfuegen(art, datei.pfad(), satz, 0, &pos)) return {false, kSpeicherFehler};
     einfuege_position = pos;
     return {true, {}, pos + 1};
 }
+
+bool unveraendert(const QString& pfad, int groesse, int n, const void* geladen) {
+    if (aktives_buch.isEmpty() || n < 1) return false;
+    SatzDatei datei(pfad, groesse);
+    QByteArray b(groesse, '\0');
+    return datei.lesen(n, b.data()) &&
+           std::memcmp(b.constData(), geladen, static_cast<std::size_t>(groesse)) == 0;
+}
+
+PlanErgebnis aendern(const Dateiart& art, const QString& pfad, int n, const void* geladen, const void* neu) {
+    if (!unveraendert(pfad, art.satzgroesse, n, geladen)) return {false, plan_text::kPlanVerschoben};
+    auto schluessel = schluessel_lesen(art, pfad);
+    if (!schluessel || n > static_cast<int>(schluessel->size())) return {false, kSpeicherFehler};
+    schluessel->erase(schluessel->begin() + (n - 1));
+    const std::vector<Schluessel>& rest = *schluessel;
+    const int pos = position_finden(
+        art, 0, static_cast<int>(rest.size()),
+        [&](int i, Schluessel& s) {
+            s = rest[static_cast<std::size_t>(i)];
+            return true;
+        },
+        schluessel_aus(art, static_cast<const char*>(neu)));
+    SatzDatei datei(pfad, art.satzgroesse);
+    if (!datei.versetzen(n, pos, neu)) return {false, kSpeicherFehler};
+    einfuege_position = pos;
+    return {true, {}, pos + 1};
+}
+
+PlanErgebnis loeschen(const QString& pfad, int groesse, int n, const void* geladen) {
+    if (!unveraendert(pfad, groesse, n, geladen)) return {false, plan_text::kPlanVerschoben};
+    SatzDatei datei(pfad, groesse);
+    if (!datei.loeschen(n)) return {false, plan_text::kNichtGeloescht};
+    return {true, {}, n};
+}
+}  // namespace
+
+PlanErgebnis aplan_sortieren(const TAplan_satz& satz) { return sortieren(aplan_art(), aplan_pfad(), &satz); }
 
 std::optional<TAplan_satz> aplan_lesen(int n) {
     if (aktives_buch.isEmpty()) return std::nullopt;
     return TypDatei<TAplan_satz>(aplan_pfad()).lesen(n);
 }
 
-bool aplan_unveraendert(int n, const TAplan_satz& geladen) {
-    const auto s = aplan_lesen(n);
-    return s && std::memcmp(&*s, &geladen, sizeof(TAplan_satz)) == 0;
-}
+bool aplan_unveraendert(int n, const TAplan_satz& geladen) { return unveraendert(aplan_pfad(), kGroesse, n, &geladen); }
 
 PlanErgebnis aplan_aendern(int n, const TAplan_satz& geladen, const TAplan_satz& neu) {
-    if (!aplan_unveraendert(n, geladen)) return {false, plan_text::kPlanVerschoben};
-    auto schluessel = schluessel_lesen(aplan_art(), aplan_pfad());
-    if (!schluessel || n > static_cast<int>(schluessel->size())) return {false, kSpeicherFehler};
-    schluessel->erase(schluessel->begin() + (n - 1));
-    const std::vector<Schluessel>& rest = *schluessel;
-    const int pos = position_finden(
-        aplan_art(), 0, static_cast<int>(rest.size()),
-        [&](int i, Schluessel& s) {
-            s = rest[static_cast<std::size_t>(i)];
-            return true;
-        },
-        schluessel_aus(aplan_art(), reinterpret_cast<const char*>(&neu)));
-    SatzDatei datei(aplan_pfad(), kGroesse);
-    if (!datei.versetzen(n, pos, &neu)) return {false, kSpeicherFehler};
-    einfuege_position = pos;
-    return {true, {}, pos + 1};
+    return aendern(aplan_art(), aplan_pfad(), n, &geladen, &neu);
 }
 
-PlanErgebnis aplan_loeschen(int n, const TAplan_satz& geladen) {
-    if (!aplan_unveraendert(n, geladen)) return {false, plan_text::kPlanVerschoben};
-    SatzDatei datei(aplan_pfad(), kGroesse);
-    if (!datei.loeschen(n)) return {false, plan_text::kNichtGeloescht};
-    return {true, {}, n};
+PlanErgebnis aplan_loeschen(int n, const TAplan_satz& geladen) { return loeschen(aplan_pfad(), kGroesse, n, &geladen); }
+
+// Plan 2.
+const Dateiart& aplan_m_art() {
+    static const Dateiart art{".Apm", static_cast<int>(sizeof(TAplan_m_satz)), Ordnung::Aufsteigend,
+                              static_cast<int>(offsetof(TAplan_m_satz, beginnen_am)), 10};
+    return art;
+}
+
+PlanErgebnis aplan_m_sortieren(const TAplan_m_satz& satz) { return sortieren(aplan_m_art(), aplan_m_pfad(), &satz); }
+
+std::optional<TAplan_m_satz> aplan_m_lesen(int n) {
+    if (aktives_buch.isEmpty()) return std::nullopt;
+    return TypDatei<TAplan_m_satz>(aplan_m_pfad()).lesen(n);
+}
+
+bool aplan_m_unveraendert(int n, const TAplan_m_satz& geladen) {
+    return unveraendert(aplan_m_pfad(), static_cast<int>(sizeof(TAplan_m_satz)), n, &geladen);
+}
+
+PlanErgebnis aplan_m_aendern(int n, const TAplan_m_satz& geladen, const TAplan_m_satz& neu) {
+    // Position 0: the window shows no stored plan, the plan is stored as a new one.
+    if (n == 0) return aplan_m_sortieren(neu);
+    return aendern(aplan_m_art(), aplan_m_pfad(), n, &geladen, &neu);
+}
+
+PlanErgebnis aplan_m_loeschen(int n, const TAplan_m_satz& geladen) {
+    return loeschen(aplan_m_pfad(), static_cast<int>(sizeof(TAplan_m_satz)), n, &geladen);
+}
+
+int aplan_m_anzahl() {
+    if (aktives_buch.isEmpty()) return 0;
+    SatzDatei datei(aplan_m_pfad(), static_cast<int>(sizeof(TAplan_m_satz)));
+    return datei.existiert() ? datei.anzahl() : 0;
+}
+
+TAplan_m_satz aplan_m_bauen(const Plan2Eingabe& e) {
+    TAplan_m_satz s;
+    std::memset(&s, 0, sizeof s);
+    s.patient.set(e.patient.trimmed());
+    s.beginnen_am.set(e.beginnen_am);
+    s.beenden_am.set(e.beenden_am);
+    int anzahl = 0;
+    for (int r = 0; r < TAplan_m_satz::kZeilen; ++r) {
+        const Plan2Zeile& z = e.zeilen[static_cast<std::size_t>(r)];
+        if (z.medikament.isEmpty()) continue;
+        ++anzahl;
+        s.medikament[r].set(z.medikament);
+        TTageszeit_block& b = s.zeilen[r];
+        std::int32_t* flags[4] = {&b.morgens, &b.mittags, &b.abends, &b.nachts};
+        ShortString<20>* mengen[4] = {&b.menge_morgens, &b.menge_mittags, &b.menge_abends, &b.menge_nachts};
+        for (std::size_t t = 0; t < 4; ++t) {
+            if (!z.plan.zeit[t]) continue;
+            *flags[t] = 1;
+            mengen[t]->set(z.plan.menge[t]);
+        }
+        if (z.plan.alle) {
+            b.alle = 1;
+            b.alle_stunden.set(z.plan.stunden);
+            b.menge_alle.set(z.plan.menge_alle);
+            s.alle_vorhanden = 1;
+        }
+    }
+    s.anzahl_medikamente = anzahl;
+    return s;
+}
+
+Plan2Eingabe aplan_m_eingabe(const TAplan_m_satz& s) {
+    Plan2Eingabe e;
+    e.patient = s.patient.get();
+    e.beginnen_am = s.beginnen_am.get();
+    e.beenden_am = s.beenden_am.get();
+    for (int r = 0; r < TAplan_m_satz::kZeilen; ++r) {
+        Plan2Zeile& z = e.zeilen[static_cast<std::size_t>(r)];
+        const TTageszeit_block& b = s.zeilen[r];
+        z.medikament = s.medikament[r].get();
+        z.plan.tag = !z.medikament.isEmpty();
+        z.plan.zeit = {b.morgens == 1, b.mittags == 1, b.abends == 1, b.nachts == 1};
+        z.plan.menge = {b.menge_morgens.get(), b.menge_mittags.get(), b.menge_abends.get(), b.menge_nachts.get()};
+        z.plan.alle = b.alle == 1;
+        z.plan.stunden = b.alle_stunden.get();
+        z.plan.menge_alle = b.menge_alle.get();
+    }
+    return e;
+}
+
+void aplan_m_einlesen() {
+    if (aktives_buch.isEmpty()) return;
+    SatzDatei datei(aplan_m_pfad(), static_cast<int>(sizeof(TAplan_m_satz)));
+    if (!datei.existiert()) return;
+    for (int i = 1; i <= 3; ++i)
+        auswahl::kopieren(auswahl::liste(auswahl::kAnwendung, i), auswahl::liste(auswahl::kAnwendungAendern, i));
 }
 
 void aplan_einlesen() {

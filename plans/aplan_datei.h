@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "storage/dateiarten.h"
+#include "storage/satz/aplan_m_satz.h"
 #include "storage/satz/aplan_satz.h"
 
 // Record count of ".Apl" as the last reader counted it (the reader below and the plan-1 list).
@@ -80,3 +81,32 @@ std::array<bool, 7> wochentage_im_zeitraum(const QDate& von, const QDate& bis);
 
 // The German weekday names, Monday first, as the report prints them.
 QString wochentag_deutsch(int index);
+
+// Plan 2 (".Apm", 4728-byte records, the same begin-date order). Change and delete check, as
+// for plan 1, that position n still holds the plan the window loaded; a change at position 0
+// stores the plan as a new one.
+const Dateiart& aplan_m_art();
+[[nodiscard]] PlanErgebnis aplan_m_sortieren(const TAplan_m_satz& satz);
+std::optional<TAplan_m_satz> aplan_m_lesen(int n);
+bool aplan_m_unveraendert(int n, const TAplan_m_satz& geladen);
+[[nodiscard]] PlanErgebnis aplan_m_aendern(int n, const TAplan_m_satz& geladen, const TAplan_m_satz& neu);
+[[nodiscard]] PlanErgebnis aplan_m_loeschen(int n, const TAplan_m_satz& geladen);
+int aplan_m_anzahl();  // 0 without a file
+// When ".Apm" exists: the plan-1 entry's three pick lists copied to the plan-1 change window's.
+void aplan_m_einlesen();
+
+// One medication row of a plan-2 window: the name and its time-of-day values (plan.tag unused
+// on input; on output it says the row is used).
+struct Plan2Zeile {
+    QString medikament;
+    Tagesplan plan;
+};
+struct Plan2Eingabe {
+    QString patient, beginnen_am, beenden_am;
+    std::array<Plan2Zeile, TAplan_m_satz::kZeilen> zeilen;
+};
+// From an all-zero record: the patient trimmed, the dates as typed; only rows with a name,
+// each at its own place, with an amount only for a ticked time and the interval and its amount
+// only with "Alle". Texts are cut to the field's capacity.
+TAplan_m_satz aplan_m_bauen(const Plan2Eingabe& e);
+Plan2Eingabe aplan_m_eingabe(const TAplan_m_satz& s);

@@ -89,7 +89,125 @@ void tag_zeile(SeitenCanvas& c, const TTageszeit_block& b, const QDate& tag, int
     c.rechteck(750, y, 765, y + 16);
 }
 
+void kopf_zeile_anwendungsplan_m(const TAplan_m_satz& s, const TDrucker_eintrag& e) {
+    SeitenCanvas& c = *seiten_canvas;
+    const int m = e.linker_rand;
+    const int x0 = kSeitenRand - 90 + m;
+    heute_setzen();
+    c.ausrichtung_setzen(false);
+    c.schrift = {e.schrift.get(), e.zeichengroesse + 3, true};
+    titel_breite = c.text_breite(kTitel);
+    text_hoehe = c.text_hoehe(kTitel);
+    const int th = text_hoehe;
+    y_pos = kSeitenRand - 70;
+    c.text_aus((kSeitenBreite - titel_breite) / 2, y_pos, kTitel);
+
+    c.schrift = {e.schrift.get(), e.zeichengroesse, false};
+    c.stift_breite = e.linienstaerke;
+    c.stift_farbe = Qt::black;
+    c.pinsel_voll = true;
+    x_pos = x0;
+    y_pos += th;
+    c.text_aus(m + 10, 85, QStringLiteral("Patient"));
+    c.text_aus(m + 150, 85, s.patient.get());
+    c.text_aus(m + 10, 100, QStringLiteral("Beginnen am"));
+    c.text_aus(m + 150, 100, links30(s.beginnen_am.get()));
+    c.text_aus(m + 10, 115, QStringLiteral("Beenden am"));
+    c.text_aus(m + 150, 115, links30(s.beenden_am.get()));
+    c.text_aus(650, 115, QStringLiteral("Seite"));
+    c.text_aus(700, 115, QString::number(seiten_nr));
+
+    c.pinsel_farbe = kBandFarbe;
+    c.rechteck(0, 140, kSeitenBreite, 180);
+    y_pos += th + 90;
+    c.text_aus(x0 + 6, y_pos, QStringLiteral("Medikament"));
+    y_pos += th - 25;
+    const char* zeiten[] = {"Morgens", "Mittags", "Abends", "Nachts"};
+    for (int i = 0; i < 4; ++i) c.text_aus(x0 + 210 + 90 * i, y_pos, QString::fromLatin1(zeiten[i]));
+    c.text_aus(x0 + 620, y_pos + 10, QStringLiteral("Stunden"));
+    c.text_aus(x0 + 710, y_pos + 10, QStringLiteral("Menge"));
+    y_pos += th;
+    for (int i = 0; i < 4; ++i) c.text_aus(x0 + 210 + 90 * i, y_pos, QStringLiteral("Menge"));
+    c.pinsel_farbe = Qt::white;
+}
+
+void medikament_zeile(SeitenCanvas& c, const QString& name, const TTageszeit_block& b, int m, int x0) {
+    const int x = m + x0;
+    const int y = y_pos;
+    c.text_aus(x, y, name);
+    const ShortString<20>* mengen[4] = {&b.menge_morgens, &b.menge_mittags, &b.menge_abends, &b.menge_nachts};
+    for (int i = 0; i < 4; ++i) {
+        c.text_aus(x + 210 + 90 * i, y, links6(mengen[i]->get()));
+        c.rechteck(240 + 90 * i, y, 255 + 90 * i, y + 16);
+    }
+    c.text_aus(x + 580, y, QStringLiteral("Alle"));
+    c.text_aus(x + 620, y, links6(b.alle_stunden.get()));
+    c.text_aus(x + 670, y, QStringLiteral("Std."));
+    c.text_aus(x + 720, y, links6(b.menge_alle.get()));
+    c.rechteck(750, y, 765, y + 16);
+}
+
 }  // namespace
+
+int anwendungsplan_m_zeichnen(Seitenliste& seiten, int nr) {
+    const TDrucker_eintrag e = drucker_eintrag_fuer(kDruckAnwendungsplan);
+    const int m = e.linker_rand;
+    const int x0 = kSeitenRand - 90 + m;
+    const int z = e.zeilenabstand;
+    const int a = 22 + z;
+
+    // Zeroed first: a position outside the file prints the header of an empty plan.
+    TAplan_m_satz s;
+    std::memset(&s, 0, sizeof s);
+    bool gelesen = false;
+    if (nr >= 1)
+        if (const auto g = aplan_m_lesen(nr)) {
+            s = *g;
+            gelesen = true;
+        }
+
+    seiten.leeren();
+    seiten.ausrichtung_setzen(QPageLayout::Portrait);
+    drucker_ausrichtung = QPageLayout::Portrait;
+    seiten_nr = 1;
+    seiten_canvas = seiten.seite_beginnen();
+    kopf_zeile_anwendungsplan_m(s, e);
+    y_pos += 8;
+
+    // The rows are printed whatever the dates hold; the dates only head the page. The plan
+    // always fits one page, so no page holding only the header follows.
+    int gezeichnet = 0;
+    if (gelesen) {
+        SeitenCanvas& c = *seiten_canvas;
+        for (int r = 0; r < TAplan_m_satz::kZeilen; ++r) {
+            const QString name = s.medikament[r].get();
+            if (!name.isEmpty()) {
+                if (r == 0) y_pos += a;
+                medikament_zeile(c, name, s.zeilen[r], m, x0);
+                ++gezeichnet;
+            }
+            if (r < TAplan_m_satz::kZeilen - 1) {
+                y_pos += a;
+                if (drucker_satz.plan_linie == 1) {
+                    c.rechteck(0, y_pos, kSeitenBreite, y_pos + 1);
+                    y_pos += 22 + (z - 10);
+                }
+            }
+        }
+    }
+    seiten.seite_beenden();
+    seiten_canvas = nullptr;
+    return gezeichnet;
+}
+
+void anwendungsplan_m(TForm14* f) {
+    // A settings file that cannot be read leaves the settings in memory; the report still runs.
+    if (!drucker_lesen())
+        meldung(QStringLiteral("\n  Die Druckereinstellungen konnten nicht gelesen werden.  \n"), MeldungArt::Fehler);
+    anwendungsplan_m_zeichnen(f->seiten(), datensatz_nr);
+    f->Button6->hide();
+    f->fenster_fertigstellen();
+}
 
 int anwendungsplan_zeichnen(Seitenliste& seiten, int nr) {
     const TDrucker_eintrag e = drucker_eintrag_fuer(kDruckAnwendungsplan);

@@ -16,3 +16,10 @@ int anwendungsplan_zeichnen(Seitenliste& seiten, int nr);
 // The report routine of the print window: reads the printer settings, draws plan
 // datensatz_nr, hides "Konfigurieren" and finishes the window.
 void anwendungsplan(TForm14* fenster);
+
+// The plan-2 report "Anwendungsplan für": one plan of the book's ".Apm" as a tick sheet, a row
+// for every named medication with its amounts and an empty box after each; printer settings of
+// the job "Anwendungsplan" (entry 9). The record is zeroed before the read; the rows are
+// printed even when a date of the plan is invalid. Returns the number of rows drawn.
+int anwendungsplan_m_zeichnen(Seitenliste& seiten, int nr);
+void anwendungsplan_m(TForm14* fenster);

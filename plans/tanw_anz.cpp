@@ -16,6 +16,7 @@
 #include "plans/plan_haken.h"
 #include "plans/plan_texte.h"
 #include "plans/tanwendung_aendern.h"
+#include "plans/tanwendung_m_aendern.h"
 #include "storage/globale.h"
 #include "storage/globale_saetze.h"
 #include "storage/medlab.h"
@@ -202,6 +203,10 @@ void TPlanListe::Button1Click() {
     // The list gives way to the change window; the main window stays stepped back.
     hide();
     med_lesen();
+    if (art_ == Art::Plan2) {
+        TAnwendung_m_aendern::instanz()->oeffnen(datensatz_nr);
+        return;
+    }
     aplan_einlesen();
     TAnwendung_aendern::instanz()->oeffnen(datensatz_nr);
 }

@@ -261,9 +261,9 @@ TEST_F(PlanFensterTest, AListWithoutFileSaysSoAndGivesTheMainWindowBack) {
     EXPECT_EQ(fenster_offen, 0);
     EXPECT_EQ(aplan_anzahl, 0);
     EXPECT_TRUE(befehl_vorhanden(befehl_name::kAnwendungsplan1drucken));
-    EXPECT_FALSE(befehl_vorhanden(befehl_name::kAnwendungsplan2erfassen));
+    EXPECT_TRUE(befehl_vorhanden(befehl_name::kAnwendungsplan2erfassen));
+    EXPECT_TRUE(befehl_vorhanden(befehl_name::kAnwendungsplan2drucken));
     EXPECT_FALSE(befehl_vorhanden(befehl_name::kMedikationsplanerfassen));
-    EXPECT_FALSE(befehl_vorhanden(befehl_name::kAnwendungsplan2drucken));
     EXPECT_FALSE(befehl_vorhanden(befehl_name::kMedikationsplandrucken));
 }
 

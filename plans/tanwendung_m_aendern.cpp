@@ -1,0 +1,255 @@
+#include "plans/tanwendung_m_aendern.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+
+#include "platform/gui/anordnung.h"
+#include "platform/gui/tdatumedit.h"
+#include "platform/gui/tspinedit.h"
+#include "platform/meldung.h"
+#include "plans/plan_bericht.h"
+#include "plans/plan_haken.h"
+#include "plans/plan_texte.h"
+#include "reports/tform14.h"
+#include "storage/auswahl_namen.h"
+#include "storage/globale.h"
+
+namespace {
+QPointer<TAnwendung_m_aendern>& zeiger() {
+    static QPointer<TAnwendung_m_aendern> f;
+    return f;
+}
+}  // namespace
+
+TAnwendung_m_aendern* TAnwendung_m_aendern::instanz() {
+    if (!zeiger()) zeiger() = new TAnwendung_m_aendern;
+    return zeiger();
+}
+
+void TAnwendung_m_aendern::freigeben() { delete zeiger(); }
+
+TAnwendung_m_aendern::TAnwendung_m_aendern(QWidget* parent)
+    : TAnwendungMFormular(ZeilenArt::Aendern, QStringLiteral("Patient"), QStringLiteral("Medikanent"),
+                          auswahl::kAnwendungMAendern, parent) {
+    setObjectName(QStringLiteral("Anwendung_m_aendern"));
+    setWindowTitle(plan_text::kPlan2Titel);
+    hilfe_kontext_setzen(plan_text::kHilfeListe);
+    aufbauen(zaehler_bauen());
+    knopfleiste_bauen();
+}
+
+QWidget* TAnwendung_m_aendern::zaehler_bauen() {
+    Panel3 = new QFrame(this);
+    Panel3->setObjectName(QStringLiteral("Panel3"));
+    auto* z = new QHBoxLayout(Panel3);
+    z->setContentsMargins(0, 0, 0, 0);
+    Label5 = new QLabel(QStringLiteral("0"), Panel3);
+    Label5->setObjectName(QStringLiteral("Label5"));
+    Label16 = new QLabel(QStringLiteral("0"), Panel3);
+    Label16->setObjectName(QStringLiteral("Label16"));
+    for (QLabel* l : {Label5, Label16}) {
+        l->setFrameShape(QFrame::StyledPanel);
+        l->setMinimumWidth(40);
+        l->setAlignment(Qt::AlignCenter);
+    }
+    z->addStretch(1);
+    auto* l8 = new QLabel(QStringLiteral("Anwendungsplan"), Panel3);
+    l8->setObjectName(QStringLiteral("Label8"));
+    auto* l18 = new QLabel(QStringLiteral("von"), Panel3);
+    l18->setObjectName(QStringLiteral("Label18"));
+    z->addWidget(l8);
+    z->addWidget(Label5);
+    z->addWidget(l18);
+    z->addWidget(Label16);
+    z->addSpacing(12);
+    const char* texte[] = {"<<", "<", ">", ">>"};
+    QPushButton** knoepfe[] = {&Button6, &Button7, &Button8, &Button9};
+    for (int i = 0; i < 4; ++i) {
+        auto* b = *knoepfe[i] = new QPushButton(QString::fromLatin1(texte[i]), Panel3);
+        b->setObjectName(QStringLiteral("Button%1").arg(6 + i));
+        b->setAutoDefault(false);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setFixedWidth(40);
+        z->addWidget(b);
+    }
+    z->addStretch(1);
+    connect(Button6, &QPushButton::clicked, this, &TAnwendung_m_aendern::Button6Click);
+    connect(Button7, &QPushButton::clicked, this, &TAnwendung_m_aendern::Button7Click);
+    connect(Button8, &QPushButton::clicked, this, &TAnwendung_m_aendern::Button8Click);
+    connect(Button9, &QPushButton::clicked, this, &TAnwendung_m_aendern::Button9Click);
+    return Panel3;
+}
+
+void TAnwendung_m_aendern::knopfleiste_bauen() {
+    auto* leiste = static_cast<QHBoxLayout*>(Panel1->layout());
+    Button1 = leisten_knopf(Panel1, 1, QStringLiteral("Speichern >>"));
+    Button2 = leisten_knopf(Panel1, 2, QStringLiteral("Drucken"));
+    Button5 = leisten_knopf(Panel1, 5, QStringLiteral("Löschen"));
+    Button3 = leisten_knopf(Panel1, 3, QStringLiteral("Beenden"));
+    Button4 = leisten_knopf(Panel1, 4, QStringLiteral("Hilfe"));
+    leiste->addStretch(1);
+    QWidget* vorher = zeilen->alle_menge(TMedikamentZeilen::kZeilen);
+    for (QPushButton* b : {Button1, Button2, Button5, Button3, Button4}) {
+        leiste->addWidget(b);
+        setTabOrder(vorher, b);
+        vorher = b;
+    }
+    leiste->addStretch(1);
+    connect(Button1, &QPushButton::clicked, this, &TAnwendung_m_aendern::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TAnwendung_m_aendern::Button2Click);
+    connect(Button3, &QPushButton::clicked, this, &TAnwendung_m_aendern::Button3Click);
+    connect(Button4, &QPushButton::clicked, this, &TFenster::hilfe_oeffnen);
+    connect(Button5, &QPushButton::clicked, this, &TAnwendung_m_aendern::Button5Click);
+}
+
+void TAnwendung_m_aendern::oeffnen(int nr) {
+    nr_ = nr;
+    GroupBox2->setTitle(QStringLiteral("Medikament"));
+    liste_laden();
+    zentrieren();
+    show();
+    raise();
+    activateWindow();
+    ColorButton1Click();
+    ausgeben();
+    Edit111->setFocus();
+}
+
+void TAnwendung_m_aendern::zaehler_zeigen() {
+    Label5->setText(QString::number(nr_));
+    Label16->setText(QString::number(plan_satz_anzahl));
+    const bool zurueck = nr_ > 1;
+    const bool vor = nr_ < plan_satz_anzahl;
+    Button6->setEnabled(zurueck);
+    Button7->setEnabled(zurueck);
+    Button8->setEnabled(vor);
+    Button9->setEnabled(vor);
+}
+
+void TAnwendung_m_aendern::ausgeben() {
+    zeilen->zuruecksetzen();
+    ColorButton1Click();
+    zaehler_zeigen();
+    ListBox2->setVisible(true);
+    zeilen->namen_leeren();
+    zeilen->felder_leeren();
+    const auto s = aplan_m_lesen(nr_);
+    // A position the file does not hold loads nothing; changing or deleting is refused then.
+    geladen_ = s;
+    if (!s) return;
+    const Plan2Eingabe e = aplan_m_eingabe(*s);
+    Edit111->setText(e.patient);
+    DateEdit1->setText(e.beginnen_am);
+    DateEdit2->setText(e.beenden_am);
+    // Rows of a plan with an invalid date are shown too, so that a save keeps them.
+    zeilen->laden(e.zeilen);
+    ColorButton1Click();
+}
+
+bool TAnwendung_m_aendern::plan_noch_da() {
+    if (nr_ == 0) return true;  // nothing loaded from the file: a save stores a new plan
+    if (nr_ >= 1 && geladen_ && aplan_m_unveraendert(nr_, *geladen_)) return true;
+    meldung(plan_text::kPlanVerschoben, MeldungArt::Information);
+    return false;
+}
+
+void TAnwendung_m_aendern::Button1Click() {
+    if (!pruefen()) return;
+    if (!plan_noch_da()) return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const TAplan_m_satz neu = aplan_m_bauen(eingabe_lesen());
+    TAplan_m_satz leer{};
+    const PlanErgebnis r = aplan_m_aendern(nr_, geladen_ ? *geladen_ : leer, neu);
+    QApplication::restoreOverrideCursor();
+    if (!r.ok) {
+        // Nothing was changed: the window stays open with its input.
+        meldung(r.fehler, MeldungArt::Fehler);
+        return;
+    }
+    setWindowTitle(plan_text::kGespeichert);
+    if (nr_ == 0) ++plan_satz_anzahl;
+    nr_ = r.position;
+    geladen_ = neu;
+    beenden_ = true;
+    close();
+    beenden_ = false;
+}
+
+void TAnwendung_m_aendern::Button2Click() {
+    if (!plan_noch_da()) return;
+    hide();
+    plan_zuruecktreten();
+    datensatz_nr = nr_;
+    auto* f = new TForm14;
+    for (QWidget* w : std::initializer_list<QWidget*>{f->Label1, f->Label2, f->SpinEdit1, f->ComboBox1}) w->hide();
+    f->auftrag_setzen(0, 0, [nr = nr_](TForm14* w) {
+        datensatz_nr = nr;
+        anwendungsplan_m(w);
+    });
+    anwendungsplan_m(f);
+    f->Label2->setText(plan_text::kPlan2Drucken);
+    f->zeigen();
+}
+
+void TAnwendung_m_aendern::Button3Click() {
+    beenden_ = true;
+    close();
+    beenden_ = false;
+}
+
+void TAnwendung_m_aendern::Button5Click() {
+    if (frage(plan_text::kLoeschFrage, MeldungArt::Warnung, Knoepfe::JaNein, Vorgabe::Nein) != Antwort::Ja) return;
+    if (nr_ < 1 || !geladen_) {
+        meldung(plan_text::kPlanVerschoben, MeldungArt::Information);
+        return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const PlanErgebnis r = aplan_m_loeschen(nr_, *geladen_);
+    QApplication::restoreOverrideCursor();
+    if (!r.ok) {
+        meldung(r.fehler, MeldungArt::Fehler);
+        return;
+    }
+    if (plan_satz_anzahl > 0) --plan_satz_anzahl;
+    beenden_ = true;
+    close();
+    beenden_ = false;
+}
+
+void TAnwendung_m_aendern::Button6Click() {
+    nr_ = 1;
+    ausgeben();
+}
+
+void TAnwendung_m_aendern::Button7Click() {
+    if (nr_ > 1) --nr_;
+    ausgeben();
+}
+
+void TAnwendung_m_aendern::Button8Click() {
+    if (nr_ < plan_satz_anzahl) ++nr_;
+    ausgeben();
+}
+
+void TAnwendung_m_aendern::Button9Click() {
+    nr_ = plan_satz_anzahl;
+    ausgeben();
+}
+
+void TAnwendung_m_aendern::closeEvent(QCloseEvent* e) {
+    TAnwendungMFormular::closeEvent(e);
+    // The title bar does what "Beenden" does without reloading the table.
+    if (beenden_)
+        plan_erneuern();
+    else
+        plan_schliessen();
+}

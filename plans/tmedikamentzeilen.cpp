@@ -1,0 +1,212 @@
+#include "plans/tmedikamentzeilen.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include "platform/gui/tzeitedit.h"
+
+namespace {
+constexpr const char* kNameErfassen[20] = {"Edit444", "Edit555", "Edit666", "Edit777", "Edit888", "Edit999", "Edit1000",
+                                           "Edit110", "Edit120", "Edit130", "Edit222", "Edit333", "Edit140", "Edit150",
+                                           "Edit160", "Edit170", "Edit180", "Edit190", "Edit200", "Edit210"};
+constexpr const char* kNameAendern[20] = {"Edit444", "Edit555", "Edit666", "Edit777", "Edit888", "Edit999", "Edit1000",
+                                          "Edit1111", "Edit120", "Edit130", "Edit222", "Edit333", "Edit144", "Edit155",
+                                          "Edit166", "Edit177", "Edit188", "Edit199", "Edit200", "Edit210"};
+constexpr int kStdErfassen[20] = {40, 7, 9, 11, 13, 15, 17, 10, 12, 14, 5, 8, 16, 18, 25, 26, 27, 34, 35, 36};
+constexpr int kStdAendern[20] = {40, 7, 9, 11, 13, 15, 17, 10, 12, 14, 25, 26, 27, 28, 29, 30, 31, 38, 39, 41};
+constexpr const char* kPraefix[7] = {"mo", "di", "mi", "dn", "fr", "sa", "so"};
+constexpr const char* kSpalte[5] = {"mo", "mi", "ab", "na", "al"};
+constexpr const char* kZeitText[5] = {"Morgens", "Mittags", "Abends", "Nachts", "Alle"};
+
+// Rows 1, 8 and 15 also empty the amounts when "Alle" is ticked and untick the times when it
+// is unticked.
+bool leert_mengen(int r) { return r == 1 || r == 8 || r == 15; }
+}  // namespace
+
+TMedikamentZeilen::TMedikamentZeilen(ZeilenArt art, QWidget* parent) : QWidget(parent) {
+    auto* l = new QVBoxLayout(this);
+    l->setContentsMargins(0, 0, 0, 0);
+    GroupBox1 = seite_bauen(1, art);
+    GroupBox4 = seite_bauen(2, art);
+    l->addWidget(GroupBox1);
+    l->addWidget(GroupBox4);
+    seite_zeigen(1);
+}
+
+QGroupBox* TMedikamentZeilen::seite_bauen(int seite, ZeilenArt art) {
+    auto* g = new QGroupBox(QStringLiteral("Anwendungsplan"), this);
+    g->setObjectName(seite == 1 ? QStringLiteral("GroupBox1") : QStringLiteral("GroupBox4"));
+    auto* raster = new QGridLayout(g);
+    raster->setHorizontalSpacing(5);
+    raster->setVerticalSpacing(3);
+    const QString kopf = seite == 2                  ? QStringLiteral("Medikament 11-20")
+                         : art == ZeilenArt::Aendern ? QStringLiteral("Medikament  1-10")
+                                                     : QStringLiteral("Medikament 1-10");
+    raster->addWidget(new QLabel(kopf, g), 0, 0);
+    for (int z = 0; z < 4; ++z) raster->addWidget(new QLabel(QStringLiteral("Menge"), g), 0, 2 + 2 * z, Qt::AlignCenter);
+    raster->addWidget(new QLabel(QStringLiteral("Zeit"), g), 0, 10, Qt::AlignCenter);
+    raster->addWidget(new QLabel(QStringLiteral("Menge"), g), 0, 12, Qt::AlignCenter);
+    for (int i = 1; i <= 10; ++i) zeile_bauen(10 * (seite - 1) + i, art, g, raster, i);
+    raster->setColumnStretch(0, 1);
+    raster->setRowStretch(11, 1);
+    return g;
+}
+
+void TMedikamentZeilen::zeile_bauen(int r, ZeilenArt art, QWidget* g, QGridLayout* raster, int zeile) {
+    const bool aendern = art == ZeilenArt::Aendern;
+    Name[r] = new QLineEdit(g);
+    Name[r]->setObjectName(QString::fromLatin1(aendern ? kNameAendern[r - 1] : kNameErfassen[r - 1]));
+    Name[r]->setMinimumWidth(200);
+    Name[r]->installEventFilter(this);
+    raster->addWidget(Name[r], zeile, 0);
+    const QString suffix = r <= 7 ? QString() : QString::number((r - 1) / 7);
+    const QString praefix = QString::fromLatin1(kPraefix[(r - 1) % 7]);
+    for (int z = 1; z <= 5; ++z) {
+        QCheckBox* b = Zeitbox[5 * (r - 1) + z] = new QCheckBox(QString::fromLatin1(kZeitText[z - 1]), g);
+        b->setObjectName(praefix + QString::fromLatin1(kSpalte[z - 1]) + suffix);
+        QLineEdit* e = Edit[5 * (r - 1) + z] = new QLineEdit(g);
+        e->setObjectName(QStringLiteral("Edit%1").arg(5 * (r - 1) + z));
+        e->setAlignment(Qt::AlignRight);
+        e->setFixedWidth(40);
+        raster->addWidget(b, zeile, 2 * z - 1);
+        if (z < 5) raster->addWidget(e, zeile, 2 * z);
+    }
+    MaskEdit[r] = new TZeitEdit(g);
+    MaskEdit[r]->setObjectName(QStringLiteral("MaskEdit%1").arg(r));
+    MaskEdit[r]->setFixedWidth(52);
+    Std[r] = new QLabel(QStringLiteral("Std."), g);
+    Std[r]->setObjectName(QStringLiteral("Label%1").arg(aendern ? kStdAendern[r - 1] : kStdErfassen[r - 1]));
+    raster->addWidget(MaskEdit[r], zeile, 10);
+    raster->addWidget(Std[r], zeile, 11);
+    raster->addWidget(alle_menge(r), zeile, 12);
+
+    for (int z = 1; z <= 4; ++z)
+        connect(zeit_box(r, z), &QCheckBox::toggled, this, [this, r, z](bool an) { ZeitClick(r, z, an); });
+    connect(alle_box(r), &QCheckBox::toggled, this, [this, r](bool an) { AlleClick(r, an); });
+}
+
+bool TMedikamentZeilen::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::FocusIn || e->type() == QEvent::MouseButtonPress)
+        for (int r = 1; r <= kZeilen; ++r)
+            if (o == Name[r]) emit name_geklickt(r);
+    return QWidget::eventFilter(o, e);
+}
+
+void TMedikamentZeilen::fokus(QWidget* w) {
+    if (w->isVisible()) w->setFocus(Qt::OtherFocusReason);
+}
+
+void TMedikamentZeilen::ZeitClick(int r, int z, bool an) {
+    QLineEdit* m = menge(r, z);
+    if (an) {
+        m->setEnabled(true);
+        fokus(m);
+    } else {
+        m->clear();
+        m->setEnabled(false);
+    }
+    tageszeit_stunden(r);
+}
+
+void TMedikamentZeilen::tageszeit_stunden(int r) {
+    bool fest = false;
+    for (int z = 1; z <= 4; ++z) fest = fest || zeit_box(r, z)->isChecked();
+    if (fest) alle_box(r)->setChecked(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{alle_box(r), stunden(r), Std[r], alle_menge(r)})
+        w->setEnabled(!fest);
+}
+
+void TMedikamentZeilen::AlleClick(int r, bool an) {
+    for (QWidget* w : std::initializer_list<QWidget*>{stunden(r), Std[r], alle_menge(r)}) w->setEnabled(an);
+    for (int z = 1; z <= 4; ++z) {
+        zeit_box(r, z)->setEnabled(!an);
+        menge(r, z)->setEnabled(!an);
+        if (leert_mengen(r) && an) menge(r, z)->clear();
+        if (leert_mengen(r) && !an) zeit_box(r, z)->setChecked(false);
+    }
+    if (an) fokus(stunden(r));
+}
+
+void TMedikamentZeilen::seite_zeigen(int seite) {
+    GroupBox1->setVisible(seite == 1);
+    GroupBox4->setVisible(seite == 2);
+}
+
+int TMedikamentZeilen::seite() const { return GroupBox4->isHidden() ? 1 : 2; }
+
+int TMedikamentZeilen::erste_leere_zeile() const {
+    for (int r = 1; r <= kZeilen; ++r)
+        if (Name[r]->text().isEmpty()) return r;
+    return 0;
+}
+
+bool TMedikamentZeilen::ein_name() const {
+    for (const QLineEdit* e : Name)
+        if (!e->text().isEmpty()) return true;
+    return false;
+}
+
+void TMedikamentZeilen::abhaken() {
+    for (QCheckBox* b : Zeitbox) b->setChecked(false);
+}
+
+void TMedikamentZeilen::zuruecksetzen() {
+    abhaken();
+    for (QLineEdit* e : Edit) e->setEnabled(false);
+    for (TZeitEdit* e : MaskEdit) e->setEnabled(false);
+}
+
+void TMedikamentZeilen::felder_leeren() {
+    for (QLineEdit* e : Edit) e->clear();
+    for (TZeitEdit* e : MaskEdit) e->leeren();
+}
+
+void TMedikamentZeilen::namen_leeren() {
+    for (QLineEdit* e : Name) e->clear();
+}
+
+std::array<Plan2Zeile, TMedikamentZeilen::kZeilen> TMedikamentZeilen::lesen() const {
+    std::array<Plan2Zeile, kZeilen> a;
+    for (int r = 1; r <= kZeilen; ++r) {
+        Plan2Zeile& z = a[static_cast<std::size_t>(r - 1)];
+        z.medikament = Name[r]->text();
+        z.plan.tag = !z.medikament.isEmpty();
+        for (int t = 1; t <= 4; ++t) {
+            z.plan.zeit[static_cast<std::size_t>(t - 1)] = zeit_box(r, t)->isChecked();
+            z.plan.menge[static_cast<std::size_t>(t - 1)] = menge(r, t)->text();
+        }
+        z.plan.alle = alle_box(r)->isChecked();
+        z.plan.stunden = stunden(r)->text();
+        z.plan.menge_alle = alle_menge(r)->text();
+    }
+    return a;
+}
+
+void TMedikamentZeilen::laden(const std::array<Plan2Zeile, kZeilen>& zeilen) {
+    const int vorher = seite();
+    for (int r = 1; r <= kZeilen; ++r) {
+        if (r == 1 || r == 11) seite_zeigen(r == 1 ? 1 : 2);
+        const Plan2Zeile& z = zeilen[static_cast<std::size_t>(r - 1)];
+        Name[r]->setText(z.medikament);
+        for (int t = 1; t <= 4; ++t) {
+            const bool an = z.plan.zeit[static_cast<std::size_t>(t - 1)];
+            zeit_box(r, t)->setEnabled(true);
+            zeit_box(r, t)->setChecked(an);
+            if (an) menge(r, t)->setText(z.plan.menge[static_cast<std::size_t>(t - 1)]);
+        }
+        if (z.plan.alle) {
+            alle_box(r)->setEnabled(true);
+            alle_box(r)->setChecked(true);
+            stunden(r)->setText(z.plan.stunden);
+            alle_menge(r)->setText(z.plan.menge_alle);
+        } else {
+            alle_box(r)->setChecked(false);
+        }
+    }
+    seite_zeigen(vorher);
+}
