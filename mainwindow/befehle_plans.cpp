@@ -9,6 +9,7 @@
 #include "plans/tanwendung_aendern.h"
 #include "plans/tanwendung_m.h"
 #include "plans/tanwendung_m_aendern.h"
+#include "plans/tanwendung_n.h"
 #include "storage/buch.h"
 #include "storage/globale.h"
 #include "storage/medlab.h"
@@ -39,6 +40,15 @@ void Anwendungsplan2erfassen1Click() {
     TAnwendung_m::instanz()->oeffnen();
 }
 
+void Anwendungsplan3erfassen1Click() {
+    // Without an active book there is nowhere to store: the check says so.
+    if (aktives_buch.isEmpty() && !buch_pruefen()) return;
+    hauptfenster_zuruecktreten();
+    buch_lesen();
+    med_lesen();
+    TAnwendung_n::instanz()->oeffnen();
+}
+
 void Anwendungsplan1anzeigen1Click() { liste_oeffnen(TAnw_anz::instanz(), plan_text::kListenTitel); }
 void Anwendungsplan2anzeigen1Click() { liste_oeffnen(TAnw_anz_m::instanz(), plan_text::kListenTitel); }
 void Anwendungsplan3anzeigen1Click() { liste_oeffnen(TAnw_anz_n::instanz(), plan_text::kMedikationsListenTitel); }
@@ -47,6 +57,7 @@ void befehle_plans_einrichten() {
     const auto ohne_sender = [](void (*routine)()) { return [routine](QObject*) { routine(); }; };
     befehl_registrieren(befehl_name::kAnwendungsplanerfassen, ohne_sender(&Anwendungsplanerfassen1Click));
     befehl_registrieren(befehl_name::kAnwendungsplan2erfassen, ohne_sender(&Anwendungsplan2erfassen1Click));
+    befehl_registrieren(befehl_name::kMedikationsplanerfassen, ohne_sender(&Anwendungsplan3erfassen1Click));
     befehl_registrieren(befehl_name::kAnwendungsplan1anzeigen, ohne_sender(&Anwendungsplan1anzeigen1Click));
     befehl_registrieren(befehl_name::kAnwendungsplan2anzeigen, ohne_sender(&Anwendungsplan2anzeigen1Click));
     befehl_registrieren(befehl_name::kMedikationsplananzeigen, ohne_sender(&Anwendungsplan3anzeigen1Click));
@@ -63,6 +74,8 @@ void befehle_plans_einrichten() {
         QStringLiteral("TAnwendung_m"), [] { TAnwendung_m::instanz(); }, false);
     dialog_registrieren(
         QStringLiteral("TAnwendung_m_aendern"), [] { TAnwendung_m_aendern::instanz(); }, false);
+    dialog_registrieren(
+        QStringLiteral("TAnwendung_n"), [] { TAnwendung_n::instanz(); }, false);
     dialog_registrieren(
         QStringLiteral("TAnw_anz"), [] { TAnw_anz::instanz(); }, false);
     dialog_registrieren(

@@ -9,6 +9,7 @@
 #include "storage/auswahllisten.h"
 #include "storage/geordnet.h"
 #include "storage/globale.h"
+#include "storage/satz/medi_satz.h"
 #include "storage/satz_datei.h"
 
 int aplan_anzahl = 0;
@@ -173,6 +174,123 @@ Plan2Eingabe aplan_m_eingabe(const TAplan_m_satz& s) {
         z.plan.menge_alle = b.menge_alle.get();
     }
     return e;
+}
+
+// Medication plan.
+const Dateiart& aplan_n_art() {
+    static const Dateiart art{".Apn", static_cast<int>(sizeof(TAplan_n_satz)), Ordnung::Aufsteigend,
+                              static_cast<int>(offsetof(TAplan_n_satz, beginnen)), 10};
+    return art;
+}
+
+PlanErgebnis aplan_n_sortieren(const TAplan_n_satz& satz) { return sortieren(aplan_n_art(), aplan_n_pfad(), &satz); }
+
+std::optional<TAplan_n_satz> aplan_n_lesen(int n) {
+    if (aktives_buch.isEmpty()) return std::nullopt;
+    return TypDatei<TAplan_n_satz>(aplan_n_pfad()).lesen(n);
+}
+
+namespace {
+template <class Zeile>
+void zeile_kopf_setzen(Zeile& b, const MedplanZeile& z) {
+    b.medikament.set(z.medikament);
+    b.wirkstoff.set(z.wirkstoff);
+    b.staerke.set(z.staerke);
+    b.form.set(z.form);
+    b.einheit.set(z.einheit);
+    b.hinweise.set(z.hinweise);
+    b.grund.set(z.grund);
+    b.arzt.set(z.arzt);
+}
+template <class Zeile>
+void zeile_kopf_lesen(const Zeile& b, MedplanZeile& z) {
+    z.medikament = b.medikament.get();
+    z.wirkstoff = b.wirkstoff.get();
+    z.staerke = b.staerke.get();
+    z.form = b.form.get();
+    z.einheit = b.einheit.get();
+    z.hinweise = b.hinweise.get();
+    z.grund = b.grund.get();
+    z.arzt = b.arzt.get();
+}
+}  // namespace
+
+TAplan_n_satz aplan_n_bauen(const MedplanEingabe& e) {
+    TAplan_n_satz s;
+    std::memset(&s, 0, sizeof s);
+    s.name.set(e.name);
+    s.vorname.set(e.vorname);
+    s.strasse.set(e.strasse);
+    s.ort.set(e.ort);
+    s.geb_am.set(e.geb_am);
+    s.beginnen.set(e.beginnen);
+    s.beenden.set(e.beenden);
+    int anzahl = 0;
+    for (std::size_t r = 0; r < e.zeilen.size(); ++r) {
+        const MedplanZeile& z = e.zeilen[r];
+        if (z.medikament.isEmpty()) continue;
+        ++anzahl;
+        if (r < TAplan_n_satz::kZeilen) {
+            TAplan_n_zeile& b = s.zeilen[r];
+            zeile_kopf_setzen(b, z);
+            b.menge_morgens.set(z.mengen[0]);
+            b.menge_mittags.set(z.mengen[1]);
+            b.menge_abends.set(z.mengen[2]);
+            b.menge_nachts.set(z.mengen[3]);
+        } else {
+            TAplan_n_sonderzeile& b = s.sonderzeilen[r - TAplan_n_satz::kZeilen];
+            zeile_kopf_setzen(b, z);
+            b.zeitpunkt.set(z.zeitpunkt);
+        }
+    }
+    s.anzahl_medikamente = anzahl;
+    return s;
+}
+
+MedplanEingabe aplan_n_eingabe(const TAplan_n_satz& s) {
+    MedplanEingabe e;
+    e.name = s.name.get();
+    e.vorname = s.vorname.get();
+    e.strasse = s.strasse.get();
+    e.ort = s.ort.get();
+    e.geb_am = s.geb_am.get();
+    e.beginnen = s.beginnen.get();
+    e.beenden = s.beenden.get();
+    for (std::size_t r = 0; r < e.zeilen.size(); ++r) {
+        MedplanZeile& z = e.zeilen[r];
+        if (r < TAplan_n_satz::kZeilen) {
+            const TAplan_n_zeile& b = s.zeilen[r];
+            zeile_kopf_lesen(b, z);
+            z.mengen = {b.menge_morgens.get(), b.menge_mittags.get(), b.menge_abends.get(), b.menge_nachts.get()};
+        } else {
+            const TAplan_n_sonderzeile& b = s.sonderzeilen[r - TAplan_n_satz::kZeilen];
+            zeile_kopf_lesen(b, z);
+            z.zeitpunkt = b.zeitpunkt.get();
+        }
+    }
+    return e;
+}
+
+void medikament_lesen(const QString& medikament, int nr, MedplanZeile& zeile) {
+    if (aktives_buch.isEmpty() || nr < 1 || nr > TAplan_n_satz::kZeilen) return;
+    SatzDatei datei(buch_datei(QStringLiteral(".med")), static_cast<int>(sizeof(TMedi_satz)));
+    if (!datei.existiert()) return;
+    auto setzen = [](QString& feld, const QString& wert) {
+        if (!wert.isEmpty()) feld = wert;
+    };
+    // A read error ends the scan; what was copied so far stays.
+    (void)datei.durchlaufen([&](int, const char* p) {
+        const auto* m = reinterpret_cast<const TMedi_satz*>(p);
+        for (int i = TMedi_satz::kPlaetze - 1; i >= 0; --i) {
+            if (m->medikament[i].get() != medikament) continue;
+            setzen(zeile.medikament, m->medikament[i].get());
+            setzen(zeile.wirkstoff, m->wirkstoff[i].get());
+            setzen(zeile.einheit, m->inhalt[i].get());
+            setzen(zeile.hinweise, m->nebenwirkungen[i].get());
+            setzen(zeile.grund, m->beschwerden[i].get());
+        }
+        return true;
+    });
 }
 
 void aplan_m_einlesen() {

@@ -11,6 +11,7 @@
 
 #include "storage/dateiarten.h"
 #include "storage/satz/aplan_m_satz.h"
+#include "storage/satz/aplan_n_satz.h"
 #include "storage/satz/aplan_satz.h"
 
 // Record count of ".Apl" as the last reader counted it (the reader below and the plan-1 list).
@@ -110,3 +111,31 @@ struct Plan2Eingabe {
 // only with "Alle". Texts are cut to the field's capacity.
 TAplan_m_satz aplan_m_bauen(const Plan2Eingabe& e);
 Plan2Eingabe aplan_m_eingabe(const TAplan_m_satz& s);
+
+// Medication plan (".Apn", 8680-byte records, the same begin-date order and checks).
+const Dateiart& aplan_n_art();
+[[nodiscard]] PlanErgebnis aplan_n_sortieren(const TAplan_n_satz& satz);
+std::optional<TAplan_n_satz> aplan_n_lesen(int n);
+
+// One row of a medication-plan window: rows 1-10 carry the four amounts, rows 11-12 the
+// Zeitpunkt instead.
+struct MedplanZeile {
+    QString medikament, wirkstoff, staerke, form, einheit, hinweise, grund, arzt;
+    std::array<QString, 4> mengen;  // Mo, Mi, Ab, Na
+    QString zeitpunkt;
+};
+struct MedplanEingabe {
+    QString name, vorname, strasse, ort, geb_am, beginnen, beenden;
+    std::array<MedplanZeile, TAplan_n_satz::kZeilen + TAplan_n_satz::kSonderzeilen> zeilen;
+};
+// From an all-zero record, the header as typed; only rows with a Medikament, each at its
+// place, counted. Texts are cut to the field's capacity.
+TAplan_n_satz aplan_n_bauen(const MedplanEingabe& e);
+MedplanEingabe aplan_n_eingabe(const TAplan_n_satz& s);
+
+// The medication lookup after a pick: every slot of the book's ".med" whose Medikament equals
+// `medikament` exactly, records in file order and slots 50 down to 1, copies its non-empty
+// Medikament, Wirkstoff, Inhalt (to Einheit), Nebenwirkungen (to Hinweise) and Beschwerden (to
+// Grund) into `zeile`; the last match wins field by field, empty fields keep. Only rows 1 to 10
+// take values (`nr`); the header is not touched. A read error ends the scan.
+void medikament_lesen(const QString& medikament, int nr, MedplanZeile& zeile);

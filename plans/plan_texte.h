@@ -37,5 +37,6 @@ inline const QString kPlan2Drucken = QStringLiteral("> Anwendungsplan drucken <"
 // Help pages.
 inline constexpr int kHilfeErfassen = 212;
 inline constexpr int kHilfeListe = 1022;
+inline constexpr int kHilfeMedikationsplan = 225;
 
 }  // namespace plan_text

@@ -263,7 +263,7 @@ TEST_F(PlanFensterTest, AListWithoutFileSaysSoAndGivesTheMainWindowBack) {
     EXPECT_TRUE(befehl_vorhanden(befehl_name::kAnwendungsplan1drucken));
     EXPECT_TRUE(befehl_vorhanden(befehl_name::kAnwendungsplan2erfassen));
     EXPECT_TRUE(befehl_vorhanden(befehl_name::kAnwendungsplan2drucken));
-    EXPECT_FALSE(befehl_vorhanden(befehl_name::kMedikationsplanerfassen));
+    EXPECT_TRUE(befehl_vorhanden(befehl_name::kMedikationsplanerfassen));
     EXPECT_FALSE(befehl_vorhanden(befehl_name::kMedikationsplandrucken));
 }
 

@@ -1,0 +1,96 @@
+#pragma once
+// Medication-plan entry "Medikationsplan erfassen für …": the patient header, the period, ten
+// dosage rows and two rows for special times; seven pick lists, one visible at a time, fill
+// the row their column was last clicked in (each window keeps its own seven row selectors),
+// and a picked medication brings its ingredient, content, side effects and complaint from the
+// book's medications. A successful store closes the window. Created once, shown without waiting.
+
+#include "platform/gui/nummernfeld.h"
+#include "platform/gui/tfenster.h"
+#include "plans/aplan_datei.h"
+
+class QFrame;
+class QGroupBox;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+class QToolButton;
+class TDatumEdit;
+
+class TAnwendung_n : public TFenster {
+    Q_OBJECT
+public:
+    static constexpr int kZeilen = TAplan_n_satz::kZeilen + TAplan_n_satz::kSonderzeilen;  // 12
+    // The columns with a pick list, in the order of ListBox1 … ListBox7.
+    enum Spalte { Medikament = 1, Wirkstoff, Form, Einheit, Hinweise, Grund, Arzt };
+
+    explicit TAnwendung_n(QWidget* parent = nullptr);
+    static TAnwendung_n* instanz();
+    static void freigeben();  // tests
+
+    // What the opening command does: the lists refilled, zeile_medikament 1, the medication
+    // list shown, the header from the owner's master data, the caption, shown.
+    void oeffnen();
+
+    // A click into a cell of column `s` in row r: that column's list the only one shown, its
+    // caption, the column's row selector := r.
+    void spalte_geklickt(Spalte s, int r);
+    // A click into Name: lists and row selectors stay as they are.
+    void Edit111Click() {}
+    // A pick from list n (1 … 7).
+    void ListBoxClick(int n, QListWidgetItem* eintrag);
+    int zeile(Spalte s) const { return zeile_[s]; }
+    int gezeigte_liste() const;
+
+    void Button1Click();  // "Speichern >>"
+    void Button2Click();  // "Beenden"
+
+    MedplanEingabe eingabe_lesen() const;
+    bool pruefen();
+
+    // Header.
+    QLineEdit* Edit111 = nullptr;  // Name
+    QLineEdit* Edit1 = nullptr;    // Vorname
+    QLineEdit* Edit2 = nullptr;    // Strasse
+    QLineEdit* Edit3 = nullptr;    // Ort
+    QLineEdit* Edit4 = nullptr;    // Geb. am
+    TDatumEdit* DateEdit1 = nullptr;
+    TDatumEdit* DateEdit2 = nullptr;
+    QToolButton* SpeedButton2 = nullptr;
+    QToolButton* SpeedButton4 = nullptr;
+    // Cells of row r: column fields, the four amounts (rows 1-10) or Zeitpunkt (rows 11-12).
+    QLineEdit* feld(Spalte s, int r) const;
+    QLineEdit* staerke(int r) const { return S[r]; }
+    QLineEdit* menge(int r, int i) const { return Menge[4 * (r - 1) + i]; }  // i 1 … 4
+    QLineEdit* zeitpunkt(int r) const { return r > 10 ? Z[r - 10] : nullptr; }
+
+    Nummernfeld<QListWidget, 7> ListBox;
+    QGroupBox* GroupBox1 = nullptr;  // rows
+    QGroupBox* GroupBox2 = nullptr;  // pick lists
+    QGroupBox* GroupBox3 = nullptr;  // header
+    QFrame* Panel1 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QPushButton* Button3 = nullptr;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    QWidget* kopf_bauen();
+    QWidget* listen_bauen();
+    QWidget* zeilen_bauen();
+    void knopfleiste_bauen();
+    void tab_folge();
+    void listen_laden();
+    void liste_zeigen(int n, const QString& titel);
+
+    Nummernfeld<QLineEdit, 7 * kZeilen> Feld;  // column s, row r at 12 (s - 1) + r
+    Nummernfeld<QLineEdit, kZeilen> S;
+    Nummernfeld<QLineEdit, 40> Menge;
+    Nummernfeld<QLineEdit, 2> Z;
+    std::array<int, 8> zeile_{};  // row selectors by Spalte
+    bool beenden_ = false;
+};
