@@ -10,6 +10,7 @@
 #include "plans/tanwendung_m.h"
 #include "plans/tanwendung_m_aendern.h"
 #include "plans/tanwendung_n.h"
+#include "plans/tanwendung_n_aen.h"
 #include "storage/buch.h"
 #include "storage/globale.h"
 #include "storage/medlab.h"
@@ -64,6 +65,7 @@ void befehle_plans_einrichten() {
     // The print commands open the list of their kind; a plan is printed from its change window.
     befehl_registrieren(befehl_name::kAnwendungsplan1drucken, ohne_sender(&Anwendungsplan1anzeigen1Click));
     befehl_registrieren(befehl_name::kAnwendungsplan2drucken, ohne_sender(&Anwendungsplan2anzeigen1Click));
+    befehl_registrieren(befehl_name::kMedikationsplandrucken, ohne_sender(&Anwendungsplan3anzeigen1Click));
 
     // Created once, on first use, and kept.
     dialog_registrieren(
@@ -76,6 +78,8 @@ void befehle_plans_einrichten() {
         QStringLiteral("TAnwendung_m_aendern"), [] { TAnwendung_m_aendern::instanz(); }, false);
     dialog_registrieren(
         QStringLiteral("TAnwendung_n"), [] { TAnwendung_n::instanz(); }, false);
+    dialog_registrieren(
+        QStringLiteral("TAnwendung_n_aen"), [] { TAnwendung_n_aen::instanz(); }, false);
     dialog_registrieren(
         QStringLiteral("TAnw_anz"), [] { TAnw_anz::instanz(); }, false);
     dialog_registrieren(

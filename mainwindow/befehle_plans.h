@@ -1,8 +1,7 @@
 #pragma once
 // Main-window commands of the medication application plans: the three entries, the three plan
-// lists and "Anwendungsplan1/2 drucken" (which open their list: a plan is printed from its
-// change window). "Medikationsplan drucken" stays unregistered until the medication plan's
-// change window exists.
+// lists and the three print commands (which open their list: a plan is printed from its change
+// window).
 
 // "Anwendungsplan1 erfassen".
 void Anwendungsplanerfassen1Click();

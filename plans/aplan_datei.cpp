@@ -190,6 +190,20 @@ std::optional<TAplan_n_satz> aplan_n_lesen(int n) {
     return TypDatei<TAplan_n_satz>(aplan_n_pfad()).lesen(n);
 }
 
+bool aplan_n_unveraendert(int n, const TAplan_n_satz& geladen) {
+    return unveraendert(aplan_n_pfad(), static_cast<int>(sizeof(TAplan_n_satz)), n, &geladen);
+}
+
+PlanErgebnis aplan_n_aendern(int n, const TAplan_n_satz& geladen, const TAplan_n_satz& neu) {
+    // Position 0: the window shows no stored plan, the plan is stored as a new one.
+    if (n == 0) return aplan_n_sortieren(neu);
+    return aendern(aplan_n_art(), aplan_n_pfad(), n, &geladen, &neu);
+}
+
+PlanErgebnis aplan_n_loeschen(int n, const TAplan_n_satz& geladen) {
+    return loeschen(aplan_n_pfad(), static_cast<int>(sizeof(TAplan_n_satz)), n, &geladen);
+}
+
 namespace {
 template <class Zeile>
 void zeile_kopf_setzen(Zeile& b, const MedplanZeile& z) {

@@ -116,6 +116,9 @@ Plan2Eingabe aplan_m_eingabe(const TAplan_m_satz& s);
 const Dateiart& aplan_n_art();
 [[nodiscard]] PlanErgebnis aplan_n_sortieren(const TAplan_n_satz& satz);
 std::optional<TAplan_n_satz> aplan_n_lesen(int n);
+bool aplan_n_unveraendert(int n, const TAplan_n_satz& geladen);
+[[nodiscard]] PlanErgebnis aplan_n_aendern(int n, const TAplan_n_satz& geladen, const TAplan_n_satz& neu);
+[[nodiscard]] PlanErgebnis aplan_n_loeschen(int n, const TAplan_n_satz& geladen);
 
 // One row of a medication-plan window: rows 1-10 carry the four amounts, rows 11-12 the
 // Zeitpunkt instead.

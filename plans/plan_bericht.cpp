@@ -147,7 +147,126 @@ void medikament_zeile(SeitenCanvas& c, const QString& name, const TTageszeit_blo
     c.rechteck(750, y, 765, y + 16);
 }
 
+const QString kTitelN = QStringLiteral("Medikationssplan für");
+
+void kopf_zeile_anwendungsplan_n(const TAplan_n_satz& s, const TDrucker_eintrag& e) {
+    SeitenCanvas& c = *seiten_canvas;
+    const int m = e.linker_rand;
+    const int x0 = kSeitenRand - 90 + m;
+    heute_setzen();
+    c.ausrichtung_setzen(false);
+    c.schrift = {e.schrift.get(), e.zeichengroesse + 3, true};
+    titel_breite = c.text_breite(kTitelN);
+    text_hoehe = c.text_hoehe(kTitelN);
+    const int th = text_hoehe;
+    y_pos = kSeitenRand - 70;
+    c.text_aus((kSeitenBreite - titel_breite) / 2, y_pos, kTitelN);
+
+    c.schrift = {e.schrift.get(), e.zeichengroesse, false};
+    c.stift_breite = e.linienstaerke;
+    c.stift_farbe = Qt::black;
+    c.pinsel_voll = true;
+    x_pos = x0;
+    y_pos += th;
+    c.text_aus(m + 10, 70, QStringLiteral("Patient :"));
+    c.text_aus(m + 10, 90, s.vorname.get() + u' ' + s.name.get());
+    c.text_aus(m + 10, 105, s.strasse.get());
+    c.text_aus(m + 10, 120, s.ort.get());
+    c.text_aus(m + 340, 105, QStringLiteral("Beginnen am"));
+    c.text_aus(m + 420, 105, links30(s.beginnen.get()));
+    c.text_aus(m + 340, 120, QStringLiteral("Beenden am"));
+    c.text_aus(m + 420, 120, links30(s.beenden.get()));
+    c.text_aus(680, 120, QStringLiteral("Seite"));
+    c.text_aus(730, 120, QString::number(seiten_nr));
+
+    c.pinsel_farbe = kBandFarbe;
+    c.rechteck(0, 140, kSeitenBreite, 175);
+    y_pos += th + 90;
+    const struct {
+        int x;
+        const char* text;
+    } koepfe[] = {{6, "Medikament"}, {146, "Wirkstoff"}, {236, "Stärke"}, {286, "Form"},
+                  {326, "Mo"},       {346, "Mi"},        {366, "Ab"},     {386, "Na"},
+                  {411, "Einheit"},  {471, "Hinweis"},   {581, "Grund"},  {711, "Arzt"}};
+    for (const auto& k : koepfe) c.text_aus(x0 + k.x, y_pos, QString::fromUtf8(k.text));
+    c.pinsel_farbe = Qt::white;
+    y_pos += 18;
+}
+
 }  // namespace
+
+int anwendungsplan_n_zeichnen(Seitenliste& seiten, int nr) {
+    const TDrucker_eintrag e = drucker_eintrag_fuer(kDruckMedikationsplan);
+    const int m = e.linker_rand;
+    const int x0 = kSeitenRand - 90 + m;
+    const int z = e.zeilenabstand;
+
+    // Zeroed first: a position outside the file prints the header of an empty plan.
+    TAplan_n_satz s;
+    std::memset(&s, 0, sizeof s);
+    bool gelesen = false;
+    if (nr >= 1)
+        if (const auto g = aplan_n_lesen(nr)) {
+            s = *g;
+            gelesen = true;
+        }
+
+    seiten.leeren();
+    // Landscape for this job only: the page goes onto a landscape sheet, scaled alike both ways.
+    seiten.ausrichtung_setzen(QPageLayout::Landscape);
+    drucker_ausrichtung = QPageLayout::Landscape;
+    seiten_nr = 1;
+    seiten_canvas = seiten.seite_beginnen();
+    kopf_zeile_anwendungsplan_n(s, e);
+    y_pos += 8;
+
+    // The rows are printed whatever the dates hold; they always fit one page, so no page
+    // holding only the header follows.
+    int gezeichnet = 0;
+    if (gelesen) {
+        SeitenCanvas& c = *seiten_canvas;
+        const MedplanEingabe p = aplan_n_eingabe(s);
+        for (int r = 1; r <= static_cast<int>(p.zeilen.size()); ++r) {
+            const MedplanZeile& zl = p.zeilen[static_cast<std::size_t>(r - 1)];
+            if (zl.medikament.isEmpty()) continue;
+            ++gezeichnet;
+            y_pos += z + (r == 1 ? 22 : 8);
+            const int x = m + x0;
+            c.text_aus(x, y_pos, zl.medikament);
+            c.text_aus(x + 110, y_pos, zl.wirkstoff);
+            c.text_aus(x + 230, y_pos, zl.staerke);
+            c.text_aus(x + 280, y_pos, zl.form);
+            c.schrift = {e.schrift.get(), e.zeichengroesse, true};
+            if (r <= 10)
+                for (int i = 0; i < 4; ++i) c.text_aus(x + 330 + 20 * i, y_pos, zl.mengen[static_cast<std::size_t>(i)]);
+            else
+                c.text_aus(x + 330, y_pos, zl.zeitpunkt);
+            c.schrift = {e.schrift.get(), e.zeichengroesse, false};
+            c.text_aus(x + 415, y_pos, zl.einheit);
+            c.text_aus(x + 460, y_pos, zl.hinweise);
+            c.text_aus(x + 560, y_pos, zl.grund);
+            c.text_aus(x + 700, y_pos, zl.arzt);
+            if (drucker_satz.plan_linie == 1) {
+                y_pos += 22 + z;
+                c.rechteck(0, y_pos, kSeitenBreite, y_pos + 1);
+            } else {
+                y_pos += z + 10;
+            }
+        }
+    }
+    seiten.seite_beenden();
+    seiten_canvas = nullptr;
+    return gezeichnet;
+}
+
+void anwendungsplan_n(TForm14* f) {
+    // A settings file that cannot be read leaves the settings in memory; the report still runs.
+    if (!drucker_lesen())
+        meldung(QStringLiteral("\n  Die Druckereinstellungen konnten nicht gelesen werden.  \n"), MeldungArt::Fehler);
+    anwendungsplan_n_zeichnen(f->seiten(), datensatz_nr);
+    f->Button6->hide();
+    f->fenster_fertigstellen();
+}
 
 int anwendungsplan_m_zeichnen(Seitenliste& seiten, int nr) {
     const TDrucker_eintrag e = drucker_eintrag_fuer(kDruckAnwendungsplan);

@@ -23,3 +23,10 @@ void anwendungsplan(TForm14* fenster);
 // printed even when a date of the plan is invalid. Returns the number of rows drawn.
 int anwendungsplan_m_zeichnen(Seitenliste& seiten, int nr);
 void anwendungsplan_m(TForm14* fenster);
+
+// The medication-plan report "Medikationssplan für": the patient, the period and a line for
+// every row with a Medikament; printer settings of the job "Medikationsplan" (entry 10),
+// landscape for this job. The record is zeroed before the read; the rows are printed even when
+// a date of the plan is invalid. Returns the number of rows drawn.
+int anwendungsplan_n_zeichnen(Seitenliste& seiten, int nr);
+void anwendungsplan_n(TForm14* fenster);

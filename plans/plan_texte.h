@@ -33,6 +33,7 @@ inline const QString kPatientFehlt =
 inline const QString kMedikamentFehlt = QStringLiteral(" Bitte mindestens 1 Medikament eintragen. \n ");
 inline const QString kPlan2Titel = QStringLiteral("Anwendung_m_aendern");
 inline const QString kPlan2Drucken = QStringLiteral("> Anwendungsplan drucken <");
+inline const QString kMedikationsplanDrucken = QStringLiteral("> Medikationsplan drucken <");
 
 // Help pages.
 inline constexpr int kHilfeErfassen = 212;

@@ -17,6 +17,7 @@
 #include "plans/plan_texte.h"
 #include "plans/tanwendung_aendern.h"
 #include "plans/tanwendung_m_aendern.h"
+#include "plans/tanwendung_n_aen.h"
 #include "storage/globale.h"
 #include "storage/globale_saetze.h"
 #include "storage/medlab.h"
@@ -175,7 +176,7 @@ void TPlanListe::daten_ansehen() {
         return;
     }
     // The row is taken from a click; without one "Bearbeiten >>" opens the first row's plan.
-    Button1->setEnabled(bearbeitbar() && treffer_anzahl > 0);
+    Button1->setEnabled(treffer_anzahl > 0);
     g->zeile_waehlen(1);
     zentrieren();
     show();
@@ -187,16 +188,15 @@ void TPlanListe::daten_ansehen() {
 void TPlanListe::FilterGrid1Click() {
     const int nr = rahmen_.FilterGrid1Click();
     if (nr > 0) datensatz_nr = nr;
-    Button1->setEnabled(bearbeitbar() && nr > 0);
+    Button1->setEnabled(nr > 0);
 }
 
 void TPlanListe::FilterGrid1DblClick() {
     FilterGrid1Click();
-    if (bearbeitbar()) Button1Click();
+    Button1Click();
 }
 
 void TPlanListe::Button1Click() {
-    if (!bearbeitbar()) return;
     plan_zuruecktreten();
     if (datensatz_nr == 0) datensatz_nr = FilterGrid1->zelle(0, 1).trimmed().toInt();
     if (datensatz_nr < 1) return;
@@ -205,6 +205,10 @@ void TPlanListe::Button1Click() {
     med_lesen();
     if (art_ == Art::Plan2) {
         TAnwendung_m_aendern::instanz()->oeffnen(datensatz_nr);
+        return;
+    }
+    if (art_ == Art::Medikationsplan) {
+        TAnwendung_n_aen::instanz()->oeffnen(datensatz_nr);
         return;
     }
     aplan_einlesen();

@@ -1,8 +1,7 @@
 #pragma once
 // The plan lists: every plan of one plan file of the active book as a row, in file order.
 // TAnw_anz lists the weekly plans (".Apl") and opens the plan-1 change window; TAnw_anz_m
-// (".Apm") and TAnw_anz_n (".Apn") list the other two kinds; TAnw_anz_m opens the plan-2
-// change window (the medication plan's "Bearbeiten >>" stays disabled until its window comes). Created once, shown without waiting.
+// (".Apm") and TAnw_anz_n (".Apn") list the other two kinds and open their change windows. Created once, shown without waiting.
 
 #include "platform/gui/tfenster.h"
 #include "platform/gui/tlistenrahmen.h"
@@ -38,7 +37,6 @@ protected:
 
 private:
     int zeilen_fuellen();
-    bool bearbeitbar() const { return art_ != Art::Medikationsplan; }
 
     Art art_;
     TListenRahmen rahmen_;

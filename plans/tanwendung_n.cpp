@@ -47,7 +47,10 @@ TAnwendung_n* TAnwendung_n::instanz() {
 
 void TAnwendung_n::freigeben() { delete zeiger(); }
 
-TAnwendung_n::TAnwendung_n(QWidget* parent) : TFenster(parent) {
+TAnwendung_n::TAnwendung_n(QWidget* parent) : TAnwendung_n(false, parent) {}
+
+TAnwendung_n::TAnwendung_n(bool aendern, QWidget* parent)
+    : TFenster(parent), listen_(aendern ? auswahl::kAnwendungNAen : auswahl::kAnwendungN) {
     setObjectName(QStringLiteral("Anwendung_n"));
     setWindowTitle(QStringLiteral("Medikationsplan"));
     hilfe_kontext_setzen(plan_text::kHilfeMedikationsplan);
@@ -58,7 +61,8 @@ TAnwendung_n::TAnwendung_n(QWidget* parent) : TFenster(parent) {
     oben->addWidget(kopf_bauen(), 1);
     oben->addWidget(listen_bauen());
     m->addLayout(oben);
-    m->addWidget(zeilen_bauen(), 1);
+    m->addWidget(zeilen_bauen(aendern), 1);
+    spalte_ = m;
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setProperty(kFarbrolle, QString::fromLatin1(kRolleKnopfleiste));
@@ -66,8 +70,10 @@ TAnwendung_n::TAnwendung_n(QWidget* parent) : TFenster(parent) {
     auto* haupt = randlose_spalte(this);
     haupt->addWidget(mitte, 1);
     haupt->addWidget(Panel1);
-    knopfleiste_bauen();
-    tab_folge();
+    if (!aendern) {
+        knopfleiste_bauen();
+        tab_folge();
+    }
     erstes_feld_setzen(feld(Medikament, 1));
     connect(SpeedButton2, &QToolButton::clicked, DateEdit1, &TDatumEdit::leeren);
     connect(SpeedButton4, &QToolButton::clicked, DateEdit2, &TDatumEdit::leeren);
@@ -152,7 +158,7 @@ QWidget* TAnwendung_n::listen_bauen() {
     return GroupBox2;
 }
 
-QWidget* TAnwendung_n::zeilen_bauen() {
+QWidget* TAnwendung_n::zeilen_bauen(bool aendern) {
     GroupBox1 = new QGroupBox(QStringLiteral("Anwendungsplan"), this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     auto* g = new QGridLayout(GroupBox1);
@@ -199,6 +205,19 @@ QWidget* TAnwendung_n::zeilen_bauen() {
             g->addWidget(e, y, 4, 1, 4);
         }
     }
+    if (aendern) {
+        // The clear buttons SpeedButton1, 3, 5, 8, 6, 7, 11, 9, 10, 14, 12, 13 of rows 1 … 12.
+        const int nummern[12] = {1, 3, 5, 8, 6, 7, 11, 9, 10, 14, 12, 13};
+        for (int r = 1; r <= kZeilen; ++r) {
+            auto* b = SpeedButton[r] = new QToolButton(GroupBox1);
+            b->setObjectName(QStringLiteral("SpeedButton%1").arg(nummern[r - 1]));
+            b->setText(QStringLiteral("X"));
+            b->setToolTip(QStringLiteral("Zeile leeren"));
+            b->setFocusPolicy(Qt::NoFocus);
+            g->addWidget(b, r <= 10 ? r : r + 2, 12);
+            connect(b, &QToolButton::clicked, this, [this, r] { zeile_leeren(r); });
+        }
+    }
     g->addWidget(new QLabel(QStringLiteral("Zu besonderen Zeiten anzuwendende Medikamente."), GroupBox1), 11, 0, 1, 4);
     auto* zk = new QLabel(QStringLiteral("Zeitpunkt"), GroupBox1);
     g->addWidget(zk, 12, 4, 1, 4);
@@ -240,10 +259,58 @@ void TAnwendung_n::tab_folge() {
     for (QWidget* w : std::initializer_list<QWidget*>{DateEdit1, DateEdit2, Edit111, Edit1, Edit2, Edit3, Edit4})
         weiter(w);
     for (QListWidget* l : ListBox) weiter(l);
-    for (QPushButton* b : {Button1, Button2, Button3}) weiter(b);
+    for (QPushButton* b : {Button1, Button2, Button3})
+        if (b) weiter(b);
 }
 
 QLineEdit* TAnwendung_n::feld(Spalte s, int r) const { return Feld[kZeilen * (s - 1) + r]; }
+
+QList<QLineEdit*> TAnwendung_n::zeile_felder(int r) const {
+    QList<QLineEdit*> l{feld(Medikament, r), feld(Wirkstoff, r), S[r], feld(Form, r)};
+    if (r <= 10)
+        for (int i = 1; i <= 4; ++i) l << menge(r, i);
+    else
+        l << zeitpunkt(r);
+    for (Spalte s : {Einheit, Hinweise, Grund, Arzt}) l << feld(s, r);
+    return l;
+}
+
+void TAnwendung_n::zeile_leeren(int r) {
+    for (QLineEdit* e : zeile_felder(r)) e->clear();
+}
+
+void TAnwendung_n::zeilen_leeren() {
+    for (int r = 1; r <= kZeilen; ++r) zeile_leeren(r);
+}
+
+void TAnwendung_n::zeigen(const MedplanEingabe& e) {
+    Edit111->setText(e.name);
+    Edit1->setText(e.vorname);
+    Edit2->setText(e.strasse);
+    Edit3->setText(e.ort);
+    Edit4->setText(e.geb_am);
+    DateEdit1->setText(e.beginnen);
+    DateEdit2->setText(e.beenden);
+    // Rows of a plan with an invalid date are shown too, so that a save keeps them.
+    for (int r = 1; r <= kZeilen; ++r) {
+        const MedplanZeile& z = e.zeilen[static_cast<std::size_t>(r - 1)];
+        if (z.medikament.isEmpty()) continue;
+        QStringList w{z.medikament, z.wirkstoff, z.staerke, z.form};
+        if (r <= 10)
+            for (const QString& m : z.mengen) w << m;
+        else
+            w << z.zeitpunkt;
+        w << z.einheit << z.hinweise << z.grund << z.arzt;
+        const QList<QLineEdit*> f = zeile_felder(r);
+        for (int i = 0; i < f.size(); ++i) f[i]->setText(w[i]);
+    }
+}
+
+void TAnwendung_n::fertig_schliessen() {
+    beenden_ = true;
+    close();
+    beenden_ = false;
+}
 
 bool TAnwendung_n::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::FocusIn || e->type() == QEvent::MouseButtonPress)
@@ -296,7 +363,7 @@ void TAnwendung_n::ListBoxClick(int n, QListWidgetItem* eintrag) {
 void TAnwendung_n::listen_laden() {
     for (int n : {1, 2, 4, 5, 6, 7}) {
         ListBox[n]->clear();
-        QStringList e = auswahl::eintraege(auswahl::liste(auswahl::kAnwendungN, n));
+        QStringList e = auswahl::eintraege(auswahl::liste(listen_, n));
         std::stable_sort(e.begin(), e.end(), [](const QString& a, const QString& b) {
             return QString::compare(a, b, Qt::CaseInsensitive) < 0;
         });
@@ -384,11 +451,7 @@ void TAnwendung_n::Button1Click() {
     close();
 }
 
-void TAnwendung_n::Button2Click() {
-    beenden_ = true;
-    close();
-    beenden_ = false;
-}
+void TAnwendung_n::Button2Click() { fertig_schliessen(); }
 
 void TAnwendung_n::closeEvent(QCloseEvent* e) {
     TFenster::closeEvent(e);

@@ -26,12 +26,15 @@ public:
     enum Spalte { Medikament = 1, Wirkstoff, Form, Einheit, Hinweise, Grund, Arzt };
 
     explicit TAnwendung_n(QWidget* parent = nullptr);
+    ~TAnwendung_n() override = default;
     static TAnwendung_n* instanz();
     static void freigeben();  // tests
 
     // What the opening command does: the lists refilled, zeile_medikament 1, the medication
     // list shown, the header from the owner's master data, the caption, shown.
     void oeffnen();
+    // The six lists from the choice lists of the window (ListBox3 keeps its fixed entries).
+    void listen_laden();
 
     // A click into a cell of column `s` in row r: that column's list the only one shown, its
     // caption, the column's row selector := r.
@@ -61,6 +64,8 @@ public:
     QToolButton* SpeedButton4 = nullptr;
     // Cells of row r: column fields, the four amounts (rows 1-10) or Zeitpunkt (rows 11-12).
     QLineEdit* feld(Spalte s, int r) const;
+    // All controls of row r (12 in rows 1-10, 9 in rows 11-12).
+    QList<QLineEdit*> zeile_felder(int r) const;
     QLineEdit* staerke(int r) const { return S[r]; }
     QLineEdit* menge(int r, int i) const { return Menge[4 * (r - 1) + i]; }  // i 1 … 4
     QLineEdit* zeitpunkt(int r) const { return r > 10 ? Z[r - 10] : nullptr; }
@@ -75,16 +80,24 @@ public:
     QPushButton* Button3 = nullptr;
 
 protected:
+    // `aendern`: the change window's face (no button bar of its own, a clear button per row).
+    TAnwendung_n(bool aendern, QWidget* parent);
     bool eventFilter(QObject* o, QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    // Shows the rows and header of a stored plan (rows without a Medikament stay empty).
+    void zeigen(const MedplanEingabe& e);
+    void zeilen_leeren();
+    void zeile_leeren(int r);
+    void fertig_schliessen();  // closes as "Beenden" does
+    void tab_folge();
+    class QVBoxLayout* spalte_ = nullptr;  // the window's column above the button bar
+    Nummernfeld<QToolButton, kZeilen> SpeedButton;  // the change window's row clear buttons
 
 private:
     QWidget* kopf_bauen();
     QWidget* listen_bauen();
-    QWidget* zeilen_bauen();
+    QWidget* zeilen_bauen(bool aendern);
     void knopfleiste_bauen();
-    void tab_folge();
-    void listen_laden();
     void liste_zeigen(int n, const QString& titel);
 
     Nummernfeld<QLineEdit, 7 * kZeilen> Feld;  // column s, row r at 12 (s - 1) + r
@@ -92,5 +105,6 @@ private:
     Nummernfeld<QLineEdit, 40> Menge;
     Nummernfeld<QLineEdit, 2> Z;
     std::array<int, 8> zeile_{};  // row selectors by Spalte
+    QLatin1StringView listen_;
     bool beenden_ = false;
 };

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QListWidget>
 
@@ -16,7 +18,19 @@
 #include "platform/gui/tfenster.h"
 #include "plans/plan_haken.h"
 #include "plans/plan_texte.h"
+#include "plans/plan_bericht.h"
+#include "plans/tanw_anz.h"
 #include "plans/tanwendung_n.h"
+#include "plans/tanwendung_n_aen.h"
+#include "reports/druckausgabe.h"
+#include "reports/seitenliste.h"
+#include "reports/seitenrahmen.h"
+#include "reports/tform14.h"
+#include "storage/einstellungen.h"
+#include <QPointer>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include "storage/auswahl_namen.h"
 #include "storage/satz/medi_satz.h"
 
@@ -31,7 +45,13 @@ protected:
         befehle_plans_einrichten();
     }
     void TearDown() override {
+        QList<QPointer<TForm14>> druck;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = qobject_cast<TForm14*>(w)) druck << f;
+        for (const QPointer<TForm14>& f : druck) delete f.data();
         TAnwendung_n::freigeben();
+        TAnwendung_n_aen::freigeben();
+        TAnw_anz_n::freigeben();
         plan_haken_setzen({});
         fenster_faerber_setzen({});
         befehle_leeren();
@@ -130,6 +150,129 @@ TEST_F(MedikationsplanTest, EntryPicksIntoTheClickedRowChecksAndStoresTheNamedRo
     EXPECT_EQ(s->ort.get(), "12345 Ort");
 }
 
+// A medication plan beginning on `beginn` with the given Medikament names in rows 1 … 12.
+TAplan_n_satz medplan(const QString& beginn, const QStringList& namen) {
+    MedplanEingabe e;
+    e.name = QStringLiteral("Muster");
+    e.vorname = QStringLiteral("Anna");
+    e.beginnen = beginn;
+    e.beenden = QStringLiteral("31.12.2026");
+    for (int r = 0; r < namen.size(); ++r) e.zeilen[static_cast<std::size_t>(r)].medikament = namen[r];
+    return aplan_n_bauen(e);
+}
+
+QString pdf_text(const QString& pfad) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pfad, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+TEST_F(MedikationsplanTest, ChangeWindowKeepsItsOwnRowSelectorsChangesAndDeletesTheLastPlan) {
+    auswahl::hinzufuegen(auswahl::liste(auswahl::kAnwendungN, 2), QStringLiteral("Wirk"));
+    auswahl::hinzufuegen(auswahl::liste(auswahl::kAnwendungNAen, 2), QStringLiteral("Wirk"));
+    TAplan_n_satz kaputt = medplan("31.02.2026", {"", "Rest"});
+    SatzDatei d(pfad("Buch.Apn"), sizeof(TAplan_n_satz));
+    ASSERT_TRUE(d.leer_anlegen());
+    for (const TAplan_n_satz& s : {medplan("01.01.2026", {"A"}), kaputt}) ASSERT_TRUE(d.anhaengen(&s));
+
+    EXPECT_TRUE(befehl_ausfuehren(befehl_name::kMedikationsplanerfassen));
+    TAnwendung_n* e = TAnwendung_n::instanz();
+    EXPECT_TRUE(befehl_ausfuehren(befehl_name::kMedikationsplananzeigen));
+    TAnw_anz_n* l = TAnw_anz_n::instanz();
+    l->FilterGrid1->zeile_waehlen(2);
+    l->FilterGrid1Click();
+    ASSERT_TRUE(l->Button1->isEnabled());
+    l->Button1Click();
+    TAnwendung_n_aen* a = TAnwendung_n_aen::instanz();
+    EXPECT_EQ(a->Label18->text(), "2");
+    EXPECT_EQ(a->Label22->text(), "2");
+    // The rows of a plan with an invalid date are shown all the same.
+    EXPECT_EQ(a->feld(TAnwendung_n::Medikament, 2)->text(), "Rest");
+
+    // A click in one window never moves the row that a pick in the other fills.
+    e->spalte_geklickt(TAnwendung_n::Wirkstoff, 4);
+    a->spalte_geklickt(TAnwendung_n::Wirkstoff, 2);
+    e->ListBoxClick(2, e->ListBox[2]->item(0));
+    EXPECT_EQ(e->feld(TAnwendung_n::Wirkstoff, 4)->text(), "Wirk");
+    EXPECT_TRUE(a->feld(TAnwendung_n::Wirkstoff, 2)->text().isEmpty());
+    a->ListBoxClick(2, a->ListBox[2]->item(0));
+    EXPECT_EQ(a->feld(TAnwendung_n::Wirkstoff, 2)->text(), "Wirk");
+    EXPECT_TRUE(e->feld(TAnwendung_n::Wirkstoff, 2)->text().isEmpty());
+
+    a->Button1Click();  // the invalid date is refused
+    EXPECT_EQ(meldungen.texte(), QStringList{plan_text::kBeginnFalsch});
+    meldungen.gezeigt.clear();
+    a->DateEdit1->setText(QStringLiteral("01.01.2025"));
+    a->Button1Click();
+    EXPECT_FALSE(a->isVisible());
+    ASSERT_TRUE(aplan_n_lesen(1));
+    EXPECT_EQ(aplan_n_lesen(1)->zeilen[1].wirkstoff.get(), "Wirk");
+    EXPECT_EQ(aplan_n_lesen(2)->zeilen[0].medikament.get(), "A");
+
+    // Another store moves the last plan: the change window refuses to delete what it shows.
+    a->oeffnen(2);
+    ASSERT_TRUE(aplan_n_sortieren(medplan("01.01.2024", {"früh"})).ok);
+    const QByteArray vorher = datei_lesen("Buch.Apn");
+    meldungen.antworten.push_back(Antwort::Ja);
+    a->Button5Click();
+    EXPECT_EQ(datei_lesen("Buch.Apn"), vorher);
+    a->oeffnen(3);
+    meldungen.antworten.push_back(Antwort::Ja);
+    a->Button5Click();
+    EXPECT_EQ(datei_lesen("Buch.Apn").size(), 2 * 8680);
+    EXPECT_EQ(aplan_n_lesen(2)->zeilen[1].medikament.get(), "Rest");
+}
+
+TEST_F(MedikationsplanTest, ReportPrintsTheNamedRowsLandscapeOnOnePage) {
+    ASSERT_TRUE(drucker_lesen());
+    TDrucker_eintrag& en = drucker_satz.eintraege[drucker_eintrag_nr(kDruckMedikationsplan)];
+    en.zeilenabstand = 2;
+    en.linker_rand = 0;
+    en.anzahl_zeilen = 1;  // would have begun a page of only the header
+    drucker_satz.plan_linie = 0;
+    MedplanEingabe e = aplan_n_eingabe(medplan("31.02.2026", {"Eins", "Zwei"}));
+    e.zeilen[10].medikament = QStringLiteral("Elf");
+    e.zeilen[10].zeitpunkt = QStringLiteral("bei Bedarf");
+    e.zeilen[0].mengen = {QStringLiteral("1"), {}, {}, {}};
+    const TAplan_n_satz s = aplan_n_bauen(e);
+    SatzDatei d(pfad("Buch.Apn"), sizeof(TAplan_n_satz));
+    ASSERT_TRUE(d.leer_anlegen());
+    ASSERT_TRUE(d.anhaengen(&s));
+    Seitenliste l;
+    EXPECT_EQ(anwendungsplan_n_zeichnen(l, 1), 3);
+    ASSERT_EQ(l.anzahl(), 1);
+    EXPECT_EQ(l.ausrichtung(), QPageLayout::Landscape);
+    std::map<QString, int> y;
+    for (const SeitenElement* t : l.seite(0).texte()) y[t->text] = t->y;
+    EXPECT_EQ(y["Eins"], kSeitenRand + 70 + 2 * text_hoehe);
+    EXPECT_EQ(y["Zwei"] - y["Eins"], 22);
+    EXPECT_EQ(y["Elf"] - y["Zwei"], 22);
+    EXPECT_EQ(y["bei Bedarf"], y["Elf"]);
+    EXPECT_EQ(anwendungsplan_n_zeichnen(l, 5), 0);  // beyond the file: an empty header
+
+    EXPECT_EQ(anwendungsplan_n_zeichnen(l, 1), 3);
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) << "pdftotext missing";
+    const QString datei = pfad(QStringLiteral("medplan.pdf"));
+    QString fehler;
+    ASSERT_TRUE(pdf_schreiben(datei, l, &fehler, QStringLiteral("Drucken"))) << fehler.toStdString();
+    const QString text = pdf_text(datei);
+    for (const char* erwartet : {"Medikationssplan für", "Patient :", "Anna Muster", "Eins", "Elf", "bei Bedarf",
+                                 "Wirkstoff", "31.02.2026", "Seite"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(erwartet))) << erwartet << "\n" << text.toStdString();
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {datei});
+    info.waitForFinished(30000);
+    const QString daten = QString::fromUtf8(info.readAllStandardOutput());
+    const QRegularExpression groesse(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+)"));
+    const auto t = groesse.match(daten);
+    ASSERT_TRUE(t.hasMatch()) << daten.toStdString();
+    EXPECT_GT(t.captured(1).toDouble(), t.captured(2).toDouble());  // a landscape sheet
+    // The next report that sets no orientation prints portrait.
+    Seitenliste neu;
+    EXPECT_EQ(neu.ausrichtung(), QPageLayout::Portrait);
+}
+
 TEST_F(MedikationsplanTest, EntryLooksFinished) {
     if (qEnvironmentVariable("SALVORANTES_BILDER").isEmpty()) GTEST_SKIP() << "no picture folder";
     for (const char* m : {"Metoprolol 47,5", "Ibuprofen 400", "Ramipril 5"})
@@ -149,6 +292,18 @@ TEST_F(MedikationsplanTest, EntryLooksFinished) {
     e->feld(TAnwendung_n::Medikament, 11)->setText(QStringLiteral("Paracetamol 500"));
     e->resize(1300, 720);
     bild(e, QStringLiteral("medikationsplan_erfassen"));
+    e->Button1Click();
+    EXPECT_TRUE(befehl_ausfuehren(befehl_name::kMedikationsplananzeigen));
+    TAnw_anz_n::instanz()->Button1Click();
+    TAnwendung_n_aen* a = TAnwendung_n_aen::instanz();
+    a->resize(1340, 760);
+    bild(a, QStringLiteral("medikationsplan_aendern"));
+    a->Button2Click();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = qobject_cast<TForm14*>(w)) {
+            f->resize(1100, 800);
+            bild(f, QStringLiteral("medikationsplan_vorschau"));
+        }
 }
 
 }  // namespace

@@ -264,7 +264,7 @@ TEST_F(PlanFensterTest, AListWithoutFileSaysSoAndGivesTheMainWindowBack) {
     EXPECT_TRUE(befehl_vorhanden(befehl_name::kAnwendungsplan2erfassen));
     EXPECT_TRUE(befehl_vorhanden(befehl_name::kAnwendungsplan2drucken));
     EXPECT_TRUE(befehl_vorhanden(befehl_name::kMedikationsplanerfassen));
-    EXPECT_FALSE(befehl_vorhanden(befehl_name::kMedikationsplandrucken));
+    EXPECT_TRUE(befehl_vorhanden(befehl_name::kMedikationsplandrucken));
 }
 
 TEST_F(PlanFensterTest, TheRowNumberSurvivesASortAndNoClickOpensTheFirstRow) {
