@@ -46,8 +46,7 @@ bool unveraendert(const QString& pfad, int groesse, int n, const void* geladen) 
     if (aktives_buch.isEmpty() || n < 1) return false;
     SatzDatei datei(pfad, groesse);
     QByteArray b(groesse, '\0');
-    return datei.lesen(n, b.data()) &&
-           std::memcmp(b.constData(), geladen, static_cast<std::size_t>(groesse)) == 0;
+    return datei.lesen(n, b.data()) && std::memcmp(b.constData(), geladen, static_cast<std::size_t>(groesse)) == 0;
 }
 
 PlanErgebnis aendern(const Dateiart& art, const QString& pfad, int n, const void* geladen, const void* neu) {

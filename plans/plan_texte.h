@@ -28,8 +28,7 @@ inline const QString kListenTitel = QStringLiteral("Anwendungspläne bearbeiten"
 inline const QString kMedikationsListenTitel = QStringLiteral("Medikationspläne bearbeiten");
 
 // Plan 2.
-inline const QString kPatientFehlt =
-    QStringLiteral(" Bitte einen Patienten eintragen. \n") + QString(49, u' ');
+inline const QString kPatientFehlt = QStringLiteral(" Bitte einen Patienten eintragen. \n") + QString(49, u' ');
 inline const QString kMedikamentFehlt = QStringLiteral(" Bitte mindestens 1 Medikament eintragen. \n ");
 inline const QString kPlan2Titel = QStringLiteral("Anwendung_m_aendern");
 inline const QString kPlan2Drucken = QStringLiteral("> Anwendungsplan drucken <");

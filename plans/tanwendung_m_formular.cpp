@@ -225,8 +225,9 @@ void TAnwendungMFormular::ListBox2Click(QListWidgetItem* eintrag) {
 void TAnwendungMFormular::liste_laden() {
     ListBox2->clear();
     QStringList e = auswahl::eintraege(auswahl::liste(liste_, 2));
-    std::stable_sort(e.begin(), e.end(),
-                     [](const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
+    std::stable_sort(e.begin(), e.end(), [](const QString& a, const QString& b) {
+        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+    });
     ListBox2->addItems(e);
 }
 

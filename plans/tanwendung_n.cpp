@@ -34,7 +34,8 @@ QPointer<TAnwendung_n>& zeiger() {
     return f;
 }
 
-constexpr const char* kSuffix[12] = {"444", "555", "666", "777", "888", "999", "1000", "110", "120", "130", "140", "150"};
+constexpr const char* kSuffix[12] = {"444",  "555", "666", "777", "888", "999",
+                                     "1000", "110", "120", "130", "140", "150"};
 // Column prefixes of the seven list columns (Form and Grund of row 11 are f140 and gr140).
 constexpr const char* kPraefix[8] = {"", "Edit", "E", "F", "Ei", "Hi", "Gr", "arzt"};
 constexpr const char* kTitel[8] = {"", "Medikament", "Wirkstoff", "Form", "Einheit", "Hinweis", "Grund", "Arzt"};
@@ -152,8 +153,8 @@ QWidget* TAnwendung_n::listen_bauen() {
         l->addWidget(ListBox[n]);
         connect(ListBox[n], &QListWidget::itemClicked, this, [this, n](QListWidgetItem* e) { ListBoxClick(n, e); });
     }
-    ListBox[3]->addItems({QStringLiteral("Tabl."), QStringLiteral("Tropfen"), QStringLiteral("Salbe"),
-                          QStringLiteral("Lösung")});
+    ListBox[3]->addItems(
+        {QStringLiteral("Tabl."), QStringLiteral("Tropfen"), QStringLiteral("Salbe"), QStringLiteral("Lösung")});
     GroupBox2->setMaximumHeight(190);
     return GroupBox2;
 }
@@ -165,8 +166,8 @@ QWidget* TAnwendung_n::zeilen_bauen(bool aendern) {
     g->setHorizontalSpacing(3);
     g->setVerticalSpacing(3);
     // Grid columns: Medikament, Wirkstoff, Stärke, Form, Mo, Mi, Ab, Na, Einheit, Hinweise, Grund, Arzt.
-    const char* koepfe[12] = {"Medikament", "Wirkstoff", "Stärke", "Form", "Mo", "Mi", "Ab", "Na",
-                              "Einheit", "Hinweise", "Grund", "Arzt"};
+    const char* koepfe[12] = {"Medikament", "Wirkstoff", "Stärke",  "Form",     "Mo",    "Mi",
+                              "Ab",         "Na",        "Einheit", "Hinweise", "Grund", "Arzt"};
     for (int k = 0; k < 12; ++k) g->addWidget(new QLabel(QString::fromUtf8(koepfe[k]), GroupBox1), 0, k);
     const int spalte_von[8] = {0, 0, 1, 3, 8, 9, 10, 11};
     const int breite[8] = {0, 140, 140, 50, 73, 135, 135, 135};

@@ -90,7 +90,7 @@ protected:
     void zeile_leeren(int r);
     void fertig_schliessen();  // closes as "Beenden" does
     void tab_folge();
-    class QVBoxLayout* spalte_ = nullptr;  // the window's column above the button bar
+    class QVBoxLayout* spalte_ = nullptr;           // the window's column above the button bar
     Nummernfeld<QToolButton, kZeilen> SpeedButton;  // the change window's row clear buttons
 
 private:

@@ -14,9 +14,9 @@ namespace {
 constexpr const char* kNameErfassen[20] = {"Edit444", "Edit555", "Edit666", "Edit777", "Edit888", "Edit999", "Edit1000",
                                            "Edit110", "Edit120", "Edit130", "Edit222", "Edit333", "Edit140", "Edit150",
                                            "Edit160", "Edit170", "Edit180", "Edit190", "Edit200", "Edit210"};
-constexpr const char* kNameAendern[20] = {"Edit444", "Edit555", "Edit666", "Edit777", "Edit888", "Edit999", "Edit1000",
+constexpr const char* kNameAendern[20] = {"Edit444",  "Edit555", "Edit666", "Edit777", "Edit888", "Edit999", "Edit1000",
                                           "Edit1111", "Edit120", "Edit130", "Edit222", "Edit333", "Edit144", "Edit155",
-                                          "Edit166", "Edit177", "Edit188", "Edit199", "Edit200", "Edit210"};
+                                          "Edit166",  "Edit177", "Edit188", "Edit199", "Edit200", "Edit210"};
 constexpr int kStdErfassen[20] = {40, 7, 9, 11, 13, 15, 17, 10, 12, 14, 5, 8, 16, 18, 25, 26, 27, 34, 35, 36};
 constexpr int kStdAendern[20] = {40, 7, 9, 11, 13, 15, 17, 10, 12, 14, 25, 26, 27, 28, 29, 30, 31, 38, 39, 41};
 constexpr const char* kPraefix[7] = {"mo", "di", "mi", "dn", "fr", "sa", "so"};
@@ -48,7 +48,8 @@ QGroupBox* TMedikamentZeilen::seite_bauen(int seite, ZeilenArt art) {
                          : art == ZeilenArt::Aendern ? QStringLiteral("Medikament  1-10")
                                                      : QStringLiteral("Medikament 1-10");
     raster->addWidget(new QLabel(kopf, g), 0, 0);
-    for (int z = 0; z < 4; ++z) raster->addWidget(new QLabel(QStringLiteral("Menge"), g), 0, 2 + 2 * z, Qt::AlignCenter);
+    for (int z = 0; z < 4; ++z)
+        raster->addWidget(new QLabel(QStringLiteral("Menge"), g), 0, 2 + 2 * z, Qt::AlignCenter);
     raster->addWidget(new QLabel(QStringLiteral("Zeit"), g), 0, 10, Qt::AlignCenter);
     raster->addWidget(new QLabel(QStringLiteral("Menge"), g), 0, 12, Qt::AlignCenter);
     for (int i = 1; i <= 10; ++i) zeile_bauen(10 * (seite - 1) + i, art, g, raster, i);

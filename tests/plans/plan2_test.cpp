@@ -326,8 +326,8 @@ TEST_F(Plan2Test, ReportPrintsNamedRowsInTheirSlotsOnOnePage) {
     QString fehler;
     ASSERT_TRUE(pdf_schreiben(datei, l, &fehler, QStringLiteral("Drucken"))) << fehler.toStdString();
     const QString text = pdf_text(datei);
-    for (const char* erwartet : {"Anwendungsplan für", "Patient", "Anna", "Medikament", "Eins", "Fuenf", "Stunden",
-                                 "31.02.2026", "Seite"})
+    for (const char* erwartet :
+         {"Anwendungsplan für", "Patient", "Anna", "Medikament", "Eins", "Fuenf", "Stunden", "31.02.2026", "Seite"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(erwartet))) << erwartet << "\n" << text.toStdString();
 }
 
