@@ -185,10 +185,7 @@ TEST_F(BefehleTest, OhneRoutineGesperrt) {
 // routine under each one whose window exists.
 TEST_F(BefehleTest, JederBenannteBefehlIstRegistriert) {
     // Their windows come with later parts of the program.
-    const QStringList spaeter = {befehl_name::kTerminliste,          befehl_name::kSpeedButton12,
-                                 befehl_name::kAufrufen,             befehl_name::kAnwendungsplan2erfassen,
-                                 befehl_name::kMedikationsplanerfassen, befehl_name::kAnwendungsplan2drucken,
-                                 befehl_name::kMedikationsplandrucken};
+    const QStringList spaeter = {befehl_name::kTerminliste, befehl_name::kSpeedButton12, befehl_name::kAufrufen};
     bereiche_einrichten();
     hauptfenster();
     for (const QLatin1StringView name : befehl_name::alle) {
