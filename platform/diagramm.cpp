@@ -9,6 +9,13 @@ int Diagramm::punkt_anzahl() const {
     return n;
 }
 
+QStringList Diagramm::punkt_texte() const {
+    QStringList r;
+    for (const DiagrammReihe& reihe : reihen)
+        for (const DiagrammPunkt& p : reihe.punkte) r << p.beschriftung + u'=' + diagramm_wert_text(p.wert, 3);
+    return r;
+}
+
 QString diagramm_wert_text(double wert, int stellen) {
     const QLocale de(QLocale::German, QLocale::Germany);
     QString t = de.toString(wert, 'f', std::max(0, stellen));

@@ -5,6 +5,7 @@
 // Colours are Windows colour values 0x00BBGGRR as the colour record stores them.
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <vector>
 
@@ -39,11 +40,17 @@ struct Diagramm {
     std::uint32_t boden_farbe = 0xFFFFFF;
     std::uint32_t achsen_titel_farbe = 0;
     QString achse_kategorien_titel, achse_werte_titel;
+    QString achsen_schrift;   // left-axis title and foot
+    int achsen_groesse = 0;   // points; 0: the default
+    QString fuss;             // foot line below the chart; empty: none
+    bool drei_d = false;      // depth effect: a darker copy of each series set back behind it
     bool legende = false;
     std::vector<DiagrammReihe> reihen;
 
     // Points of every series together.
     int punkt_anzahl() const;
+    // The points of every series as "label=value" texts, in order (tests and checks).
+    QStringList punkt_texte() const;
 };
 
 // A point value as the marks show it: German format, thousands points, at most `stellen`

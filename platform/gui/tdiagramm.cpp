@@ -5,9 +5,14 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
+#include <QGraphicsScene>
+#include <QHash>
 #include <QHorizontalBarSeries>
+#include <QHorizontalStackedBarSeries>
 #include <QLineSeries>
 #include <QLocale>
+#include <QPainter>
+#include <QStackedBarSeries>
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
@@ -21,38 +26,116 @@ TDiagramm::TDiagramm(QWidget* parent) : QChartView(parent) {
 
 namespace {
 
-// Value axis with room above the largest and below the smallest value (zero included).
-QValueAxis* werte_achse(const Diagramm& d, const DiagrammReihe& r) {
-    auto* a = new QValueAxis;
-    double lo = 0.0, hi = 0.0;
+// Room above the largest and below the smallest value (zero included).
+void werte_bereich(const DiagrammReihe& r, double& lo, double& hi) {
+    lo = 0.0;
+    hi = 0.0;
     for (const DiagrammPunkt& p : r.punkte) {
         lo = std::min(lo, p.wert);
         hi = std::max(hi, p.wert);
     }
     if (hi == lo) hi = lo + 1.0;
     const double rand = (hi - lo) * 0.12;
-    a->setRange(lo < 0 ? lo - rand : 0.0, hi + rand);
+    lo = lo < 0 ? lo - rand : 0.0;
+    hi += rand;
+}
+
+QFont achsen_font(const Diagramm& d, const QFont& basis) {
+    QFont f = d.achsen_schrift.isEmpty() ? basis : QFont(d.achsen_schrift);
+    if (d.achsen_groesse > 0) f.setPointSize(d.achsen_groesse);
+    return f;
+}
+
+QValueAxis* werte_achse(const Diagramm& d, const DiagrammReihe& r, bool links) {
+    auto* a = new QValueAxis;
+    double lo = 0.0, hi = 0.0;
+    werte_bereich(r, lo, hi);
+    a->setRange(lo, hi);
     a->applyNiceNumbers();
     // Whole steps get no decimals; otherwise as many as the steps need, at most two.
     const double schritt = (a->max() - a->min()) / std::max(1, a->tickCount() - 1);
     const int stellen = schritt >= 1.0 && std::floor(schritt) == schritt ? 0 : (schritt >= 0.1 ? 1 : 2);
     a->setLabelFormat(QStringLiteral("%.%1f").arg(stellen));
-    if (!d.achse_werte_titel.isEmpty()) a->setTitleText(d.achse_werte_titel);
+    const QString titel = links ? d.achse_werte_titel : (d.fuss.isEmpty() ? d.achse_werte_titel : d.fuss);
+    if (!titel.isEmpty()) a->setTitleText(titel);
     a->setTitleBrush(windows_farbe(d.achsen_titel_farbe));
+    a->setTitleFont(achsen_font(d, a->titleFont()));
     return a;
 }
 
-QBarCategoryAxis* kategorien_achse(const Diagramm& d, const DiagrammReihe& r) {
+QBarCategoryAxis* kategorien_achse(const Diagramm& d, const DiagrammReihe& r, bool links) {
     auto* a = new QBarCategoryAxis;
     QStringList k;
     for (const DiagrammPunkt& p : r.punkte) k << p.beschriftung;
     // Equal labels (two entries of one record) stay two categories.
-    for (int i = 0; i < k.size(); ++i)
-        while (k.indexOf(k[i]) < i) k[i] += QChar(0x200B);
+    QHash<QString, int> gesehen;
+    for (QString& t : k) {
+        const int n = gesehen.value(t, 0);
+        gesehen.insert(t, n + 1);
+        if (n > 0) t += QString(n, QChar(0x200B));
+    }
     a->append(k);
-    if (!d.achse_kategorien_titel.isEmpty()) a->setTitleText(d.achse_kategorien_titel);
+    // The left axis carries the left-axis title, the bottom axis the foot.
+    QString titel = d.achse_kategorien_titel;
+    if (links && !d.achse_werte_titel.isEmpty() && !d.fuss.isEmpty()) titel = d.achse_werte_titel;
+    if (!links && !d.fuss.isEmpty()) titel = d.fuss;
+    if (!titel.isEmpty()) a->setTitleText(titel);
     a->setTitleBrush(windows_farbe(d.achsen_titel_farbe));
+    a->setTitleFont(achsen_font(d, a->titleFont()));
     return a;
+}
+
+// The point colours of a series in order of first appearance.
+std::vector<std::uint32_t> farben_von(const DiagrammReihe& r) {
+    std::vector<std::uint32_t> f;
+    for (const DiagrammPunkt& p : r.punkte)
+        if (std::find(f.begin(), f.end(), p.farbe) == f.end()) f.push_back(p.farbe);
+    return f;
+}
+
+// The bar sets of a series. One or two colours: one set, the second colour drawn as the
+// set's selected bars (the value marks stay). More colours: one set per colour holding its
+// points and zero elsewhere, drawn stacked so every category shows its one bar.
+QAbstractBarSeries* balken_reihe(const Diagramm& d, const DiagrammReihe& r, bool waagerecht, bool schatten) {
+    const std::vector<std::uint32_t> farben = farben_von(r);
+    const bool gestapelt = farben.size() > 2;
+    QAbstractBarSeries* s = nullptr;
+    if (waagerecht)
+        s = gestapelt ? static_cast<QAbstractBarSeries*>(new QHorizontalStackedBarSeries) : new QHorizontalBarSeries;
+    else
+        s = gestapelt ? static_cast<QAbstractBarSeries*>(new QStackedBarSeries) : new QBarSeries;
+    auto farbe_von = [&](std::uint32_t w) {
+        QColor c = windows_farbe(w);
+        return schatten ? c.darker(190) : c;
+    };
+    auto satz_neu = [&](const QColor& c) {
+        auto* satz = new QBarSet(r.name);
+        satz->setColor(c);
+        satz->setBorderColor(c.darker(130));
+        satz->setLabelColor(windows_farbe(d.achsen_titel_farbe));
+        return satz;
+    };
+    if (!gestapelt) {
+        QBarSet* satz = satz_neu(farbe_von(farben.front()));
+        for (const DiagrammPunkt& p : r.punkte) *satz << p.wert;
+        if (farben.size() == 2) {
+            satz->setSelectedColor(farbe_von(farben[1]));
+            for (size_t i = 0; i < r.punkte.size(); ++i)
+                if (r.punkte[i].farbe == farben[1]) satz->selectBar(static_cast<int>(i));
+        }
+        s->append(satz);
+    } else {
+        for (std::uint32_t farbe : farben) {
+            QBarSet* satz = satz_neu(farbe_von(farbe));
+            for (const DiagrammPunkt& p : r.punkte) *satz << (p.farbe == farbe ? p.wert : 0.0);
+            s->append(satz);
+        }
+    }
+    s->setLabelsVisible(r.werte_zeigen && !schatten && !gestapelt);
+    s->setLabelsFormat(QStringLiteral("@value"));
+    s->setLabelsPrecision(6);
+    s->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
+    return s;
 }
 
 }  // namespace
@@ -76,53 +159,98 @@ void TDiagramm::zeichnen(const Diagramm& d) {
 
     for (const DiagrammReihe& r : d.reihen) {
         if (r.punkte.empty()) continue;
-        const QColor farbe = windows_farbe(r.punkte.front().farbe);
+        const double n = static_cast<double>(r.punkte.size());
+        double lo = 0.0, hi = 0.0;
+        werte_bereich(r, lo, hi);
         if (r.art == DiagrammArt::Linie) {
-            auto* s = new QLineSeries;
-            s->setName(r.name);
-            for (size_t i = 0; i < r.punkte.size(); ++i) s->append(double(i), r.punkte[i].wert);
-            s->setColor(farbe);
-            s->setPointsVisible(true);
-            s->setPointLabelsVisible(r.werte_zeigen);
-            s->setPointLabelsFormat(QStringLiteral("@yPoint"));
-            s->setPointLabelsClipping(false);
-            c->addSeries(s);
-            auto* kat = kategorien_achse(d, r);
-            auto* wert = werte_achse(d, r);
+            auto* kat = kategorien_achse(d, r, false);
+            auto* wert = werte_achse(d, r, true);
             c->addAxis(kat, Qt::AlignBottom);
             c->addAxis(wert, Qt::AlignLeft);
-            s->attachAxis(wert);
-            // The line's x values are the category positions 0..n-1.
-            auto* x = new QValueAxis;
-            x->setRange(-0.5, double(r.punkte.size()) - 0.5);
-            x->setVisible(false);
-            c->addAxis(x, Qt::AlignBottom);
-            s->attachAxis(x);
+            auto linie = [&](bool schatten) {
+                auto* s = new QLineSeries;
+                s->setName(r.name);
+                for (size_t i = 0; i < r.punkte.size(); ++i) s->append(double(i), r.punkte[i].wert);
+                QColor farbe = windows_farbe(r.punkte.front().farbe);
+                if (schatten) farbe = farbe.darker(190);
+                QPen stift(farbe);
+                stift.setWidth(schatten ? 4 : 2);
+                s->setPen(stift);
+                s->setPointsVisible(true);
+                s->setMarkerSize(7);
+                s->setPointLabelsVisible(r.werte_zeigen && !schatten);
+                s->setPointLabelsFormat(QStringLiteral("@yPoint"));
+                s->setPointLabelsClipping(false);
+                c->addSeries(s);
+                // The line's x values are the category positions 0..n-1; the depth copy is set
+                // back to the right and up.
+                auto* x = new QValueAxis;
+                auto* y = new QValueAxis;
+                const double dx = schatten ? 0.12 : 0.0;
+                x->setRange(-0.5 - dx, n - 0.5 - dx);
+                x->setVisible(false);
+                c->addAxis(x, Qt::AlignBottom);
+                s->attachAxis(x);
+                if (schatten) {
+                    const double dy = (wert->max() - wert->min()) * 0.02;
+                    y->setRange(wert->min() - dy, wert->max() - dy);
+                    y->setVisible(false);
+                    c->addAxis(y, Qt::AlignLeft);
+                    s->attachAxis(y);
+                } else {
+                    delete y;
+                    s->attachAxis(wert);
+                }
+            };
+            if (d.drei_d) linie(true);
+            linie(false);
             continue;
         }
-        auto* satz = new QBarSet(r.name);
-        for (const DiagrammPunkt& p : r.punkte) *satz << p.wert;
-        satz->setColor(farbe);
-        satz->setBorderColor(farbe.darker(130));
-        satz->setLabelColor(windows_farbe(d.achsen_titel_farbe));
-        QAbstractBarSeries* s = r.art == DiagrammArt::Balken
-                                    ? static_cast<QAbstractBarSeries*>(new QHorizontalBarSeries)
-                                    : static_cast<QAbstractBarSeries*>(new QBarSeries);
-        s->append(satz);
-        s->setLabelsVisible(r.werte_zeigen);
-        s->setLabelsFormat(QStringLiteral("@value"));
-        s->setLabelsPrecision(6);
-        s->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
-        c->addSeries(s);
-        auto* kat = kategorien_achse(d, r);
-        auto* wert = werte_achse(d, r);
         const bool waagerecht = r.art == DiagrammArt::Balken;
+        auto* kat = kategorien_achse(d, r, waagerecht);
+        auto* wert = werte_achse(d, r, !waagerecht);
         c->addAxis(kat, waagerecht ? Qt::AlignLeft : Qt::AlignBottom);
         c->addAxis(wert, waagerecht ? Qt::AlignBottom : Qt::AlignLeft);
+        if (d.drei_d) {
+            // The darker copy, set back: its own hidden axes shifted by a little.
+            QAbstractBarSeries* tiefe = balken_reihe(d, r, waagerecht, true);
+            c->addSeries(tiefe);
+            auto* k2 = new QValueAxis;
+            auto* w2 = new QValueAxis;
+            const double verschub = 0.14;
+            k2->setRange(-0.5 - (waagerecht ? -verschub : verschub), n - 0.5 - (waagerecht ? -verschub : verschub));
+            const double dw = (wert->max() - wert->min()) * 0.02;
+            w2->setRange(wert->min() - dw, wert->max() - dw);
+            k2->setVisible(false);
+            w2->setVisible(false);
+            c->addAxis(k2, waagerecht ? Qt::AlignLeft : Qt::AlignBottom);
+            c->addAxis(w2, waagerecht ? Qt::AlignBottom : Qt::AlignLeft);
+            tiefe->attachAxis(k2);
+            tiefe->attachAxis(w2);
+        }
+        QAbstractBarSeries* s = balken_reihe(d, r, waagerecht, false);
+        c->addSeries(s);
         s->attachAxis(kat);
         s->attachAxis(wert);
+        (void)lo;
+        (void)hi;
     }
     QChart* alt = chart();
     setChart(c);
     if (alt && alt != c) delete alt;
+}
+
+void TDiagramm::malen(QPainter& maler, const QRectF& ziel) {
+    if (!scene()) return;
+    // Drawn at a fixed logical size so fonts keep their proportion on every device.
+    const QSize alt = size();
+    const QSizeF seite = ziel.size();
+    const double faktor = std::max(1.0, std::min(seite.width() / 1100.0, seite.height() / 780.0));
+    resize(QSize(int(seite.width() / faktor), int(seite.height() / faktor)));
+    chart()->resize(size());
+    scene()->setSceneRect(QRectF(QPointF(0, 0), size()));
+    scene()->render(&maler, ziel, QRectF(QPointF(0, 0), size()));
+    resize(alt);
+    chart()->resize(alt);
+    scene()->setSceneRect(QRectF(QPointF(0, 0), alt));
 }

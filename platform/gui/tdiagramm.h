@@ -13,6 +13,8 @@ public:
 
     void zeichnen(const Diagramm& d);
     const Diagramm& beschreibung() const { return d_; }
+    // Draws the chart into `ziel` of a painter (printer, PDF, picture), scaled to fill it.
+    void malen(QPainter& maler, const QRectF& ziel);
 
 private:
     Diagramm d_;

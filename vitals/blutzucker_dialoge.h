@@ -1,0 +1,113 @@
+#pragma once
+// The blood-sugar entry "TBlutzu" and record editor "TForm223" on one base: the unit
+// buttons, the value field (whole numbers in mg/dL, three places in mmol/L; the places stay
+// when the field loses the focus), date, time, time of day and remark.
+
+#include "platform/gui/tfenster.h"
+#include "storage/satz/blutzucker_satz.h"
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QToolButton;
+class TDatumEdit;
+class TWaehrungEdit;
+class TZeitEdit;
+
+class TBlutzuckerDialog : public TFenster {
+    Q_OBJECT
+public:
+    TBlutzuckerDialog(int bemerkung_grenze, QWidget* parent = nullptr);
+
+    // Decimal places of the value field by the unit (0 mg/dL, 3 mmol/L).
+    void stellen_setzen(bool mmol);
+    QString wert_text() const;
+    // Date, time, then the value (its text must sort after "0").
+    bool pruefen();
+
+    QFrame* Panel1 = nullptr;
+    QFrame* Panel4 = nullptr;  // button bar
+    QLabel* Titel = nullptr;
+    QRadioButton* RadioButton1 = nullptr;  // "Erfassen in mg/dL"
+    QRadioButton* RadioButton2 = nullptr;  // "Erfassen in mmol/L"
+    TWaehrungEdit* CurrencyEdit1 = nullptr;
+    QLabel* Einheit = nullptr;  // unit label beside the value (Label10 / Label1)
+    TDatumEdit* DateEdit1 = nullptr;
+    QToolButton* SpeedButton2 = nullptr;
+    TZeitEdit* MaskEdit2 = nullptr;
+    QToolButton* SpeedButton3 = nullptr;
+    QComboBox* ComboBox1 = nullptr;
+    QLineEdit* Bemerkung = nullptr;
+    class QGridLayout* felder = nullptr;
+
+protected:
+    void closeEvent(class QCloseEvent* e) override;
+    virtual void beenden() = 0;
+    bool beendet_ = false;
+};
+
+class TBlutzu : public TBlutzuckerDialog {
+    Q_OBJECT
+public:
+    explicit TBlutzu(QWidget* parent = nullptr);
+    // Date, time, first and last value of the series messreihe_name, the result line, and
+    // the unit button of the book's unit.
+    void vorbereiten();
+    void RadioButton1Click();
+    void RadioButton2Click();
+    void Button1Click();  // "Speichern >>>"
+    void Button2Click();  // "Beenden"
+
+    QLabel* Label13 = nullptr;  // first value
+    QLabel* Label14 = nullptr;
+    QLabel* Label7 = nullptr;   // last value
+    QLabel* Label8 = nullptr;
+    QLabel* Label11 = nullptr;  // result
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QPushButton* Button3 = nullptr;
+
+protected:
+    void beenden() override { Button2Click(); }
+
+private:
+    void einheit_waehlen(bool mmol);
+};
+
+class TForm223 : public TBlutzuckerDialog {
+    Q_OBJECT
+public:
+    explicit TForm223(QWidget* parent = nullptr);
+    void ausgeben();
+    void Button1Click();
+    void Button2Click();
+    void Button4Click();
+    void Button6Click();
+    void Button7Click();
+    void Button8Click();
+    void Button9Click();
+
+    QLineEdit* Edit1 = nullptr;  // "Tendenz"
+    QLabel* Label7 = nullptr;
+    QLabel* Label8 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QPushButton* Button3 = nullptr;
+    QPushButton* Button4 = nullptr;
+    QPushButton* Button6 = nullptr;
+    QPushButton* Button7 = nullptr;
+    QPushButton* Button8 = nullptr;
+    QPushButton* Button9 = nullptr;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void beenden() override { Button2Click(); }
+
+private:
+    void knoepfe_setzen();
+    TBlutzucker_satz gezeigt_{};
+    bool gezeigt_gueltig_ = false;
+};

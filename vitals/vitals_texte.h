@@ -1,0 +1,57 @@
+#pragma once
+// Texts, action codes and command names of the vital-sign windows.
+
+#include <QString>
+
+namespace vitals_text {
+
+// Series chooser codes (aufruf_code).
+inline constexpr int kBlutdruckListe = 1, kBlutzuckerListe = 2, kBlutdruckSuche = 11, kBlutzuckerSuche = 22;
+inline constexpr int kBlutdruckLoeschen = 111, kBlutzuckerLoeschen = 222, kGewichtLoeschen = 333,
+                     kPefLoeschen = 444, kTemperaturLoeschen = 445;
+inline constexpr int kBlutdruckErfassen = 1111, kBlutzuckerErfassen = 2222;
+inline constexpr int kBlutdruckDiagramm = 11111, kBlutzuckerDiagramm = 22222, kGewichtDiagramm = 33333,
+                     kTemperaturDiagramm = 44444, kMedikamentDiagramm = 55555;
+// The two codes left open: the peak-flow chart period and the temperature print period.
+inline constexpr int kPefChartCode = 66666;
+inline constexpr int kTempPrintCode = 444444;
+
+// Main-window commands the chart window runs.
+inline const QString kBefehlDiagrammBuch = QStringLiteral("DiagrammSalvorantesbuch1Click");
+inline const QString kBefehlDiagrammZuzahlung = QStringLiteral("DiagrammZuzahlungsbuch1Click");
+inline const QString kBefehlDiagrammEinstellungen = QStringLiteral("Einstellungen1Click");
+
+inline const QString kKeineDaten = QStringLiteral("Keine Daten vorhanden.");
+inline const QString kFalschesDatum = QStringLiteral(" Sie haben ein falsches Datum eingegeben. \n");
+inline const QString kFalscheZeit = QStringLiteral(" Sie haben eine falsche Uhrzeit eingegeben. \n");
+inline const QString kBlutdruckPflicht = QStringLiteral(
+    "   Zum abspeichern der Daten müssen wenigstens die Felder          \n>Oberer Wert< , >Unterer Wert< und >Datum < "
+    "einen Wert aufweisen.      ");
+inline const QString kBlutzuckerPflicht = QStringLiteral(
+    "   Zum abspeichern der Daten müssen wenigstens die Felder          \n         >Wert< und >Datum < einen Wert "
+    "aufweisen.                 ");
+inline const QString kLoeschFrage = QStringLiteral("Wollen Sie diesen Datensatz wirklich löschen ??");
+inline const QString kNichtMehrDa = QStringLiteral(
+    "\n  Der Datensatz steht nicht mehr an dieser Stelle der Datei.  \n  Bitte wählen Sie ihn erneut aus.  \n");
+inline const QString kAenderungFehler =
+    QStringLiteral("\n  Die Datei konnte nicht geändert werden. Sie bleibt unverändert.  \n");
+
+inline const QString kBlutdruckLeer =
+    QStringLiteral("   Noch keine Blutdruckwerte vorhanden. \n Bitte geben Sie Ihre Blutdruckwerte ein. ");
+inline const QString kBlutdruckZeitraumLeer =
+    QStringLiteral("     Im gewählten Zeitraum sind        \n   keine Blutdruckwerte vorhanden. ");
+inline const QString kBlutzuckerLeer =
+    QStringLiteral("   Noch keine Blutzuckwerte vorhanden. \n Bitte geben Sie Ihre Blutzuckwerte ein. ");
+inline const QString kBlutzuckerZeitraumLeer =
+    QStringLiteral("      Im gewählten Zeitraum sind       \n   keine Blutzuckerwerte vorhanden. ");
+inline const QString kDiagrammSchalterFehler =
+    QStringLiteral("\n  Die Einstellung konnte nicht gespeichert werden.  \n");
+inline const QString kZeitraumWaehlen = QStringLiteral("Bitte einen Zeitraum auswählen.");
+inline const QString kNameFehlt = QStringLiteral("Bitte geben Sie einen Dateinamen ein.  ");
+inline const QString kAnlegenFehler = QStringLiteral("\n  Die Datei \"%1\" konnte nicht angelegt werden.  \n");
+
+inline const char* const kTageszeiten[] = {"Nüchtern",           "nach dem Frühstück", "vor dem Mittagessen",
+                                           "nach dem Mittagessen", "vor dem Abendessen", "nach dem Abendesse",
+                                           "vor dem Schlafengehen", "Nachts"};
+
+}  // namespace vitals_text
