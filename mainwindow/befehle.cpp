@@ -21,6 +21,7 @@
 #include "tform1.h"
 #include "aktualisieren.h"
 #include "buch.h"
+#include "storage/buchverwaltung.h"
 #include "zuzahlung.h"
 
 // Generated from the headers "befehle_<area>.h" of this folder.
@@ -493,7 +494,8 @@ int fenster_oeffnen(QWidget* fenster, const Fenstervorbereitung& v, const std::f
 
 void Dir_lesen_neu() {
     buecher_anzahl = 0;
-    for (const QString& name : dateien_auflisten(daten_pfad, datei_maske)) {
+    // Only the active book's series: a file of a longer book's name is that book's.
+    for (const QString& name : buch_reihen_auflisten(datei_maske)) {
         messreihe_name = name.chopped(4);
         ++buecher_anzahl;
     }

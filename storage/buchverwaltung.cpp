@@ -125,6 +125,16 @@ QString reihe_besitzer(const QString& datei, const QStringList& buecher) {
     return besitzer;
 }
 
+QStringList buch_reihen_auflisten(const QString& maske) {
+    QStringList r;
+    if (aktives_buch.isEmpty()) return r;
+    QStringList buecher = buecher_auflisten();
+    if (!buecher.contains(aktives_buch, Qt::CaseInsensitive)) buecher << aktives_buch;
+    for (const QString& datei : dateien_auflisten(daten_pfad, maske))
+        if (reihe_besitzer(datei, buecher).compare(aktives_buch, Qt::CaseInsensitive) == 0) r << datei;
+    return r;
+}
+
 // ---- Creating ----
 
 const Buchdatei* buchdateien_neu() { return kNeu; }

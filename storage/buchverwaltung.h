@@ -45,6 +45,9 @@ QStringList buecher_auflisten();
 // (without its extension) begins with, letters compared regardless of case; empty when none.
 // So the book "Bernd" never takes "Berndt.blt" while a book "Berndt" exists.
 QString reihe_besitzer(const QString& datei, const QStringList& buecher);
+// The active book's files of the program folder matching `maske` (aktives_buch + "*.Blt"),
+// in folder order: a file whose longest matching book name is another book's is left out.
+QStringList buch_reihen_auflisten(const QString& maske);
 
 // ---- Creating a book ----
 

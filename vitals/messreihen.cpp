@@ -38,15 +38,7 @@ QString reihen_pfad(Reihenart art) {
     return datei_pfad(messreihe_name + QString::fromUtf8(reihen_dateiart(art).endung));
 }
 
-QStringList buch_reihen(const QString& maske) {
-    QStringList r;
-    if (aktives_buch.isEmpty()) return r;
-    QStringList buecher = buecher_auflisten();
-    if (!buecher.contains(aktives_buch, Qt::CaseInsensitive)) buecher << aktives_buch;
-    for (const QString& datei : dateien_auflisten(daten_pfad, aktives_buch + maske))
-        if (reihe_besitzer(datei, buecher).compare(aktives_buch, Qt::CaseInsensitive) == 0) r << datei;
-    return r;
-}
+QStringList buch_reihen(const QString& maske) { return buch_reihen_auflisten(aktives_buch + maske); }
 
 std::optional<double> dezimal_lesen(const QString& text) {
     static const QRegularExpression muster(QStringLiteral("^-?\\d+(,\\d+)?$"));
