@@ -75,6 +75,8 @@ QBarCategoryAxis* kategorien_achse(const Diagramm& d, const DiagrammReihe& r, bo
         if (n > 0) t += QString(n, QChar(0x200B));
     }
     a->append(k);
+    // Many labels below the bars are turned so each stays readable.
+    if (!links && k.size() > 12) a->setLabelsAngle(-60);
     // The left axis carries the left-axis title, the bottom axis the foot.
     QString titel = d.achse_kategorien_titel;
     if (links && !d.achse_werte_titel.isEmpty() && !d.fuss.isEmpty()) titel = d.achse_werte_titel;
@@ -135,6 +137,7 @@ QAbstractBarSeries* balken_reihe(const Diagramm& d, const DiagrammReihe& r, bool
     s->setLabelsFormat(QStringLiteral("@value"));
     s->setLabelsPrecision(6);
     s->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
+    s->setBarWidth(0.7);
     return s;
 }
 
@@ -217,8 +220,9 @@ void TDiagramm::zeichnen(const Diagramm& d) {
             c->addSeries(tiefe);
             auto* k2 = new QValueAxis;
             auto* w2 = new QValueAxis;
-            const double verschub = 0.14;
-            k2->setRange(-0.5 - (waagerecht ? -verschub : verschub), n - 0.5 - (waagerecht ? -verschub : verschub));
+            // Set back: to the right (up for horizontal bars) by a tenth of a bar.
+            const double verschub = waagerecht ? 0.07 : -0.07;
+            k2->setRange(-0.5 + verschub, n - 0.5 + verschub);
             const double dw = (wert->max() - wert->min()) * 0.02;
             w2->setRange(wert->min() - dw, wert->max() - dw);
             k2->setVisible(false);
