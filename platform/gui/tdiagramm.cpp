@@ -1,6 +1,7 @@
 #include "tdiagramm.h"
 
 #include <QAbstractBarSeries>
+#include <QImage>
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
@@ -25,6 +26,10 @@ TDiagramm::TDiagramm(QWidget* parent) : QChartView(parent) {
 }
 
 namespace {
+
+// Above this many points the marks and the category labels are left out: they could not be
+// read anyway, and Qt Charts makes one item of each.
+constexpr int kViele = 400;
 
 // Room above the largest and below the smallest value (zero included).
 void werte_bereich(const DiagrammReihe& r, double& lo, double& hi) {
@@ -77,6 +82,7 @@ QBarCategoryAxis* kategorien_achse(const Diagramm& d, const DiagrammReihe& r, bo
     a->append(k);
     // Many labels below the bars are turned so each stays readable.
     if (!links && k.size() > 12) a->setLabelsAngle(-60);
+    if (k.size() > kViele) a->setLabelsVisible(false);
     // The left axis carries the left-axis title, the bottom axis the foot.
     QString titel = d.achse_kategorien_titel;
     if (links && !d.achse_werte_titel.isEmpty() && !d.fuss.isEmpty()) titel = d.achse_werte_titel;
@@ -133,7 +139,7 @@ QAbstractBarSeries* balken_reihe(const Diagramm& d, const DiagrammReihe& r, bool
             s->append(satz);
         }
     }
-    s->setLabelsVisible(r.werte_zeigen && !schatten && !gestapelt);
+    s->setLabelsVisible(r.werte_zeigen && !schatten && !gestapelt && static_cast<int>(r.punkte.size()) <= kViele);
     s->setLabelsFormat(QStringLiteral("@value"));
     s->setLabelsPrecision(6);
     s->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
@@ -145,6 +151,7 @@ QAbstractBarSeries* balken_reihe(const Diagramm& d, const DiagrammReihe& r, bool
 
 void TDiagramm::zeichnen(const Diagramm& d) {
     d_ = d;
+    viele_da_ = false;
     auto* c = new QChart;
     c->setLocalizeNumbers(true);
     c->setLocale(QLocale(QLocale::German, QLocale::Germany));
@@ -165,7 +172,7 @@ void TDiagramm::zeichnen(const Diagramm& d) {
         const double n = static_cast<double>(r.punkte.size());
         double lo = 0.0, hi = 0.0;
         werte_bereich(r, lo, hi);
-        if (r.art == DiagrammArt::Linie) {
+        if (r.art == DiagrammArt::Linie && static_cast<int>(r.punkte.size()) <= kViele) {
             auto* kat = kategorien_achse(d, r, false);
             auto* wert = werte_achse(d, r, true);
             c->addAxis(kat, Qt::AlignBottom);
@@ -181,7 +188,7 @@ void TDiagramm::zeichnen(const Diagramm& d) {
                 s->setPen(stift);
                 s->setPointsVisible(true);
                 s->setMarkerSize(7);
-                s->setPointLabelsVisible(r.werte_zeigen && !schatten);
+                s->setPointLabelsVisible(r.werte_zeigen && !schatten && static_cast<int>(r.punkte.size()) <= kViele);
                 s->setPointLabelsFormat(QStringLiteral("@yPoint"));
                 s->setPointLabelsClipping(false);
                 c->addSeries(s);
@@ -210,6 +217,25 @@ void TDiagramm::zeichnen(const Diagramm& d) {
             continue;
         }
         const bool waagerecht = r.art == DiagrammArt::Balken;
+        if (static_cast<int>(r.punkte.size()) > kViele) {
+            // Many bars: drawn as one picture behind the plot area instead of one item per bar.
+            auto* pos = new QValueAxis;
+            pos->setRange(-0.5, n - 0.5);
+            pos->setLabelsVisible(false);
+            pos->setGridLineVisible(false);
+            if (!d.fuss.isEmpty() && !waagerecht) pos->setTitleText(d.fuss);
+            if (waagerecht && !d.achse_werte_titel.isEmpty()) pos->setTitleText(d.achse_werte_titel);
+            pos->setTitleBrush(windows_farbe(d.achsen_titel_farbe));
+            auto* wert = werte_achse(d, r, !waagerecht);
+            c->addAxis(pos, waagerecht ? Qt::AlignLeft : Qt::AlignBottom);
+            c->addAxis(wert, waagerecht ? Qt::AlignBottom : Qt::AlignLeft);
+            viele_ = r;
+            viele_waagerecht_ = waagerecht;
+            viele_min_ = wert->min();
+            viele_max_ = wert->max();
+            viele_da_ = true;
+            continue;
+        }
         auto* kat = kategorien_achse(d, r, waagerecht);
         auto* wert = werte_achse(d, r, !waagerecht);
         c->addAxis(kat, waagerecht ? Qt::AlignLeft : Qt::AlignBottom);
@@ -239,9 +265,47 @@ void TDiagramm::zeichnen(const Diagramm& d) {
         (void)lo;
         (void)hi;
     }
+    // Antialiasing costs seconds on thousands of points and shows nothing there.
+    setRenderHint(QPainter::Antialiasing, d.punkt_anzahl() <= kViele);
     QChart* alt = chart();
     setChart(c);
     if (alt && alt != c) delete alt;
+    if (viele_da_) {
+        connect(c, &QChart::plotAreaChanged, this, [this, c](const QRectF& flaeche) { viele_malen(c, flaeche); });
+        viele_malen(c, c->plotArea());
+    }
+}
+
+void TDiagramm::viele_malen(QChart* c, const QRectF& flaeche) {
+    if (!viele_da_ || flaeche.width() < 2 || flaeche.height() < 2) return;
+    QImage bild(flaeche.size().toSize(), QImage::Format_RGB32);
+    bild.fill(windows_farbe(d_.hintergrund_farbe));
+    QPainter p(&bild);
+    const double n = static_cast<double>(viele_.punkte.size());
+    const double spanne = std::max(1e-9, viele_max_ - viele_min_);
+    const double b = bild.width(), h = bild.height();
+    auto wert_pos = [&](double v) { return (v - viele_min_) / spanne; };
+    if (viele_.art == DiagrammArt::Linie) {
+        QPolygonF linie;
+        for (size_t i = 0; i < viele_.punkte.size(); ++i)
+            linie << QPointF((double(i) + 0.5) / n * b, h - wert_pos(viele_.punkte[i].wert) * h);
+        p.setPen(QPen(windows_farbe(viele_.punkte.front().farbe), 1));
+        p.drawPolyline(linie);
+    } else {
+        for (size_t i = 0; i < viele_.punkte.size(); ++i) {
+            const double mitte = (double(i) + 0.5) / n;
+            const double breite = std::max(1.0, 0.7 / n * (viele_waagerecht_ ? h : b));
+            const double v0 = wert_pos(0.0), v1 = wert_pos(viele_.punkte[i].wert);
+            QRectF balken = viele_waagerecht_
+                                ? QRectF(QPointF(v0 * b, h - mitte * h - breite / 2), QPointF(v1 * b, h - mitte * h + breite / 2))
+                                : QRectF(QPointF(mitte * b - breite / 2, h - v1 * h), QPointF(mitte * b + breite / 2, h - v0 * h));
+            p.fillRect(balken.normalized(), windows_farbe(viele_.punkte[i].farbe));
+        }
+    }
+    p.end();
+    QBrush pinsel(bild);
+    pinsel.setTransform(QTransform::fromTranslate(flaeche.left(), flaeche.top()));
+    c->setPlotAreaBackgroundBrush(pinsel);
 }
 
 void TDiagramm::malen(QPainter& maler, const QRectF& ziel) {
