@@ -3,6 +3,7 @@
 #include "befehle.h"
 
 #include <QFileInfo>
+#include "platform/befehl_namen.h"
 #include "platform/meldung.h"
 #include "platform/modal.h"
 #include "print_settings/druck_haken.h"
@@ -186,47 +187,49 @@ void befehle_vitals_einrichten() {
     vitals_haken_setzen(std::move(h));
 
     const auto ohne_sender = [](void (*routine)()) { return [routine](QObject*) { routine(); }; };
-    befehl_registrieren(QStringLiteral("Blutdruckwerteerfassen1Click"), ohne_sender(&Blutdruckwerteerfassen1Click));
-    befehl_registrieren(QStringLiteral("Blutzuckerwerteerfassen1Click"), ohne_sender(&Blutzuckerwerteerfassen1Click));
-    befehl_registrieren(QStringLiteral("Bltruckwerteansechenbearbeiten1Click"),
+    befehl_registrieren(befehl_name::kBlutdruckwerteerfassen, ohne_sender(&Blutdruckwerteerfassen1Click));
+    befehl_registrieren(befehl_name::kBlutzuckerwerteerfassen, ohne_sender(&Blutzuckerwerteerfassen1Click));
+    befehl_registrieren(befehl_name::kBlutdruckwerteBearbeiten,
                         ohne_sender(&Bltruckwerteansechenbearbeiten1Click));
-    befehl_registrieren(QStringLiteral("Blutzuckerwerteansehenbearbeiten1Click"),
+    befehl_registrieren(befehl_name::kBlutzuckerwerteBearbeiten,
                         ohne_sender(&Blutzuckerwerteansehenbearbeiten1Click));
-    befehl_registrieren(QStringLiteral("BlutdruckZeitraumsuchen1Click"), ohne_sender(&BlutdruckZeitraumsuchen1Click));
-    befehl_registrieren(QStringLiteral("BlutzuckerwerteineinemfreiwhlbarenZeitraumsuchen1Click"),
+    befehl_registrieren(befehl_name::kBlutdruckZeitraum, ohne_sender(&BlutdruckZeitraumsuchen1Click));
+    befehl_registrieren(befehl_name::kBlutzuckerZeitraum,
                         ohne_sender(&BlutzuckerZeitraumsuchen1Click));
 
     const struct {
-        const char* name;
+        QLatin1StringView name;
         int code;
-    } neu[] = {{"NeueBlutdruckdateianlegen1Click", 1},        {"NeueBlutzuckerdateianlegen1Click", 2},
-               {"NeueKrpergewichtsdateianlegen1Click", 3},    {"NeuePEFWertedateianlegen1Click", 4},
-               {"NeueTemperaturdateianlegen1Click", 6}};
+    } neu[] = {{befehl_name::kNeueBlutdruckdatei, 1},
+               {befehl_name::kNeueBlutzuckerdatei, 2},
+               {befehl_name::kNeueKoerpergewichtsdatei, 3},
+               {befehl_name::kNeuePefDatei, 4},
+               {befehl_name::kNeueTemperaturdatei, 6}};
     for (const auto& n : neu) {
         const int code = n.code;
-        befehl_registrieren(QString::fromLatin1(n.name), [code](QObject*) { neue_reihe_oeffnen(code); });
+        befehl_registrieren(n.name, [code](QObject*) { neue_reihe_oeffnen(code); });
     }
     const struct {
-        const char* name;
+        QLatin1StringView name;
         int code;
         const char* maske;
         const char* titel;
-    } weg[] = {{"Blutdruckdateilschen1Click", kBlutdruckLoeschen, "*.Blt", "Blutdruckdatei löschen"},
-               {"Blutzuckerdateilschen1Click", kBlutzuckerLoeschen, "*.Blz", "Blutzuckerdatei löschen"},
-               {"PEFWerteDateilschen1Click", kPefLoeschen, "*.pef", "PEF-Werte Datei löschen"},
-               {"Krpergewichtsdateilschen1Click", kGewichtLoeschen, "*.Gew", "Körpergewichtsdatei löschen"},
-               {"emperaturdateilschen1Click", kTemperaturLoeschen, "*.Tem", "Temperaturdatei löschen"}};
+    } weg[] = {{befehl_name::kBlutdruckdateiloeschen, kBlutdruckLoeschen, "*.Blt", "Blutdruckdatei löschen"},
+               {befehl_name::kBlutzuckerdateiloeschen, kBlutzuckerLoeschen, "*.Blz", "Blutzuckerdatei löschen"},
+               {befehl_name::kPefDateiloeschen, kPefLoeschen, "*.pef", "PEF-Werte Datei löschen"},
+               {befehl_name::kKoerpergewichtsdateiloeschen, kGewichtLoeschen, "*.Gew", "Körpergewichtsdatei löschen"},
+               {befehl_name::kTemperaturdateiloeschen, kTemperaturLoeschen, "*.Tem", "Temperaturdatei löschen"}};
     for (const auto& w : weg) {
         const int code = w.code;
         const QString maske = QString::fromLatin1(w.maske), titel = QString::fromUtf8(w.titel);
-        befehl_registrieren(QString::fromLatin1(w.name),
+        befehl_registrieren(w.name,
                             [code, maske, titel](QObject*) { reihe_loeschen_oeffnen(code, maske, titel); });
     }
-    befehl_registrieren(kBefehlDiagrammBuch, [](QObject*) { DiagrammSalvorantesbuch1Click(); });
-    befehl_registrieren(kBefehlDiagrammEinstellungen, ohne_sender(&Einstellungen1Click));
+    befehl_registrieren(befehl_name::kDiagrammSalvorantesbuch, [](QObject*) { DiagrammSalvorantesbuch1Click(); });
+    befehl_registrieren(befehl_name::kDiagrammEinstellungen, ohne_sender(&Einstellungen1Click));
 
     // The series chooser and its actions.
-    befehl_registrieren(QStringLiteral("TAufrufen"), [](QObject*) {
+    befehl_registrieren(befehl_name::kAufrufen, [](QObject*) {
         aufrufen_zeigen(messreihe_titel, datei_maske.mid(aktives_buch.size()));
     });
     aufrufen_aktion_setzen(kBlutdruckListe, [] { messliste_zeigen(Reihenart::Blutdruck); });

@@ -95,6 +95,27 @@ inline constexpr QLatin1StringView kDokumentescannen{"Dokumentescannen2Click"};
 inline constexpr QLatin1StringView kDokumenteuebernehmen{"Dokumentescannenbernehmen1Click"};
 inline constexpr QLatin1StringView kBmpNachJpg{"BildervonBmpnachJpgkonvertieren1Click"};
 
+// Vital signs
+inline constexpr QLatin1StringView kBlutdruckwerteerfassen{"Blutdruckwerteerfassen1Click"};
+inline constexpr QLatin1StringView kBlutzuckerwerteerfassen{"Blutzuckerwerteerfassen1Click"};
+inline constexpr QLatin1StringView kBlutdruckwerteBearbeiten{"Bltruckwerteansechenbearbeiten1Click"};
+inline constexpr QLatin1StringView kBlutzuckerwerteBearbeiten{"Blutzuckerwerteansehenbearbeiten1Click"};
+inline constexpr QLatin1StringView kBlutdruckZeitraum{"BlutdruckZeitraumsuchen1Click"};
+inline constexpr QLatin1StringView kBlutzuckerZeitraum{"BlutzuckerwerteineinemfreiwhlbarenZeitraumsuchen1Click"};
+inline constexpr QLatin1StringView kNeueBlutdruckdatei{"NeueBlutdruckdateianlegen1Click"};
+inline constexpr QLatin1StringView kNeueBlutzuckerdatei{"NeueBlutzuckerdateianlegen1Click"};
+inline constexpr QLatin1StringView kNeueKoerpergewichtsdatei{"NeueKrpergewichtsdateianlegen1Click"};
+inline constexpr QLatin1StringView kNeuePefDatei{"NeuePEFWertedateianlegen1Click"};
+inline constexpr QLatin1StringView kNeueTemperaturdatei{"NeueTemperaturdateianlegen1Click"};
+inline constexpr QLatin1StringView kBlutdruckdateiloeschen{"Blutdruckdateilschen1Click"};
+inline constexpr QLatin1StringView kBlutzuckerdateiloeschen{"Blutzuckerdateilschen1Click"};
+inline constexpr QLatin1StringView kPefDateiloeschen{"PEFWerteDateilschen1Click"};
+inline constexpr QLatin1StringView kKoerpergewichtsdateiloeschen{"Krpergewichtsdateilschen1Click"};
+inline constexpr QLatin1StringView kTemperaturdateiloeschen{"emperaturdateilschen1Click"};
+inline constexpr QLatin1StringView kDiagrammSalvorantesbuch{"DiagrammSalvorantesbuch1Click"};
+inline constexpr QLatin1StringView kDiagrammZuzahlungsbuch{"DiagrammZuzahlungsbuch1Click"};
+inline constexpr QLatin1StringView kDiagrammEinstellungen{"Einstellungen1Click"};
+
 // Appointments
 inline constexpr QLatin1StringView kTerminliste{"erminlisteanzeigenbearbeiten1Click"};
 
@@ -182,6 +203,25 @@ inline constexpr QLatin1StringView alle[] = {
     kDokumentescannen,
     kDokumenteuebernehmen,
     kBmpNachJpg,
+    kBlutdruckwerteerfassen,
+    kBlutzuckerwerteerfassen,
+    kBlutdruckwerteBearbeiten,
+    kBlutzuckerwerteBearbeiten,
+    kBlutdruckZeitraum,
+    kBlutzuckerZeitraum,
+    kNeueBlutdruckdatei,
+    kNeueBlutzuckerdatei,
+    kNeueKoerpergewichtsdatei,
+    kNeuePefDatei,
+    kNeueTemperaturdatei,
+    kBlutdruckdateiloeschen,
+    kBlutzuckerdateiloeschen,
+    kPefDateiloeschen,
+    kKoerpergewichtsdateiloeschen,
+    kTemperaturdateiloeschen,
+    kDiagrammSalvorantesbuch,
+    kDiagrammZuzahlungsbuch,
+    kDiagrammEinstellungen,
     kTerminliste,
     kDatenbildschirm,
     kInhalt,

@@ -12,6 +12,7 @@
 #include "appearance/farben.h"
 #include "appearance/fensterfarben.h"
 #include "diagramm_auftrag.h"
+#include "platform/befehl_namen.h"
 #include "platform/gui/anordnung.h"
 #include "platform/gui/dialoge.h"
 #include "platform/gui/hilfe.h"
@@ -20,6 +21,7 @@
 #include "reports/berichte_texte.h"
 #include "reports/druckausgabe.h"
 #include "reports/seitenliste.h"
+#include "storage/auswahl_namen.h"
 #include "storage/auswahllisten.h"
 #include "storage/globale.h"
 #include "storage/globale_saetze.h"
@@ -139,7 +141,7 @@ bool TForm17::Diagramm_arzt() {
 
 bool TForm17::Diagramm_medikament() {
     med_lesen();
-    QStringList namen = auswahl::eintraege(QStringLiteral("TForm1.ListBox3"));
+    QStringList namen = auswahl::eintraege(auswahl::liste(auswahl::kForm1, 3));
     namen.removeIf([](const QString& n) { return n.isEmpty() || n == QStringLiteral(" "); });
     std::stable_sort(namen.begin(), namen.end(),
                      [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
@@ -199,7 +201,8 @@ void TForm17::Button2Click() {
     beendet_ = true;
     close();
     deleteLater();
-    vitals_befehl(diagramm_herkunft == 2 ? vitals_text::kBefehlDiagrammZuzahlung : vitals_text::kBefehlDiagrammBuch);
+    vitals_befehl(diagramm_herkunft == 2 ? QString(befehl_name::kDiagrammZuzahlungsbuch)
+                                          : QString(befehl_name::kDiagrammSalvorantesbuch));
 }
 
 void TForm17::Button3Click() {
@@ -216,7 +219,7 @@ void TForm17::Button4Click() {
 
 void TForm17::Button5Click() {
     Button3Click();
-    vitals_befehl(vitals_text::kBefehlDiagrammEinstellungen);
+    vitals_befehl(befehl_name::kDiagrammEinstellungen);
 }
 
 void TForm17::closeEvent(QCloseEvent* e) {

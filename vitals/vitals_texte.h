@@ -16,10 +16,6 @@ inline constexpr int kBlutdruckDiagramm = 11111, kBlutzuckerDiagramm = 22222, kG
 inline constexpr int kPefChartCode = 66666;
 inline constexpr int kTempPrintCode = 444444;
 
-// Main-window commands the chart window runs.
-inline const QString kBefehlDiagrammBuch = QStringLiteral("DiagrammSalvorantesbuch1Click");
-inline const QString kBefehlDiagrammZuzahlung = QStringLiteral("DiagrammZuzahlungsbuch1Click");
-inline const QString kBefehlDiagrammEinstellungen = QStringLiteral("Einstellungen1Click");
 
 inline const QString kKeineDaten = QStringLiteral("Keine Daten vorhanden.");
 inline const QString kFalschesDatum = QStringLiteral(" Sie haben ein falsches Datum eingegeben. \n");

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -40,8 +41,12 @@ protected:
         schreiben<TBuch_satz>(QStringLiteral("Buch.Sal"), {b});
     }
     void TearDown() override {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        std::vector<QPointer<QWidget>> reste;
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<TMessliste*>(w) || qobject_cast<TForm17*>(w) || qobject_cast<Tdatanlegen*>(w)) delete w;
+            if (qobject_cast<TMessliste*>(w) || qobject_cast<TForm17*>(w) || qobject_cast<Tdatanlegen*>(w))
+                reste.emplace_back(w);
+        for (const QPointer<QWidget>& w : reste) delete w.data();
         befehle_leeren();
         VitalsTest::TearDown();
     }
