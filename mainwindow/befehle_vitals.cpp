@@ -154,12 +154,8 @@ void Einstellungen1Click() {
     fenster_oeffnen(f, dialog(QString(), true));
 }
 
-// Codes 5, 6 and 8 of the period dispatch: the chart of the period dialog's period.
+// Codes 5, 6 and 8 of the period dispatch: the chart of the chart choice's period as it stands.
 void zeitraum_diagramm(int kind) {
-    const DiagrammZeitraum z = diagramm_zeitraum_aus_suche();
-    diagramm_zeitraum = z.art;
-    von_text = z.von;
-    bis_text = z.bis;
     TForm17* f = diagrammfenster_neu();
     f->ansicht_setzen(stamm_satz.diagramm_stil);
     bool gezeigt = false;

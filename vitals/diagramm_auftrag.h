@@ -13,6 +13,3 @@ extern QString von_text, bis_text, diagramm_monat;
 
 // The period of the request.
 DiagrammZeitraum diagramm_zeitraum_jetzt();
-// The period dialog's period (such_modus …) as a chart period: a month of a year, a year,
-// a date range; a month without a year and a single date as the date ranges they cover.
-DiagrammZeitraum diagramm_zeitraum_aus_suche();

@@ -186,7 +186,7 @@ void TDiagramm::zeichnen(const Diagramm& d) {
                 QPen stift(farbe);
                 stift.setWidth(schatten ? 4 : 2);
                 s->setPen(stift);
-                s->setPointsVisible(true);
+                s->setPointsVisible(!schatten);
                 s->setMarkerSize(7);
                 s->setPointLabelsVisible(r.werte_zeigen && !schatten && static_cast<int>(r.punkte.size()) <= kViele);
                 s->setPointLabelsFormat(QStringLiteral("@yPoint"));
@@ -196,7 +196,7 @@ void TDiagramm::zeichnen(const Diagramm& d) {
                 // back to the right and up.
                 auto* x = new QValueAxis;
                 auto* y = new QValueAxis;
-                const double dx = schatten ? 0.12 : 0.0;
+                const double dx = schatten ? 0.06 : 0.0;
                 x->setRange(-0.5 - dx, n - 0.5 - dx);
                 x->setVisible(false);
                 c->addAxis(x, Qt::AlignBottom);
