@@ -506,6 +506,9 @@ void messreihe_oeffnen(int code, const QString& maske, const QString& titel, con
     aufruf_code = code;
     datei_maske = aktives_buch + maske;
     Dir_lesen_neu();
+    // Without a series file of the kind the book's first series is meant (it is named after the
+    // book and created by the first store), not a series of another kind counted before.
+    if (buecher_anzahl == 0) messreihe_name = aktives_buch;
     if (buecher_anzahl < schwelle) {
         if (direkt) direkt();
         return;

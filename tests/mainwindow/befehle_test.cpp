@@ -432,7 +432,7 @@ TEST_F(BefehleTest, MessreihenZaehlenUndWaehlen) {
         QString reihe;
     };
     const Fall faelle[] = {
-        {{}, 2, true, "vorher"},
+        {{}, 2, true, "Anna"},  // no file: the book's first series, never a name left from before
         {{"Anna.blz"}, 2, true, "Anna"},
         {{"Anna.BLZ", "Anna2.blz", "Bert.blz"}, 2, false, "Anna2"},
         {{"Anna.blz"}, 1, false, "Anna"},  // the blood-pressure list: chooser already for one file
