@@ -1,4 +1,5 @@
 #include "tdat_anlegen.h"
+#include "storage/dateiarten.h"
 #include "platform/befehl_namen.h"
 
 #include <QApplication>
@@ -99,7 +100,7 @@ void Tdat_anlegen::Button1Click() {
     aktives_buch = name;
     const Buchanlage anlage = buchdateien_anlegen(name);
     if (!anlage.fehlgeschlagen.isEmpty()) meldung(anlegefehler_text(anlage.fehlgeschlagen), MeldungArt::Fehler);
-    if (!QFileInfo(pfad_aufloesen(daten_pfad, name + QStringLiteral(".Sal"))).isFile()) {
+    if (!QFileInfo(pfad_aufloesen(daten_pfad, name + endung::kSal)).isFile()) {
         // Without its health book there is no book: the former one stays active.
         aktives_buch = frueher;
         Edit1->setFocus();

@@ -1,4 +1,5 @@
 #include "tloeschen.h"
+#include "storage/dateiarten.h"
 #include "platform/befehl_namen.h"
 
 #include <QFrame>
@@ -108,7 +109,7 @@ void Tloeschen::Button1Click() {
         if (!fehler.isEmpty()) meldung(loeschfehler_text(fehler), MeldungArt::Fehler);
         buecher_anzahl = static_cast<int>(buecher_auflisten().size());
         // A book whose health book could not be deleted is still there.
-        const bool weg = !datei_existiert(daten_pfad, name + QStringLiteral(".Sal"));
+        const bool weg = !datei_existiert(daten_pfad, name + endung::kSal);
         if (buecher_anzahl == 0) {
             aktives_buch.clear();
             optionen_satz.buch_name.clear();

@@ -22,6 +22,7 @@
 #include "aktualisieren.h"
 #include "auswahllisten.h"
 #include "buch.h"
+#include "storage/dateiarten.h"
 #include "einstellungen.h"
 #include "fensterfarben.h"
 #include "geordnet.h"
@@ -120,7 +121,8 @@ TSpinEdit* zahlfeld(const char* name, int von, int bis, QWidget* eltern) {
 const char* const kSortFragen[] = {" Möchten Sie das aktive Salvorantesbuch \n     ",
                                    " Möchten Sie die aktive Medikamentendatei \n     ",
                                    " Möchten Sie die aktiven Laborwerte \n     "};
-const char* const kSortEndungen[] = {".sal", ".med", ".lab"};
+// The files of the three sorts; the question names the ending in lower case.
+const Dateiart* const kSortArten[] = {&dateiart::sal, &dateiart::med, &dateiart::lab};
 
 }  // namespace
 
@@ -630,8 +632,9 @@ void TEinstell::sortieren(int art) {
         meldung(kSortRichtungFehlt);
         return;
     }
-    const QString text = QString::fromUtf8(kSortFragen[art]) + u'"' + aktives_buch + QLatin1String(kSortEndungen[art]) +
-                         u'"' + QStringLiteral(" nach Datum sortieren? \n") +
+    const QString text = QString::fromUtf8(kSortFragen[art]) + u'"' + aktives_buch +
+                         QString::fromLatin1(kSortArten[art]->endung).toLower() + u'"' +
+                         QStringLiteral(" nach Datum sortieren? \n") +
                          QStringLiteral("Machen Sie bitte zuvor eine Datensicherung.\n");
     if (frage(text, MeldungArt::Information, Knoepfe::JaNein) != Antwort::Ja) return;
     bool ok = false;

@@ -1,4 +1,5 @@
 #include "befehle_aufenthalte.h"
+#include "storage/dateiarten.h"
 #include "platform/befehl_namen.h"
 
 #include <QGroupBox>
@@ -22,7 +23,7 @@
 
 namespace {
 
-bool sal_vorhanden() { return datei_existiert(daten_pfad, aktives_buch + QStringLiteral(".Sal")); }
+bool sal_vorhanden() { return datei_existiert(daten_pfad, aktives_buch + endung::kSal); }
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 #include "befehle_print_settings.h"
+#include "storage/dateiarten.h"
 #include "platform/befehl_namen.h"
 
 #include <QFileInfo>
@@ -50,7 +51,7 @@ void AllgemeineAuswahldrucken1Click() {
     drucker_art = 1;
     hauptfenster_zuruecktreten();
     druck_auftrag = 1;
-    if (!QFileInfo::exists(buch_datei(QStringLiteral(".Sal")))) return;
+    if (!QFileInfo::exists(buch_datei(endung::kSal))) return;
     const std::optional<Datumsbereich> b = buch_datumsbereich_setzen();
     if (!b || b->gefunden < 1) {
         meldung(kKeineDatenVorhanden, MeldungArt::Information);

@@ -1,4 +1,5 @@
 #include "datenbildschirm.h"
+#include "storage/dateiarten.h"
 
 #include <QCollator>
 #include <QGuiApplication>
@@ -93,7 +94,7 @@ QCollator deutsch_ohne_case() {
     return c;
 }
 
-bool sal_vorhanden() { return !aktives_buch.isEmpty() && SatzDatei(buch_datei(QStringLiteral(".Sal")), 1).existiert(); }
+bool sal_vorhanden() { return !aktives_buch.isEmpty() && SatzDatei(buch_datei(endung::kSal), 1).existiert(); }
 
 void heute_merken() { heute_datum = tagnummer(QDate::currentDate()); }
 
@@ -335,15 +336,15 @@ Besuchsdaten besuche_lesen(bool mit_verknuepften) {
     Besuchsdaten d;
     if (aktives_buch.isEmpty()) return d;
     if (mit_verknuepften) {
-        d.medikamente = verknuepfte_eintraege<60>(buch_datei(QStringLiteral(".med")), static_cast<int>(sizeof(TMedi_satz)),
+        d.medikamente = verknuepfte_eintraege<60>(buch_datei(endung::kMed), static_cast<int>(sizeof(TMedi_satz)),
                                                   offsetof(TMedi_satz, kennung), offsetof(TMedi_satz, medikament),
                                                   sizeof(ShortString<60>), TMedi_satz::kPlaetze);
         d.laborwerte = verknuepfte_eintraege<20>(
-            buch_datei(QStringLiteral(".lab")), static_cast<int>(sizeof(TLabor_satz)), offsetof(TLabor_satz, kennung),
+            buch_datei(endung::kLab), static_cast<int>(sizeof(TLabor_satz)), offsetof(TLabor_satz, kennung),
             offsetof(TLabor_satz, laborbezeichnung), sizeof(ShortString<20>), TLabor_satz::kEintraege);
     }
     const bool kennung = !d.medikamente.isEmpty() || !d.laborwerte.isEmpty();
-    SatzDatei sal(buch_datei(QStringLiteral(".Sal")), static_cast<int>(sizeof(TBuch_satz)));
+    SatzDatei sal(buch_datei(endung::kSal), static_cast<int>(sizeof(TBuch_satz)));
     if (!sal.existiert()) return d;
     std::vector<SatzDatei::Feld> felder = {
         {static_cast<int>(offsetof(TBuch_satz, fachrichtung)), static_cast<int>(sizeof(ShortString<80>)), true},
@@ -447,7 +448,7 @@ Datenbild_zeilen zuzahlung_zeilen(const QString& jahr_min, const QString& jahr_m
     // Sum per year; a record without a date counts toward the year of the last dated one.
     QMap<int, double> ausgaben;
     if (!aktives_buch.isEmpty()) {
-        SatzDatei zuz(buch_datei(QStringLiteral(".zuz")), static_cast<int>(sizeof(TZuza_satz)));
+        SatzDatei zuz(buch_datei(endung::kZuz), static_cast<int>(sizeof(TZuza_satz)));
         int jahr = 0;
         zuz.durchlaufen([&](int, const char* satz) {
             const auto datum = feld<ShortString<10>>(satz, offsetof(TZuza_satz, datum));

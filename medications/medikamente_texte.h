@@ -5,6 +5,7 @@
 #include <array>
 
 #include "storage/auswahl_namen.h"
+#include "storage/dateiarten.h"
 
 // Pick list n (1..14) of a medication window in the choice lists ("Tmedika_erf.ListBox10").
 inline QString medi_liste(const char* fenster, int n) { return auswahl::liste(QLatin1StringView(fenster), n); }
@@ -40,8 +41,8 @@ inline const QString kMediDateiFehler =
 
 // The sort command's question for the book `buch`.
 inline QString medi_sortier_frage(const QString& buch) {
-    return QStringLiteral(" Möchten Sie die aktive Medikamentendatei \n     ") + u'"' + buch + QStringLiteral(".med") +
-           u'"' + QStringLiteral(" nach Datum sortieren? \n") +
+    return QStringLiteral(" Möchten Sie die aktive Medikamentendatei \n     ") + u'"' + buch + endung::kMed + u'"' +
+           QStringLiteral(" nach Datum sortieren? \n") +
            QStringLiteral("Machen Sie bitte zuvor eine Datensicherung.\n");
 }
 

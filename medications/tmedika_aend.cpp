@@ -1,4 +1,5 @@
 #include "medications/tmedika_aend.h"
+#include "storage/dateiarten.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -191,7 +192,7 @@ void Tmedika_aend::ausgeben() {
     Edit14->setReadOnly(true);
 
     gelesene_kennung_.reset();
-    TypDatei<TMedi_satz> datei(buch_datei(QStringLiteral(".med")));
+    TypDatei<TMedi_satz> datei(buch_datei(endung::kMed));
     if (aktives_buch.isEmpty() || !datei.existiert()) return;
     const auto s = datei.lesen(medi_satz_nr);
     if (!s) return;

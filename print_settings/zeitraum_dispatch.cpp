@@ -1,4 +1,5 @@
 #include "zeitraum_dispatch.h"
+#include "storage/dateiarten.h"
 
 #include <QFileInfo>
 
@@ -45,8 +46,7 @@ void keine_daten() {
 }
 
 void arzt_bericht(bool facharzt) {
-    const std::optional<int> treffer =
-        arzt_treffer_zaehlen(buch_datei(QStringLiteral(".Sal")), gewaehlte_fachrichtung, facharzt);
+    const std::optional<int> treffer = arzt_treffer_zaehlen(buch_datei(endung::kSal), gewaehlte_fachrichtung, facharzt);
     if (!treffer || *treffer < 1) {
         keine_daten();
         return;
@@ -57,7 +57,7 @@ void arzt_bericht(bool facharzt) {
 
 void allgemeiner_bericht() {
     allgemeines_layout_lesen();
-    const std::optional<int> treffer = zeitraum_treffer_zaehlen(buch_datei(QStringLiteral(".Sal")));
+    const std::optional<int> treffer = zeitraum_treffer_zaehlen(buch_datei(endung::kSal));
     if (!treffer || *treffer < 1) {
         keine_daten();
         return;

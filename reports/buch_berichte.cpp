@@ -1,4 +1,5 @@
 #include "reports/buch_berichte.h"
+#include "storage/dateiarten.h"
 
 #include <QFileInfo>
 #include <cstring>
@@ -101,7 +102,7 @@ int buch_bericht_zeichnen(BuchBericht art, Seitenliste& seiten, const TDruck_lay
     const bool name_test = art != BuchBericht::Allgemein;
     const QString gewaehlt = gewaehlte_fachrichtung;
     int gedruckt = 0;
-    const QString pfad = buch_datei(QStringLiteral(".Sal"));
+    const QString pfad = buch_datei(endung::kSal);
     if (QFileInfo::exists(pfad)) {
         TypDatei<TBuch_satz> datei(pfad);
         (void)datei.durchlaufen([&](int, const char* roh) {

@@ -2,10 +2,13 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
+#include <vector>
 
 #include "blutdruck_satz.h"
 #include "blutzucker_satz.h"
 #include "buch_satz.h"
+#include "dateiarten.h"
 #include "einstellungen.h"
 #include "gewicht_satz.h"
 #include "globale.h"
@@ -22,24 +25,17 @@
 
 namespace {
 
-const Buchdatei kNeu[kBuchdateienNeu] = {
-    {".Sal", 23512, "         Die Datendatei ist bereits vorhanden.        \n\n     Möchten Sie die Datei trotzdem \"Neu\" anlegen?    \n   Eventuell vorhandene Daten werden dann gelöscht.   \n                                                      "},
-    {".zuz", 544, "      Die Zuzahlungsdatei ist bereits vorhanden.      \n\n     Möchten Sie die Datei trotzdem \"Neu\" anlegen?    \n   Eventuell vorhandene Daten werden dann gelöscht.   \n                                                      "},
-    {".sti", 1440, "     Die Inhaberstammdatei ist bereits vorhanden.       \n\n     Möchten Sie die Datei trotzdem \"Neu\" anlegen?      \n    Eventuell vorhandene Daten werden dann gelöscht.    \n                                                        "},
-    {".blt", 232, "      Die Blutdruckdatei ist bereits vorhanden.       \n\n     Möchten Sie die Datei trotzdem \"Neu\" anlegen?      \n    Eventuell vorhandene Daten werden dann gelöscht.    \n                                                        "},
-    {".blz", 296, "      Die Blutzuckerdatei ist bereits vorhanden.       \n\n     Möchten Sie die Datei trotzdem \"Neu\" anlegen?      \n    Eventuell vorhandene Daten werden dann gelöscht.    \n                                                        "},
-    {".pef", 920, "      Die PEF-Werte Datei ist bereits vorhanden.       \n\n     Möchten Sie die Datei trotzdem \"Neu\" anlegen?      \n    Eventuell vorhandene Daten werden dann gelöscht.    \n                                                        "},
-    {".gew", 296, "    Die Körpergewichtsdatei ist bereits vorhanden.       \n\n     Möchten Sie die Datei trotzdem \"Neu\" anlegen?      \n    Eventuell vorhandene Daten werden dann gelöscht.    \n                                                        "},
-    {".tem", 296, "      Die Temperaturdatei ist bereits vorhanden.        \n\n     Möchten Sie die Datei trotzdem \"Neu\" anlegen?      \n    Eventuell vorhandene Daten werden dann gelöscht.    \n                                                        "},
-};
-static_assert(sizeof(TBuch_satz) == 23512 && sizeof(TZuza_satz) == 544 && sizeof(TStamm_satz) == 1440 &&
-              sizeof(TBlutdruck_satz) == 232 && sizeof(TBlutzucker_satz) == 296 && sizeof(TPef_satz) == 920 &&
-              sizeof(TGewicht_satz) == 296 && sizeof(TTemperatur_satz) == 296);
-
-// The book's own files the deletion removes, before its series files.
-const char* const kLoeschEndungen[] = {".Sal", ".Sti", ".zuz", ".trm", ".lab", ".med"};
-// The series kinds whose files go with the book.
-const char* const kLoeschReihen[] = {"*.Blt", "*.Blz", "*.Gew"};
+// The files of a new book in their order, from the table of file kinds.
+const std::vector<Buchdatei>& neue_dateien() {
+    static const std::vector<Buchdatei> r = [] {
+        std::vector<Buchdatei> v;
+        for (const Dateiart* d : dateiarten())
+            if (d->neu_rang > 0) v.push_back({d->endung, d->satzgroesse, d->neu_frage, d->neu_rang});
+        std::sort(v.begin(), v.end(), [](const Buchdatei& a, const Buchdatei& b) { return a.rang < b.rang; });
+        return v;
+    }();
+    return r;
+}
 
 constexpr int kEndungLaenge = 4;  // ".Sal"
 
@@ -137,15 +133,18 @@ QStringList buch_reihen_auflisten(const QString& maske) {
 
 // ---- Creating ----
 
-const Buchdatei* buchdateien_neu() { return kNeu; }
+const Buchdatei* buchdateien_neu() {
+    Q_ASSERT(neue_dateien().size() == kBuchdateienNeu);
+    return neue_dateien().data();
+}
 
 Buchanlage buchdateien_anlegen(const QString& name) {
     Buchanlage r;
     if (!buchname_gueltig(name)) return r;
-    for (const Buchdatei& d : kNeu) {
+    for (const Buchdatei& d : neue_dateien()) {
         const QString datei = name + QString::fromLatin1(d.endung);
-        const bool ist_stamm = qstrcmp(d.endung, ".sti") == 0;
-        const bool ist_sal = qstrcmp(d.endung, ".Sal") == 0;
+        const bool ist_stamm = qstrcmp(d.endung, dateiart::sti.endung) == 0;
+        const bool ist_sal = qstrcmp(d.endung, dateiart::sal.endung) == 0;
         const bool vorhanden = datei_existiert(daten_pfad, datei);
         if (ist_stamm) r.stamm_vorhanden = vorhanden;
         if (vorhanden &&
@@ -176,14 +175,16 @@ QString anlegefehler_text(const QStringList& dateien) { return datei_liste_text(
 QStringList loeschdateien(const QString& name) {
     QStringList r;
     if (!buchname_gueltig(name)) return r;
-    for (const char* endung : kLoeschEndungen) {
-        const QString pfad = pfad_aufloesen(daten_pfad, name + QString::fromLatin1(endung));
+    // The book's own files, then its series files.
+    for (const Dateiart* d : dateiarten_mit(kMitBuchGeloescht)) {
+        if (d->merkmale & kReihe) continue;
+        const QString pfad = pfad_aufloesen(daten_pfad, name + QString::fromLatin1(d->endung));
         if (QFileInfo::exists(pfad)) r << QFileInfo(pfad).fileName();
     }
     QStringList buecher = buecher_auflisten();
     if (!buecher.contains(name, Qt::CaseInsensitive)) buecher << name;
-    for (const char* maske : kLoeschReihen)
-        for (const QString& datei : dateien_auflisten(daten_pfad, QString::fromLatin1(maske)))
+    for (const Dateiart* d : dateiarten_mit(kMitBuchGeloescht | kReihe))
+        for (const QString& datei : dateien_auflisten(daten_pfad, u'*' + QString::fromLatin1(d->endung)))
             if (reihe_besitzer(datei, buecher).compare(name, Qt::CaseInsensitive) == 0 && !r.contains(datei))
                 r << datei;
     return r;
@@ -206,13 +207,12 @@ QString buch_passwort_feld(const QString& name, bool* lesbar) {
     if (lesbar) *lesbar = true;
     if (!buchname_gueltig(name)) return {};
     TStamm_satz s{};
-    switch (ersten_satz_lesen(pfad_aufloesen(daten_pfad, name + QStringLiteral(".sti")), &s,
-                              static_cast<int>(sizeof s))) {
-    case SatzLesen::Fehlt: return {};
-    case SatzLesen::Fehler:
-        if (lesbar) *lesbar = false;
-        return {};
-    case SatzLesen::Gelesen: break;
+    switch (ersten_satz_lesen(pfad_aufloesen(daten_pfad, name + endung::kSti), &s, static_cast<int>(sizeof s))) {
+        case SatzLesen::Fehlt: return {};
+        case SatzLesen::Fehler:
+            if (lesbar) *lesbar = false;
+            return {};
+        case SatzLesen::Gelesen: break;
     }
     return s.passwort.get();
 }

@@ -56,6 +56,7 @@ struct Buchdatei {
     const char* endung;  // as created (".Sal"); found on disk regardless of case
     int satzgroesse;
     const char* frage;   // the question when the file exists
+    int rang;            // place in the order of creation
 };
 // The eight files of a new book.
 const Buchdatei* buchdateien_neu();

@@ -2,34 +2,101 @@
 
 #include "datum.h"
 #include "short_string.h"
+#include "storage/satz/archiv_satz.h"
+#include "storage/satz/blutdruck_satz.h"
+#include "storage/satz/blutzucker_satz.h"
+#include "storage/satz/buch_satz.h"
+#include "storage/satz/gewicht_satz.h"
+#include "storage/satz/impf_satz.h"
+#include "storage/satz/labor_satz.h"
+#include "storage/satz/medi_satz.h"
+#include "storage/satz/pef_satz.h"
+#include "storage/satz/schmerz_satz.h"
+#include "storage/satz/stamm_satz.h"
+#include "storage/satz/temperatur_satz.h"
+#include "storage/satz/termin_satz.h"
+#include "storage/satz/zuza_satz.h"
 
+#include <cstddef>
 #include <cstring>
 
 namespace dateiart {
+// Offset and capacity of a key field of a record layout.
+#define FELD(T, f) static_cast<int>(offsetof(T, f)), static_cast<int>(decltype(T::f)::kapazitaet)
 // clang-format off
-const Dateiart sal {".Sal", 23512, Ordnung::Sortierrichtung, 1283, 10, -1, 0, " . .  ", nullptr, ".aes"};
-const Dateiart lab {".lab", 9408, Ordnung::Sortierrichtung, 352, 20, -1, 0, " . .  ", nullptr, ".aab"};
-const Dateiart med {".med", 46472, Ordnung::Sortierrichtung, 272, 20, -1, 0, " . .   ", nullptr, ".ame"};
-const Dateiart arc {".arc", 6584, Ordnung::Angehaengt, 0, 0};
-const Dateiart zuz {".zuz", 544, Ordnung::GueltigAufsteigend, 304, 10, -1, 0, "", nullptr, nullptr,
-                    Rueckmeldeziel::Zuzahlung};
-const Dateiart ipf {".ipf", 1232, Ordnung::Angehaengt, 0, 0};
-const Dateiart blt {".blt", 232, Ordnung::Messreihe, 84, 10, 95, 10, "",
-    "Möchten Sie diese Blutdruckdatei wirklich löschen??? \n Alle bereits erfassten Werte gehen dabei verloren. \n       Möchten Sie die LÖSCHUNG vornehmen.??      \n"};
-const Dateiart blz {".blz", 296, Ordnung::Messreihe, 144, 10, 155, 10, "",
-    "Möchten Sie diese Blutzuckerdatei wirklich löschen??? \n Alle bereits erfassten Werte gehen dabei verloren. \n       Möchten Sie die LÖSCHUNG vornehmen.??      \n"};
-const Dateiart gew {".gew", 296, Ordnung::Messreihe, 144, 10, 155, 10, "",
-    "Möchten Sie diese Körpergewichtsdatei wirklich löschen??? \n  Alle bereits erfassten Gewichte gehen dabei verloren. \n       Möchten Sie die LÖSCHUNG vornehmen.??      \n"};
-const Dateiart tem {".tem", 296, Ordnung::Messreihe, 108, 10, 119, 10, "",
-    "Möchten Sie diese Temperaturdatei wirklich löschen??? \n  Alle bereits erfassten Temperaturen gehen dabei verloren. \n       Möchten Sie die LÖSCHUNG vornehmen.??      \n"};
-const Dateiart pef {".pef", 920, Ordnung::Messreihe, 76, 20, 118, 20, "",
-    "Möchten Sie diese PEF-Datei wirklich löschen??? \n Alle bereits erfassten Werte gehen dabei verloren. \n       Möchten Sie die LÖSCHUNG vornehmen.??      \n"};
-const Dateiart smz {".smz", 1360, Ordnung::Aufsteigend, 0, 10, -1, 0, "",
-    "Möchten Sie dieses Schmerztagebuch wirklich löschen??? \n   Alle bereits erfassten Werte gehen dabei verloren. \n         Möchten Sie die LÖSCHUNG vornehmen.??      \n"};
-const Dateiart termin {"Termin.trm", 744, Ordnung::Aufsteigend, 648, 10, -1, 0, "",
+const Dateiart sal {endung::kSal.data(), sizeof(TBuch_satz), Ordnung::Sortierrichtung, FELD(TBuch_satz, datum), -1, 0, " . .  ", nullptr, ".aes",
+    Rueckmeldeziel::Dateneingabe, kMitBuchGeloescht | kSortierbar | kWiederherstellbar, 1,
+    "         Die Datendatei ist bereits vorhanden.        \n\n     Möchten Sie die Datei trotzdem \"Neu\" anlegen?    \n   Eventuell vorhandene Daten werden dann gelöscht.   \n                                                      "};
+const Dateiart sti {.endung = endung::kSti.data(), .satzgroesse = sizeof(TStamm_satz),
+    .merkmale = kMitBuchGeloescht | kWiederherstellbar, .neu_rang = 3,
+    .neu_frage = "     Die Inhaberstammdatei ist bereits vorhanden.       \n\n     Möchten Sie die Datei trotzdem \"Neu\" anlegen?      \n    Eventuell vorhandene Daten werden dann gelöscht.    \n                                                        "};
+const Dateiart zuz {endung::kZuz.data(), sizeof(TZuza_satz), Ordnung::GueltigAufsteigend, FELD(TZuza_satz, datum), -1, 0, "", nullptr, nullptr,
+    Rueckmeldeziel::Zuzahlung, kMitBuchGeloescht | kWiederherstellbar, 2,
+    "      Die Zuzahlungsdatei ist bereits vorhanden.      \n\n     Möchten Sie die Datei trotzdem \"Neu\" anlegen?    \n   Eventuell vorhandene Daten werden dann gelöscht.   \n                                                      "};
+// The book's own appointment file (the watcher's list is Termin.trm, below).
+const Dateiart trm {.endung = endung::kTrm.data(), .merkmale = kMitBuchGeloescht | kWiederherstellbar};
+const Dateiart lab {endung::kLab.data(), sizeof(TLabor_satz), Ordnung::Sortierrichtung, FELD(TLabor_satz, datum), -1, 0, " . .  ", nullptr, ".aab",
+    Rueckmeldeziel::Dateneingabe, kMitBuchGeloescht | kSortierbar | kWiederherstellbar};
+const Dateiart med {endung::kMed.data(), sizeof(TMedi_satz), Ordnung::Sortierrichtung, FELD(TMedi_satz, datum), -1, 0, " . .   ", nullptr, ".ame",
+    Rueckmeldeziel::Dateneingabe, kMitBuchGeloescht | kSortierbar | kWiederherstellbar};
+const Dateiart blt {".blt", sizeof(TBlutdruck_satz), Ordnung::Messreihe, FELD(TBlutdruck_satz, datum), FELD(TBlutdruck_satz, uhrzeit), "",
+    "Möchten Sie diese Blutdruckdatei wirklich löschen??? \n Alle bereits erfassten Werte gehen dabei verloren. \n       Möchten Sie die LÖSCHUNG vornehmen.??      \n",
+    nullptr, Rueckmeldeziel::Dateneingabe, kMitBuchGeloescht | kReihe | kWiederherstellbar, 4,
+    "      Die Blutdruckdatei ist bereits vorhanden.       \n\n     Möchten Sie die Datei trotzdem \"Neu\" anlegen?      \n    Eventuell vorhandene Daten werden dann gelöscht.    \n                                                        "};
+const Dateiart blz {".blz", sizeof(TBlutzucker_satz), Ordnung::Messreihe, FELD(TBlutzucker_satz, datum), FELD(TBlutzucker_satz, uhrzeit), "",
+    "Möchten Sie diese Blutzuckerdatei wirklich löschen??? \n Alle bereits erfassten Werte gehen dabei verloren. \n       Möchten Sie die LÖSCHUNG vornehmen.??      \n",
+    nullptr, Rueckmeldeziel::Dateneingabe, kMitBuchGeloescht | kReihe | kWiederherstellbar, 5,
+    "      Die Blutzuckerdatei ist bereits vorhanden.       \n\n     Möchten Sie die Datei trotzdem \"Neu\" anlegen?      \n    Eventuell vorhandene Daten werden dann gelöscht.    \n                                                        "};
+const Dateiart gew {".gew", sizeof(TGewicht_satz), Ordnung::Messreihe, FELD(TGewicht_satz, datum), FELD(TGewicht_satz, uhrzeit), "",
+    "Möchten Sie diese Körpergewichtsdatei wirklich löschen??? \n  Alle bereits erfassten Gewichte gehen dabei verloren. \n       Möchten Sie die LÖSCHUNG vornehmen.??      \n",
+    nullptr, Rueckmeldeziel::Dateneingabe, kMitBuchGeloescht | kReihe | kWiederherstellbar, 7,
+    "    Die Körpergewichtsdatei ist bereits vorhanden.       \n\n     Möchten Sie die Datei trotzdem \"Neu\" anlegen?      \n    Eventuell vorhandene Daten werden dann gelöscht.    \n                                                        "};
+const Dateiart pef {".pef", sizeof(TPef_satz), Ordnung::Messreihe, FELD(TPef_satz, datum), FELD(TPef_satz, uhrzeit), "",
+    "Möchten Sie diese PEF-Datei wirklich löschen??? \n Alle bereits erfassten Werte gehen dabei verloren. \n       Möchten Sie die LÖSCHUNG vornehmen.??      \n",
+    nullptr, Rueckmeldeziel::Dateneingabe, kReihe | kWiederherstellbar, 6,
+    "      Die PEF-Werte Datei ist bereits vorhanden.       \n\n     Möchten Sie die Datei trotzdem \"Neu\" anlegen?      \n    Eventuell vorhandene Daten werden dann gelöscht.    \n                                                        "};
+const Dateiart tem {".tem", sizeof(TTemperatur_satz), Ordnung::Messreihe, FELD(TTemperatur_satz, datum), FELD(TTemperatur_satz, uhrzeit), "",
+    "Möchten Sie diese Temperaturdatei wirklich löschen??? \n  Alle bereits erfassten Temperaturen gehen dabei verloren. \n       Möchten Sie die LÖSCHUNG vornehmen.??      \n",
+    nullptr, Rueckmeldeziel::Dateneingabe, kReihe | kWiederherstellbar, 8,
+    "      Die Temperaturdatei ist bereits vorhanden.        \n\n     Möchten Sie die Datei trotzdem \"Neu\" anlegen?      \n    Eventuell vorhandene Daten werden dann gelöscht.    \n                                                        "};
+const Dateiart smz {".smz", sizeof(TSchmerz_satz), Ordnung::Aufsteigend, FELD(TSchmerz_satz, datum), -1, 0, "",
+    "Möchten Sie dieses Schmerztagebuch wirklich löschen??? \n   Alle bereits erfassten Werte gehen dabei verloren. \n         Möchten Sie die LÖSCHUNG vornehmen.??      \n",
+    nullptr, Rueckmeldeziel::Dateneingabe, kReihe | kWiederherstellbar};
+const Dateiart arc {.endung = endung::kArc.data(), .satzgroesse = sizeof(TArchiv_satz), .merkmale = kWiederherstellbar};
+const Dateiart ipf {.endung = ".ipf", .satzgroesse = sizeof(TImpf_satz), .merkmale = kWiederherstellbar};
+const Dateiart termin {"Termin.trm", sizeof(TTermin_satz), Ordnung::Aufsteigend, FELD(TTermin_satz, datum), -1, 0, "",
     "Möchten Sie die Termindatei >Termin.trm< wirklich löschen??? \n          Alle bereits erfassten Werte gehen dabei verloren. \n                 Möchten Sie die LÖSCHUNG vornehmen.??      \n"};
 // clang-format on
+#undef FELD
 }  // namespace dateiart
+
+namespace {
+// The further kinds the restore brings back: settings, layouts, plans, pictures and the rest.
+constexpr const char* kWeitereEndungen[] = {
+    ".drk", ".frb", ".opt", ".ald", ".sme", ".mkd", ".adr", ".kme", ".dme", ".ver", ".bmp",
+    ".jpg", ".Apl", ".Apm", ".Apn", ".zst", ".Psc", ".Lbw", ".dtb", ".phl", ".str", ".cfg",
+};
+}  // namespace
+
+const std::vector<const Dateiart*>& dateiarten() {
+    static const std::vector<const Dateiart*> alle = [] {
+        using namespace dateiart;
+        std::vector<const Dateiart*> r = {&sal, &sti, &zuz, &trm, &lab, &med, &blt,   &blz,
+                                          &gew, &pef, &tem, &smz, &arc, &ipf, &termin};
+        static std::vector<Dateiart> weitere;
+        for (const char* e : kWeitereEndungen) weitere.push_back({.endung = e, .merkmale = kWiederherstellbar});
+        for (const Dateiart& d : weitere) r.push_back(&d);
+        return r;
+    }();
+    return alle;
+}
+
+std::vector<const Dateiart*> dateiarten_mit(unsigned merkmale) {
+    std::vector<const Dateiart*> r;
+    for (const Dateiart* d : dateiarten())
+        if ((d->merkmale & merkmale) == merkmale) r.push_back(d);
+    return r;
+}
 
 namespace {
 QByteArray text_bei(const char* satz, int offset, int kapazitaet) {

@@ -1,12 +1,14 @@
 #pragma once
-// The table of the ordered and appended data files: record size, key fields and the order
-// in which a new record is stored, the question before a whole file is erased, and the
-// temporary file of the sorts.
+// The table of the kinds of data files: record size, key fields and the order in which a new
+// record is stored, the question before a whole file is erased, the temporary file of the
+// sorts, and the flags from which the new-book, deletion, sort and restore lists are made.
 
 #include <QByteArray>
+#include <QLatin1StringView>
 #include <QString>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "meldung.h"
 
@@ -18,21 +20,50 @@ enum class Ordnung {
     Angehaengt,       // always appended
 };
 
+// What the book's and the folder's lists do with a kind of file.
+enum Merkmal : unsigned {
+    kMitBuchGeloescht = 1u << 0,   // deleting the book removes it (<book><ending>, or its series files)
+    kReihe = 1u << 1,              // a measurement series: several files per book, owned by name prefix
+    kSortierbar = 1u << 2,         // a sort command rewrites it in order
+    kWiederherstellbar = 1u << 3,  // a restore brings back "*<ending>" (any case)
+};
+
+// One kind of file of the data folder. The record files carry their layout's size and key
+// offsets; the others only their ending and flags.
 struct Dateiart {
-    const char* endung;     // ".Sal", or the fixed name "Termin.trm"
-    int satzgroesse;
-    Ordnung ordnung;
-    int datum_offset, datum_kapazitaet;
+    const char* endung;   // ".Sal", or the fixed name "Termin.trm"; found on disk regardless of case
+    int satzgroesse = 0;  // 0: no record file of this program's layouts
+    Ordnung ordnung = Ordnung::Angehaengt;
+    int datum_offset = 0, datum_kapazitaet = 0;
     int zeit_offset = -1, zeit_kapazitaet = 0;
     const char* schwelle = "";      // dates not greater than this text are passed over
     const char* loesch_frage = nullptr;
     const char* temp_endung = nullptr;  // temporary file of the sort
     Rueckmeldeziel ziel = Rueckmeldeziel::Dateneingabe;
+    unsigned merkmale = 0;
+    int neu_rang = 0;                 // place among the files of a new book (1 …); 0: not one of them
+    const char* neu_frage = nullptr;  // the new-book question when the file exists
 };
 
+// The endings of the book's files.
+namespace endung {
+inline constexpr QLatin1StringView kSal{".Sal"};
+inline constexpr QLatin1StringView kSti{".sti"};
+inline constexpr QLatin1StringView kZuz{".zuz"};
+inline constexpr QLatin1StringView kTrm{".trm"};
+inline constexpr QLatin1StringView kLab{".lab"};
+inline constexpr QLatin1StringView kMed{".med"};
+inline constexpr QLatin1StringView kArc{".arc"};
+}  // namespace endung
+
 namespace dateiart {
-extern const Dateiart sal, lab, med, arc, zuz, ipf, blt, blz, gew, tem, pef, smz, termin;
+extern const Dateiart sal, sti, lab, med, arc, zuz, trm, ipf, blt, blz, gew, tem, pef, smz, termin;
 }
+
+// Every kind of file, in the order the deletion of a book lists them.
+const std::vector<const Dateiart*>& dateiarten();
+// The kinds with all of these flags, in that order.
+std::vector<const Dateiart*> dateiarten_mit(unsigned merkmale);
 
 // The key texts of one record (raw Windows-1252 bytes of the short strings).
 struct Schluessel {

@@ -1,4 +1,5 @@
 #include "konvert.h"
+#include "storage/dateiarten.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -358,7 +359,7 @@ struct Neuschrift {
 // it was and a later start converts it again without adding its rows a second time.
 bool buch_umwandeln(const QString& buch, const Bereich& b) {
     const AltesBuch& f = *b.buch;
-    const QString sal = datei_pfad(buch + QStringLiteral(".Sal"));
+    const QString sal = datei_pfad(buch + endung::kSal);
     switch (buch_zustand(sal, f.groesse)) {
     case Zustand::Fehlt:
     case Zustand::Neu: return true;
@@ -367,8 +368,8 @@ bool buch_umwandeln(const QString& buch, const Bereich& b) {
     }
     if (!alt_aufheben(sal, datei_pfad(buch + QStringLiteral(".aes")))) return false;
 
-    Neuschrift lab(datei_pfad(buch + QStringLiteral(".lab")), kLaborGroesse, true);
-    Neuschrift med(datei_pfad(buch + QStringLiteral(".med")), kMediGroesse, true);
+    Neuschrift lab(datei_pfad(buch + endung::kLab), kLaborGroesse, true);
+    Neuschrift med(datei_pfad(buch + endung::kMed), kMediGroesse, true);
     Neuschrift neu_sal(sal, kBuchGroesse, false);
     QByteArray bs(kBuchGroesse, 0), ls(kLaborGroesse, 0), ms(kMediGroesse, 0);
     std::int32_t laufend = 0;
@@ -420,10 +421,10 @@ bool konvertieren_wenn_noetig(const KonvertFortschritt& fortschritt) {
                                           kAlteOptionenGroesse, kOptionenGroesse, optionen_bilden);
                 break;
             case Schritt::Stamm:
-                name = QFileInfo(datei_pfad(buch + QStringLiteral(".sti"))).fileName();
+                name = QFileInfo(datei_pfad(buch + endung::kSti)).fileName();
                 if (fortschritt) fortschritt(name, ++schritt, schritte);
-                ok = einzelsatz_umwandeln(datei_pfad(buch + QStringLiteral(".sti")),
-                                          datei_pfad(buch + QStringLiteral(".aes")), b->stamm_groesse, kStammGroesse,
+                ok = einzelsatz_umwandeln(datei_pfad(buch + endung::kSti), datei_pfad(buch + QStringLiteral(".aes")),
+                                          b->stamm_groesse, kStammGroesse,
                                           [&](const QByteArray& alt) { return stamm_bilden(alt, *b); });
                 break;
             case Schritt::Buch:

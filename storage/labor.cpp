@@ -30,7 +30,7 @@ QString rechts(const QString& s, int breite) { return s.rightJustified(breite, u
 
 }  // namespace
 
-QString lab_pfad() { return buch_datei(QStringLiteral(".lab")); }
+QString lab_pfad() { return buch_datei(endung::kLab); }
 
 int labor_pruefen() {
     lab_satz_anzahl = aktives_buch.isEmpty() ? 0 : SatzDatei(lab_pfad(), sizeof(TLabor_satz)).anzahl();

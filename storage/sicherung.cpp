@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "dateiarten.h"
 #include "einstellungen.h"
 #include "globale.h"
 #include "meldung.h"
@@ -26,16 +27,6 @@ constexpr Qt::CaseSensitivity kPfadFall = Qt::CaseInsensitive;
 #else
 constexpr Qt::CaseSensitivity kPfadFall = Qt::CaseSensitive;
 #endif
-
-// The masks of the main data and settings files, then the further kinds of files the program writes (the
-// archive, vaccinations, temperatures, plans, allowances, own PRISCUS list and the remaining
-// settings), so that every file a backup holds can come back.
-const char* const kMasken[] = {
-    "*.Sal", "*.Blt", "*.Blz", "*.Gew", "*.Trm", "*.Zuz", "*.drk", "*.frb", "*.sti", "*.opt", "*.smz", "*.pef",
-    "*.ald", "*.sme", "*.mkd", "*.med", "*.lab", "*.adr", "*.kme", "*.dme", "*.ver", "*.bmp", "*.jpg",
-    "*.Tem", "*.arc", "*.ipf", "*.Apl", "*.Apm", "*.Apn", "*.zst", "*.Psc", "*.Lbw", "*.dtb", "*.phl", "*.str",
-    "*.cfg",
-};
 
 fs::path fs_pfad(const QString& p) { return fs::path(p.toStdU16String()); }
 
@@ -135,7 +126,8 @@ QString sicherungs_ordner(const QString& wurzel, const QDate& tag) {
 
 QStringList wiederherstellungs_masken() {
     QStringList r;
-    for (const char* m : kMasken) r << QString::fromLatin1(m);
+    // Every kind of file the program writes, from the table of file kinds.
+    for (const Dateiart* d : dateiarten_mit(kWiederherstellbar)) r << u'*' + QString::fromLatin1(d->endung);
     return r;
 }
 

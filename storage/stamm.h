@@ -3,8 +3,9 @@
 // in stamm_satz (globale_saetze.h), and the codec of the older coded password form.
 
 #include <QString>
+#include "storage/dateiarten.h"
 
-inline const QString kStammEndung = QStringLiteral(".sti");
+inline const QString kStammEndung = endung::kSti;
 
 // Reads the active book's record into stamm_satz; nothing happens when no book is active.
 // Zero limits and row height get their defaults in memory only; vorgabe_patient becomes the

@@ -54,11 +54,11 @@ const Kopie kKopien[] = {{auswahl::kForm11, 5}, {auswahl::kForm12, 5}, {auswahl:
 
 QString zuz_datei() {
     if (aktives_buch.isEmpty()) return {};
-    if (!(stamm_satz.zuzahlung_buch.bytes() > QByteArray("  "))) return buch_datei(QStringLiteral(".zuz"));
+    if (!(stamm_satz.zuzahlung_buch.bytes() > QByteArray("  "))) return buch_datei(endung::kZuz);
     const QString ziel = stamm_satz.zuzahlung_buch.get();
-    if (ziel.trimmed().isEmpty()) return buch_datei(QStringLiteral(".zuz"));  // blanks only: no book
+    if (ziel.trimmed().isEmpty()) return buch_datei(endung::kZuz);  // blanks only: no book
     if (!buchname_verwendbar(ziel)) return {};
-    return datei_pfad(ziel + QStringLiteral(".zuz"));
+    return datei_pfad(ziel + endung::kZuz);
 }
 
 bool zuz_speichern() {
@@ -129,7 +129,7 @@ void zuz_lesen() {
 
 void zuz_jahre_ermitteln() {
     if (aktives_buch.isEmpty()) return;
-    SatzDatei d(buch_datei(QStringLiteral(".zuz")), kZuzGroesse);
+    SatzDatei d(buch_datei(endung::kZuz), kZuzGroesse);
     if (!d.existiert()) return;
     int min = 3000, max = 2000;
     bool datiert = false;

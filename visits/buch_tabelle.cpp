@@ -1,4 +1,5 @@
 #include "buch_tabelle.h"
+#include "storage/dateiarten.h"
 
 #include <array>
 #include <cstring>
@@ -114,7 +115,7 @@ QString bemerkung_text(const TBuch_satz& s) {
 BuchTabelle buch_tabelle_lesen(const std::function<bool(const TBuch_satz&)>& aufnehmen,
                                const TSpalten_satz& layout, const TDaten_menue_satz& labels, bool nur_besuchsfelder) {
     BuchTabelle t;
-    const SatzDatei datei(buch_datei(QStringLiteral(".Sal")), static_cast<int>(sizeof(TBuch_satz)));
+    const SatzDatei datei(buch_datei(endung::kSal), static_cast<int>(sizeof(TBuch_satz)));
     t.datei_vorhanden = datei.existiert();
     if (!t.datei_vorhanden) return t;
     const std::array<int, 13> belegung = spalten_slots(layout, labels);
@@ -145,18 +146,16 @@ BuchTabelle buch_tabelle_lesen(const std::function<bool(const TBuch_satz&)>& auf
     return t;
 }
 
-std::optional<TBuch_satz> buch_satz_lesen(int n) {
-    return TypDatei<TBuch_satz>(buch_datei(QStringLiteral(".Sal"))).lesen(n);
-}
+std::optional<TBuch_satz> buch_satz_lesen(int n) { return TypDatei<TBuch_satz>(buch_datei(endung::kSal)).lesen(n); }
 
 std::optional<TLabor_satz> labor_verknuepft(int kennung, Verknuepft welcher) {
-    return verknuepft_suchen<TLabor_satz>(QStringLiteral(".lab"), static_cast<int>(offsetof(TLabor_satz, kennung)),
-                                          kennung, welcher);
+    return verknuepft_suchen<TLabor_satz>(endung::kLab, static_cast<int>(offsetof(TLabor_satz, kennung)), kennung,
+                                          welcher);
 }
 
 std::optional<TMedi_satz> medi_verknuepft(int kennung, Verknuepft welcher) {
-    return verknuepft_suchen<TMedi_satz>(QStringLiteral(".med"), static_cast<int>(offsetof(TMedi_satz, kennung)),
-                                         kennung, welcher);
+    return verknuepft_suchen<TMedi_satz>(endung::kMed, static_cast<int>(offsetof(TMedi_satz, kennung)), kennung,
+                                         welcher);
 }
 
 QList<QStringList> labor_zeilen(const TLabor_satz& s) {

@@ -1,4 +1,5 @@
 #include "datumsbereich.h"
+#include "storage/dateiarten.h"
 
 #include <QFileInfo>
 #include <cstring>
@@ -36,7 +37,7 @@ std::optional<Datumsbereich> datumsbereich_ermitteln(const QString& sal_pfad) {
 }
 
 std::optional<Datumsbereich> buch_datumsbereich_setzen() {
-    const auto b = datumsbereich_ermitteln(buch_datei(QStringLiteral(".Sal")));
+    const auto b = datumsbereich_ermitteln(buch_datei(endung::kSal));
     if (b && b->gefunden > 0) {
         erstes_datum = b->erstes_datum;
         letztes_datum = b->letztes_datum;

@@ -1,4 +1,5 @@
 #include "kennung.h"
+#include "storage/dateiarten.h"
 
 #include <QFileInfo>
 #include <QSet>
@@ -50,8 +51,8 @@ std::optional<int> naechste_kennung_ermitteln(const QString& sal_pfad, const QSt
 }
 
 std::optional<int> naechste_kennung_ermitteln(QString* fehler_datei) {
-    return naechste_kennung_ermitteln(buch_datei(QStringLiteral(".Sal")), buch_datei(QStringLiteral(".med")),
-                                      buch_datei(QStringLiteral(".lab")), fehler_datei);
+    return naechste_kennung_ermitteln(buch_datei(endung::kSal), buch_datei(endung::kMed), buch_datei(endung::kLab),
+                                      fehler_datei);
 }
 
 QString kennung_fehler_text(const QString& datei_name) {

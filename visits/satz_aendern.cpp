@@ -17,7 +17,7 @@ namespace {
 constexpr int kSalGroesse = static_cast<int>(sizeof(TBuch_satz));
 constexpr int kKennungOffset = static_cast<int>(offsetof(TBuch_satz, kennung));
 
-QString sal_pfad() { return buch_datei(QStringLiteral(".Sal")); }
+QString sal_pfad() { return buch_datei(endung::kSal); }
 
 std::int32_t int_bei(const char* satz, int offset) {
     std::int32_t v = 0;
@@ -155,23 +155,23 @@ AenderErgebnis buch_satz_entfernen(int nr, int kennung) {
 }
 
 int medi_verknuepft_entfernen(int kennung, int* gelesen) {
-    return verknuepft_entfernen(buch_datei(QStringLiteral(".med")), sizeof(TMedi_satz),
-                                offsetof(TMedi_satz, kennung), kennung, gelesen);
+    return verknuepft_entfernen(buch_datei(endung::kMed), sizeof(TMedi_satz), offsetof(TMedi_satz, kennung), kennung,
+                                gelesen);
 }
 
 int labor_verknuepft_entfernen(int kennung, int* gelesen) {
-    return verknuepft_entfernen(buch_datei(QStringLiteral(".lab")), sizeof(TLabor_satz),
-                                offsetof(TLabor_satz, kennung), kennung, gelesen);
+    return verknuepft_entfernen(buch_datei(endung::kLab), sizeof(TLabor_satz), offsetof(TLabor_satz, kennung), kennung,
+                                gelesen);
 }
 
 int medi_verknuepft_position(int kennung) {
-    return verknuepft_suchen(buch_datei(QStringLiteral(".med")), sizeof(TMedi_satz), offsetof(TMedi_satz, kennung),
-                             kennung, nullptr);
+    return verknuepft_suchen(buch_datei(endung::kMed), sizeof(TMedi_satz), offsetof(TMedi_satz, kennung), kennung,
+                             nullptr);
 }
 
 int labor_verknuepft_position(int kennung) {
-    return verknuepft_suchen(buch_datei(QStringLiteral(".lab")), sizeof(TLabor_satz),
-                             offsetof(TLabor_satz, kennung), kennung, nullptr);
+    return verknuepft_suchen(buch_datei(endung::kLab), sizeof(TLabor_satz), offsetof(TLabor_satz, kennung), kennung,
+                             nullptr);
 }
 
 QString verknuepft_loeschfehler_text(const QString& datei_name) {

@@ -1,4 +1,5 @@
 #include "tbtnrightdlg2.h"
+#include "storage/dateiarten.h"
 #include "storage/auswahl_namen.h"
 
 #include <QFileInfo>
@@ -188,7 +189,7 @@ void TBtnRightDlg2::aktion_ausfuehren() {
         done(0);
         zeitraum_code = auswahl_code == 3 ? 14 : 17;
         haupt_zuruecktreten();
-        if (!QFileInfo::exists(buch_datei(QStringLiteral(".Sal")))) break;
+        if (!QFileInfo::exists(buch_datei(endung::kSal))) break;
         const std::optional<Datumsbereich> b = buch_datumsbereich_setzen();
         if (!b || b->gefunden < 1) {
             meldung(kKeineDaten, MeldungArt::Information);

@@ -1,4 +1,5 @@
 #include "tform21.h"
+#include "storage/dateiarten.h"
 #include "platform/befehl_namen.h"
 
 #include <QApplication>
@@ -334,7 +335,7 @@ void Tform21::datei_einlesen() {
     const int n = datensatz_nr == 0 ? 1 : datensatz_nr;
     untere_grids_leeren(QStringLiteral("Beschwerden"));
     zeilen_hoehe(21, false);
-    if (SatzDatei(buch_datei(QStringLiteral(".Sal")), static_cast<int>(sizeof(TBuch_satz))).existiert()) {
+    if (SatzDatei(buch_datei(endung::kSal), static_cast<int>(sizeof(TBuch_satz))).existiert()) {
         if (const auto s = buch_satz_lesen(n)) {
             lese_satz = *s;
             Memo1->setPlainText(bemerkung_text(*s));

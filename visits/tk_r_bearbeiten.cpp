@@ -1,4 +1,5 @@
 #include "tk_r_bearbeiten.h"
+#include "storage/dateiarten.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -285,7 +286,7 @@ void TK_R_bearbeiten::fuellen(bool suche, const std::function<bool(const TBuch_s
     Memo1->clear();
 
     datensatz_nr = 0;
-    const SatzDatei datei(buch_datei(QStringLiteral(".Sal")), static_cast<int>(sizeof(TBuch_satz)));
+    const SatzDatei datei(buch_datei(endung::kSal), static_cast<int>(sizeof(TBuch_satz)));
     if (datei.existiert()) {
         TBuch_satz s;
         // A read error ends the scan; the rows found so far stay.

@@ -1,4 +1,5 @@
 #include "tkh_bearbeiten.h"
+#include "storage/dateiarten.h"
 #include "storage/auswahl_namen.h"
 #include "platform/befehl_namen.h"
 
@@ -605,7 +606,7 @@ void Tkh_bearbeiten::ausgeben() {
     knoepfe_setzen();
 
     gezeigte_kennung_.reset();
-    const SatzDatei datei(buch_datei(QStringLiteral(".Sal")), static_cast<int>(sizeof(TBuch_satz)));
+    const SatzDatei datei(buch_datei(endung::kSal), static_cast<int>(sizeof(TBuch_satz)));
     if (!datei.existiert() || !datei.lesen(datensatz_nr, &lese_satz)) return;
     gezeigte_kennung_ = lese_satz.kennung;
     satz_art_ = lese_satz.satz_art;
@@ -900,12 +901,12 @@ void Tkh_bearbeiten::Button3Click() {
     int gelesen = 0;
     const int medi = medi_verknuepft_entfernen(kennung, &gelesen);
     medi_satz_nr = medi > 0 ? medi : gelesen;
-    if (gelesen < 0) meldung(verknuepft_loeschfehler_text(aktives_buch + QStringLiteral(".med")), MeldungArt::Fehler);
+    if (gelesen < 0) meldung(verknuepft_loeschfehler_text(aktives_buch + endung::kMed), MeldungArt::Fehler);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const int labor = labor_verknuepft_entfernen(kennung, &gelesen);
     QApplication::restoreOverrideCursor();
     labor_satz_nr = labor > 0 ? labor : gelesen;
-    if (gelesen < 0) meldung(verknuepft_loeschfehler_text(aktives_buch + QStringLiteral(".lab")), MeldungArt::Fehler);
+    if (gelesen < 0) meldung(verknuepft_loeschfehler_text(aktives_buch + endung::kLab), MeldungArt::Fehler);
     beenden_nach_aenderung(labor > 0);
 }
 
@@ -993,7 +994,7 @@ bool Tkh_bearbeiten::eventFilter(QObject* o, QEvent* e) {
 
 void kh_bearbeiten_oeffnen(int nr, bool aufenthalt) {
     datensatz_nr = nr;
-    datensatz_anzahl = SatzDatei(buch_datei(QStringLiteral(".Sal")), static_cast<int>(sizeof(TBuch_satz))).anzahl();
+    datensatz_anzahl = SatzDatei(buch_datei(endung::kSal), static_cast<int>(sizeof(TBuch_satz))).anzahl();
     daten_menue_lesen();
     kor_menue_lesen();
     Tkh_bearbeiten* f = Tkh_bearbeiten::instanz();

@@ -1,4 +1,5 @@
 #include "tuebernehmen.h"
+#include "storage/dateiarten.h"
 #include "platform/befehl_namen.h"
 
 #include <QCheckBox>
@@ -179,7 +180,7 @@ void Tuebernehmen::daten_einlesen() {
     datensatz_nr = 0;
     weiter_ = false;
     ListBox1->clear();
-    ListBox1->addItems(aufenthalt_kliniken(buch_datei(QStringLiteral(".Sal"))));
+    ListBox1->addItems(aufenthalt_kliniken(buch_datei(endung::kSal)));
     show();
     raise();
     activateWindow();
@@ -195,7 +196,7 @@ void Tuebernehmen::Button1Click() {
     weiter_ = true;
     done(1);
     Tkh_eingabe* eingabe = Tkh_eingabe::instanz();
-    if (const auto s = letzter_aufenthalt(buch_datei(QStringLiteral(".Sal")), gewaehlte_klinik)) {
+    if (const auto s = letzter_aufenthalt(buch_datei(endung::kSal), gewaehlte_klinik)) {
         eingabe->Edit[1]->setText(s->klinik.get());
         eingabe->Edit[2]->setText(s->patient.get());
         eingabe->Edit[3]->setText(s->eingewiesen_von.get());
