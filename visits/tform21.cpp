@@ -30,17 +30,12 @@
 #include "tfiltergrid.h"
 #include "tform9.h"
 #include "visits/fensterteile.h"
+#include "visits/tabellenteile.h"
 
 namespace {
 
 constexpr int kLaborSpalten = 51, kLaborZeilen = 4;
 constexpr int kMediSpalten = 51, kMediZeilen = 12;
-
-// Height that shows every row of a grid and its horizontal scroll bar.
-void ganz_hoch(TFilterGrid* grid, int zeilen, int hoehe) {
-    const int rahmen = 2 * grid->frameWidth();
-    grid->setFixedHeight(zeilen * hoehe + rahmen + grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2);
-}
 
 }  // namespace
 
@@ -169,31 +164,12 @@ void Tform21::draw_style() {
 void Tform21::NewColFeatures(TFilterGrid* grd, int aCol, int ftsize, int fdsize, const QColor& tscl,
                              const QColor& tcol, const QColor& ftcl, const QColor& dacl, int tausr,
                              const QString& ftname, const QString& fdname) {
-    SpaltenInfo& s = grd->spalte(aCol);
-    s.tit_font = satz_font(ftname, ftsize);
-    s.tit_schrift = tscl;
-    s.tit_farbe = tcol;
-    s.tit_ausrichtung = tausr;
-    s.dat_font = satz_font(fdname, fdsize);
-    s.dat_schrift = ftcl;
-    s.dat_farbe = dacl;
+    buch_spalte_aussehen(grd, aCol, ftname, ftsize, fdname, fdsize, tscl, tcol, ftcl, dacl, tausr);
 }
 
 void Tform21::NewColFeatures1(TFilterGrid* grd, int acol, int ausr, QChar typ) { grd->spalte_typ_setzen(acol, ausr, typ); }
 
-void Tform21::spalten_aussehen(TFilterGrid* grid) {
-    const TFarb_satz& f = farb_satz;
-    const QString kopf = f.liste_kopf_schrift.get(), daten = f.liste_schrift.get();
-    for (int c = 0; c < grid->spalten_anzahl(); ++c) {
-        if (c == 0)
-            NewColFeatures(grid, 0, f.liste_kopf_schriftgroesse, f.liste_kopf_schriftgroesse, farbe(f.liste_kopf_schriftfarbe),
-                           farbe(f.liste_kopf_farbe), farbe(f.liste_schriftfarbe), farbe(f.liste_kopf_farbe), kMitte, kopf, kopf);
-        else
-            NewColFeatures(grid, c, f.liste_kopf_schriftgroesse, f.liste_schriftgroesse, farbe(f.liste_kopf_schriftfarbe),
-                           farbe(f.liste_kopf_farbe), farbe(f.liste_schriftfarbe), farbe(f.liste_farbe), kMitte, kopf, daten);
-    }
-    grid->spalten_info_anwenden();
-}
+void Tform21::spalten_aussehen(TFilterGrid* grid) { buch_spalten_aussehen(grid); }
 
 void Tform21::zeilen_hoehe(int vorgabe, bool immer_buch) {
     int h = vorgabe;
@@ -349,32 +325,21 @@ void Tform21::datei_einlesen() {
 // ---- Handlers ----
 
 void Tform21::FilterGrid1Click() {
-    const int zeile = std::max(1, FilterGrid1->aktuelle_zeile());
-    const QString t = blank_trimmen(FilterGrid1->zelle(0, zeile));
+    const QString t = gewaehlte_kennung(FilterGrid1);
     datensatz_nr = t.toInt();
     Button1->setEnabled(datensatz_nr > 0 && satz_bearbeiten() != nullptr);
     if (!t.isEmpty()) datei_einlesen();
 }
 
 void Tform21::FilterGrid1DblClick() {
-    const int zeile = std::max(1, FilterGrid1->aktuelle_zeile());
-    const QString t = blank_trimmen(FilterGrid1->zelle(0, zeile));
+    const QString t = gewaehlte_kennung(FilterGrid1);
     datensatz_nr = t.toInt();
     if (t.isEmpty()) return;
     datei_einlesen();
     Button1Click();
 }
 
-void Tform21::Button1Click() {
-    if (!satz_bearbeiten()) return;
-    aufruf_aus_editor = 1;
-    haupt_zuruecktreten();
-    if (buch_geaendert == 1) buch_lesen();
-    hausapotheke_auffrischen();
-    if (datensatz_nr == 0) datensatz_nr = blank_trimmen(FilterGrid1->zelle(0, 1)).toInt();
-    close();
-    satz_bearbeiten()();
-}
+void Tform21::Button1Click() { zum_editor(this, FilterGrid1, satz_bearbeiten()); }
 
 void Tform21::Button2Click() {
     close();

@@ -31,6 +31,7 @@
 #include "tform21.h"
 #include "tsu_krh.h"
 #include "visits/fensterteile.h"
+#include "visits/tabellenteile.h"
 
 namespace {
 
@@ -39,12 +40,6 @@ constexpr int kBehandlungZeilen = 7, kLaborZeilen = 4, kMediZeilen = 12;
 
 // Stay label slot k (1..21).
 QString slot(int k) { return kor_menue_satz.beschriftung[k - 1].get(); }
-
-// Height that shows every row of a grid and its horizontal scroll bar.
-void ganz_hoch(TFilterGrid* grid, int zeilen, int hoehe) {
-    const int rahmen = 2 * grid->frameWidth();
-    grid->setFixedHeight(zeilen * hoehe + rahmen + grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2);
-}
 
 void zeilen_eintragen(TFilterGrid* grid, const QList<QStringList>& zeilen) {
     for (int r = 0; r < zeilen.size(); ++r)
@@ -180,35 +175,14 @@ void TK_R_bearbeiten::draw_style() {
 void TK_R_bearbeiten::NewColFeatures(TFilterGrid* grd, int aCol, const QString& fdname, const QString& ftname,
                                      int tausr, const QColor& dacl, const QColor& ftcl, const QColor& tcol,
                                      const QColor& tscl, int fdsize, int ftsize) {
-    SpaltenInfo& s = grd->spalte(aCol);
-    s.tit_font = satz_font(ftname, ftsize);
-    s.tit_schrift = tscl;
-    s.tit_farbe = tcol;
-    s.tit_ausrichtung = tausr;
-    s.dat_font = satz_font(fdname, fdsize);
-    s.dat_schrift = ftcl;
-    s.dat_farbe = dacl;
+    buch_spalte_aussehen(grd, aCol, ftname, ftsize, fdname, fdsize, tscl, tcol, ftcl, dacl, tausr);
 }
 
 void TK_R_bearbeiten::NewColFeatures1(TFilterGrid* grd, int acol, QChar typ, int ausr) {
     grd->spalte_typ_setzen(acol, ausr, typ);
 }
 
-void TK_R_bearbeiten::spalten_aussehen(TFilterGrid* grid) {
-    const TFarb_satz& f = farb_satz;
-    const QString kopf = f.liste_kopf_schrift.get(), daten = f.liste_schrift.get();
-    for (int c = 0; c < grid->spalten_anzahl(); ++c) {
-        if (c == 0)
-            NewColFeatures(grid, 0, kopf, kopf, kMitte, farbe(f.liste_kopf_farbe), farbe(f.liste_schriftfarbe),
-                           farbe(f.liste_kopf_farbe), farbe(f.liste_kopf_schriftfarbe), f.liste_kopf_schriftgroesse,
-                           f.liste_kopf_schriftgroesse);
-        else
-            NewColFeatures(grid, c, daten, kopf, kMitte, farbe(f.liste_farbe), farbe(f.liste_schriftfarbe),
-                           farbe(f.liste_kopf_farbe), farbe(f.liste_kopf_schriftfarbe), f.liste_schriftgroesse,
-                           f.liste_kopf_schriftgroesse);
-    }
-    grid->spalten_info_anwenden();
-}
+void TK_R_bearbeiten::spalten_aussehen(TFilterGrid* grid) { buch_spalten_aussehen(grid); }
 
 void TK_R_bearbeiten::zeilen_hoehe(int vorgabe) {
     const int h = stamm_satz.spaltenhoehe > 10 ? stamm_satz.spaltenhoehe : vorgabe;
@@ -387,25 +361,14 @@ void TK_R_bearbeiten::FilterGrid1Click() {
 }
 
 void TK_R_bearbeiten::FilterGrid1DblClick() {
-    const int zeile = std::max(1, FilterGrid1->aktuelle_zeile());
-    const QString t = blank_trimmen(FilterGrid1->zelle(0, zeile));
+    const QString t = gewaehlte_kennung(FilterGrid1);
     datensatz_nr = t.toInt();
     if (t.isEmpty()) return;
     datei_einlesen();
     Button1Click();
 }
 
-void TK_R_bearbeiten::Button1Click() {
-    if (!satz_bearbeiten()) return;
-    aufruf_aus_editor = 1;
-    haupt_zuruecktreten();
-    kor_menue_lesen();
-    if (buch_geaendert == 1) buch_lesen();
-    hausapotheke_auffrischen();
-    if (datensatz_nr == 0) datensatz_nr = blank_trimmen(FilterGrid1->zelle(0, 1)).toInt();
-    close();
-    satz_bearbeiten()();
-}
+void TK_R_bearbeiten::Button1Click() { zum_editor(this, FilterGrid1, satz_bearbeiten(), &kor_menue_lesen); }
 
 void TK_R_bearbeiten::Button2Click() {
     close();

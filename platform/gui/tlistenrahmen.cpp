@@ -24,17 +24,26 @@ QFont schrift(const QString& name, int groesse, const QFont& basis) {
 }
 }  // namespace
 
+void spalte_aussehen_setzen(TFilterGrid* grid, int spalte, const SpaltenAussehen& a) {
+    SpaltenInfo& s = grid->spalte(spalte);
+    s.tit_font = a.kopf_font;
+    s.dat_font = a.daten_font;
+    s.tit_schrift = a.kopf_schrift;
+    s.tit_farbe = a.kopf_farbe;
+    s.dat_schrift = a.daten_schrift;
+    s.dat_farbe = a.daten_farbe;
+    s.tit_ausrichtung = a.kopf_ausrichtung;
+}
+
 void TListenRahmen::NewColFeatures(int spalte, int ftsize, int fdsize, const QColor& tscl, const QColor& tcol,
                                    const QColor& dscl, const QColor& dcol, int tausr, const QString& ftname,
                                    const QString& fdname) {
-    SpaltenInfo& s = grid_->spalte(spalte);
-    s.tit_font = schrift(ftname, ftsize, s.tit_font ? *s.tit_font : grid_->font());
-    s.dat_font = schrift(fdname, fdsize, s.dat_font ? *s.dat_font : grid_->font());
-    s.tit_schrift = tscl;
-    s.tit_farbe = tcol;
-    s.dat_schrift = dscl;
-    s.dat_farbe = dcol;
-    s.tit_ausrichtung = tausr;
+    // A name or size left out keeps the column's font (the grid's font when it has none).
+    const SpaltenInfo& s = grid_->spalte(spalte);
+    spalte_aussehen_setzen(
+        grid_, spalte,
+        {schrift(ftname, ftsize, s.tit_font ? *s.tit_font : grid_->font()),
+         schrift(fdname, fdsize, s.dat_font ? *s.dat_font : grid_->font()), tscl, tcol, dscl, dcol, tausr});
 }
 
 void TListenRahmen::NewColFeatures1(int spalte, int dausr, QChar typ) { grid_->spalte_typ_setzen(spalte, dausr, typ); }

@@ -11,6 +11,7 @@
 //   D  selected-row font and the selection colour; no alternate rows
 
 #include <QColor>
+#include <QFont>
 #include <QString>
 
 #include "tfiltergrid.h"
@@ -31,6 +32,17 @@ inline const QString kExportiert = QStringLiteral(" Die Daten wurden exportiert.
 inline const QString kExportFilter = QStringLiteral("CSV-Dateien (*.csv)|*.CSV");
 // Message after a failed export write: names the file, says that nothing was exported.
 QString export_fehler_meldung(const QString& pfad);
+
+// Caption and data look of one column of a grid.
+struct SpaltenAussehen {
+    QFont kopf_font, daten_font;
+    QColor kopf_schrift, kopf_farbe;    // caption font colour and background
+    QColor daten_schrift, daten_farbe;  // data font colour and background
+    int kopf_ausrichtung = kMitte;
+};
+// Sets the look of column `spalte` (creates its features when it has none). The windows'
+// NewColFeatures, with their own orders of the same values, hand on to this.
+void spalte_aussehen_setzen(TFilterGrid* grid, int spalte, const SpaltenAussehen& a);
 
 class TListenRahmen {
 public:
