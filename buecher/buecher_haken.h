@@ -1,21 +1,17 @@
 #pragma once
-// What the book windows ask of the main window. The main window's command module installs
-// these at start-up; until it does, only the shared flag fenster_offen is kept, no table is
-// rebuilt, no command runs, and a protected book cannot be opened.
+// What the book windows ask of the main window, through its services
+// (platform/gui/hauptfenster_dienste.h). Until they are installed a protected book cannot be
+// opened.
 
 #include <QString>
 #include <functional>
 
-struct BuecherHaken {
-    std::function<void()> zuruecktreten;     // fenster_offen := 1, title labels and data panel hidden
-    std::function<void()> zurueckkehren;     // fenster_offen := 0, data panel or title labels by the book's flag
-    std::function<void()> tabelle_einlesen;  // the main table rebuilt from the active book
-    std::function<bool()> passwort_abfrage;  // the password query of the active book; false: not opened
-    std::function<bool(const QString& befehl)> befehl;  // runs a main-window command by handler name
-};
+#include "platform/gui/hauptfenster_dienste.h"
 
-void buecher_haken_setzen(BuecherHaken haken);
-const BuecherHaken& buecher_haken();
+// The main window's services (one interface for every area).
+using BuecherHaken = Hauptfensterdienste;
+inline void buecher_haken_setzen(BuecherHaken haken) { hauptfenster_dienste_setzen(std::move(haken)); }
+inline const BuecherHaken& buecher_haken() { return hauptfenster_dienste(); }
 
 void buecher_zuruecktreten();
 void buecher_zurueckkehren();

@@ -1,5 +1,8 @@
 #include "befehle.h"
 #include "platform/befehl_namen.h"
+#include "platform/gui/hauptfenster_dienste.h"
+#include "mainwindow/datenbildschirm.h"
+#include "mainwindow/tpasswort.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -401,7 +404,23 @@ void dialoge_leeren() {
     reg().bei_bedarf.clear();
 }
 
-void bereiche_einrichten() { bereiche_einrichten_alle(); }
+void bereiche_einrichten() {
+    hauptfenster_dienste_einrichten();
+    bereiche_einrichten_alle();
+}
+
+void hauptfenster_dienste_einrichten() {
+    Hauptfensterdienste d = hauptfenster_dienste();
+    d.zuruecktreten = &hauptfenster_zuruecktreten;
+    d.zurueckkehren = &hauptfenster_zurueckkehren;
+    d.erneuern = &hauptfenster_erneuern;
+    d.tabelle_einlesen = [] {
+        if (Form1) Bildschirm_einlesen(Form1->datenbild());
+    };
+    d.passwort_abfrage = [] { return TPasswort::abfragen(); };
+    d.befehl = [](const QString& name) { return befehl_ausfuehren(name, nullptr); };
+    hauptfenster_dienste_setzen(std::move(d));
+}
 
 // ---- Window preparation ----
 

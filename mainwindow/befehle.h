@@ -83,6 +83,9 @@ void dialoge_leeren();  // tests
 
 // Calls every `befehle_<area>_einrichten()` of this folder. Registering twice is harmless.
 void bereiche_einrichten();
+// Installs the main window's services for the areas' windows (platform/gui/hauptfenster_dienste.h),
+// keeping what an area added (the period dialog). Installing twice is harmless.
+void hauptfenster_dienste_einrichten();
 
 // ---- Window preparation ----
 

@@ -121,10 +121,5 @@ void befehle_besuche_einrichten() {
 
     datenbild_doppelklick_ziel_setzen(kTabelleFachrichtungen, &Fachrichtung_doppelklick);
 
-    BesucheHaken h = besuche_haken();  // keeps what other areas installed (the period dialog)
-    h.zuruecktreten = &hauptfenster_zuruecktreten;
-    h.zurueckkehren = &hauptfenster_zurueckkehren;
-    h.erneuern = &hauptfenster_erneuern;
-    h.befehl = [](const QString& name) { return befehl_ausfuehren(name, nullptr); };
-    besuche_haken_setzen(std::move(h));
+    hauptfenster_dienste_einrichten();
 }

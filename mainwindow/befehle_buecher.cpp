@@ -88,13 +88,5 @@ void befehle_buecher_einrichten() {
     befehl_registrieren(befehl_name::kPasswort, &Passwort1Click);
     befehl_registrieren(befehl_name::kStammdatenPasswort, &StammdatenPasswort1Click);
 
-    BuecherHaken h;
-    h.zuruecktreten = [] { hauptfenster_zuruecktreten(); };
-    h.zurueckkehren = [] { hauptfenster_zurueckkehren(); };
-    h.tabelle_einlesen = [] {
-        if (Form1) Bildschirm_einlesen(Form1->datenbild());
-    };
-    h.passwort_abfrage = [] { return TPasswort::abfragen(); };
-    h.befehl = [](const QString& name) { return befehl_ausfuehren(name); };
-    buecher_haken_setzen(std::move(h));
+    hauptfenster_dienste_einrichten();
 }
