@@ -75,17 +75,9 @@ TForm9::TForm9(QWidget* parent) : TFenster(parent) {
     Edit1 = begriff.edit;
     CheckBox1 = begriff.exakt;
 
-    GroupBox2 = new QGroupBox(this);
-    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
-    auto* listen = new QVBoxLayout(GroupBox2);
-    for (int i = 0; i < 8; ++i) {
-        ListBox[i + 1] = new QListWidget(GroupBox2);
-        ListBox[i + 1]->setObjectName(QStringLiteral("ListBox%1").arg(i + 1));
-        ListBox[i + 1]->viewport()->installEventFilter(this);
-        listen->addWidget(ListBox[i + 1]);
-        if (i > 0) ListBox[i + 1]->hide();
-    }
-    GroupBox2->setMinimumWidth(280);
+    for (int i = 0; i < 8; ++i) ListBox[i + 1] = new QListWidget(this);
+    GroupBox2 = suchlisten_bauen(this, ListBox.alle(), 280);
+    for (QListWidget* l : ListBox.alle()) l->viewport()->installEventFilter(this);
 
     const Suchknoepfe k = suchfenster_anordnen(this, GroupBox1, GroupBox3, GroupBox2, 10);
     Panel1 = k.panel;
@@ -94,10 +86,7 @@ TForm9::TForm9(QWidget* parent) : TFenster(parent) {
     Button3 = k.knopf[2];
     resize(720, 500);
 
-    for (int i = 0; i < 10; ++i)
-        connect(RadioButton[i + 1], &QRadioButton::toggled, this, [this, i](bool an) {
-            if (an) RadioButtonClick(i + 1);
-        });
+    wahl_verbinden(this, RadioButton.alle(), [this](int nr) { RadioButtonClick(nr); });
     connect(DateEdit1, &TDatumEdit::geklickt, this, &TForm9::DateEdit1Click);
     connect(Button1, &QPushButton::clicked, this, &TForm9::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm9::Button2Click);
@@ -107,18 +96,9 @@ TForm9::TForm9(QWidget* parent) : TFenster(parent) {
     DateEdit1->setEnabled(false);
 }
 
-int TForm9::gewaehlt() const {
-    for (int i = 0; i < 10; ++i)
-        if (RadioButton[i + 1]->isChecked()) return i + 1;
-    return 0;
-}
+int TForm9::gewaehlt() const { return gewaehlte_wahl(RadioButton.alle()); }
 
-void TForm9::listen_laden() {
-    for (int i = 0; i < 8; ++i) {
-        ListBox[i + 1]->clear();
-        ListBox[i + 1]->addItems(auswahl::eintraege(auswahl::liste(auswahl::kForm9, i + 1)));
-    }
-}
+void TForm9::listen_laden() { suchlisten_laden(ListBox.alle(), auswahl::kForm9); }
 
 void TForm9::farben_setzen() { fenster_faerben(this); }
 
@@ -132,15 +112,7 @@ void TForm9::oeffnen() {
     Edit1->setFocus();
     // Selecting the first field runs its set-up only when it was not selected yet.
     RadioButton[1]->setChecked(true);
-    Label1->setText(QStringLiteral("Bitte eine ") + L(2) + QStringLiteral(" eingeben."));
-    ComboBox1->setCurrentIndex(0);
-    ComboBox1->setEditText(QStringLiteral("  >="));
-    ComboBox1->setEnabled(false);
-    DateEdit1->setEnabled(false);
-    GroupBox2->setTitle(L(2));
-    ListBox[1]->show();
-    ListBox[1]->setEnabled(true);
-    for (int i = 1; i < 8; ++i) ListBox[i + 1]->hide();
+    suchfelder_zuruecksetzen({Label1, ComboBox1, DateEdit1, GroupBox2, ListBox.alle()}, L(2));
     for (int i = 0; i < 8; ++i) RadioButton[i + 1]->setText(L(i + 2));
     Edit1->setFocus();
 }
@@ -156,25 +128,17 @@ void TForm9::RadioButtonClick(int nr) {
     DateEdit1->setEnabled(datum);
     if (datum) DateEdit1->leeren();
     if (nr >= 1 && nr <= 8) {
-        for (int i = 0; i < 8; ++i) {
-            ListBox[i + 1]->setVisible(i == nr - 1);
-            ListBox[i + 1]->setEnabled(true);
-        }
+        suchliste_zeigen(ListBox.alle(), nr);
     } else {
         for (QListWidget* l : ListBox) l->setEnabled(false);
     }
     QString prompt, tabelle;
-    switch (nr) {
-        case 1: prompt = L(2) + QStringLiteral(" eingeben."); tabelle = QStringLiteral("Eine ") + L(2) + QStringLiteral(" suchen"); break;
-        case 2: prompt = L(3) + QStringLiteral(" eingeben."); tabelle = QStringLiteral("Einen ") + L(3) + QStringLiteral(" suchen"); break;
-        case 3: prompt = L(4) + QStringLiteral(" eingeben."); tabelle = L(4); break;
-        case 4: prompt = tabelle = L(5); break;
-        case 5: prompt = L(6) + QStringLiteral(" suchen"); tabelle = L(6); break;
-        case 6: prompt = tabelle = L(7); break;
-        case 7: prompt = tabelle = L(8); break;
-        case 8: prompt = tabelle = L(9); break;
-        case 9: prompt = tabelle = L(10) + QStringLiteral(" der Untersuchung"); break;
-        default: prompt = tabelle = QStringLiteral("Kennnummer suchen"); break;
+    if (!suchaufforderung(nr, &L, prompt, tabelle)) {
+        switch (nr) {
+            case 8: prompt = tabelle = L(9); break;
+            case 9: prompt = tabelle = L(10) + QStringLiteral(" der Untersuchung"); break;
+            default: prompt = tabelle = QStringLiteral("Kennnummer suchen"); break;
+        }
     }
     Label1->setText(prompt);
     form21()->setWindowTitle(tabelle);

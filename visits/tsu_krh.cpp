@@ -79,17 +79,12 @@ Tsu_krh::Tsu_krh(QWidget* parent) : TFenster(parent) {
     Edit1 = begriff.edit;
     CheckBox1 = begriff.exakt;
 
-    GroupBox2 = new QGroupBox(this);
-    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
-    auto* listen = new QVBoxLayout(GroupBox2);
     for (int i = 0; i < 8; ++i) {
-        ListBox[i + 1] = new QListWidget(GroupBox2);
-        ListBox[i + 1]->setObjectName(QStringLiteral("ListBox%1").arg(i + 1));
-        listen->addWidget(ListBox[i + 1]);
-        connect(ListBox[i + 1], &QListWidget::itemClicked, this, [this, i](QListWidgetItem* e) { ListBoxClick(i + 1, e); });
-        if (i > 0) ListBox[i + 1]->hide();
+        ListBox[i + 1] = new QListWidget(this);
+        connect(ListBox[i + 1], &QListWidget::itemClicked, this,
+                [this, i](QListWidgetItem* e) { ListBoxClick(i + 1, e); });
     }
-    GroupBox2->setMinimumWidth(240);
+    GroupBox2 = suchlisten_bauen(this, ListBox.alle(), 240);
 
     const Suchknoepfe k = suchfenster_anordnen(this, GroupBox1, GroupBox3, GroupBox2, 8);
     Panel1 = k.panel;
@@ -98,10 +93,7 @@ Tsu_krh::Tsu_krh(QWidget* parent) : TFenster(parent) {
     Button3 = k.knopf[2];
     resize(600, 380);
 
-    for (int i = 0; i < 9; ++i)
-        connect(RadioButton[i + 1], &QRadioButton::toggled, this, [this, i](bool an) {
-            if (an) RadioButtonClick(i + 1);
-        });
+    wahl_verbinden(this, RadioButton.alle(), [this](int nr) { RadioButtonClick(nr); });
     connect(DateEdit1, &TDatumEdit::geklickt, this, &Tsu_krh::DateEdit1Click);
     connect(Button1, &QPushButton::clicked, this, &Tsu_krh::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &Tsu_krh::Button2Click);
@@ -111,18 +103,9 @@ Tsu_krh::Tsu_krh(QWidget* parent) : TFenster(parent) {
     DateEdit1->setEnabled(false);
 }
 
-int Tsu_krh::gewaehlt() const {
-    for (int i = 0; i < 9; ++i)
-        if (RadioButton[i + 1]->isChecked()) return i + 1;
-    return 0;
-}
+int Tsu_krh::gewaehlt() const { return gewaehlte_wahl(RadioButton.alle()); }
 
-void Tsu_krh::listen_laden() {
-    for (int i = 0; i < 8; ++i) {
-        ListBox[i + 1]->clear();
-        ListBox[i + 1]->addItems(auswahl::eintraege(auswahl::liste(auswahl::kSuKrh, i + 1)));
-    }
-}
+void Tsu_krh::listen_laden() { suchlisten_laden(ListBox.alle(), auswahl::kSuKrh); }
 
 void Tsu_krh::oeffnen() {
     listen_laden();
@@ -132,15 +115,7 @@ void Tsu_krh::oeffnen() {
     CheckBox1->setChecked(false);
     // Choosing the first field runs its set-up only when it was not chosen yet.
     RadioButton[1]->setChecked(true);
-    Label1->setText(QStringLiteral("Bitte eine ") + L(2) + QStringLiteral(" eingeben."));
-    ComboBox1->setCurrentIndex(0);
-    ComboBox1->setEditText(QStringLiteral("  >="));
-    ComboBox1->setEnabled(false);
-    DateEdit1->setEnabled(false);
-    GroupBox2->setTitle(L(2));
-    ListBox[1]->show();
-    ListBox[1]->setEnabled(true);
-    for (int i = 1; i < 8; ++i) ListBox[i + 1]->hide();
+    suchfelder_zuruecksetzen({Label1, ComboBox1, DateEdit1, GroupBox2, ListBox.alle()}, L(2));
     for (int i = 0; i < 8; ++i) RadioButton[i + 1]->setText(L(slot_der_wahl(i + 1)));
     Edit1->setFocus();
 }
@@ -158,24 +133,11 @@ void Tsu_krh::RadioButtonClick(int nr) {
         DateEdit1->leeren();
         for (QListWidget* l : ListBox) l->setEnabled(false);
     } else {
-        for (int i = 0; i < 8; ++i) {
-            ListBox[i + 1]->setVisible(i == nr - 1);
-            ListBox[i + 1]->setEnabled(true);
-        }
+        suchliste_zeigen(ListBox.alle(), nr);
         GroupBox2->setTitle(L(slot_der_wahl(nr)));
     }
     QString prompt, titel;
-    switch (nr) {
-        case 1: prompt = L(2) + QStringLiteral(" eingeben."); titel = QStringLiteral("Eine ") + L(2) + QStringLiteral(" suchen"); break;
-        case 2: prompt = L(3) + QStringLiteral(" eingeben."); titel = QStringLiteral("Einen ") + L(3) + QStringLiteral(" suchen"); break;
-        case 3: prompt = L(4) + QStringLiteral(" eingeben."); titel = L(4); break;
-        case 4: prompt = titel = L(5); break;
-        case 5: prompt = L(6) + QStringLiteral(" suchen"); titel = L(6); break;
-        case 6: prompt = titel = L(7); break;
-        case 7: prompt = titel = L(8); break;
-        case 8: prompt = titel = L(12); break;
-        default: prompt = titel = kDatumWahl; break;
-    }
+    if (!suchaufforderung(nr, &L, prompt, titel)) prompt = titel = nr == 8 ? L(12) : kDatumWahl;
     Label1->setText(prompt);
     setWindowTitle(titel);
 }
