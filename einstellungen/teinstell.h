@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "tfenster.h"
+#include "storage/buch_texte.h"
 
 class QCheckBox;
 class QComboBox;
@@ -145,7 +146,6 @@ private:
 };
 
 inline const QString kSortiertText = QStringLiteral("Die Dateien wurden sortiert.");
-inline const QString kKeineZuzahlungsbuecher =
-    QStringLiteral("   Noch keine Salvorantesdaten vorhanden. \n Bitte geben Sie Ihre Salvorantesdaten ein. ");
+inline const QString& kKeineZuzahlungsbuecher = kNochKeineBuchdaten;
 // A number field whose text is no valid number.
 QString zahl_fehler_text(const QString& feld, const QString& text);

@@ -2,6 +2,7 @@
 // Messages and captions of the lab windows.
 
 #include <QString>
+#include "storage/buch_texte.h"
 
 namespace labor_text {
 
@@ -14,8 +15,7 @@ inline const QString kKeineMedikamenteListe = QStringLiteral(" Noch keine Medika
 inline const QString kKeineMedikamente =
     QStringLiteral("  Noch keine Medikamente vorhanden. \n Bitte geben Sie Ihre Medikamente ein. ");
 inline const QString kEintragMarkieren = QStringLiteral(" Bitte einen Eintrag markieren. ");
-inline const QString kReiheLeer =
-    QStringLiteral("   Noch keine Salvorantesdaten vorhanden. \n Bitte geben Sie Ihre Salvorantesdaten ein. ");
+inline const QString& kReiheLeer = kNochKeineBuchdaten;
 inline const QString kZeitraumLeer =
     QStringLiteral("     Im gewählten Zeitraum sind        \n     keine Laborwerte vorhanden. ");
 inline const QString kKeinEintragMehr = QStringLiteral(

@@ -1,4 +1,5 @@
 #include "befehle_besuche.h"
+#include "storage/buch_texte.h"
 #include "platform/befehl_namen.h"
 
 #include <QListWidget>
@@ -23,8 +24,7 @@
 
 namespace {
 
-const QString kKeineBuchdatenFachrichtung =
-    QStringLiteral("   Noch keine Salvorantesdaten vorhanden. \n Bitte geben Sie Ihre Salvorantesdaten ein. ");
+const QString& kKeineBuchdatenFachrichtung = kNochKeineBuchdaten;
 
 }  // namespace
 

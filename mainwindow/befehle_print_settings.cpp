@@ -1,4 +1,5 @@
 #include "befehle_print_settings.h"
+#include "storage/buch_texte.h"
 #include "storage/dateiarten.h"
 #include "platform/befehl_namen.h"
 
@@ -20,7 +21,7 @@
 
 namespace {
 
-const QString kKeineBuchdatenDruck = QStringLiteral("   Noch keine Salvorantesdaten vorhanden. \n") + QString(40, u' ');
+const QString& kKeineBuchdatenDruck = kNochKeineBuchdatenLeerzeile;
 
 // Chooser of the printouts by doctor (auswahl_code 3) and by specialty (4).
 void waehler_oeffnen(int code, int druckart) {

@@ -1,4 +1,5 @@
 #include "befehle_tabelle.h"
+#include "storage/buch_texte.h"
 #include "platform/befehl_namen.h"
 
 #include "costs_addresses/adressbuch.h"
@@ -16,8 +17,7 @@
 
 namespace {
 
-const QString kKeineDatenBefehl =
-    QStringLiteral("   Noch keine Salvorantesdaten vorhanden. \n  Bitte geben Sie Ihre Salvorantesdaten ein. ");
+const QString& kKeineDatenBefehl = kNochKeineBuchdatenEingerueckt;
 
 void spalten_waehlen(int tabelle) {
     fenster_offen = 1;
@@ -60,7 +60,7 @@ void DatensuchenSalvorantesbuch1Click(QObject*) {
     buch_lesen();
     if (buch_satz_anzahl < 1) {
         hauptfenster_zuruecktreten();
-        meldung(QStringLiteral("   Noch keine Salvorantesdaten vorhanden. \n") + QString(40, u' '), MeldungArt::Information);
+        meldung(kNochKeineBuchdatenLeerzeile, MeldungArt::Information);
         hauptfenster_zurueckkehren();
         return;
     }

@@ -10,6 +10,7 @@
 
 #include "aufenthalt_satz.h"
 #include "buch_satz.h"
+#include "visits/besuche_texte.h"
 
 // Amount text of a currency field: blanks removed; an empty text is 0. German amounts as
 // "1.234,50", "1234,5" or "12". nullopt when the text is no amount.
@@ -58,13 +59,6 @@ int labor_verknuepft_entfernen(int kennung, int* gelesen = nullptr);
 int medi_verknuepft_position(int kennung);
 int labor_verknuepft_position(int kennung);
 
-inline const QString kSatzNichtMehrDa = QStringLiteral(
-    "\n  Der angezeigte Datensatz ist an dieser Stelle der Datei nicht mehr vorhanden.  \n"
-    "  Es wurde nichts geändert. Die Tabelle wird neu geladen.  \n");
-inline const QString kLoeschFehlerSatz =
-    QStringLiteral("\n  Der Datensatz konnte nicht gelöscht werden.  \n  Die Datei bleibt unverändert.  \n");
 QString verknuepft_loeschfehler_text(const QString& datei_name);
 QString betrag_fehler_text(const QString& feld);
-inline const QString kKennungUngueltig =
-    QStringLiteral(" Die Datensatz Kennung muss eine positive ganze Zahl sein. \n");
 QString kennung_vergeben_text(int kennung);

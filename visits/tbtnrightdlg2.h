@@ -5,6 +5,7 @@
 // by specialty, 6 the co-payment book chosen for the settings. Shown without waiting.
 
 #include "tfenster.h"
+#include "visits/besuche_texte.h"
 
 class QFrame;
 class QLabel;
@@ -60,6 +61,3 @@ public slots:
     // Every close passes here: the main window shows its data again.
     void done(int r) override;
 };
-
-inline const QString kEintragMarkieren = QStringLiteral(" Bitte einen Eintrag markieren. ");
-inline const QString kKeineDaten = QStringLiteral("Keine Daten vorhanden.");

@@ -9,6 +9,8 @@
 #include <functional>
 
 #include "tfenster.h"
+#include "platform/gui/tlistenrahmen.h"
+#include "visits/besuche_texte.h"
 
 class QGroupBox;
 class QPlainTextEdit;
@@ -82,12 +84,6 @@ Tform21* form21();
 // Destroys it (tests).
 void form21_freigeben();
 
-inline const QString kKeineDatenTabelle =
-    QStringLiteral("   Noch keine Salvorantesdaten vorhanden. \n Bitte geben Sie Ihre Salvorantesdaten ein. ");
-inline const QString kKeineSuchtreffer =
-    QStringLiteral("   Keine Salvorantesdaten gemäss. \n   Ihren Suchkriterien vorhanden.   ");
-inline const QString kExportiert = QStringLiteral(" Die Daten wurden exportiert.  ");
-inline const QString kExportFilter = QStringLiteral("CSV-Dateien (*.csv)|*.CSV");
 QString export_fehler_text(const QString& pfad);
 // The "Export nach *.csv" button of the tables: asks for the file and writes columns
 // von_spalte..bis_spalte of every row of `grid`, then reports success or the failure.

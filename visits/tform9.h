@@ -5,6 +5,7 @@
 
 #include "platform/gui/nummernfeld.h"
 #include "tfenster.h"
+#include "visits/besuche_texte.h"
 
 class QCheckBox;
 class QComboBox;
@@ -68,8 +69,3 @@ TForm9* form9();
 void form9_freigeben();
 // State of "Exakte Suche ?" for the search fill (false while the window does not exist).
 bool exakte_suche();
-
-inline const QString kKeineSuchdaten =
-    QStringLiteral("   Noch keine Salvorantesdaten vorhanden. \n                                        ");
-inline const QString kKeinSuchbegriff = QStringLiteral(
-    "    Bitte einen Begriff zum suchen eingeben.   \n     Benutzen sie zur Info den Hilfebutton.    \n");

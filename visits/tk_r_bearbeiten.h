@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "tfenster.h"
+#include "visits/besuche_texte.h"
 
 class QGroupBox;
 class QListWidget;
@@ -79,6 +80,3 @@ private:
 // The program's one stays table, created on first use.
 TK_R_bearbeiten* k_r_bearbeiten();
 void k_r_bearbeiten_freigeben();  // tests
-
-inline const QString kKeineAufenthalte = QStringLiteral("   Noch keine Daten vorhanden. \n                                    ");
-inline const QString kKeineBuchdaten = QStringLiteral("   Noch keine Daten vorhanden. \n  Bitte geben Sie Ihre Daten ein. ");

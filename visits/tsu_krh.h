@@ -6,6 +6,7 @@
 
 #include "platform/gui/nummernfeld.h"
 #include "tfenster.h"
+#include "visits/besuche_texte.h"
 
 class QCheckBox;
 class QComboBox;
@@ -66,6 +67,3 @@ Tsu_krh* su_krh();
 void su_krh_freigeben();  // tests
 // State of its "Exakte Suche ?" (false while the window does not exist).
 bool kh_exakte_suche();
-
-inline const QString kKeineSalvorantesdaten =
-    QStringLiteral("   Noch keine Salvorantesdaten vorhanden. \n                                        ");

@@ -1,0 +1,16 @@
+#pragma once
+// Messages about the active book that the windows of several areas show. Each variant keeps
+// the blanks and line breaks of the window that shows it; the areas name them in their own
+// text headers.
+
+#include <QString>
+
+// The book holds no record yet.
+inline const QString kNochKeineBuchdaten =
+    QStringLiteral("   Noch keine Salvorantesdaten vorhanden. \n Bitte geben Sie Ihre Salvorantesdaten ein. ");
+// The same with two blanks before the second line (the table commands).
+inline const QString kNochKeineBuchdatenEingerueckt =
+    QStringLiteral("   Noch keine Salvorantesdaten vorhanden. \n  Bitte geben Sie Ihre Salvorantesdaten ein. ");
+// The first line alone, then a line of 40 blanks (the searches and print commands).
+inline const QString kNochKeineBuchdatenLeerzeile =
+    QStringLiteral("   Noch keine Salvorantesdaten vorhanden. \n") + QString(40, u' ');
