@@ -24,6 +24,7 @@
 #include "globale.h"
 #include "globale_saetze.h"
 #include "modal.h"
+#include "modal_treiber.h"
 #include "passwort.h"
 #include "pfad.h"
 #include "programmordner.h"
@@ -62,15 +63,7 @@ protected:
         farben_lesen();
         stilmanager_einrichten();
         alte_ende = programm_ende_setzen([this] { ++enden; });
-        modal_treiber_setzen([this](QDialog* d) {
-            modal_gezeigt << d->metaObject()->className();
-            modal_titel << d->windowTitle();
-            if (schritte.empty()) return 0;
-            const Schritt s = std::move(schritte.front());
-            schritte.pop_front();
-            s(d);
-            return d->result();
-        });
+        modal.einsetzen();
     }
     void TearDown() override {
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -137,8 +130,10 @@ protected:
     }
     qint64 groesse(const QString& name) const { return datei_lesen(name).size(); }
 
-    std::deque<Schritt> schritte;
-    QStringList modal_gezeigt, modal_titel;
+    ModalSchritte modal;
+    std::deque<Schritt>& schritte = modal.schritte;
+    QStringList& modal_gezeigt = modal.gezeigt;
+    QStringList& modal_titel = modal.titel;
     int enden = 0;
     std::function<void()> alte_ende;
 };

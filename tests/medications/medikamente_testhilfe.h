@@ -60,7 +60,7 @@ protected:
     // Every modal window: a PRISCUS warning is recorded and closed with "Beenden"; other
     // windows run `schritte`.
     void modal_bedienen(std::function<void(QDialog*)> schritte) {
-        BesuchsBuchTest::modal_bedienen([this, schritte](QDialog* d) {
+        ::modal_bedienen([this, schritte](QDialog* d) {
             if (auto* w = qobject_cast<TPris1*>(d)) {
                 warnungen << w->Edit1->text();
                 w->Button1->click();

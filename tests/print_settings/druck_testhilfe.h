@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "buch_satz.h"
+#include "modal_treiber.h"
 #include "globale.h"
 #include "globale_saetze.h"
 #include "modal.h"
@@ -41,16 +42,6 @@ protected:
         ProgrammOrdnerTest::TearDown();
     }
 
-    // Runs `schritte` on each window shown modally, shown (offscreen) first.
-    void modal_bedienen(std::function<void(QDialog*)> schritte) {
-        modal_treiber_setzen([schritte](QDialog* d) {
-            d->show();
-            QApplication::processEvents();
-            schritte(d);
-            d->hide();
-            return d->result();
-        });
-    }
 
     static TBuch_satz besuch(const char* datum, const char* arzt, const char* fach = "") {
         TBuch_satz s;

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QString>
+#include <QTest>
 #include <QWidget>
 
 // Types the text into the widget key by key.
@@ -23,6 +24,5 @@ inline void enter_druecken(QWidget* feld) {
     fenster->activateWindow();
     feld->setFocus();
     QApplication::processEvents();
-    QKeyEvent druck(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-    QApplication::sendEvent(feld, &druck);
+    QTest::keyClick(feld, Qt::Key_Return);
 }

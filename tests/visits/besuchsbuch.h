@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "auswahllisten.h"
+#include "modal_treiber.h"
 #include "besuche_haken.h"
 #include "buch_satz.h"
 #include "globale.h"
@@ -99,16 +100,6 @@ protected:
         datei_schreiben(QStringLiteral("Test.lab"), alt + roh(l));
     }
 
-    // Runs `schritte` on each window shown modally, shown on screen (offscreen) first.
-    void modal_bedienen(std::function<void(QDialog*)> schritte) {
-        modal_treiber_setzen([schritte](QDialog* d) {
-            d->show();
-            QApplication::processEvents();
-            schritte(d);
-            d->hide();
-            return d->result();
-        });
-    }
 
     // Types each character as a key press into the control.
     static void tippen(QWidget* w, const QString& text) {

@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <algorithm>
 
 #include "befehle_tabelle.h"
@@ -61,12 +62,7 @@ protected:
     }
 
     void klicken(QListWidget* liste, const QPoint& punkt) {
-        QMouseEvent druck(QEvent::MouseButtonPress, QPointF(punkt), liste->viewport()->mapToGlobal(QPointF(punkt)),
-                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QMouseEvent los(QEvent::MouseButtonRelease, QPointF(punkt), liste->viewport()->mapToGlobal(QPointF(punkt)),
-                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(liste->viewport(), &druck);
-        QApplication::sendEvent(liste->viewport(), &los);
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, Qt::NoModifier, punkt);
     }
 };
 
