@@ -3,7 +3,7 @@
 #include <QHash>
 #include <algorithm>
 
-#include "short_string.h"
+#include "platform/short_string.h"
 
 namespace auswahl {
 namespace {

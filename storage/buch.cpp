@@ -1,7 +1,7 @@
 #include "buch.h"
 #include "storage/auswahl_namen.h"
 
-#include "buchverwaltung.h"
+#include "storage/buchverwaltung.h"
 
 #include <QFileInfo>
 #include <QHash>
@@ -15,17 +15,17 @@
 #include <optional>
 #include <vector>
 
-#include "auswahllisten.h"
-#include "dateiarten.h"
-#include "datum.h"
-#include "einstellungen.h"
-#include "geordnet.h"
-#include "globale.h"
-#include "globale_saetze.h"
-#include "medlab.h"
-#include "meldung.h"
-#include "pfad.h"
-#include "satz_datei.h"
+#include "platform/datum.h"
+#include "platform/meldung.h"
+#include "platform/pfad.h"
+#include "storage/auswahllisten.h"
+#include "storage/dateiarten.h"
+#include "storage/einstellungen.h"
+#include "storage/geordnet.h"
+#include "storage/globale.h"
+#include "storage/globale_saetze.h"
+#include "storage/medlab.h"
+#include "storage/satz_datei.h"
 
 namespace {
 

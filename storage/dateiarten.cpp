@@ -1,7 +1,7 @@
 #include "dateiarten.h"
 
-#include "datum.h"
-#include "short_string.h"
+#include "platform/datum.h"
+#include "platform/short_string.h"
 #include "storage/satz/archiv_satz.h"
 #include "storage/satz/blutdruck_satz.h"
 #include "storage/satz/blutzucker_satz.h"

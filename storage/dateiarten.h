@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-#include "meldung.h"
+#include "platform/meldung.h"
 
 enum class Ordnung {
     Sortierrichtung,  // by the book's sort setting (1 ascending, 2 descending, else appended)

@@ -3,9 +3,9 @@
 #include <cstring>
 #include <vector>
 
-#include "einstellungen.h"
-#include "globale.h"
-#include "globale_saetze.h"
+#include "storage/einstellungen.h"
+#include "storage/globale.h"
+#include "storage/globale_saetze.h"
 
 TDruck_layout_satz druck_layout_satz{};
 TDruck_layout_m_satz medi_druck_satz{};

@@ -11,7 +11,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "druck_layout_satz.h"
+#include "storage/satz/druck_layout_satz.h"
 
 inline const QString kAllgemeinDruckDatei = QStringLiteral("allgemein_druck.ald");
 inline const QString kArztDruckDatei = QStringLiteral("Arzt_druck.ald");

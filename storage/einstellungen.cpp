@@ -1,18 +1,18 @@
 #include "einstellungen.h"
 
-#include "buchverwaltung.h"
+#include "storage/buchverwaltung.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <cstring>
 
-#include "globale.h"
-#include "globale_saetze.h"
-#include "konvert.h"
-#include "meldung.h"
-#include "pfad.h"
+#include "platform/meldung.h"
+#include "platform/pfad.h"
 #include "storage/datei_ersetzen.h"
+#include "storage/globale.h"
+#include "storage/globale_saetze.h"
+#include "storage/konvert.h"
 
 // ---------------------------------------------------------------------------------------
 // One-record files

@@ -7,7 +7,7 @@
 
 #include <QString>
 
-#include "drucker_satz.h"
+#include "storage/satz/drucker_satz.h"
 
 inline const QString kOptionenDatei = QStringLiteral("Salvorantes.opt");
 inline const QString kVersionDatei = QStringLiteral("Version.ver");

@@ -9,8 +9,8 @@
 #include <numeric>
 #include <vector>
 
-#include "datum.h"
-#include "short_string.h"
+#include "platform/datum.h"
+#include "platform/short_string.h"
 
 namespace {
 

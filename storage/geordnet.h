@@ -5,8 +5,8 @@
 #include <optional>
 #include <vector>
 
-#include "dateiarten.h"
-#include "satz_datei.h"
+#include "storage/dateiarten.h"
+#include "storage/satz_datei.h"
 
 // Finds the position of `satz` in the file at `pfad` (reading only the key fields) and inserts
 // it there. Sets *position (0-based) and *anzahl (records before the store) when given.

@@ -1,8 +1,8 @@
 #include "globale.h"
 
-#include "datum.h"
-#include "auswahllisten.h"
-#include "pfad.h"
+#include "platform/datum.h"
+#include "platform/pfad.h"
+#include "storage/auswahllisten.h"
 
 QString daten_pfad, aktives_buch, dokumente_pfad, messreihe_name, datei_maske;
 int daten_version = 0;

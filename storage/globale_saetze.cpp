@@ -1,6 +1,6 @@
 #include "globale_saetze.h"
 
-#include "druck_layout.h"
+#include "storage/druck_layout.h"
 
 TStamm_satz stamm_satz{};
 TOptionen_satz optionen_satz{};

@@ -5,12 +5,12 @@
 #include <QFileInfo>
 #include <cstring>
 
-#include "auswahllisten.h"
-#include "einstellungen.h"
-#include "globale.h"
-#include "globale_saetze.h"
-#include "pfad.h"
-#include "satz_datei.h"
+#include "platform/pfad.h"
+#include "storage/auswahllisten.h"
+#include "storage/einstellungen.h"
+#include "storage/globale.h"
+#include "storage/globale_saetze.h"
+#include "storage/satz_datei.h"
 
 namespace {
 

@@ -11,18 +11,18 @@
 #include <iterator>
 #include <span>
 
-#include "buch_satz.h"
-#include "einstellungen.h"
-#include "globale.h"
-#include "labor_satz.h"
-#include "medi_satz.h"
-#include "meldung.h"
-#include "optionen_satz.h"
-#include "pfad.h"
-#include "satz_datei.h"
-#include "short_string.h"
-#include "stamm_satz.h"
+#include "platform/meldung.h"
+#include "platform/pfad.h"
+#include "platform/short_string.h"
 #include "storage/datei_ersetzen.h"
+#include "storage/einstellungen.h"
+#include "storage/globale.h"
+#include "storage/satz/buch_satz.h"
+#include "storage/satz/labor_satz.h"
+#include "storage/satz/medi_satz.h"
+#include "storage/satz/optionen_satz.h"
+#include "storage/satz/stamm_satz.h"
+#include "storage/satz_datei.h"
 
 namespace {
 

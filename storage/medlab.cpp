@@ -6,14 +6,14 @@
 #include <utility>
 #include <vector>
 
-#include "auswahllisten.h"
-#include "dateiarten.h"
-#include "datum.h"
-#include "geordnet.h"
-#include "globale.h"
-#include "globale_saetze.h"
-#include "meldung.h"
-#include "satz_datei.h"
+#include "platform/datum.h"
+#include "platform/meldung.h"
+#include "storage/auswahllisten.h"
+#include "storage/dateiarten.h"
+#include "storage/geordnet.h"
+#include "storage/globale.h"
+#include "storage/globale_saetze.h"
+#include "storage/satz_datei.h"
 
 namespace {
 

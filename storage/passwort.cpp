@@ -1,6 +1,6 @@
 #include "passwort.h"
 
-#include "buchverwaltung.h"
+#include "storage/buchverwaltung.h"
 
 #include <QFileInfo>
 #include <QSettings>
@@ -9,13 +9,13 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
-#include "einstellungen.h"
-#include "globale.h"
-#include "globale_saetze.h"
-#include "meldung.h"
-#include "pfad.h"
-#include "short_string.h"
-#include "stamm.h"
+#include "platform/meldung.h"
+#include "platform/pfad.h"
+#include "platform/short_string.h"
+#include "storage/einstellungen.h"
+#include "storage/globale.h"
+#include "storage/globale_saetze.h"
+#include "storage/stamm.h"
 
 namespace {
 

@@ -6,17 +6,17 @@
 #include <QList>
 #include <QRegularExpression>
 
-#include "satz_datei.h"
+#include "storage/satz_datei.h"
 #include <filesystem>
 #include <system_error>
 
-#include "dateiarten.h"
-#include "einstellungen.h"
-#include "globale.h"
-#include "meldung.h"
-#include "pfad.h"
-#include "stamm.h"
+#include "platform/meldung.h"
+#include "platform/pfad.h"
 #include "storage/datei_ersetzen.h"
+#include "storage/dateiarten.h"
+#include "storage/einstellungen.h"
+#include "storage/globale.h"
+#include "storage/stamm.h"
 
 namespace fs = std::filesystem;
 

@@ -4,11 +4,11 @@
 #include <QFileInfo>
 #include <cstring>
 
-#include "einstellungen.h"
-#include "globale.h"
-#include "globale_saetze.h"
-#include "meldung.h"
-#include "short_string.h"
+#include "platform/meldung.h"
+#include "platform/short_string.h"
+#include "storage/einstellungen.h"
+#include "storage/globale.h"
+#include "storage/globale_saetze.h"
 
 namespace {
 

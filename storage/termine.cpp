@@ -5,13 +5,13 @@
 #include <cstring>
 #include <vector>
 
-#include "aktualisieren.h"
-#include "dateiarten.h"
-#include "datum.h"
-#include "geordnet.h"
-#include "globale.h"
-#include "globale_saetze.h"
-#include "satz_datei.h"
+#include "platform/datum.h"
+#include "storage/aktualisieren.h"
+#include "storage/dateiarten.h"
+#include "storage/geordnet.h"
+#include "storage/globale.h"
+#include "storage/globale_saetze.h"
+#include "storage/satz_datei.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <cstring>
 #include <functional>
 
-#include "buch_satz.h"
-#include "datum.h"
-#include "globale.h"
-#include "satz_datei.h"
+#include "platform/datum.h"
+#include "storage/globale.h"
+#include "storage/satz/buch_satz.h"
+#include "storage/satz_datei.h"
 
 bool im_zeitraum(const QDate& d) {
     if (!d.isValid()) return false;

@@ -3,9 +3,9 @@
 #include <QFileInfo>
 #include <cstring>
 
-#include "besuch_suche.h"
-#include "datum.h"
-#include "satz_datei.h"
+#include "platform/datum.h"
+#include "storage/satz_datei.h"
+#include "visits/besuch_suche.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <QStringList>
 #include <optional>
 
-#include "buch_satz.h"
-#include "menue_satz.h"
+#include "storage/satz/buch_satz.h"
+#include "storage/satz/menue_satz.h"
 
 inline constexpr int kAufenthaltSpalten = 16;
 

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "besuch.h"
+#include "visits/besuch.h"
 
 void Behandlungspuffer::leeren() {
     for (int i = 0; i < kZeilen; ++i) {

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "buch_satz.h"
+#include "storage/satz/buch_satz.h"
 
 // One treatment row as the six row fields show it.
 struct Behandlung {

@@ -1,9 +1,9 @@
 #include "beschriftung.h"
 
-#include "einstellungen.h"
-#include "globale.h"
-#include "meldung.h"
-#include "spalten_layout.h"
+#include "platform/meldung.h"
+#include "storage/einstellungen.h"
+#include "storage/globale.h"
+#include "visits/spalten_layout.h"
 
 const char* const kAufenthaltEntwurf[23] = {
     "",

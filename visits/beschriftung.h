@@ -6,8 +6,8 @@
 #include <QStringList>
 
 #include "storage/druck_layout.h"
-#include "menue_satz.h"
-#include "spalten_satz.h"
+#include "storage/satz/menue_satz.h"
+#include "storage/satz/spalten_satz.h"
 
 // Labels of slots von..bis of a label record.
 template <class T>

@@ -10,11 +10,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "anordnung.h"
-#include "besuche_haken.h"
-#include "fensterfarben.h"
-#include "meldung.h"
+#include "appearance/fensterfarben.h"
+#include "platform/gui/anordnung.h"
 #include "platform/gui/zeichengrenze.h"
+#include "platform/meldung.h"
+#include "visits/besuche_haken.h"
 
 namespace {
 const QString kGrundFrage = QStringLiteral(

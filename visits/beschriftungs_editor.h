@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <vector>
 
-#include "tfenster.h"
+#include "platform/gui/tfenster.h"
 
 class QFrame;
 class QGroupBox;

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "buch_satz.h"
+#include "storage/satz/buch_satz.h"
 
 struct Besuchseingabe {
     QString fachrichtung, arzt, diagnose, was_gemacht, ueberwiesen_zu, diagnoseschluessel, sonstiges_1,

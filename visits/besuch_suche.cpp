@@ -1,7 +1,7 @@
 #include "besuch_suche.h"
 
-#include "datum.h"
-#include "globale.h"
+#include "platform/datum.h"
+#include "storage/globale.h"
 
 QString blank_trimmen(const QString& s) {
     qsizetype a = 0, e = s.size();

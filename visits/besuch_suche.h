@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include "buch_satz.h"
+#include "storage/satz/buch_satz.h"
 
 // A search request as the search dialog hands it over.
 struct Suchanfrage {

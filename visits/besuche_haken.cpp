@@ -1,7 +1,7 @@
 #include "besuche_haken.h"
 
-#include "aktualisieren.h"
-#include "globale.h"
+#include "storage/aktualisieren.h"
+#include "storage/globale.h"
 
 namespace {
 std::function<bool(const Medikamentenaufruf&)>& medi_oeffner() {

@@ -5,11 +5,11 @@
 #include <cstring>
 #include <memory>
 
-#include "besuch_suche.h"
-#include "datum.h"
-#include "globale.h"
-#include "satz_datei.h"
-#include "spalten_layout.h"
+#include "platform/datum.h"
+#include "storage/globale.h"
+#include "storage/satz_datei.h"
+#include "visits/besuch_suche.h"
+#include "visits/spalten_layout.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 #include <functional>
 #include <optional>
 
-#include "buch_satz.h"
-#include "labor_satz.h"
-#include "medi_satz.h"
-#include "menue_satz.h"
-#include "spalten_satz.h"
+#include "storage/satz/buch_satz.h"
+#include "storage/satz/labor_satz.h"
+#include "storage/satz/medi_satz.h"
+#include "storage/satz/menue_satz.h"
+#include "storage/satz/spalten_satz.h"
 
 // Text of the field that visit label slot k (2..13) names, formatted for its column.
 QString besuch_zelle(const TBuch_satz& satz, int slot);

@@ -4,10 +4,10 @@
 #include <QFileInfo>
 #include <cstring>
 
-#include "buch_satz.h"
-#include "datum.h"
-#include "globale.h"
-#include "satz_datei.h"
+#include "platform/datum.h"
+#include "storage/globale.h"
+#include "storage/satz/buch_satz.h"
+#include "storage/satz_datei.h"
 
 std::optional<Datumsbereich> datumsbereich_ermitteln(const QString& sal_pfad) {
     if (!QFileInfo::exists(sal_pfad)) return std::nullopt;

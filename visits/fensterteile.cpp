@@ -8,10 +8,10 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
-#include "aufenthalt_satz.h"
-#include "fensterfarben.h"
-#include "globale_saetze.h"
-#include "haus.h"
+#include "appearance/fensterfarben.h"
+#include "storage/globale_saetze.h"
+#include "storage/haus.h"
+#include "visits/aufenthalt_satz.h"
 
 Knopfbalken knopfbalken_anlegen(QWidget* fenster) {
     Knopfbalken k;

@@ -5,11 +5,11 @@
 #include <QSet>
 #include <cstring>
 
-#include "buch_satz.h"
-#include "globale.h"
-#include "labor_satz.h"
-#include "medi_satz.h"
-#include "satz_datei.h"
+#include "storage/globale.h"
+#include "storage/satz/buch_satz.h"
+#include "storage/satz/labor_satz.h"
+#include "storage/satz/medi_satz.h"
+#include "storage/satz_datei.h"
 
 namespace {
 

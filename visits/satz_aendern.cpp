@@ -3,14 +3,14 @@
 #include <QFileInfo>
 #include <cstring>
 
-#include "dateiarten.h"
-#include "geordnet.h"
-#include "datum.h"
-#include "globale.h"
-#include "globale_saetze.h"
-#include "labor_satz.h"
-#include "medi_satz.h"
-#include "satz_datei.h"
+#include "platform/datum.h"
+#include "storage/dateiarten.h"
+#include "storage/geordnet.h"
+#include "storage/globale.h"
+#include "storage/globale_saetze.h"
+#include "storage/satz/labor_satz.h"
+#include "storage/satz/medi_satz.h"
+#include "storage/satz_datei.h"
 
 namespace {
 

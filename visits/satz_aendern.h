@@ -8,8 +8,8 @@
 #include <QString>
 #include <optional>
 
-#include "aufenthalt_satz.h"
-#include "buch_satz.h"
+#include "storage/satz/buch_satz.h"
+#include "visits/aufenthalt_satz.h"
 #include "visits/besuche_texte.h"
 
 // Amount text of a currency field: blanks removed; an empty text is 0. German amounts as

@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "einstellungen.h"
-#include "globale.h"
-#include "globale_saetze.h"
+#include "storage/einstellungen.h"
+#include "storage/globale.h"
+#include "storage/globale_saetze.h"
 
 TSpalten_satz spalten_satz{};
 

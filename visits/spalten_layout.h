@@ -7,8 +7,8 @@
 #include <QString>
 #include <QStringList>
 
-#include "menue_satz.h"
-#include "spalten_satz.h"
+#include "storage/satz/menue_satz.h"
+#include "storage/satz/spalten_satz.h"
 
 inline const QString kLayoutBearbeiten = QStringLiteral("bearbeiten.ald");
 inline const QString kLayoutBerechnen = QStringLiteral("berechen.ald");

@@ -4,9 +4,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "platform/gui/tdatumedit.h"
 #include "storage/auswahl_namen.h"
 #include "storage/auswahllisten.h"
-#include "tdatumedit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,8 +17,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "besuch_suche.h"
-#include "fensterfarben.h"
+#include "appearance/fensterfarben.h"
+#include "visits/besuch_suche.h"
 
 Suchbegriff suchbegriff_bauen(QWidget* fenster) {
     Suchbegriff b;

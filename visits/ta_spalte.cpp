@@ -10,14 +10,14 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "anordnung.h"
-#include "besuche_haken.h"
-#include "fensterfarben.h"
-#include "globale.h"
-#include "globale_saetze.h"
-#include "hilfe.h"
-#include "meldung.h"
-#include "spalten_layout.h"
+#include "appearance/fensterfarben.h"
+#include "platform/gui/anordnung.h"
+#include "platform/gui/hilfe.h"
+#include "platform/meldung.h"
+#include "storage/globale.h"
+#include "storage/globale_saetze.h"
+#include "visits/besuche_haken.h"
+#include "visits/spalten_layout.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // "berechen.ald". Modal.
 
 #include "platform/gui/nummernfeld.h"
-#include "tfenster.h"
+#include "platform/gui/tfenster.h"
 
 class QCheckBox;
 class QComboBox;

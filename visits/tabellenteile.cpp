@@ -6,12 +6,12 @@
 
 #include "appearance/farben.h"
 #include "appearance/tabellenstil.h"
-#include "besuch_suche.h"
-#include "besuche_haken.h"
-#include "buch.h"
-#include "globale.h"
-#include "globale_saetze.h"
 #include "platform/gui/tlistenrahmen.h"
+#include "storage/buch.h"
+#include "storage/globale.h"
+#include "storage/globale_saetze.h"
+#include "visits/besuch_suche.h"
+#include "visits/besuche_haken.h"
 #include "visits/fensterteile.h"
 
 void buch_spalte_aussehen(TFilterGrid* grid, int spalte, const QString& kopf_name, int kopf_groesse,

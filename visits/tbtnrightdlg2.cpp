@@ -11,18 +11,18 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "anordnung.h"
-#include "auswahllisten.h"
-#include "besuch.h"
-#include "besuche_haken.h"
-#include "datumsbereich.h"
-#include "fensterfarben.h"
-#include "fensterteile.h"
-#include "globale.h"
-#include "hilfe.h"
-#include "meldung.h"
-#include "tfiltergrid.h"
-#include "tform21.h"
+#include "appearance/fensterfarben.h"
+#include "platform/gui/anordnung.h"
+#include "platform/gui/hilfe.h"
+#include "platform/gui/tfiltergrid.h"
+#include "platform/meldung.h"
+#include "storage/auswahllisten.h"
+#include "storage/globale.h"
+#include "visits/besuch.h"
+#include "visits/besuche_haken.h"
+#include "visits/datumsbereich.h"
+#include "visits/fensterteile.h"
+#include "visits/tform21.h"
 
 namespace {
 

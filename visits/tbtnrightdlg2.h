@@ -4,7 +4,7 @@
 // 2 the table of that specialty's visits, 3 and 4 the period of the printouts by doctor and
 // by specialty, 6 the co-payment book chosen for the settings. Shown without waiting.
 
-#include "tfenster.h"
+#include "platform/gui/tfenster.h"
 #include "visits/besuche_texte.h"
 
 class QFrame;

@@ -1,10 +1,10 @@
 #include "te_daten.h"
 
-#include "beschriftung.h"
-#include "besuche_haken.h"
-#include "einstellungen.h"
-#include "globale.h"
-#include "globale_saetze.h"
+#include "storage/einstellungen.h"
+#include "storage/globale.h"
+#include "storage/globale_saetze.h"
+#include "visits/beschriftung.h"
+#include "visits/besuche_haken.h"
 
 TE_daten::TE_daten(QWidget* parent)
     : TBeschriftungsEditor(12, QStringLiteral("GroupBox2"),

@@ -2,7 +2,7 @@
 // Editor of the visit field labels (slots 2..13 of "Daten_menü.Dme"). Its save also carries
 // changed labels into the table layout "bearbeiten.ald" and the general print layout.
 
-#include "beschriftungs_editor.h"
+#include "visits/beschriftungs_editor.h"
 
 class TE_daten : public TBeschriftungsEditor {
     Q_OBJECT

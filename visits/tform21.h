@@ -8,7 +8,7 @@
 #include <QString>
 #include <functional>
 
-#include "tfenster.h"
+#include "platform/gui/tfenster.h"
 #include "platform/gui/tlistenrahmen.h"
 #include "visits/besuche_texte.h"
 

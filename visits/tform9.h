@@ -4,7 +4,7 @@
 // lists the hits in the health-book table. Shown without waiting.
 
 #include "platform/gui/nummernfeld.h"
-#include "tfenster.h"
+#include "platform/gui/tfenster.h"
 #include "visits/besuche_texte.h"
 
 class QCheckBox;

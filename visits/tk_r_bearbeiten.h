@@ -9,7 +9,7 @@
 #include <QString>
 #include <functional>
 
-#include "tfenster.h"
+#include "platform/gui/tfenster.h"
 #include "visits/besuche_texte.h"
 
 class QGroupBox;

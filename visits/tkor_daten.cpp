@@ -1,9 +1,9 @@
 #include "tkor_daten.h"
 
-#include "beschriftung.h"
-#include "besuche_haken.h"
-#include "einstellungen.h"
-#include "globale_saetze.h"
+#include "storage/einstellungen.h"
+#include "storage/globale_saetze.h"
+#include "visits/beschriftung.h"
+#include "visits/besuche_haken.h"
 
 TKoR_daten::TKoR_daten(QWidget* parent)
     : TBeschriftungsEditor(16, QStringLiteral("GroupBox1"),

@@ -1,7 +1,7 @@
 #pragma once
 // Editor of the stay field labels (slots 2..17 of "Daten_KoR.Kme"). No layout is touched.
 
-#include "beschriftungs_editor.h"
+#include "visits/beschriftungs_editor.h"
 
 class TKoR_daten : public TBeschriftungsEditor {
     Q_OBJECT

@@ -15,21 +15,21 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "auswahllisten.h"
-#include "besuch_suche.h"
-#include "besuche_haken.h"
-#include "datum.h"
-#include "globale.h"
-#include "globale_saetze.h"
-#include "hilfe.h"
-#include "meldung.h"
-#include "short_string.h"
-#include "spalten_layout.h"
-#include "suchfenster.h"
-#include "tdatumedit.h"
-#include "tfiltergrid.h"
-#include "tform9.h"
-#include "tk_r_bearbeiten.h"
+#include "platform/datum.h"
+#include "platform/gui/hilfe.h"
+#include "platform/gui/tdatumedit.h"
+#include "platform/gui/tfiltergrid.h"
+#include "platform/meldung.h"
+#include "platform/short_string.h"
+#include "storage/auswahllisten.h"
+#include "storage/globale.h"
+#include "storage/globale_saetze.h"
+#include "visits/besuch_suche.h"
+#include "visits/besuche_haken.h"
+#include "visits/spalten_layout.h"
+#include "visits/suchfenster.h"
+#include "visits/tform9.h"
+#include "visits/tk_r_bearbeiten.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 // waiting.
 
 #include "platform/gui/nummernfeld.h"
-#include "tfenster.h"
+#include "platform/gui/tfenster.h"
 #include "visits/besuche_texte.h"
 
 class QCheckBox;

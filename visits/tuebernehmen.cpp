@@ -12,15 +12,15 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "aufenthalt_liste.h"
-#include "buch_tabelle.h"
-#include "besuch_suche.h"
-#include "besuche_haken.h"
-#include "fensterfarben.h"
-#include "globale.h"
-#include "hilfe.h"
-#include "tdatumedit.h"
-#include "tkh_eingabe.h"
+#include "appearance/fensterfarben.h"
+#include "platform/gui/hilfe.h"
+#include "platform/gui/tdatumedit.h"
+#include "storage/globale.h"
+#include "visits/aufenthalt_liste.h"
+#include "visits/besuch_suche.h"
+#include "visits/besuche_haken.h"
+#include "visits/buch_tabelle.h"
+#include "visits/tkh_eingabe.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include "tfenster.h"
+#include "platform/gui/tfenster.h"
 
 class QFrame;
 class QLabel;

@@ -7,8 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "aplan_satz.h"
-#include "short_string.h"
+#include "platform/short_string.h"
+#include "storage/satz/aplan_satz.h"
 
 #pragma pack(push, 1)
 struct TAplan_m_satz {

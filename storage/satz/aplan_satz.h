@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "short_string.h"
+#include "platform/short_string.h"
 
 #pragma pack(push, 1)
 // Schedule of one weekday (plan 1) or one medication row (plan 2), 148 bytes. A day or row

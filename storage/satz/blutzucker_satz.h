@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "short_string.h"
+#include "platform/short_string.h"
 
 #pragma pack(push, 1)
 struct TBlutzucker_satz {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <type_traits>
 
-#include "short_string.h"
+#include "platform/short_string.h"
 
 #pragma pack(push, 1)
 

@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "datum.h"
-#include "short_string.h"
+#include "platform/datum.h"
+#include "platform/short_string.h"
 
 #pragma pack(push, 1)
 struct TZuza_satz {
