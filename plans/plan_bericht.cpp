@@ -2,6 +2,7 @@
 
 #include <QPushButton>
 #include <cstring>
+#include <optional>
 
 #include "platform/datum.h"
 #include "platform/meldung.h"
@@ -193,6 +194,27 @@ void kopf_zeile_anwendungsplan_n(const TAplan_n_satz& s, const TDrucker_eintrag&
     y_pos += 18;
 }
 
+// The plan at position nr, zeroed first: a position outside the file or a failed read gives an
+// empty plan. True when a plan was read.
+template <class Satz, class Leser>
+bool plan_laden(Satz& s, int nr, Leser lesen) {
+    std::memset(&s, 0, sizeof s);
+    if (nr < 1) return false;
+    const std::optional<Satz> g = lesen(nr);
+    if (!g) return false;
+    s = *g;
+    return true;
+}
+
+// Empties the page list and begins page 1 in the job's orientation.
+void erste_seite(Seitenliste& seiten, QPageLayout::Orientation richtung) {
+    seiten.leeren();
+    seiten.ausrichtung_setzen(richtung);
+    drucker_ausrichtung = richtung;
+    seiten_nr = 1;
+    seiten_canvas = seiten.seite_beginnen();
+}
+
 }  // namespace
 
 int anwendungsplan_n_zeichnen(Seitenliste& seiten, int nr) {
@@ -201,22 +223,11 @@ int anwendungsplan_n_zeichnen(Seitenliste& seiten, int nr) {
     const int x0 = kSeitenRand - 90 + m;
     const int z = e.zeilenabstand;
 
-    // Zeroed first: a position outside the file prints the header of an empty plan.
     TAplan_n_satz s;
-    std::memset(&s, 0, sizeof s);
-    bool gelesen = false;
-    if (nr >= 1)
-        if (const auto g = aplan_n_lesen(nr)) {
-            s = *g;
-            gelesen = true;
-        }
+    const bool gelesen = plan_laden(s, nr, &aplan_n_lesen);
 
-    seiten.leeren();
     // Landscape for this job only: the page goes onto a landscape sheet, scaled alike both ways.
-    seiten.ausrichtung_setzen(QPageLayout::Landscape);
-    drucker_ausrichtung = QPageLayout::Landscape;
-    seiten_nr = 1;
-    seiten_canvas = seiten.seite_beginnen();
+    erste_seite(seiten, QPageLayout::Landscape);
     kopf_zeile_anwendungsplan_n(s, e);
     y_pos += 8;
 
@@ -275,21 +286,10 @@ int anwendungsplan_m_zeichnen(Seitenliste& seiten, int nr) {
     const int z = e.zeilenabstand;
     const int a = 22 + z;
 
-    // Zeroed first: a position outside the file prints the header of an empty plan.
     TAplan_m_satz s;
-    std::memset(&s, 0, sizeof s);
-    bool gelesen = false;
-    if (nr >= 1)
-        if (const auto g = aplan_m_lesen(nr)) {
-            s = *g;
-            gelesen = true;
-        }
+    const bool gelesen = plan_laden(s, nr, &aplan_m_lesen);
 
-    seiten.leeren();
-    seiten.ausrichtung_setzen(QPageLayout::Portrait);
-    drucker_ausrichtung = QPageLayout::Portrait;
-    seiten_nr = 1;
-    seiten_canvas = seiten.seite_beginnen();
+    erste_seite(seiten, QPageLayout::Portrait);
     kopf_zeile_anwendungsplan_m(s, e);
     y_pos += 8;
 
@@ -337,15 +337,9 @@ int anwendungsplan_zeichnen(Seitenliste& seiten, int nr) {
     const int l = e.anzahl_zeilen;
 
     TAplan_satz s;
-    std::memset(&s, 0, sizeof s);
-    if (nr >= 1)
-        if (const auto gelesen = aplan_lesen(nr)) s = *gelesen;
+    (void)plan_laden(s, nr, &aplan_lesen);  // an unread plan prints its empty header
 
-    seiten.leeren();
-    seiten.ausrichtung_setzen(QPageLayout::Portrait);
-    drucker_ausrichtung = QPageLayout::Portrait;
-    seiten_nr = 1;
-    seiten_canvas = seiten.seite_beginnen();
+    erste_seite(seiten, QPageLayout::Portrait);
     kopf_zeile_anwendungsplan(s, e);
     int tage_auf_seite = 0;
     y_pos += 8;
