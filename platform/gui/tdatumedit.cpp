@@ -7,7 +7,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "datum.h"
+#include "platform/datum.h"
+#include "platform/gui/maskenfeld.h"
 
 namespace {
 QIcon kalender_symbol() {
@@ -67,6 +68,7 @@ void TDatumEdit::leeren() { QLineEdit::clear(); }
 
 void TDatumEdit::mousePressEvent(QMouseEvent* e) {
     QLineEdit::mousePressEvent(e);
+    cursor_zur_ersten_luecke(this);
     emit geklickt();
 }
 

@@ -1,6 +1,7 @@
 #include "tzeitedit.h"
 
-#include "datum.h"
+#include "platform/datum.h"
+#include "platform/gui/maskenfeld.h"
 
 namespace {
 bool nur_maske(const QString& text) {
@@ -11,6 +12,11 @@ bool nur_maske(const QString& text) {
 }  // namespace
 
 TZeitEdit::TZeitEdit(QWidget* parent) : QLineEdit(parent) { setInputMask(QStringLiteral("99:99")); }
+
+void TZeitEdit::mousePressEvent(QMouseEvent* e) {
+    QLineEdit::mousePressEvent(e);
+    cursor_zur_ersten_luecke(this);
+}
 
 QString TZeitEdit::text() const { return QLineEdit::displayText(); }
 

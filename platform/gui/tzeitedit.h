@@ -18,4 +18,7 @@ public:
     void zeit_setzen(const QTime& t);      // an invalid time empties the field
     bool leer() const;
     void leeren();
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
 };

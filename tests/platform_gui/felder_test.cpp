@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QTest>
 
 #include "tauswahlliste.h"
 #include "tdatumedit.h"
@@ -52,6 +53,22 @@ TEST(TDatumEdit, ADateRoundTrips) {
     EXPECT_FALSE(getippt.datum().has_value());
     tippen(&getippt, QStringLiteral("2025"));
     EXPECT_EQ(*getippt.datum(), QDate(2025, 3, 7));
+}
+
+// A click far right in a partly filled field types at the first open place.
+TEST(MaskedFields, AClickBehindTheTypedPartTypesAtTheFirstOpenPlace) {
+    TDatumEdit datum;
+    datum.resize(200, 24);
+    datum.setText(QStringLiteral("07.03."));
+    QTest::mouseClick(&datum, Qt::LeftButton, {}, QPoint(150, 12));
+    tippen(&datum, QStringLiteral("2025"));
+    EXPECT_EQ(datum.text(), QStringLiteral("07.03.2025"));
+
+    TZeitEdit zeit;
+    zeit.resize(200, 24);
+    QTest::mouseClick(&zeit, Qt::LeftButton, {}, QPoint(150, 12));
+    tippen(&zeit, QStringLiteral("0830"));
+    EXPECT_EQ(zeit.text(), QStringLiteral("08:30"));
 }
 
 TEST(TZeitEdit, EmptyAndSetTimes) {
