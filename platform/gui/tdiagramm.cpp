@@ -30,6 +30,8 @@ namespace {
 // Above this many points the marks and the category labels are left out: they could not be
 // read anyway, and Qt Charts makes one item of each.
 constexpr int kViele = 400;
+// At most this many turned labels below a chart; more would overlap at a window's width.
+constexpr qsizetype kLesbareBeschriftungen = 40;
 
 // Room above the largest and below the smallest value (zero included).
 void werte_bereich(const DiagrammReihe& r, double& lo, double& hi) {
@@ -79,9 +81,17 @@ QBarCategoryAxis* kategorien_achse(const Diagramm& d, const DiagrammReihe& r, bo
         gesehen.insert(t, n + 1);
         if (n > 0) t += QString(n, QChar(0x200B));
     }
+    // Many labels below the bars are turned, shown whole, and thinned to every n-th so
+    // neighbours do not overlap; the others are blank (still distinct categories).
+    if (!links && k.size() > 12) {
+        a->setLabelsAngle(-90);
+        a->setTruncateLabels(false);
+        const qsizetype schritt = (k.size() + kLesbareBeschriftungen - 1) / kLesbareBeschriftungen;
+        if (schritt > 1)
+            for (qsizetype i = 0; i < k.size(); ++i)
+                if (i % schritt != 0) k[i] = QString(i + 1, QChar(0x200C));
+    }
     a->append(k);
-    // Many labels below the bars are turned so each stays readable.
-    if (!links && k.size() > 12) a->setLabelsAngle(-60);
     if (k.size() > kViele) a->setLabelsVisible(false);
     // The left axis carries the left-axis title, the bottom axis the foot.
     QString titel = d.achse_kategorien_titel;
