@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "deutsch.h"
+#include "mainwindow/befehle_zuzahlung.h"
 #include "meldung_box.h"
 #include "start.h"
 #include "stilmanager.h"
@@ -10,6 +11,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Salvorantes"));
     deutsch_einrichten(app);
     meldungsboxen_einrichten();
+    zuzahlung_rueckmeldung_einrichten();
     stilmanager_einrichten();
     return salvorantes_starten(app);
 }

@@ -80,6 +80,10 @@ inline constexpr QLatin1StringView kAdressenbearbeiten{"Adressenbearbeiten1Click
 inline constexpr QLatin1StringView kArztkostenberechnen{"Azrtkostenberechnen1Click"};
 inline constexpr QLatin1StringView kGesamtkostenberechnen{"Gesamtkostenberechnen1Click"};
 inline constexpr QLatin1StringView kMedikamenteBerechnen{"MedkamenteBerechnen1Click"};
+// Co-payment book
+inline constexpr QLatin1StringView kZuzahlungenerfassen{"ZuzahlungenbeiArztApothekeefassen1Click"};
+inline constexpr QLatin1StringView kZuzahlungsbuchansehen{"Zuzahlungsbuchansehenbearbeiten1Click"};
+inline constexpr QLatin1StringView kDatensuchenZuzahlungsbuch{"DatensuchenZuzahlungsbuch1Click"};
 
 // Printing
 inline constexpr QLatin1StringView kAllgemeineAuswahldrucken{"AllgemeineAuswahldrucken1Click"};
@@ -193,6 +197,9 @@ inline constexpr QLatin1StringView alle[] = {
     kArztkostenberechnen,
     kGesamtkostenberechnen,
     kMedikamenteBerechnen,
+    kZuzahlungenerfassen,
+    kZuzahlungsbuchansehen,
+    kDatensuchenZuzahlungsbuch,
     kAllgemeineAuswahldrucken,
     kArztdrucken,
     kFacharztdrucken,

@@ -3,6 +3,7 @@
 #include "platform/datum.h"
 #include "platform/pfad.h"
 #include "storage/auswahllisten.h"
+#include "storage/zuzahlung.h"
 
 QString daten_pfad, aktives_buch, dokumente_pfad, messreihe_name, datei_maske;
 int daten_version = 0;
@@ -34,6 +35,8 @@ QString such_begriff;
 int such_vergleich = 0, berechnungs_art = 0, jahr_von = 0, jahr_bis = 0, quartal_anzahl = 0;
 QString auswahl_begriff;
 int berechnung_zuzahlung = 0, berechnung_medikamente = 0, zuza_suchfeld = 0;
+int zuza_exakt = 0, zuza_suchquartal = 1, zuza_satzanzahl = 0;
+double kosten_uebernahme = 0.0;
 int liste_art = 0, diagramm_herkunft = 0;
 QString layout_datei;
 int spalten_anzahl = 0;
@@ -92,6 +95,9 @@ void globale_zuruecksetzen(const QString& programmordner) {
     such_art = 0; such_begriff.clear(); such_vergleich = 0;
     berechnungs_art = jahr_von = jahr_bis = quartal_anzahl = 0; auswahl_begriff.clear();
     berechnung_zuzahlung = berechnung_medikamente = zuza_suchfeld = 0;
+    zuza_exakt = zuza_satzanzahl = 0;
+    zuza_suchquartal = 1;
+    kosten_uebernahme = 0.0;
     liste_art = diagramm_herkunft = 0; layout_datei.clear(); spalten_anzahl = 0;
     gewaehlte_fachrichtung.clear(); termin_buch.clear();
     termin_modus = medi_satz_nr = naechste_kennung = plan_zeile = taskleiste_hoehe = 0;

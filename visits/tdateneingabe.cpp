@@ -5,6 +5,7 @@
 #include "visits/besuch_dokumente.h"
 #include "besuch_labor.h"
 #include "visits/besuch_adressen.h"
+#include "visits/besuch_zuzahlung.h"
 
 #include <QCheckBox>
 #include <QDate>
@@ -397,6 +398,10 @@ void TDateneingabe::Button1Click() {
         setWindowTitle(QStringLiteral("Datensatz erfolgreich gespeichert"));
         buch_geaendert = 1;
         kennung_ermitteln();
+        // The costs into the co-payment book, when the book is set up for it.
+        besuch_kosten_uebernehmen({e.fachrichtung, e.arzt, e.diagnose, e.datum, e.kosten_arzt, e.kosten_medikamente,
+                                   !CurrencyEdit1->text().trimmed().isEmpty(),
+                                   !CurrencyEdit2->text().trimmed().isEmpty()});
 
         if (!CheckBox1->isChecked()) {
             for (int n = 1; n <= kTextfelder; ++n) Edit[n]->clear();

@@ -65,26 +65,35 @@ protected:
 };
 
 TEST_F(ZuzahlungTest, TargetBookRedirection) {
-    struct Fall { const char* ziel; const char* buch; };
+    // The entry's store and lists go to the target only in mode 2 with a name; the other
+    // windows' lists, the count and the years always come from the active book's own file.
+    struct Fall { int modus; const char* ziel; const char* buch; };
     const Fall faelle[] = {
-        {"", "Anna"}, {" ", "Anna"}, {"  ", "Anna"},
-        {"   ", "Anna"},  // blanks only name no book
-        {"Berta", "Berta"}, {" Berta", " Berta"},
+        {2, "", "Anna"},      {2, "   ", "Anna"},   // blanks only name no book
+        {0, "Berta", "Anna"}, {1, "Berta", "Anna"},  // a name left from an earlier mode 2
+        {2, "Berta", "Berta"}, {2, " Berta ", "Berta"},
     };
+    buch_fuellen("Anna", {{"01.01.2020", "Eigene"}});
     for (const Fall& f : faelle) {
-        SCOPED_TRACE(std::string("target '") + f.ziel + "'");
+        SCOPED_TRACE(std::string("mode ") + std::to_string(f.modus) + " target '" + f.ziel + "'");
+        stamm_satz.zuzahlung_uebernahme = f.modus;
         stamm_satz.zuzahlung_buch.set(QString::fromLatin1(f.ziel));
         const QString buch = QString::fromLatin1(f.buch);
+        const bool umgeleitet = buch != QStringLiteral("Anna");
+        EXPECT_EQ(zuz_umleitung(), umgeleitet);
         // The target's file is missing: the store creates it with the record.
         ASSERT_TRUE(speichern({"01.02.2024", "Praxis"}));
-        EXPECT_EQ(aerzte(buch), QStringList{"Praxis"});
+        EXPECT_EQ(aerzte(buch), umgeleitet ? QStringList{"Praxis"} : QStringList({"Eigene", "Praxis"}));
         EXPECT_EQ(aktives_buch, QStringLiteral("Anna"));
-        // The list reader reads the same file.
         zuz_lesen();
-        EXPECT_EQ(zuza_anzahl, 1);
-        EXPECT_EQ(auswahl::eintraege("Tzuzaeing.ListBox2"), QStringList{"Praxis"});
+        EXPECT_EQ(zuza_anzahl, umgeleitet ? 1 : 2);
+        EXPECT_EQ(zuza_jahr_von, QStringLiteral("2020"));
+        EXPECT_EQ(auswahl::eintraege("Tzuzaeing.ListBox2"),
+                  umgeleitet ? QStringList{"Praxis"} : QStringList({"Eigene", "Praxis"}));
+        EXPECT_EQ(auswahl::eintraege("TForm13.ListBox2"), umgeleitet ? QStringList{"Eigene"} : QStringList({"Eigene", "Praxis"}));
         EXPECT_EQ(aktives_buch, QStringLiteral("Anna"));
-        QFile::remove(pfad(buch + QStringLiteral(".zuz")));
+        if (umgeleitet) QFile::remove(pfad(buch + QStringLiteral(".zuz")));
+        else buch_fuellen("Anna", {{"01.01.2020", "Eigene"}});
     }
     EXPECT_TRUE(meldungen.gezeigt.empty());
 }
@@ -106,9 +115,17 @@ TEST_F(ZuzahlungTest, StorePassesOverBadDatesAndBeepsOnAppend) {
 }
 
 TEST_F(ZuzahlungTest, UnusableTargetNameIsAFailedStore) {
-    stamm_satz.zuzahlung_buch.set(QStringLiteral("../Berta"));
-    EXPECT_FALSE(speichern({"01.02.2024", "Praxis"}));
-    EXPECT_EQ(meldungen.texte(), QStringList{kSpeicherFehler});
+    // The target becomes a file name: the rule of every book name.
+    stamm_satz.zuzahlung_uebernahme = 2;
+    for (const char* name : {"../Berta", "a/b", "CON", "Be:rta", "..", "Ein sehr langer Buchname"}) {
+        SCOPED_TRACE(name);
+        meldungen.gezeigt.clear();
+        stamm_satz.zuzahlung_buch.set(QString::fromLatin1(name));
+        EXPECT_FALSE(speichern({"01.02.2024", "Praxis"}));
+        EXPECT_EQ(meldungen.texte(), QStringList{zuz_ziel_meldung(QString::fromLatin1(name))});
+        zuz_lesen();  // the entry's lists stay empty
+        EXPECT_TRUE(auswahl::eintraege("Tzuzaeing.ListBox2").isEmpty());
+    }
     EXPECT_EQ(rueckmeldung.gespeichert_zuzahlung, 0);
     EXPECT_TRUE(QDir(ordner.path()).isEmpty());
 }
@@ -186,6 +203,7 @@ TEST_F(ZuzahlungTest, YearRangeOfTheOwnBook) {
     };
     // Redirection does not apply here.
     buch_fuellen("Berta", {{"01.01.1990"}});
+    stamm_satz.zuzahlung_uebernahme = 2;
     stamm_satz.zuzahlung_buch.set(QStringLiteral("Berta"));
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);

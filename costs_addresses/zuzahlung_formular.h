@@ -1,0 +1,83 @@
+#pragma once
+// The fields and pick lists the co-payment entry and the co-payment editor share: the group
+// of the record's fields on the left (five text fields, the date with its clear button, the
+// remark, the amount with the book's currency label), on the right one group that shows one
+// pick list at a time, and the button bar. A click into a text field (or reaching it by the
+// keys) shows its list; a pick fills the field and moves on to the next field and its list.
+
+#include <QString>
+
+#include "costs_addresses/zuzahlung_daten.h"
+#include "platform/gui/nummernfeld.h"
+#include "platform/gui/tfenster.h"
+
+class QFrame;
+class QGridLayout;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+class QToolButton;
+class TDatumEdit;
+class TWaehrungEdit;
+
+class ZuzahlungFormular : public TFenster {
+    Q_OBJECT
+public:
+    static constexpr int kTextfelder = 5;
+    static constexpr int kListen = 7;
+    // Typing limits of the five text fields and the remark.
+    static int zeichen_grenze(int feld) { return feld == 3 ? 20 : feld == 6 ? 40 : 30; }
+
+    Nummernfeld<QLineEdit, kTextfelder> Edit;  // Fachrichtung, Arzt/Apotheke, Patient, Anlass, Kosten für
+    Nummernfeld<QListWidget, kListen> ListBox;  // the five fields' lists, Bemerkung, addresses (never shown)
+    QLineEdit* Bemerkung = nullptr;  // the entry's Edit6, the editor's Memo1
+    TDatumEdit* DateEdit1 = nullptr;
+    QToolButton* SpeedButton1 = nullptr;  // empties the date
+    TWaehrungEdit* CurrencyEdit1 = nullptr;
+    QLabel* Label8 = nullptr;  // currency label
+    QFrame* Panel1 = nullptr;
+    QFrame* Panel2 = nullptr;      // button bar
+    QGroupBox* GroupBox2 = nullptr;  // the fields
+    QGroupBox* GroupBox3 = nullptr;  // the pick lists
+    QPushButton* Button1 = nullptr;  // "Speichern >>"
+
+    ZuzFelder felder() const;  // the amount is not read here
+    void felder_setzen(const ZuzFelder& f);
+    // Shows list n (1..6) alone under `titel` (empty: the field's own caption).
+    void liste_zeigen(int n, const QString& titel = {});
+    int gezeigte_liste() const;
+    // Takes the lists' entries from the choice-list registry.
+    void listen_laden();
+    // Colours of the lists from the colour record's entry colours, the currency label.
+    void vorbereiten_gemeinsam();
+
+protected:
+    // `gruppe`: caption of the fields' group; `bemerkung_name`: object name of the remark;
+    // `liste_name(n)`: registry name of list n.
+    ZuzahlungFormular(const QString& gruppe, const QString& bemerkung_name, QString (*liste_name)(int),
+                      QWidget* parent);
+    QPushButton* knopf(int nummer, const QString& text);
+    // Row of the fields' grid below the remark, for a window's own controls.
+    QGridLayout* raster() const { return raster_; }
+    int freie_zeile() const { return 7; }
+    void reihenfolge_setzen(const std::initializer_list<QWidget*>& steuerelemente);
+
+    bool eventFilter(QObject* o, QEvent* e) override;
+    // After a pick in list n: the caption of the next list and the control that gets the focus.
+    struct Weiter {
+        QString titel;
+        QWidget* fokus;
+    };
+    virtual Weiter nach_auswahl(int n) = 0;
+    // A mouse press into a text field or the amount; a key released in the amount.
+    virtual void feld_geklickt() {}
+    virtual void betrag_taste() {}
+
+private:
+    void ListBoxClick(int n, QListWidgetItem* eintrag);
+    QString (*liste_name_)(int);
+    QGridLayout* raster_ = nullptr;
+};
