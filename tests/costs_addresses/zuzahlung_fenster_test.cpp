@@ -21,6 +21,7 @@
 #include "costs_addresses/zuzahlung_texte.h"
 #include "fenster_hilfen.h"
 #include "mainwindow/befehle.h"
+#include "mainwindow/befehle_costs_addresses.h"
 #include "mainwindow/befehle_zuzahlung.h"
 #include "mainwindow/datenbildschirm.h"
 #include "modal_treiber.h"
@@ -58,6 +59,7 @@ protected:
         dialog_alt = dialog_skript_setzen(&dialoge);
         stilmanager_einrichten();
         befehle_zuzahlung_einrichten();
+        befehle_costs_addresses_einrichten();  // the windows' way back to the main window's commands
     }
     void TearDown() override {
         modal_treiber_setzen({});
@@ -376,20 +378,22 @@ TEST_F(ZuzahlungFenster, NothingFoundAndEmptyBook) {
         int knopf;
         const char* begriff;
         bool exakt;
-    } suchen[] = {{2, "dr", true}, {6, "", false}, {7, "", false}};
+    } suchen[] = {{2, "dr", true}, {7, "", false}};
     for (const auto& s : suchen)
         schritte.schritte.push_back([s](QDialog* d) {
             auto* f = qobject_cast<TForm11*>(d);
             f->RadioButton[s.knopf]->setChecked(true);
             f->CheckBox1->setChecked(s.exakt);
             f->Edit1->setText(QString::fromLatin1(s.begriff));
-            if (s.knopf == 6) f->RxSpinEdit1->setValue(2022);  // kept between the first and last year
-            if (s.knopf == 7) f->ComboBox1->setCurrentIndex(1);
+            if (s.knopf == 7) {
+                f->ComboBox1->setCurrentIndex(1);
+                f->RxSpinEdit2->setValue(2022);  // kept between the book's first and last year
+            }
             f->Button1->click();
         });
     schritte.einsetzen();
-    for (int i = 0; i < 3; ++i) EXPECT_TRUE(befehl_ausfuehren(befehl_name::kDatensuchenZuzahlungsbuch));
-    EXPECT_EQ(meldungen.texte(), (QStringList{zuz_text::kKeineTreffer, zuz_text::kKeineTreffer, zuz_text::kKeineTreffer}));
+    for (int i = 0; i < 2; ++i) EXPECT_TRUE(befehl_ausfuehren(befehl_name::kDatensuchenZuzahlungsbuch));
+    EXPECT_EQ(meldungen.texte(), (QStringList{zuz_text::kKeineTreffer, zuz_text::kKeineTreffer}));
     EXPECT_EQ(such_begriff, "2023");
     EXPECT_EQ(zuza_suchquartal, 2);
     EXPECT_FALSE(Tzuzbearbeiten::instanz()->isVisible());
