@@ -156,7 +156,10 @@ int Tzuzbearbeiten::suchenlauf(const ZuzSuche& suche) {
     }
     treffer_anzahl = static_cast<int>(zeilen.size());
     zeilen_schreiben(zeilen);
-    rahmen_.fuellung_abschliessen(QString(), Sortierrichtung::Aufsteigend);  // file order
+    // File order, no sort icon left from the list.
+    FilterGrid1->sortier_spalten_setzen(QStringList{});
+    FilterGrid1->sortieren();
+    rahmen_.fuellung_abschliessen(QString(), Sortierrichtung::Aufsteigend);
     QApplication::restoreOverrideCursor();
     if (treffer_anzahl == 0) {
         meldung(zuz_text::kKeineTreffer, MeldungArt::Information);

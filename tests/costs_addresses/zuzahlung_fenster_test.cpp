@@ -15,6 +15,7 @@
 #include "appearance/stilmanager.h"
 #include "appearance/tcolorbutton.h"
 #include "costs_addresses/tform11.h"
+#include "costs_addresses/tadressen.h"
 #include "costs_addresses/tform13.h"
 #include "costs_addresses/tzuzaeing.h"
 #include "costs_addresses/tzuzbearbeiten.h"
@@ -70,6 +71,7 @@ protected:
         Tzuzbearbeiten::freigeben();
         TForm11::freigeben();
         TForm13::freigeben();
+        TAdressen::freigeben();
         befehle_leeren();
         ProgrammOrdnerTest::TearDown();
     }
@@ -308,6 +310,22 @@ TEST_F(ZuzahlungFenster, ListSearchAndEditorWalk) {
     e->BtnVor->click();
     bild(e, QStringLiteral("tform13"));
 
+    // "Anschrift": the address entry over the editor, which keeps its fields; the main window
+    // stays stepped back.
+    QStringList offen;
+    modal_bedienen([&](QDialog* d) {
+        offen << d->metaObject()->className();
+        if (auto* a = qobject_cast<TAdressen*>(d)) a->Button2->click();
+    });
+    e->Edit[4]->setText(QStringLiteral("Rezept"));
+    e->Button5->click();
+    EXPECT_EQ(offen, QStringList{"TAdressen"});
+    EXPECT_EQ(aufruf_aus_editor, 1);
+    EXPECT_EQ(fenster_offen, 1);
+    EXPECT_EQ(e->Edit[4]->text(), "Rezept");
+    EXPECT_TRUE(e->isVisible());
+    aufruf_aus_editor = 0;
+
     // A change to a later date: the record moves, the search dialog follows.
     ModalSchritte schritte;
     schritte.schritte.push_back([&](QDialog* d) {
@@ -335,6 +353,7 @@ TEST_F(ZuzahlungFenster, ListSearchAndEditorWalk) {
     ASSERT_EQ(b.size(), 4u);
     EXPECT_EQ(b[3].arzt_apotheke.get(), "Apotheke");
     EXPECT_EQ(b[3].betrag, 13.5);
+    EXPECT_EQ(b[3].anlass.get(), "Rezept");
     EXPECT_FALSE(existiert("Berta.zuz"));
 
     // The hits in file order, numbered by their place in the file.
