@@ -78,6 +78,7 @@ void Tzuzaeing::vorbereiten(const ZuzahlungVorgabe* vorgabe) {
         Edit[5]->setText(vorgabe->kosten_fuer);
         DateEdit1->setText(vorgabe->datum);
         CurrencyEdit1->setValue(vorgabe->betrag);
+        Bemerkung->clear();  // no remark left from an earlier entry on the visit's record
     } else {
         CurrencyEdit1->setValue(0.0);
     }
