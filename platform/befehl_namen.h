@@ -122,6 +122,11 @@ inline constexpr QLatin1StringView kDiagrammEinstellungen{"Einstellungen1Click"}
 
 // Appointments
 inline constexpr QLatin1StringView kTerminliste{"erminlisteanzeigenbearbeiten1Click"};
+inline constexpr QLatin1StringView kTermineintragen{"ermineintragen1Click"};
+inline constexpr QLatin1StringView kTerminedrucken{"erminedrucken1Click"};
+inline constexpr QLatin1StringView kTermindateiloeschen{"ermindateilschen1Click"};
+inline constexpr QLatin1StringView kImpfbucherfassen{"Impfbucherfassen1Click"};
+inline constexpr QLatin1StringView kImpfdatenBearbeiten{"IMpfdatenanzeigenbearbeiten1Click"};
 
 // Main window and help
 inline constexpr QLatin1StringView kDatenbildschirm{"Datenbildschirm1Click"};
@@ -230,6 +235,11 @@ inline constexpr QLatin1StringView alle[] = {
     kDiagrammZuzahlungsbuch,
     kDiagrammEinstellungen,
     kTerminliste,
+    kTermineintragen,
+    kTerminedrucken,
+    kTermindateiloeschen,
+    kImpfbucherfassen,
+    kImpfdatenBearbeiten,
     kDatenbildschirm,
     kInhalt,
     kAllgemein,

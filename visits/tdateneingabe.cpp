@@ -4,6 +4,7 @@
 
 #include "visits/besuch_dokumente.h"
 #include "besuch_labor.h"
+#include "visits/besuch_termin.h"
 #include "visits/besuch_adressen.h"
 #include "visits/besuch_zuzahlung.h"
 
@@ -181,9 +182,7 @@ TDateneingabe::TDateneingabe(QWidget* parent) : TFenster(parent) {
     knoepfe->addWidget(Button7, 1, 1);
     knoepfe->addWidget(Button8, 2, 0);
     raster->addLayout(knoepfe, 9, 2, 3, 2, Qt::AlignRight | Qt::AlignVCenter);
-    // Appointments are entered in a window of their own; its button stays off while the
-    // program has none.
-    Button8->setEnabled(false);
+    Button8->setEnabled(besuch_termin_verfuegbar());
     Button6->setEnabled(besuch_adressen_verfuegbar());
     Button4->setEnabled(besuch_labor_verfuegbar());
     Button7->setEnabled(besuch_dokumente_verfuegbar());
@@ -255,6 +254,14 @@ TDateneingabe::TDateneingabe(QWidget* parent) : TFenster(parent) {
         k.datum = DateEdit1->text();
         k.kennung = static_cast<int>(CurrencyEdit3->value());
         besuch_labor_haken().erfassen(k, false, false);
+    });
+    // "Termin": the appointment entry over this window, with the address book's doctors.
+    connect(Button8, &QPushButton::clicked, this, [this] {
+        GroupBox1->setEnabled(false);
+        Panel2->setEnabled(false);
+        besuch_termin_erfassen(true);
+        GroupBox1->setEnabled(true);
+        Panel2->setEnabled(true);
     });
     // "Adressen": the address entry over this window; afterwards the lists hold the addresses.
     connect(Button6, &QPushButton::clicked, this, [this] {

@@ -8,6 +8,7 @@
 #include <QPointer>
 
 #include "besuch_labor.h"
+#include "visits/besuch_termin.h"
 #include "visits/besuch_adressen.h"
 
 #include <QApplication>
@@ -220,10 +221,13 @@ Tkh_bearbeiten::Tkh_bearbeiten(QWidget* parent)
     farbknopf(8, "Adressen", Qt::black);
     farbknopf(9, "Labor", Qt::black);
     farbknopf(10, "Medikament", Qt::black);
-    // Appointments have no window in this program yet; their buttons only show by their
-    // colour whether linked records exist.
     for (int n = 1; n <= 10; ++n)
         if (n != 2 && n != 10) ColorButton[n]->setEnabled(false);
+    // "Termin" (both faces): the appointment entry over the editor, without the doctor list.
+    for (int n : {5, 7}) {
+        ColorButton[n]->setEnabled(besuch_termin_verfuegbar());
+        connect(ColorButton[n], &QPushButton::clicked, this, [] { besuch_termin_erfassen(false); });
+    }
     // "Adressen" (both faces): the address entry over the editor; afterwards its lists again.
     for (int n : {4, 8}) {
         ColorButton[n]->setEnabled(besuch_adressen_verfuegbar());

@@ -84,8 +84,10 @@ void TListenRahmen::FilterGrid1RowColorProc(TFilterGrid& grid, ZellMalen& m, int
         s.auswahl_hintergrund.isValid())
         m.pinsel = QBrush(s.auswahl_hintergrund);
     if (familie_ == Zeilenfamilie::A && spalte == 1 && zeile > 0) {
-        // A text that is no date reads as far in the past, so it counts as due.
-        if (grid.datum(1, zeile) <= faellig_.heute) {
+        // A text that is no date reads as far in the past, so it counts as due, unless the
+        // window colours only real dates.
+        const double tag = grid.datum(1, zeile);
+        if (tag <= faellig_.heute && !(faellig_.nur_gueltige && tag == kKeinDatum)) {
             m.schrift = faellig_.schrift;
             if (zu.ausgewaehlt) {
                 m.pinsel = QBrush(faellig_.ausgewaehlt_hintergrund);

@@ -26,6 +26,8 @@ struct FaelligFarben {
     QColor schrift;                  // font colour of a due cell
     QColor faellig_hintergrund;      // an expired date
     double heute = 0.0;
+    // A date cell that holds no date is due (false) or left uncoloured (true).
+    bool nur_gueltige = false;
 };
 
 inline const QString kExportiert = QStringLiteral(" Die Daten wurden exportiert.  ");

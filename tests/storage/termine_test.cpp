@@ -116,13 +116,15 @@ TEST_F(TermineTest, StoreKeepsDateOrderAndCreatesTheFile) {
 
 TEST_F(TermineTest, MissingFileWithoutABook) {
     aktives_buch.clear();
-    termin_satz = termin("03.01.2024", "C");
-    EXPECT_FALSE(termin_speichern());
     EXPECT_FALSE(termin_anlegen());
     termin_anzahl = 7;
     termin_lesen();
     EXPECT_EQ(termin_anzahl, 7);
     EXPECT_FALSE(existiert("Termin.trm"));
+    // A store creates the file with the appointment all the same: nothing typed is lost.
+    termin_satz = termin("03.01.2024", "C");
+    EXPECT_TRUE(termin_speichern());
+    EXPECT_EQ(datei_lesen("Termin.trm"), roh(termin_satz));
 }
 
 TEST_F(TermineTest, InsertWritesNothingIntoAMissingFile) {
