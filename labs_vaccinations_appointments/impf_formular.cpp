@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -135,6 +136,7 @@ void ImpfFormular::felder_bauen(bool aendern) {
     Memo1 = new QPlainTextEdit(GroupBox1);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     zeichen_grenze_setzen(Memo1, 250);
+    Memo1->installEventFilter(this);
     auto* memo = new QVBoxLayout(GroupBox1);
     memo->addWidget(Memo1);
     spalte->addWidget(GroupBox1, 1);
@@ -183,6 +185,17 @@ void ImpfFormular::verbindungen(bool aendern) {
     setTabOrder(Edit[5], Edit[6]);
     setTabOrder(Edit[6], Memo1);
     setTabOrder(Memo1, CheckBox1);
+}
+
+bool ImpfFormular::eventFilter(QObject* o, QEvent* e) {
+    if (o == Memo1 && e->type() == QEvent::KeyPress) {
+        const int taste = static_cast<QKeyEvent*>(e)->key();
+        if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
+            naechstes_feld();
+            return true;
+        }
+    }
+    return TFenster::eventFilter(o, e);
 }
 
 void ImpfFormular::beschriftungen_setzen() {

@@ -70,6 +70,9 @@ protected:
 
     QHBoxLayout* knopfreihe = nullptr;
 
+    // Enter in the remark moves on as everywhere else in the window.
+    bool eventFilter(QObject* o, QEvent* e) override;
+
 private:
     void felder_bauen(bool aendern);
     void verbindungen(bool aendern);

@@ -78,7 +78,8 @@ Tt_ausw::Tt_ausw(QWidget* parent) : TFenster(parent) {
     connect(ListBox1, &QListWidget::itemActivated, this, &Tt_ausw::Button1Click);
     connect(Button1, &QPushButton::clicked, this, &Tt_ausw::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &Tt_ausw::Button2Click);
-    resize(231, 329);
+    // Wide enough for the caption beside the title-bar buttons.
+    resize(300, 329);
 }
 
 void Tt_ausw::fuellen() {

@@ -126,6 +126,7 @@ void Tterm_bearb::knopfleiste_bauen() {
     auto* leiste = new QHBoxLayout(Panel2);
     leiste->setContentsMargins(8, 6, 8, 6);
     Button4 = leisten_knopf(Panel2, 4, QStringLiteral("Datensatz löschen"));
+    Button4->setMinimumWidth(Button4->sizeHint().width() + 12);
     Button1 = leisten_knopf(Panel2, 1, QStringLiteral("Speichern"));
     Button2 = leisten_knopf(Panel2, 2, QStringLiteral("Beenden"));
     Button3 = leisten_knopf(Panel2, 3, QStringLiteral("Hilfe"));

@@ -121,6 +121,7 @@ void TTermi::felder_bauen() {
     raster->addLayout(vorlauf, 4, 1, 1, 3);
     auto* anzahl = new QHBoxLayout;
     anzahl->addWidget(beschriftung("Anzahl vorhandene Termine"));
+    anzahl->addSpacing(8);
     anzahl->addWidget(Label20);
     anzahl->addStretch(1);
     raster->addLayout(anzahl, 5, 0, 1, 4);
