@@ -1,25 +1,16 @@
 #pragma once
-// The blood-pressure entry "TForm2" and record editor "TForm222" on one base: the fields of a
-// reading, their keys and limits, the three checks and the record built from the fields.
+// The blood-pressure entry "TForm2" and record editor "TForm222" on the shared series
+// dialog: the fields of a reading, their checks and the record built from the fields.
 
-#include "platform/gui/tfenster.h"
+#include "messwert_dialog.h"
 #include "storage/satz/blutdruck_satz.h"
 
-class QFrame;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QToolButton;
-class TDatumEdit;
-class TWaehrungEdit;
-class TZeitEdit;
-
-class TBlutdruckDialog : public TFenster {
+class TBlutdruckDialog : public TMesswertDialog {
     Q_OBJECT
 public:
     TBlutdruckDialog(int bemerkung_grenze, QWidget* parent = nullptr);
 
-    // The three checks in their order; shows the first failing one's message.
+    // Date, time, then the two values; shows the first failing check's message.
     bool pruefen();
     // The record of the fields (every field set, texts cut to their capacity).
     TBlutdruck_satz satz_aus_feldern() const;
@@ -27,23 +18,11 @@ public:
     // Values and remark emptied, the focus in "Oberer Wert".
     void werte_leeren();
 
-    QFrame* Panel1 = nullptr;  // fields
     QFrame* Panel3 = nullptr;  // button bar
-    QLabel* Label1 = nullptr;
+    QLabel* Label1 = nullptr;  // title
     TWaehrungEdit* CurrencyEdit1 = nullptr;
     TWaehrungEdit* CurrencyEdit2 = nullptr;
     TWaehrungEdit* CurrencyEdit3 = nullptr;
-    TDatumEdit* DateEdit1 = nullptr;
-    QToolButton* SpeedButton2 = nullptr;
-    TZeitEdit* MaskEdit2 = nullptr;
-    QToolButton* SpeedButton3 = nullptr;
-    QLineEdit* Bemerkung = nullptr;  // Edit1 of the entry, Edit3 of the editor
-
-protected:
-    void closeEvent(class QCloseEvent* e) override;
-    // The title-bar close: what "Beenden" does, without storing.
-    virtual void beenden() = 0;
-    bool beendet_ = false;
 };
 
 class TForm2 : public TBlutdruckDialog {
@@ -67,14 +46,14 @@ class TForm222 : public TBlutdruckDialog {
 public:
     explicit TForm222(QWidget* parent = nullptr);
     // Shows record datensatz_nr of the series.
-    void ausgeben();
-    void Button1Click();  // "Speichern >>"
-    void Button2Click();  // "Beenden"
-    void Button4Click();  // "Löschen !!!"
-    void Button6Click();  // "<<"
-    void Button7Click();  // "<"
-    void Button8Click();  // ">"
-    void Button9Click();  // ">>"
+    void ausgeben() { editor_->ausgeben(); }
+    void Button1Click() { editor_->speichern(); }  // "Speichern >>"
+    void Button2Click();                             // "Beenden"
+    void Button4Click() { editor_->loeschen(); }    // "Löschen !!!"
+    void Button6Click() { editor_->erster(); }
+    void Button7Click() { editor_->voriger(); }
+    void Button8Click() { editor_->naechster(); }
+    void Button9Click() { editor_->letzter(); }
 
     QFrame* Panel2 = nullptr;
     QLabel* Label7 = nullptr;
@@ -88,14 +67,12 @@ public:
     QPushButton* Button8 = nullptr;
     QPushButton* Button9 = nullptr;
 
-    bool hat_satz() const { return gezeigt_gueltig_; }
+    bool hat_satz() const { return editor_->hat_satz(); }
 
 protected:
     void showEvent(QShowEvent* e) override;
     void beenden() override { Button2Click(); }
 
 private:
-    void knoepfe_setzen();
-    TBlutdruck_satz gezeigt_{};
-    bool gezeigt_gueltig_ = false;
+    MesswertEditor* editor_;
 };

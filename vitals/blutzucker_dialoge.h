@@ -3,21 +3,13 @@
 // buttons, the value field (whole numbers in mg/dL, three places in mmol/L; the places stay
 // when the field loses the focus), date, time, time of day and remark.
 
-#include "platform/gui/tfenster.h"
+#include "messwert_dialog.h"
 #include "storage/satz/blutzucker_satz.h"
 
 class QComboBox;
-class QFrame;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 class QRadioButton;
-class QToolButton;
-class TDatumEdit;
-class TWaehrungEdit;
-class TZeitEdit;
 
-class TBlutzuckerDialog : public TFenster {
+class TBlutzuckerDialog : public TMesswertDialog {
     Q_OBJECT
 public:
     TBlutzuckerDialog(int bemerkung_grenze, QWidget* parent = nullptr);
@@ -28,25 +20,12 @@ public:
     // Date, time, then the value (its text must sort after "0").
     bool pruefen();
 
-    QFrame* Panel1 = nullptr;
     QFrame* Panel4 = nullptr;  // button bar
-    QLabel* Titel = nullptr;
     QRadioButton* RadioButton1 = nullptr;  // "Erfassen in mg/dL"
     QRadioButton* RadioButton2 = nullptr;  // "Erfassen in mmol/L"
     TWaehrungEdit* CurrencyEdit1 = nullptr;
     QLabel* Einheit = nullptr;  // unit label beside the value (Label10 / Label1)
-    TDatumEdit* DateEdit1 = nullptr;
-    QToolButton* SpeedButton2 = nullptr;
-    TZeitEdit* MaskEdit2 = nullptr;
-    QToolButton* SpeedButton3 = nullptr;
     QComboBox* ComboBox1 = nullptr;
-    QLineEdit* Bemerkung = nullptr;
-    class QGridLayout* felder = nullptr;
-
-protected:
-    void closeEvent(class QCloseEvent* e) override;
-    virtual void beenden() = 0;
-    bool beendet_ = false;
 };
 
 class TBlutzu : public TBlutzuckerDialog {
@@ -81,14 +60,14 @@ class TForm223 : public TBlutzuckerDialog {
     Q_OBJECT
 public:
     explicit TForm223(QWidget* parent = nullptr);
-    void ausgeben();
-    void Button1Click();
+    void ausgeben() { editor_->ausgeben(); }
+    void Button1Click() { editor_->speichern(); }
     void Button2Click();
-    void Button4Click();
-    void Button6Click();
-    void Button7Click();
-    void Button8Click();
-    void Button9Click();
+    void Button4Click() { editor_->loeschen(); }
+    void Button6Click() { editor_->erster(); }
+    void Button7Click() { editor_->voriger(); }
+    void Button8Click() { editor_->naechster(); }
+    void Button9Click() { editor_->letzter(); }
 
     QLineEdit* Edit1 = nullptr;  // "Tendenz"
     QLabel* Label7 = nullptr;
@@ -107,7 +86,7 @@ protected:
     void beenden() override { Button2Click(); }
 
 private:
-    void knoepfe_setzen();
-    TBlutzucker_satz gezeigt_{};
-    bool gezeigt_gueltig_ = false;
+    void felder_aus_satz(const TBlutzucker_satz& s);
+    TBlutzucker_satz satz_aus_feldern() const;
+    MesswertEditor* editor_;
 };
