@@ -119,6 +119,22 @@ inline constexpr QLatin1StringView kTemperaturdateiloeschen{"emperaturdateilsche
 inline constexpr QLatin1StringView kDiagrammSalvorantesbuch{"DiagrammSalvorantesbuch1Click"};
 inline constexpr QLatin1StringView kDiagrammZuzahlungsbuch{"DiagrammZuzahlungsbuch1Click"};
 inline constexpr QLatin1StringView kDiagrammEinstellungen{"Einstellungen1Click"};
+// Body weight, temperature, BMI, colour bands, vital-sign prints and blank forms
+inline constexpr QLatin1StringView kKoerpergewichterfassen{"Krpergewichterfassen1Click"};
+inline constexpr QLatin1StringView kTemperaturerfassen{"emperaturerfassen1Click"};
+inline constexpr QLatin1StringView kKoerpergewichtBearbeiten{"Krpergewichtansehenbearbeiten1Click"};
+inline constexpr QLatin1StringView kTemperaturBearbeiten{"emperaturansehenbearbeiten1Click"};
+inline constexpr QLatin1StringView kKoerpergewichtZeitraum{"KrpergewichtswerteineinemfreiwhlbarenZeitraumsuchen1Click"};
+inline constexpr QLatin1StringView kBlutdruckwertedrucken{"Blutdruckwertedrucken1Click"};
+inline constexpr QLatin1StringView kBlutzuckerwertedrucken{"Blutzuckerwertedrucken1Click"};
+inline constexpr QLatin1StringView kTemperaturwertedrucken{"emperaturwertedrucken1Click"};
+inline constexpr QLatin1StringView kKoerpergewichtswertedrucken{"Krpergewichtswertedrucken1Click"};
+inline constexpr QLatin1StringView kBlutdruckBlanko{"BlutdruckwerteBlankoformular1Click"};
+inline constexpr QLatin1StringView kBlutzuckerBlanko{"BlutzuckerwerteBlankoformular1Click"};
+inline constexpr QLatin1StringView kTemperaturBlanko{"Form14TemperaturBlankoformular1Click"};
+inline constexpr QLatin1StringView kKoerpergewichtBlanko{"KrpergewichtswerteBlankoformular1Click"};
+inline constexpr QLatin1StringView kBmiWertermitteln{"BMIWertermitteln1Click"};
+inline constexpr QLatin1StringView kFarbenEigeneMessungen{"Einstellungen21Click"};
 
 // Appointments
 inline constexpr QLatin1StringView kTerminliste{"erminlisteanzeigenbearbeiten1Click"};
@@ -234,6 +250,21 @@ inline constexpr QLatin1StringView alle[] = {
     kDiagrammSalvorantesbuch,
     kDiagrammZuzahlungsbuch,
     kDiagrammEinstellungen,
+    kKoerpergewichterfassen,
+    kTemperaturerfassen,
+    kKoerpergewichtBearbeiten,
+    kTemperaturBearbeiten,
+    kKoerpergewichtZeitraum,
+    kBlutdruckwertedrucken,
+    kBlutzuckerwertedrucken,
+    kTemperaturwertedrucken,
+    kKoerpergewichtswertedrucken,
+    kBlutdruckBlanko,
+    kBlutzuckerBlanko,
+    kTemperaturBlanko,
+    kKoerpergewichtBlanko,
+    kBmiWertermitteln,
+    kFarbenEigeneMessungen,
     kTerminliste,
     kTermineintragen,
     kTerminedrucken,

@@ -50,4 +50,29 @@ inline const char* const kTageszeiten[] = {"Nüchtern",           "nach dem Frü
                                            "nach dem Mittagessen", "vor dem Abendessen", "nach dem Abendesse",
                                            "vor dem Schlafengehen", "Nachts"};
 
+// ---- Body weight, temperature, BMI, colour bands, vital-sign reports ----
+inline constexpr int kGewichtListe = 3, kTemperaturListe = 6, kGewichtSuche = 33;
+inline constexpr int kGewichtErfassen = 3333, kTemperaturErfassen = 4444;
+inline constexpr int kBlutdruckDrucken = 111111, kBlutzuckerDrucken = 222222, kGewichtDrucken = 333333;
+
+inline const QString kGewichtPflicht = QStringLiteral(
+    "   Zum abspeichern der Daten müssen wenigstens die Felder          \n         >Gewicht< und >Datum < einen Wert "
+    "aufweisen.                 ");
+inline const QString kTemperaturPflicht = QStringLiteral(
+    "   Zum abspeichern der Daten müssen wenigstens die Felder          \n      >Temperatur< und >Datum < einen Wert "
+    "aufweisen.                 ");
+inline const QString kKoerpergroesseFehlt = QStringLiteral(
+    "Um den BMI-Wert berechnen zu können, geben Sie bitte          \n            Ihre Körpergrösse in den Stammdaten "
+    "an.               ");
+inline const QString kGewichtLeer =
+    QStringLiteral(" Noch keine Gewichtseingaben vorhanden. \n Bitte geben Sie Ihr Körpergewicht ein. ");
+inline const QString kGewichtZeitraumLeer =
+    QStringLiteral("      Im gewählten Zeitraum sind       \n   keine Gewichtseingaben vorhanden. ");
+inline const QString kTemperaturLeer =
+    QStringLiteral(" Noch keine Temperatureingaben vorhanden. \n Bitte geben Sie Ihr Körpertemperatur ein. ");
+inline const QString kBmiPflicht = QStringLiteral(
+    "   Zum ermitteln des BMI-Wertes müssen alle Eingabefelder          \n                       einen Wert "
+    "aufweisen.                            ");
+inline const QString kGrenzeKeineZahl = QStringLiteral("\n  '%1' ist keine gültige ganze Zahl.  \n");
+
 }  // namespace vitals_text

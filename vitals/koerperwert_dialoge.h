@@ -1,0 +1,146 @@
+#pragma once
+// Body weight and temperature on the shared series dialog: the entries "TGewicht" (with the
+// comparison to the series' first weight and the BMI of the book's body height) and "TTempe",
+// and the record editors "TForm224" and "TForm226" (one class for both kinds).
+
+#include "messwert_dialog.h"
+
+class QLabel;
+
+// What the entries and editors of the two kinds share: the value field with its unit.
+class TKoerperwertDialog : public TMesswertDialog {
+    Q_OBJECT
+public:
+    TKoerperwertDialog(Reihenart art, const QString& titel, const QString& leiste, int bemerkung_grenze,
+                       QWidget* parent = nullptr);
+    // The value as stored: decimal comma, one place, empty for 0.
+    QString wert_text() const;
+    Reihenart art() const { return art_; }
+
+    TWaehrungEdit* CurrencyEdit1 = nullptr;
+    QLabel* Einheit = nullptr;
+
+protected:
+    // The value row ("Gewicht" / "Temperatur") with its unit.
+    void wert_zeile();
+    Reihenart art_;
+};
+
+class TKoerperwertEingabe : public TKoerperwertDialog {
+    Q_OBJECT
+public:
+    TKoerperwertEingabe(Reihenart art, QWidget* parent = nullptr);
+
+    // Today, now, "0,0" and the series' first and last value: `aus_auswahl` as the series
+    // chooser prepares it (its caption naming the series), otherwise as the menu command.
+    void vorbereiten(bool aus_auswahl);
+    void Button1Click();  // "Speichern >>>"
+    void Button2Click();  // "Beenden"
+
+    QLabel* Label13 = nullptr;  // first value
+    QLabel* Label7 = nullptr;   // last value
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QPushButton* Button3 = nullptr;
+
+protected:
+    void beenden() override { Button2Click(); }
+    // The kind's part of a store: the value check with its message; the pending record
+    // filled (zeroed first) and the comparison with the series read before the write; the
+    // write; the labels after a written record.
+    virtual bool wert_pruefen() const = 0;
+    virtual void satz_fuellen() = 0;
+    virtual bool satz_speichern() = 0;
+    virtual void nach_speichern() = 0;
+    QFrame* Panel5 = nullptr;
+};
+
+class TGewicht : public TKoerperwertEingabe {
+    Q_OBJECT
+public:
+    explicit TGewicht(QWidget* parent = nullptr);
+    void vorbereiten(bool aus_auswahl);
+
+    QLabel* Label11 = nullptr;  // result of the comparison
+    QLabel* Label15 = nullptr;  // "BMI-Wert"
+    QLabel* Panel4 = nullptr;   // BMI value on its class colour
+    QLabel* Label16 = nullptr;  // BMI class
+
+protected:
+    bool wert_pruefen() const override;
+    void satz_fuellen() override;
+    bool satz_speichern() override;
+    void nach_speichern() override;
+
+private:
+    bool vergleich_ = false;  // the series file was read
+    bool leer_ = true;        // it held no readable weight
+    double erster_ = 0.0, differenz_ = 0.0;
+};
+
+class TTempe : public TKoerperwertEingabe {
+    Q_OBJECT
+public:
+    explicit TTempe(QWidget* parent = nullptr);
+    void vorbereiten(bool aus_auswahl);
+
+protected:
+    bool wert_pruefen() const override;
+    void satz_fuellen() override;
+    bool satz_speichern() override;
+    void nach_speichern() override;
+
+private:
+    bool anzeigen_ = false;
+    double erster_ = 0.0;
+};
+
+class TKoerperwertEditor : public TKoerperwertDialog {
+    Q_OBJECT
+public:
+    TKoerperwertEditor(Reihenart art, QWidget* parent = nullptr);
+    void ausgeben() { editor_->ausgeben(); }
+    void Button1Click() { editor_->speichern(); }  // "Speichern"
+    void Button2Click();                             // "Beenden"
+    void Button4Click() { editor_->loeschen(); }    // "Löschen !!!"
+    void Button6Click() { editor_->erster(); }
+    void Button7Click() { editor_->voriger(); }
+    void Button8Click() { editor_->naechster(); }
+    void Button9Click() { editor_->letzter(); }
+    bool hat_satz() const { return editor_->hat_satz(); }
+
+    QLineEdit* Edit1 = nullptr;  // "Tendenz"
+    QLineEdit* Edit3 = nullptr;  // "Bemerkung"
+    QLabel* Label7 = nullptr;
+    QLabel* Label8 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QPushButton* Button3 = nullptr;
+    QPushButton* Button4 = nullptr;
+    QPushButton* Button6 = nullptr;
+    QPushButton* Button7 = nullptr;
+    QPushButton* Button8 = nullptr;
+    QPushButton* Button9 = nullptr;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void beenden() override { Button2Click(); }
+
+private:
+    bool pruefen() const;
+    QByteArray satz_bauen() const;
+    void felder_zeigen(const char* satz);
+    MesswertEditor* editor_;
+};
+
+class TForm224 : public TKoerperwertEditor {
+    Q_OBJECT
+public:
+    explicit TForm224(QWidget* parent = nullptr) : TKoerperwertEditor(Reihenart::Gewicht, parent) {}
+};
+
+class TForm226 : public TKoerperwertEditor {
+    Q_OBJECT
+public:
+    explicit TForm226(QWidget* parent = nullptr) : TKoerperwertEditor(Reihenart::Temperatur, parent) {}
+};
