@@ -5,6 +5,7 @@
 #include "print_settings/druck_konfiguration.h"
 #include "reports/berichte_haken.h"
 #include "reports/tform14.h"
+#include "vitals/vitals_berichte.h"
 
 int druckfenster_bericht(Bericht bericht) {
     auto* f = new TForm14;
@@ -18,6 +19,19 @@ int druckfenster_bericht(Bericht bericht) {
             f->Drucken_arzt();
             f->zeigen();
             break;
+        // The series reports of the vital signs (codes 9, 10, 12 and 20).
+        case Bericht::Blutdruck:
+        case Bericht::Blutzucker:
+        case Bericht::Koerpergewicht:
+        case Bericht::Temperatur: {
+            const Reihenart art = bericht == Bericht::Blutdruck    ? Reihenart::Blutdruck
+                                  : bericht == Bericht::Blutzucker ? Reihenart::Blutzucker
+                                  : bericht == Bericht::Temperatur ? Reihenart::Temperatur
+                                                                   : Reihenart::Gewicht;
+            vitalbericht_drucken(f, art);
+            f->zeigen();
+            return 1;
+        }
         default: break;
     }
     const int zeilen = f->zeilen();

@@ -15,6 +15,9 @@
 #include "appearance/tabellenstil.h"
 #include "blutdruck_dialoge.h"
 #include "blutzucker_dialoge.h"
+#include "koerperwert_dialoge.h"
+#include "koerperwerte.h"
+#include "platform/gui/tdiagramm.h"
 #include "platform/gui/anordnung.h"
 #include "platform/gui/tdiagramm.h"
 #include "platform/meldung.h"
@@ -29,29 +32,10 @@
 
 using namespace vitals_text;
 
-namespace {
-constexpr int kDiagrammHoehe = 289;
-
-const QStringList& titel_von(Reihenart art) {
-    static const QStringList druck{QStringLiteral(" Nr. "),       QStringLiteral("Datum"),
-                                   QStringLiteral("Zeit"),        QStringLiteral("Oberer Wert"),
-                                   QStringLiteral("Unterer Wert"), QStringLiteral("Puls"),
-                                   QStringLiteral("Bemerkung")};
-    static const QStringList zucker{QStringLiteral(" Nr. "),   QStringLiteral("Datum"),    QStringLiteral("Zeit"),
-                                    QStringLiteral("Wert"),    QStringLiteral("Einheit"),  QStringLiteral("Tageszeit"),
-                                    QStringLiteral("Tendenz"), QStringLiteral("Bemerkung")};
-    return art == Reihenart::Blutdruck ? druck : zucker;
-}
-}  // namespace
-
-TMessliste::TMessliste(Reihenart art, QWidget* parent)
+TMessliste::TMessliste(Reihenart art, int diagramm_hoehe, QWidget* parent)
     : TFenster(parent), art_(art), rahmen_(new TFilterGrid, Zeilenfamilie::B) {
-    const bool druck = art == Reihenart::Blutdruck;
-    setObjectName(druck ? QStringLiteral("form22") : QStringLiteral("form23"));
-    setWindowTitle(druck ? QStringLiteral("Blutdruckwerte bearbeiten") : QStringLiteral("Blutzuckerwerte bearbeiten"));
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
     setWindowFlag(Qt::WindowMinimizeButtonHint, true);
-    hilfe_kontext_setzen(druck ? 1050 : 1100);
     tasten_navigation_setzen(false);
 
     Panel2 = new QFrame(this);
@@ -63,14 +47,13 @@ TMessliste::TMessliste(Reihenart art, QWidget* parent)
     FilterGrid1->setParent(Panel2);
     FilterGrid1->setObjectName(QStringLiteral("FilterGrid1"));
     FilterGrid1->titel_sortierung_setzen(true);
-    FilterGrid1->spalten_anzahl_setzen(static_cast<int>(titel_von(art).size()));
     FilterGrid1->zeilen_anzahl_setzen(2);
     FilterGrid1->zeilen_farbe_setzen([this](TFilterGrid& g, ZellMalen& m, int s, int z, const ZellZustand& zu) {
         zeilen_farbe(g, m, s, z, zu);
     });
     Chart1 = new TDiagramm(Panel2);
     Chart1->setObjectName(QStringLiteral("Chart1"));
-    Chart1->setFixedHeight(kDiagrammHoehe);
+    Chart1->setFixedHeight(diagramm_hoehe);
     mitte->addWidget(FilterGrid1, 1);
     mitte->addWidget(Chart1);
 
@@ -108,10 +91,6 @@ TMessliste::TMessliste(Reihenart art, QWidget* parent)
 }
 
 const Diagramm& TMessliste::diagramm() const { return Chart1->beschreibung(); }
-
-int& TMessliste::schalter() const {
-    return art_ == Reihenart::Blutdruck ? stamm_satz.diagramm_blutdruck : stamm_satz.diagramm_blutzucker;
-}
 
 void TMessliste::CheckBox_lesen() {
     const QSignalBlocker sperre(CheckBox1);
@@ -152,63 +131,33 @@ bool TMessliste::fuellen(bool suche) {
     g->leeren();
     Button2->setEnabled(true);
     Button2->show();
-    const QStringList& titel = titel_von(art_);
-    for (int c = 0; c < titel.size(); ++c) g->titel_setzen(c, titel[c]);
+    const QStringList t = titel();
+    g->spalten_anzahl_setzen(static_cast<int>(t.size()));
+    for (int c = 0; c < t.size(); ++c) g->titel_setzen(c, t[c]);
 
-    const QString pfad = reihen_pfad(art_);
-    std::vector<QStringList> zeilen;
     int anzahl = 0;
-    if (art_ == Reihenart::Blutdruck) {
-        auto werte = blutdruck_lesen(pfad, &anzahl).value_or(std::vector<BlutdruckWert>{});
-        std::reverse(werte.begin(), werte.end());  // read from the last to the first
-        if (suche)
-            werte.erase(std::remove_if(werte.begin(), werte.end(),
-                                       [](const BlutdruckWert& w) { return !im_zeitraum(w.datum); }),
-                        werte.end());
-        for (const BlutdruckWert& w : werte) zeilen.push_back(blutdruck_zellen(w));
-        Chart1->zeichnen(blutdruck_listen_diagramm(werte, stamm_satz, farb_satz, suche));
-    } else {
-        auto werte = blutzucker_lesen(pfad, &anzahl).value_or(std::vector<BlutzuckerWert>{});
-        if (suche)
-            werte.erase(std::remove_if(werte.begin(), werte.end(),
-                                       [](const BlutzuckerWert& w) { return !im_zeitraum(w.datum); }),
-                        werte.end());
-        // Newest date first; readings of one date in ascending time.
-        std::stable_sort(werte.begin(), werte.end(),
-                         [](const BlutzuckerWert& a, const BlutzuckerWert& b) { return a.datum > b.datum; });
-        for (const BlutzuckerWert& w : werte) zeilen.push_back(blutzucker_zellen(w));
-        Chart1->zeichnen(blutzucker_listen_diagramm(werte, stamm_satz, farb_satz, suche));
-    }
+    const std::vector<QStringList> z = zeilen(suche, &anzahl);
     datensatz_anzahl = anzahl;
-    g->zeilen_anzahl_setzen(std::max<int>(2, static_cast<int>(zeilen.size()) + 1));
+    g->zeilen_anzahl_setzen(std::max<int>(2, static_cast<int>(z.size()) + 1));
     int zeile = 1;
-    for (const QStringList& z : zeilen) {
-        for (int c = 0; c < z.size(); ++c) g->zelle_setzen(c, zeile, z[c]);
+    for (const QStringList& r : z) {
+        for (int c = 0; c < r.size(); ++c) g->zelle_setzen(c, zeile, r[c]);
         ++zeile;
     }
-    treffer_anzahl = static_cast<int>(zeilen.size());
+    treffer_anzahl = static_cast<int>(z.size());
 
     rahmen_.spalten_standard(true);
-    struct Typ {
-        QChar typ;
-        int ausr;
-    };
-    const std::vector<Typ> druck{{u'I', kRechts}, {u'D', kMitte}, {u' ', kMitte}, {u'I', kMitte},
-                                 {u'I', kMitte},  {u'I', kMitte}, {u' ', kLinks}};
-    const std::vector<Typ> zucker{{u'I', kRechts}, {u'D', kMitte}, {u' ', kMitte}, {u'I', kMitte},
-                                  {u' ', kMitte},  {u' ', kMitte}, {u' ', kLinks}, {u' ', kLinks}};
-    const std::vector<Typ>& typen = art_ == Reihenart::Blutdruck ? druck : zucker;
-    for (int c = 0; c < static_cast<int>(typen.size()); ++c) rahmen_.NewColFeatures1(c, typen[c].ausr, typen[c].typ);
+    const std::vector<Spalte> typen = spalten(suche);
+    for (int c = 0; c < static_cast<int>(typen.size()); ++c)
+        rahmen_.NewColFeatures1(c, typen[c].ausrichtung, typen[c].typ);
     g->setUpdatesEnabled(true);
     // The rows stand in their order already; no sort.
     rahmen_.fuellung_abschliessen(QString(), Sortierrichtung::Absteigend);
     g->zeile_waehlen(1);
     QApplication::restoreOverrideCursor();
 
-    if (zeilen.empty()) {
-        const QString text = art_ == Reihenart::Blutdruck ? (suche ? kBlutdruckZeitraumLeer : kBlutdruckLeer)
-                                                          : (suche ? kBlutzuckerZeitraumLeer : kBlutzuckerLeer);
-        meldung(text, MeldungArt::Information);
+    if (z.empty()) {
+        meldung(leer_text(suche), MeldungArt::Information);
         return false;
     }
     show();
@@ -219,20 +168,15 @@ bool TMessliste::fuellen(bool suche) {
 
 void TMessliste::zeilen_farbe(TFilterGrid& g, ZellMalen& m, int spalte, int zeile, const ZellZustand& zu) const {
     rahmen_.FilterGrid1RowColorProc(g, m, spalte, zeile, zu);
-    if (zeile < 1 || (spalte != 3 && !(spalte == 4 && art_ == Reihenart::Blutdruck))) return;
-    const bool druck = art_ == Reihenart::Blutdruck;
-    if ((druck ? stamm_satz.farbschalter_blutdruck : stamm_satz.farbschalter_blutzucker) != 1) return;
-    const auto wert = dezimal_lesen(g.zelle(spalte, zeile));
-    if (!wert) return;
-    const int band = druck ? (spalte == 3 ? blutdruck_band_oben(*wert, stamm_satz) : blutdruck_band_unten(*wert, stamm_satz))
-                           : blutzucker_band(*wert, stamm_satz);
-    if (band < 1) return;
+    if (zeile < 1 || spalte < 1) return;
+    const std::optional<std::uint32_t> farbe = zell_farbe(spalte, g.zelle(spalte, zeile));
+    if (!farbe) return;
     m.schrift = windows_farbe(static_cast<std::uint32_t>(farb_satz.haupttabelle_schriftfarbe));
     if (zu.ausgewaehlt) {
         m.pinsel = QBrush(windows_farbe(static_cast<std::uint32_t>(farb_satz.haupttabelle_farbe)));
         m.font.setBold(false);
     } else {
-        m.pinsel = QBrush(windows_farbe(static_cast<std::uint32_t>(stamm_satz.bewertung_farbe[band - 1])));
+        m.pinsel = QBrush(windows_farbe(*farbe));
         m.font.setBold(true);
     }
 }
@@ -242,23 +186,10 @@ void TMessliste::FilterGrid1DblClick() { datensatz_nr = rahmen_.FilterGrid1Click
 
 void TMessliste::Button1Click() {
     if (datensatz_nr == 0) datensatz_nr = FilterGrid1->zelle(0, 1).trimmed().toInt();
-    const Reihenart art = art_;
     beendet_ = true;
     hide();
     vitals_zuruecktreten();
-    if (art == Reihenart::Blutdruck) {
-        auto* e = new TForm222;
-        fenster_faerben(e);
-        e->ausgeben();
-        modal_zeigen(e);
-        e->deleteLater();
-    } else {
-        auto* e = new TForm223;
-        fenster_faerben(e);
-        e->ausgeben();
-        modal_zeigen(e);
-        e->deleteLater();
-    }
+    editor_oeffnen();
     deleteLater();
 }
 
@@ -280,15 +211,224 @@ void TMessliste::closeEvent(QCloseEvent* e) {
 
 void TMessliste::Button4Click() { rahmen_.exportieren(this, daten_pfad, 1, FilterGrid1->columnCount() - 1); }
 
-TMessliste* messliste_neu(Reihenart art) {
-    TMessliste* w = art == Reihenart::Blutdruck ? static_cast<TMessliste*>(new Tform22) : new Tform23;
-    w->setWindowTitle(art == Reihenart::Blutdruck ? QStringLiteral("Blutdruckwerte bearbeiten/ansehen")
-                                                  : QStringLiteral("Blutzuckerwerte bearbeiten/ansehen"));
+std::optional<double> zelle_als_zahl(const QString& text) {
+    QString t;
+    for (QChar c : text)
+        if (c.isDigit() || c == u'-' || c == u'+' || c == u',' || c == u'.') t += c;
+    t.remove(u'.');  // thousands points
+    return dezimal_lesen(t.startsWith(u'+') ? t.mid(1) : t);
+}
+
+namespace {
+std::optional<std::uint32_t> band_farbe(int band) {
+    if (band < 1) return std::nullopt;
+    return static_cast<std::uint32_t>(stamm_satz.bewertung_farbe[band - 1]);
+}
+
+template <typename Editor>
+void editor_zeigen() {
+    auto* e = new Editor;
+    fenster_faerben(e);
+    e->ausgeben();
+    modal_zeigen(e);
+    e->deleteLater();
+}
+}  // namespace
+
+// ---- Tform22 ----
+
+Tform22::Tform22(QWidget* parent) : TMessliste(Reihenart::Blutdruck, 289, parent) {
+    setObjectName(QStringLiteral("form22"));
+    setWindowTitle(QStringLiteral("Blutdruckwerte bearbeiten"));
+    hilfe_kontext_setzen(1050);
+}
+
+QStringList Tform22::titel() const {
+    return {QStringLiteral(" Nr. "),        QStringLiteral("Datum"), QStringLiteral("Zeit"),
+            QStringLiteral("Oberer Wert"), QStringLiteral("Unterer Wert"), QStringLiteral("Puls"),
+            QStringLiteral("Bemerkung")};
+}
+
+std::vector<TMessliste::Spalte> Tform22::spalten(bool) const {
+    return {{u'I', kRechts}, {u'D', kMitte}, {u' ', kMitte}, {u'I', kMitte},
+            {u'I', kMitte},  {u'I', kMitte}, {u' ', kLinks}};
+}
+
+std::vector<QStringList> Tform22::zeilen(bool suche, int* anzahl) {
+    auto werte = blutdruck_lesen(reihen_pfad(art()), anzahl).value_or(std::vector<BlutdruckWert>{});
+    std::reverse(werte.begin(), werte.end());  // read from the last to the first
+    if (suche)
+        werte.erase(std::remove_if(werte.begin(), werte.end(), [](const BlutdruckWert& w) { return !im_zeitraum(w.datum); }),
+                    werte.end());
+    Chart1->zeichnen(blutdruck_listen_diagramm(werte, stamm_satz, farb_satz, suche));
+    std::vector<QStringList> r;
+    for (const BlutdruckWert& w : werte) r.push_back(blutdruck_zellen(w));
+    return r;
+}
+
+std::optional<std::uint32_t> Tform22::zell_farbe(int spalte, const QString& text) const {
+    if ((spalte != 3 && spalte != 4) || stamm_satz.farbschalter_blutdruck != 1) return std::nullopt;
+    const auto wert = dezimal_lesen(text);
+    if (!wert) return std::nullopt;
+    return band_farbe(spalte == 3 ? blutdruck_band_oben(*wert, stamm_satz) : blutdruck_band_unten(*wert, stamm_satz));
+}
+
+int& Tform22::schalter() const { return stamm_satz.diagramm_blutdruck; }
+QString Tform22::leer_text(bool suche) const { return suche ? kBlutdruckZeitraumLeer : kBlutdruckLeer; }
+void Tform22::editor_oeffnen() { editor_zeigen<TForm222>(); }
+
+// ---- Tform23 ----
+
+Tform23::Tform23(QWidget* parent) : TMessliste(Reihenart::Blutzucker, 289, parent) {
+    setObjectName(QStringLiteral("form23"));
+    setWindowTitle(QStringLiteral("Blutzuckerwerte bearbeiten"));
+    hilfe_kontext_setzen(1100);
+}
+
+QStringList Tform23::titel() const {
+    return {QStringLiteral(" Nr. "),   QStringLiteral("Datum"),    QStringLiteral("Zeit"),
+            QStringLiteral("Wert"),    QStringLiteral("Einheit"),  QStringLiteral("Tageszeit"),
+            QStringLiteral("Tendenz"), QStringLiteral("Bemerkung")};
+}
+
+std::vector<TMessliste::Spalte> Tform23::spalten(bool) const {
+    return {{u'I', kRechts}, {u'D', kMitte}, {u' ', kMitte}, {u'I', kMitte},
+            {u' ', kMitte},  {u' ', kMitte}, {u' ', kLinks}, {u' ', kLinks}};
+}
+
+std::vector<QStringList> Tform23::zeilen(bool suche, int* anzahl) {
+    auto werte = blutzucker_lesen(reihen_pfad(art()), anzahl).value_or(std::vector<BlutzuckerWert>{});
+    if (suche)
+        werte.erase(std::remove_if(werte.begin(), werte.end(), [](const BlutzuckerWert& w) { return !im_zeitraum(w.datum); }),
+                    werte.end());
+    // Newest date first; readings of one date in ascending time.
+    std::stable_sort(werte.begin(), werte.end(),
+                     [](const BlutzuckerWert& a, const BlutzuckerWert& b) { return a.datum > b.datum; });
+    Chart1->zeichnen(blutzucker_listen_diagramm(werte, stamm_satz, farb_satz, suche));
+    std::vector<QStringList> r;
+    for (const BlutzuckerWert& w : werte) r.push_back(blutzucker_zellen(w));
+    return r;
+}
+
+std::optional<std::uint32_t> Tform23::zell_farbe(int spalte, const QString& text) const {
+    if (spalte != 3 || stamm_satz.farbschalter_blutzucker != 1) return std::nullopt;
+    const auto wert = dezimal_lesen(text);
+    if (!wert) return std::nullopt;
+    return band_farbe(blutzucker_band(*wert, stamm_satz));
+}
+
+int& Tform23::schalter() const { return stamm_satz.diagramm_blutzucker; }
+QString Tform23::leer_text(bool suche) const { return suche ? kBlutzuckerZeitraumLeer : kBlutzuckerLeer; }
+void Tform23::editor_oeffnen() { editor_zeigen<TForm223>(); }
+
+// ---- Tform24 ----
+
+Tform24::Tform24(QWidget* parent) : TMessliste(Reihenart::Gewicht, 304, parent) {
+    setObjectName(QStringLiteral("form24"));
+    setWindowTitle(QStringLiteral("Körpergewicht bearbeiten"));
+    hilfe_kontext_setzen(1150);
+}
+
+QStringList Tform24::titel() const {
+    return {QStringLiteral(" Nr. "), QStringLiteral("Datum"),   QStringLiteral("Zeit"),     QStringLiteral("Gewicht"),
+            QStringLiteral("BMI"),   QStringLiteral("Tendenz"), QStringLiteral("Bemerkung")};
+}
+
+std::vector<TMessliste::Spalte> Tform24::spalten(bool suche) const {
+    if (suche)
+        return {{u'I', kRechts}, {u'D', kLinks}, {u' ', kLinks}, {u' ', kLinks},
+                {u' ', kLinks},  {u' ', kLinks}, {u' ', kLinks}};
+    return {{u'I', kRechts}, {u'D', kMitte}, {u'D', kMitte}, {u' ', kRechts},
+            {u'I', kMitte},  {u' ', kLinks}, {u' ', kLinks}};
+}
+
+std::vector<QStringList> Tform24::zeilen(bool suche, int* anzahl) {
+    auto werte = gewichte_lesen(reihen_pfad(art()), anzahl).value_or(std::vector<GewichtWert>{});
+    if (suche)
+        werte.erase(std::remove_if(werte.begin(), werte.end(), [](const GewichtWert& w) { return !im_zeitraum(w.datum); }),
+                    werte.end());
+    Chart1->zeichnen(gewicht_listen_diagramm(werte, stamm_satz, farb_satz, suche));
+    gewichte_ordnen(werte);
+    return gewicht_zeilen(werte, stamm_satz.koerpergroesse, suche);
+}
+
+std::optional<std::uint32_t> Tform24::zell_farbe(int spalte, const QString& text) const {
+    if (stamm_satz.farbschalter_gewicht != 1) return std::nullopt;
+    const double v = zelle_als_zahl(text).value_or(0.0);
+    if (spalte == 3) return band_farbe(grenz_band(v, stamm_satz.gewicht_grenze));
+    // With no body height the BMI cells show 0,00 and take no class colour.
+    if (spalte == 4 && stamm_satz.koerpergroesse > 0)
+        return static_cast<std::uint32_t>(stamm_satz.bmi_farbe[bmi_listen_klasse(v)]);
+    return std::nullopt;
+}
+
+int& Tform24::schalter() const { return stamm_satz.diagramm_gewicht_temperatur; }
+QString Tform24::leer_text(bool suche) const { return suche ? kGewichtZeitraumLeer : kGewichtLeer; }
+void Tform24::editor_oeffnen() { editor_zeigen<TForm224>(); }
+
+// ---- Tform26 ----
+
+Tform26::Tform26(QWidget* parent) : TMessliste(Reihenart::Temperatur, 271, parent) {
+    setObjectName(QStringLiteral("form26"));
+    setWindowTitle(QStringLiteral("Körpergewicht bearbeiten"));
+    hilfe_kontext_setzen(1112);
+}
+
+QStringList Tform26::titel() const {
+    return {QStringLiteral(" Nr. "),      QStringLiteral("Datum"),   QStringLiteral("Zeit"),
+            QStringLiteral("Temperatur"), QStringLiteral("Tendenz"), QStringLiteral("Bemerkung")};
+}
+
+std::vector<TMessliste::Spalte> Tform26::spalten(bool) const {
+    return {{u'I', kRechts}, {u'D', kMitte}, {u'D', kMitte}, {u' ', kRechts}, {u'I', kMitte}, {u' ', kLinks}};
+}
+
+std::vector<QStringList> Tform26::zeilen(bool, int* anzahl) {
+    // The temperature list has no period search.
+    auto werte = temperaturen_lesen(reihen_pfad(art()), anzahl).value_or(std::vector<TemperaturWert>{});
+    Chart1->zeichnen(temperatur_listen_diagramm(werte, stamm_satz, farb_satz));
+    temperaturen_ordnen(werte);
+    return temperatur_zeilen(werte);
+}
+
+std::optional<std::uint32_t> Tform26::zell_farbe(int spalte, const QString& text) const {
+    if (spalte != 3 || stamm_satz.temperatur_farben != 1) return std::nullopt;
+    return band_farbe(grenz_band(zelle_als_zahl(text).value_or(0.0), stamm_satz.temperatur_grenze));
+}
+
+int& Tform26::schalter() const { return stamm_satz.diagramm_gewicht_temperatur; }
+QString Tform26::leer_text(bool) const { return kTemperaturLeer; }
+void Tform26::editor_oeffnen() { editor_zeigen<TForm226>(); }
+
+// ---- openers ----
+
+TMessliste* messliste_neu(Reihenart art, const QString& titel) {
+    TMessliste* w = nullptr;
+    QString t;
+    switch (art) {
+        case Reihenart::Blutdruck:
+            w = new Tform22;
+            t = QStringLiteral("Blutdruckwerte bearbeiten/ansehen");
+            break;
+        case Reihenart::Blutzucker:
+            w = new Tform23;
+            t = QStringLiteral("Blutzuckerwerte bearbeiten/ansehen");
+            break;
+        case Reihenart::Gewicht:
+            w = new Tform24;
+            t = QStringLiteral("Körpergewicht bearbeiten/ansehen");
+            break;
+        default:
+            w = new Tform26;
+            t = QStringLiteral("Temperaturen bearbeiten/ansehen");
+            break;
+    }
+    w->setWindowTitle(titel.isEmpty() ? t : titel);
     fenster_faerben(w);
     return w;
 }
 
-bool messliste_zeigen(Reihenart art) {
+bool messliste_zeigen(Reihenart art, const QString& titel) {
     const int anzahl = reihe_satzanzahl(reihen_pfad(art), reihen_dateiart(art).satzgroesse);
     datei_satzanzahl = std::max(anzahl, 0);
     if (anzahl < 1) {
@@ -296,9 +436,9 @@ bool messliste_zeigen(Reihenart art) {
         vitals_erneuern();
         return false;
     }
-    liste_art = art == Reihenart::Blutdruck ? 2 : 7;
+    liste_art = art == Reihenart::Blutdruck ? 2 : (art == Reihenart::Blutzucker ? 7 : 6);
     vitals_zuruecktreten();
-    TMessliste* w = messliste_neu(art);
+    TMessliste* w = messliste_neu(art, titel);
     w->CheckBox_lesen();
     if (!w->daten_ansehen()) {
         delete w;
@@ -309,7 +449,6 @@ bool messliste_zeigen(Reihenart art) {
     w->FilterGrid1->setFocus();
     return true;
 }
-
 void messliste_zeitraum_zeigen(Reihenart art) {
     TMessliste* w = messliste_neu(art);
     w->CheckBox_lesen();

@@ -1,9 +1,13 @@
 #pragma once
-// The measurement lists "Tform22" (blood pressure) and "Tform23" (blood sugar) on one base:
-// every reading of the chosen series newest first, the value cells coloured by the book's
-// bands, a chart below the grid, the period search, the "#" export and the record editor.
-// Each opening creates a new window; it is shown without waiting.
+// The measurement lists on one base: "Tform22" (blood pressure), "Tform23" (blood sugar),
+// "Tform24" (body weight with BMI) and "Tform26" (temperature). Every reading of the chosen
+// series newest first, the value cells coloured by the book's bands, a chart below the grid
+// switched by the book's chart switch, the period search, the "#" export and the record
+// editor. Each opening creates a new window; it is shown without waiting.
 
+#include <QString>
+#include <QStringList>
+#include <optional>
 #include <vector>
 
 #include "messreihen.h"
@@ -19,10 +23,11 @@ class TDiagramm;
 class TMessliste : public TFenster {
     Q_OBJECT
 public:
-    TMessliste(Reihenart art, QWidget* parent = nullptr);
+    TMessliste(Reihenart art, int diagramm_hoehe, QWidget* parent = nullptr);
 
     // The chart switch of the master data on the chart and the check box.
     void CheckBox_lesen();
+    void stringb_lesen() { CheckBox_lesen(); }
     // Fills grid and chart with every reading; shows the window when there is one, otherwise
     // the empty message. Returns whether it is shown.
     bool daten_ansehen();
@@ -51,12 +56,26 @@ public:
     QPushButton* Button4 = nullptr;
 
 protected:
+    struct Spalte {
+        QChar typ;
+        int ausrichtung;
+    };
+    // The kind's parts: column titles and types, the rows (and the chart) of the series or
+    // of the period, the band colour of a cell, the chart switch, the empty texts, the editor.
+    virtual QStringList titel() const = 0;
+    virtual std::vector<Spalte> spalten(bool suche) const = 0;
+    virtual std::vector<QStringList> zeilen(bool suche, int* anzahl) = 0;
+    // The colour (0x00BBGGRR) of a data cell, none when it is not rated.
+    virtual std::optional<std::uint32_t> zell_farbe(int spalte, const QString& text) const = 0;
+    virtual int& schalter() const = 0;
+    virtual QString leer_text(bool suche) const = 0;
+    virtual void editor_oeffnen() = 0;
+
     void closeEvent(class QCloseEvent* e) override;
 
 private:
     bool fuellen(bool suche);
     void zeilen_farbe(TFilterGrid& grid, ZellMalen& m, int spalte, int zeile, const ZellZustand& zu) const;
-    int& schalter() const;
     Reihenart art_;
     TListenRahmen rahmen_;
     bool beendet_ = false;
@@ -65,20 +84,73 @@ private:
 class Tform22 : public TMessliste {
     Q_OBJECT
 public:
-    explicit Tform22(QWidget* parent = nullptr) : TMessliste(Reihenart::Blutdruck, parent) {}
+    explicit Tform22(QWidget* parent = nullptr);
     bool Blutdruck_suchen() { return daten_suchen(); }
+
+protected:
+    QStringList titel() const override;
+    std::vector<Spalte> spalten(bool suche) const override;
+    std::vector<QStringList> zeilen(bool suche, int* anzahl) override;
+    std::optional<std::uint32_t> zell_farbe(int spalte, const QString& text) const override;
+    int& schalter() const override;
+    QString leer_text(bool suche) const override;
+    void editor_oeffnen() override;
 };
 
 class Tform23 : public TMessliste {
     Q_OBJECT
 public:
-    explicit Tform23(QWidget* parent = nullptr) : TMessliste(Reihenart::Blutzucker, parent) {}
+    explicit Tform23(QWidget* parent = nullptr);
+
+protected:
+    QStringList titel() const override;
+    std::vector<Spalte> spalten(bool suche) const override;
+    std::vector<QStringList> zeilen(bool suche, int* anzahl) override;
+    std::optional<std::uint32_t> zell_farbe(int spalte, const QString& text) const override;
+    int& schalter() const override;
+    QString leer_text(bool suche) const override;
+    void editor_oeffnen() override;
 };
 
-// A new list window of the kind with its caption, colours and grid font.
-TMessliste* messliste_neu(Reihenart art);
-// The list of the series messreihe_name (codes 1 and 2 of the chooser and the main window):
+class Tform24 : public TMessliste {
+    Q_OBJECT
+public:
+    explicit Tform24(QWidget* parent = nullptr);
+
+protected:
+    QStringList titel() const override;
+    std::vector<Spalte> spalten(bool suche) const override;
+    std::vector<QStringList> zeilen(bool suche, int* anzahl) override;
+    std::optional<std::uint32_t> zell_farbe(int spalte, const QString& text) const override;
+    int& schalter() const override;
+    QString leer_text(bool suche) const override;
+    void editor_oeffnen() override;
+};
+
+class Tform26 : public TMessliste {
+    Q_OBJECT
+public:
+    explicit Tform26(QWidget* parent = nullptr);
+
+protected:
+    QStringList titel() const override;
+    std::vector<Spalte> spalten(bool suche) const override;
+    std::vector<QStringList> zeilen(bool suche, int* anzahl) override;
+    std::optional<std::uint32_t> zell_farbe(int spalte, const QString& text) const override;
+    int& schalter() const override;
+    QString leer_text(bool suche) const override;
+    void editor_oeffnen() override;
+};
+
+// The number a list cell holds as the grid reads it: its digits, signs, points and commas,
+// the other characters dropped (" Kg" is ignored); nullopt when they form no number.
+std::optional<double> zelle_als_zahl(const QString& text);
+
+// A new list window of the kind with its caption (`titel`, empty: the kind's own), colours
+// and grid font.
+TMessliste* messliste_neu(Reihenart art, const QString& titel = QString());
+// The list of the series messreihe_name (the chooser's and the main window's list codes):
 // false when nothing was shown (the main window has come back).
-bool messliste_zeigen(Reihenart art);
-// The period search of the period dispatch (codes 1 and 2).
+bool messliste_zeigen(Reihenart art, const QString& titel = QString());
+// The period search of the period dispatch (codes 1, 2 and 4).
 void messliste_zeitraum_zeigen(Reihenart art);
