@@ -96,8 +96,10 @@ void zeitraum_oeffnen(Reihenart art, int code, const QString& titel, bool drucke
     a.von = erstes_datum;
     a.bis = letztes_datum;
     a.jahr = letztes_jahr;
-    zeitraum_dialog_zeigen(a);
-    if (code == 4) TForm8::instanz()->ComboBox1->setCurrentIndex(0);  // "Januar"
+    TForm8* f = TForm8::instanz();
+    f->vorbereiten(a);
+    if (code == 4) f->ComboBox1->setCurrentIndex(0);  // the weight search starts at "Januar"
+    modal_zeigen(f);
 }
 
 void gewicht_suche() {

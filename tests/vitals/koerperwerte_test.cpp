@@ -1,0 +1,473 @@
+// Body weight with BMI, temperature, the colour bands, the vital-sign reports and blank forms.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QTime>
+
+#include "mainwindow/befehle.h"
+#include "mainwindow/befehle_koerperwerte.h"
+#include "mainwindow/befehle_print_settings.h"
+#include "mainwindow/befehle_reports.h"
+#include "mainwindow/befehle_vitals.h"
+#include "platform/befehl_namen.h"
+#include "platform/gui/tdatumedit.h"
+#include "platform/gui/tdiagramm.h"
+#include "platform/gui/tlistenrahmen.h"
+#include "platform/gui/twaehrungedit.h"
+#include "platform/gui/tzeitedit.h"
+#include "print_settings/tform8.h"
+#include "reports/druckausgabe.h"
+#include "reports/tform14.h"
+#include "storage/einstellungen.h"
+#include "storage/zeitraum.h"
+#include "vitals/blutzucker_dialoge.h"
+#include "vitals/koerperwert_dialoge.h"
+#include "vitals/koerperwerte.h"
+#include "vitals/messlisten.h"
+#include "vitals/taufrufen.h"
+#include "vitals/tbmi.h"
+#include "vitals/tf_bewertung.h"
+#include "vitals/vitals_berichte.h"
+#include "vitals/vitals_texte.h"
+#include "vitals_hilfen.h"
+
+using namespace vitals_text;
+
+namespace {
+
+TGewicht_satz gw(const QString& datum, const QString& zeit, const QString& gewicht) {
+    TGewicht_satz s{};
+    s.datum.set(datum);
+    s.uhrzeit.set(zeit);
+    s.gewicht.set(gewicht);
+    return s;
+}
+
+TTemperatur_satz tp(const QString& datum, const QString& zeit, double grad) {
+    TTemperatur_satz s{};
+    s.datum.set(datum);
+    s.uhrzeit.set(zeit);
+    s.temperatur_setzen(grad);
+    return s;
+}
+
+QStringList spalte(const TFilterGrid* g, int c) {
+    QStringList r;
+    for (int z = 1; z < g->zeilen_anzahl(); ++z) r << g->zelle(c, z);
+    return r;
+}
+
+QStringList seiten_texte(const Seitenliste& l) {
+    QStringList r;
+    for (int i = 0; i < l.anzahl(); ++i)
+        for (const SeitenElement* t : l.seite(i).texte()) r << t->text;
+    return r;
+}
+
+QString pdf_text(const QString& pfad) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pfad, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+class KoerperwerteTest : public VitalsTest {
+protected:
+    void SetUp() override {
+        VitalsTest::SetUp();
+        stamm_satz.vorname.set(QStringLiteral("Eva"));
+        stamm_satz.name.set(QStringLiteral("Berg"));
+        for (int i = 0; i < 5; ++i) stamm_satz.bmi_farbe[i] = 0x100000 * (i + 1);
+        datei_schreiben(QStringLiteral("Buch.sti"), roh(stamm_satz));
+    }
+    void TearDown() override {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        std::vector<QPointer<QWidget>> reste;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<TMessliste*>(w) || qobject_cast<TForm14*>(w) || qobject_cast<TMesswertDialog*>(w))
+                reste.emplace_back(w);
+        for (const QPointer<QWidget>& w : reste) delete w.data();
+        befehle_leeren();
+        VitalsTest::TearDown();
+    }
+    template <class T>
+    static T* offen() {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = qobject_cast<T*>(w); f && f->isVisible()) return f;
+        return nullptr;
+    }
+};
+
+}  // namespace
+
+TEST(Koerperwerte, BmiClassesOfEntryAndListAtTheirLimits) {
+    // The entry: 18.5, 25, 30, 40 (height 2 m: 74, 100, 120, 160 kg).
+    const struct {
+        double gewicht;
+        const char* bmi;
+        const char* klasse;
+    } eingabe[] = {{74, "18,50", "Sie haben Untergewicht."},     {74.2, "18,55", "Sie haben Normalgewicht."},
+                   {100, "25,00", "Sie haben leichtes Übergewicht."}, {120, "30,00", "Sie haben starkes Übergewicht."},
+                   {160, "40,00", "Sie haben extremes Übergewicht."}};
+    for (const auto& f : eingabe) {
+        const double b = bmi(f.gewicht, 2.0);
+        EXPECT_EQ(bmi_text(b), QString::fromUtf8(f.bmi));
+        EXPECT_EQ(bmi_klassen_text(bmi_klasse(b)), QString::fromUtf8(f.klasse)) << f.gewicht;
+    }
+    // The list: below 19, 19 to 25, above 25, above 30, above 40.
+    const std::pair<double, int> liste[] = {{18.99, 0}, {19.0, 1}, {25.0, 1}, {25.03, 2}, {30.0, 2},
+                                            {30.01, 3}, {40.0, 3}, {40.01, 4}};
+    for (const auto& [v, k] : liste) EXPECT_EQ(bmi_listen_klasse(v), k) << v;
+    EXPECT_EQ(bmi(80, 0), 0.0);
+    // The calculator's desirable ranges by age.
+    const std::pair<double, const char*> alter[] = {{18, ""}, {24, "19-24"}, {25, "20-25"}, {64, "23-28"}, {65, "24-29"}};
+    for (const auto& [a, r] : alter) EXPECT_EQ(bmi_bereich(a), QString::fromLatin1(r)) << a;
+}
+
+TEST(Koerperwerte, WeightTrendTexts) {
+    const struct {
+        double d;
+        bool auswahl;
+        const char* text;
+    } faelle[] = {{-1.5, true, "Sie haben zum Anfangsgwicht -1.5 Kg abgenommen."},
+                  {1.5, true, "Sie haben zum Anfangsgwicht 1.5 Kg zugenommen."},
+                  {-2.5, false, "Sie hatten zuletzt -2.5 Kg abgenommen."},
+                  {0.04, false, "Ihr Gewicht ist gleichgeblieben."}};
+    for (const auto& f : faelle) EXPECT_EQ(gewicht_ergebnis(f.d, true, f.auswahl), QString::fromUtf8(f.text));
+    EXPECT_EQ(gewicht_ergebnis(3, false, true), QString());
+    EXPECT_EQ(gewicht_tendenz(-1.5, false), QStringLiteral("Sie haben zum Anfangsgwicht abgenom"));
+    EXPECT_EQ(gewicht_tendenz(2, false).size(), 35);
+    EXPECT_EQ(gewicht_tendenz(0, true), QStringLiteral("Ihr erstes Gewicht."));
+}
+
+TEST_F(KoerperwerteTest, WeightEntryComparesWithTheFirstWeightAndStoresAZeroedRecord) {
+    stamm_satz.koerpergroesse = 2.0;
+    datei_schreiben(QStringLiteral("Buch.sti"), roh(stamm_satz));
+    buecher_anzahl = 1;
+    // Another record's bytes in the pending record must not reach the file.
+    std::memset(&gewicht_satz, 0x55, sizeof gewicht_satz);
+    TGewicht f;
+    f.vorbereiten(true);
+    for (const char* falsch : {"0", "-3"}) {
+        f.CurrencyEdit1->setText(QString::fromLatin1(falsch));
+        f.Button1Click();
+        EXPECT_EQ(meldungen.letzter(), kGewichtPflicht);
+    }
+    EXPECT_FALSE(existiert(QStringLiteral("Buch.gew")));
+    f.CurrencyEdit1->setValue(80);
+    f.DateEdit1->setText(QStringLiteral("01.03.2024"));
+    f.MaskEdit2->setText(QStringLiteral("08:00"));
+    f.Button1Click();
+    EXPECT_EQ(f.DateEdit1->text(), QStringLiteral("01.03.2024"));
+    f.CurrencyEdit1->setValue(78.5);
+    f.MaskEdit2->setText(QStringLiteral("09:00"));
+    f.Button1Click();
+    EXPECT_EQ(f.Label11->text(), QStringLiteral("Sie haben zum Anfangsgwicht -1.5 Kg abgenommen."));
+    EXPECT_EQ(f.Label13->text(), QStringLiteral("80"));
+    EXPECT_EQ(f.Label7->text(), QStringLiteral("78,5"));
+    EXPECT_EQ(f.Panel4->text(), QStringLiteral("19,63"));
+    EXPECT_EQ(f.Label16->text(), QStringLiteral("Sie haben Normalgewicht."));
+    EXPECT_TRUE(f.CurrencyEdit1->text().isEmpty());
+
+    const QByteArray roh_datei = datei_lesen(QStringLiteral("Buch.gew"));
+    ASSERT_EQ(roh_datei.size(), 2 * 296);
+    const auto saetze = alle<TGewicht_satz>(QStringLiteral("Buch.gew"));
+    EXPECT_EQ(saetze[0].tendenz.get(), QStringLiteral("Ihr erstes Gewicht."));
+    EXPECT_EQ(saetze[1].tendenz.get(), QStringLiteral("Sie haben zum Anfangsgwicht abgenom"));
+    for (int satz = 0; satz < 2; ++satz) {
+        for (int i = 72; i < 144; ++i) EXPECT_EQ(roh_datei[satz * 296 + i], '\0') << i;
+        for (int i = 267; i < 296; ++i) EXPECT_EQ(roh_datei[satz * 296 + i], '\0') << i;
+    }
+
+    // Without a body height the weight is stored, and the height message is shown.
+    stamm_satz.koerpergroesse = 0;
+    datei_schreiben(QStringLiteral("Buch.sti"), roh(stamm_satz));
+    f.CurrencyEdit1->setValue(79);
+    f.MaskEdit2->setText(QStringLiteral("10:00"));
+    f.Button1Click();
+    EXPECT_EQ(meldungen.letzter(), kKoerpergroesseFehlt);
+    EXPECT_TRUE(f.Label16->text().isEmpty());
+    EXPECT_EQ(alle<TGewicht_satz>(QStringLiteral("Buch.gew")).size(), 3u);
+}
+
+TEST_F(KoerperwerteTest, TemperatureEntryWritesTheFirstTrendOnlyAndAllThreeValues) {
+    buecher_anzahl = 1;
+    TTempe f;
+    f.vorbereiten(false);
+    f.Button1Click();
+    EXPECT_EQ(meldungen.letzter(), kTemperaturPflicht);
+    f.DateEdit1->setText(QStringLiteral("01.03.2024"));
+    f.MaskEdit2->setText(QStringLiteral("08:00"));
+    f.CurrencyEdit1->setValue(37.5);
+    f.Button1Click();
+    f.CurrencyEdit1->setValue(-1.5);
+    f.MaskEdit2->setText(QStringLiteral("09:00"));
+    f.Button1Click();
+    const auto saetze = alle<TTemperatur_satz>(QStringLiteral("Buch.tem"));
+    ASSERT_EQ(saetze.size(), 2u);
+    EXPECT_EQ(saetze[0].tendenz.get(), QStringLiteral("Ihre erste Temperatur."));
+    EXPECT_EQ(saetze[1].tendenz.get(), QString());
+    for (const TTemperatur_satz& s : saetze) {
+        EXPECT_EQ(s.temperatur, s.temperatur_2);
+        EXPECT_EQ(s.temperatur, s.temperatur_3);
+    }
+    EXPECT_EQ(saetze[1].temperatur, -1.5);
+    EXPECT_EQ(f.Label13->text(), QStringLiteral("37,5"));
+    EXPECT_EQ(f.Label7->text(), QStringLiteral("-1,5"));
+}
+
+TEST_F(KoerperwerteTest, WeightListSkipsABadRecordAndItsSearchComparesWithTheNextOlderHit) {
+    stamm_satz.koerpergroesse = 1.8;
+    stamm_satz.farbschalter_gewicht = 1;
+    stamm_satz.gewicht_grenze[0] = 0;
+    stamm_satz.gewicht_grenze[1] = 1;
+    stamm_satz.gewicht_grenze[2] = 1;
+    schreiben<TGewicht_satz>(QStringLiteral("Buch.gew"),
+                             {gw("12.01.2024", "08:00", "80"), gw("13.01.2024", "08:00", "viel"),
+                              gw("12.01.2024", "20:00", "72.5"), gw("15.01.2024", "08:00", "81"),
+                              gw("02.03.2024", "08:00", "90")});
+    Tform24 w;
+    w.CheckBox_lesen();
+    ASSERT_TRUE(w.daten_ansehen());
+    TFilterGrid* g = w.FilterGrid1;
+    // The unreadable weight is left out; one date stands in file order.
+    EXPECT_EQ(spalte(g, 0), (QStringList{"5 ", "4 ", "1 ", "3 "}));
+    EXPECT_EQ(g->zelle(3, 4), QStringLiteral("72,5 Kg"));
+    EXPECT_EQ(g->zelle(4, 2), QStringLiteral("25,00"));
+    EXPECT_EQ(datensatz_anzahl, 5);
+    ZellZustand frei;
+    const auto farbe = [&](int s, int z) { return g->zell_malen(s, z, frei).pinsel.color(); };
+    EXPECT_EQ(farbe(4, 2), windows_farbe(stamm_satz.bmi_farbe[1]));  // 25,00
+    EXPECT_EQ(farbe(4, 1), windows_farbe(stamm_satz.bmi_farbe[2]));  // 27,78
+    EXPECT_EQ(farbe(3, 1), windows_farbe(stamm_satz.bewertung_farbe[2]));  // limits 0, 1, 1
+
+    // The period search: January of every year.
+    such_modus = 1;
+    such_monat = QStringLiteral("01");
+    Tform24 s;
+    ASSERT_TRUE(s.daten_suchen());
+    g = s.FilterGrid1;
+    EXPECT_EQ(spalte(g, 0), (QStringList{"4 ", "1 ", "3 "}));
+    EXPECT_EQ(spalte(g, 5), (QStringList{"Sie haben zugenommen", "Ihr erstes Gewicht", "Sie haben abgenommen"}));
+    EXPECT_EQ(g->zelle(3, 3), QStringLiteral("      72.5 Kg"));
+    EXPECT_EQ(s.diagramm().reihen.at(0).art, DiagrammArt::Balken);
+
+    // With no body height the BMI shows 0,00 and takes no class colour.
+    stamm_satz.koerpergroesse = 0;
+    Tform24 ohne;
+    ASSERT_TRUE(ohne.daten_ansehen());
+    EXPECT_EQ(ohne.FilterGrid1->zelle(4, 1), QStringLiteral("0,00"));
+    EXPECT_NE(ohne.FilterGrid1->zell_malen(4, 1, frei).pinsel.color(), windows_farbe(stamm_satz.bmi_farbe[0]));
+
+    // A search month without a hit.
+    such_monat = QStringLiteral("07");
+    Tform24 leer;
+    EXPECT_FALSE(leer.daten_suchen());
+    EXPECT_EQ(meldungen.letzter(), kGewichtZeitraumLeer);
+}
+
+TEST_F(KoerperwerteTest, TemperatureListOrderBandsAndChart) {
+    stamm_satz.temperatur_farben = 1;
+    const int grenzen[3] = {37, 38, 39};
+    std::memcpy(stamm_satz.temperatur_grenze, grenzen, sizeof grenzen);
+    schreiben<TTemperatur_satz>(QStringLiteral("Buch.tem"),
+                                {tp("10.01.2024", "08:00", 36.8), tp("11.01.2024", "08:00", 37.5),
+                                 tp("11.01.2024", "09:00", 38.6), tp("12.01.2024", "08:00", 0),
+                                 tp("12.01.2024", "20:00", 39)});
+    Tform26 w;
+    ASSERT_TRUE(w.daten_ansehen());
+    TFilterGrid* g = w.FilterGrid1;
+    EXPECT_EQ(spalte(g, 0), (QStringList{"5", "4", "3", "2", "1"}));
+    EXPECT_EQ(g->zelle(3, 2), QStringLiteral("0,0 Grad"));
+    ZellZustand frei;
+    const auto farbe = [&](int z) { return g->zell_malen(3, z, frei).pinsel.color(); };
+    EXPECT_EQ(farbe(1), windows_farbe(stamm_satz.bewertung_farbe[2]));  // 39
+    EXPECT_EQ(farbe(3), windows_farbe(stamm_satz.bewertung_farbe[1]));  // 38,6
+    EXPECT_EQ(farbe(5), windows_farbe(stamm_satz.bewertung_farbe[0]));  // 36,8
+    EXPECT_NE(farbe(4), windows_farbe(stamm_satz.bewertung_farbe[0]));  // 37,5: none
+    // Positions in file order; 0 is listed, not charted.
+    EXPECT_EQ(w.diagramm().punkt_texte(), (QStringList{"1=36,8", "2=37,5", "3=38,6", "5=39"}));
+}
+
+TEST_F(KoerperwerteTest, ColourBandsValidateEveryLimitAndTakeOnlyTheirFields) {
+    Tf_bewertung f;
+    f.vorbereiten();
+    f.CheckBox[3]->setChecked(true);
+    EXPECT_EQ(f.CheckBox[3]->text(), QStringLiteral("Farbanzeige für Blutdruck Werte ausschalten"));
+    EXPECT_EQ(stamm_satz.farbschalter_blutdruck, 0);  // only the copy changed
+    f.Edit[9]->setText(QStringLiteral("125"));
+    f.Edit[22]->setText(QStringLiteral("39,5"));
+
+    // Meanwhile the sugar entry switches the book's unit and writes the master data.
+    TBlutzu z;
+    z.RadioButton2->setChecked(true);
+    ASSERT_EQ(stamm_satz.blutzucker_einheit.get(), QStringLiteral("mmol/L"));
+
+    const QByteArray vorher = datei_lesen(QStringLiteral("Buch.sti"));
+    f.Button1Click();
+    EXPECT_EQ(meldungen.letzter(), kGrenzeKeineZahl.arg(QStringLiteral("39,5")));
+    EXPECT_EQ(datei_lesen(QStringLiteral("Buch.sti")), vorher);
+    EXPECT_EQ(stamm_satz.blutdruck_oben[0], 120);
+    EXPECT_EQ(stamm_satz.farbschalter_blutdruck, 0);
+
+    f.Edit[22]->setText(QStringLiteral("39"));
+    f.Button1Click();
+    TStamm_satz gespeichert{};
+    std::memcpy(&gespeichert, datei_lesen(QStringLiteral("Buch.sti")).constData(), sizeof gespeichert);
+    EXPECT_EQ(gespeichert.blutdruck_oben[0], 125);
+    EXPECT_EQ(gespeichert.temperatur_grenze[2], 39);
+    EXPECT_EQ(gespeichert.farbschalter_blutdruck, 1);
+    EXPECT_EQ(gespeichert.blutzucker_einheit.get(), QStringLiteral("mmol/L"));  // not undone
+
+    // "Beenden" drops the copy.
+    Tf_bewertung b;
+    b.vorbereiten();
+    b.CheckBox[3]->setChecked(false);
+    b.GrundeinstellungClick(6);
+    b.Button2Click();
+    EXPECT_EQ(stamm_satz.farbschalter_blutdruck, 1);
+    EXPECT_EQ(stamm_satz.bmi_farbe[0], 0x100000);
+}
+
+TEST_F(KoerperwerteTest, ReportsPrintTheirRowsAndTheSugarUnitOfEachRecord) {
+    ASSERT_TRUE(drucker_lesen());
+    stamm_satz.koerpergroesse = 1.8;
+    stamm_satz.blutzucker_einheit.set(QStringLiteral("mg/dL"));
+    schreiben<TBlutzucker_satz>(QStringLiteral("Buch.blz"),
+                                {bz("01.03.2024", "08:00", "110", "mg/dL"), bz("02.03.2024", "08:00", "5,5", "mmol/L"),
+                                 bz("03.03.2024", "08:00", "99"), bz("  .  .    ", "", "1"),
+                                 bz("04.03.2023", "08:00", "120", "mg/dL")});
+    schreiben<TGewicht_satz>(QStringLiteral("Buch.gew"), {gw("01.03.2024", "08:00", "80")});
+    schreiben<TTemperatur_satz>(QStringLiteral("Buch.tem"), {tp("01.03.2024", "08:00", 37.5)});
+    schreiben<TBlutdruck_satz>(QStringLiteral("Buch.blt"), {bd("01.03.2024", "08:00", "120", "80", "66")});
+    such_modus = 3;
+    such_jahr = 2024;
+
+    const struct {
+        Reihenart art;
+        const char* titel;
+        std::vector<const char*> texte;
+    } faelle[] = {
+        {Reihenart::Blutzucker, "Blutzuckerwerte für das Jahr 2024", {"110", " mg/dL", "5,5", "mmol/L", "03.03.2024"}},
+        {Reihenart::Gewicht, "Körpergewichtswerte für das Jahr 2024", {"    80 Kg", "24,69", "Körpergewichtswerte von"}},
+        {Reihenart::Temperatur, "Temperaturwerte für das Jahr 2024", {"37,5", " Grad", "Temperaturwerte von"}},
+        {Reihenart::Blutdruck, "Blutdruckwerte für das Jahr 2024", {"   120 mm Hg", "    66", "Oberer Wert"}},
+    };
+    for (const auto& f : faelle) {
+        const QString titel = vitalbericht_titel(f.art, QString());
+        EXPECT_EQ(titel, QString::fromUtf8(f.titel));
+        Seitenliste l;
+        const int zeilen = vitalbericht_zeichnen(f.art, l, titel);
+        EXPECT_EQ(zeilen, f.art == Reihenart::Blutzucker ? 3 : 1);
+        const QStringList texte = seiten_texte(l);
+        EXPECT_TRUE(texte.contains(titel));
+        EXPECT_TRUE(texte.contains(QStringLiteral("Eva Berg").leftJustified(70)));
+        for (const char* t : f.texte)
+            EXPECT_TRUE(std::any_of(texte.begin(), texte.end(), [&](const QString& x) { return x.startsWith(QString::fromUtf8(t)); }))
+                << t;
+        if (f.art == Reihenart::Blutzucker) {
+            // A record without a unit takes the book's.
+            EXPECT_EQ(texte.count(QStringLiteral(" mg/dL")), 2);
+            EXPECT_EQ(texte.count(QStringLiteral("mmol/L")), 1);
+            ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) << "pdftotext missing";
+            QString fehler;
+            ASSERT_TRUE(pdf_schreiben(pfad(QStringLiteral("zucker.pdf")), l, &fehler)) << fehler.toStdString();
+            const QString pdf = pdf_text(pfad(QStringLiteral("zucker.pdf")));
+            EXPECT_TRUE(pdf.contains(QStringLiteral("Blutzuckerwerte für das Jahr 2024")));
+            EXPECT_TRUE(pdf.contains(QStringLiteral("mmol/L")));
+            EXPECT_TRUE(pdf.contains(QStringLiteral("mg/dL")));
+            EXPECT_FALSE(pdf.contains(QStringLiteral("04.03.2023")));
+        }
+    }
+}
+
+TEST_F(KoerperwerteTest, AFullReportPageStartsANewPageOnlyWhenARowFollows) {
+    ASSERT_TRUE(drucker_lesen());
+    drucker_satz.eintraege[drucker_eintrag_nr(kDruckMessungen)].anzahl_zeilen = 2;
+    schreiben<TTemperatur_satz>(QStringLiteral("Buch.tem"),
+                                {tp("01.03.2024", "08:00", 37), tp("02.03.2024", "08:00", 38)});
+    such_modus = 3;
+    such_jahr = 2024;
+    Seitenliste l;
+    EXPECT_EQ(vitalbericht_zeichnen(Reihenart::Temperatur, l, QStringLiteral("T")), 2);
+    EXPECT_EQ(l.anzahl(), 1);
+    schreiben<TTemperatur_satz>(QStringLiteral("Buch.tem"), {tp("01.03.2024", "08:00", 37), tp("02.03.2024", "08:00", 38),
+                                                             tp("03.03.2024", "08:00", 39)});
+    EXPECT_EQ(vitalbericht_zeichnen(Reihenart::Temperatur, l, QStringLiteral("T")), 3);
+    ASSERT_EQ(l.anzahl(), 2);
+    EXPECT_TRUE(seiten_texte(l).contains(QStringLiteral("2")));  // page number of the second page
+}
+
+TEST_F(KoerperwerteTest, BlankFormHasTheRowsOfItsPrinterEntry) {
+    ASSERT_TRUE(drucker_lesen());
+    TDrucker_eintrag& e = drucker_satz.eintraege[drucker_eintrag_nr(kDruckBlanko)];
+    e.anzahl_zeilen = 3;
+    e.linker_rand = 20;
+    Seitenliste l;
+    blanko_zeichnen(Reihenart::Gewicht, l);
+    ASSERT_EQ(l.anzahl(), 1);
+    const Seite& s = l.seite(0);
+    int zeilen_linien = 0, teiler = 0;
+    for (const SeitenElement& x : s.elemente) {
+        if (x.art != SeitenElement::Art::Rechteck) continue;
+        if (x.x == 0 && x.x2 == s.breite && x.y2 == x.y + 1) ++zeilen_linien;
+        if (x.x == 270 && x.x2 == 272) ++teiler;  // band and one per row; absolute, not moved by the margin
+    }
+    EXPECT_EQ(zeilen_linien, 3);
+    EXPECT_EQ(teiler, 4);
+    const QStringList texte = seiten_texte(l);
+    EXPECT_EQ(texte.count(QStringLiteral("Gewicht")), 3);
+    EXPECT_TRUE(texte.contains(QStringLiteral("Gewichts Blankoformular")));
+    for (const SeitenElement* t : s.texte())
+        if (t->text == QStringLiteral("Erstellt am")) {
+            EXPECT_EQ(t->x, 30);
+        }
+}
+
+TEST_F(KoerperwerteTest, TemperaturePrintReachesItsReportOnOneAndOnTwoSeries) {
+    befehle_print_settings_einrichten();
+    befehle_vitals_einrichten();
+    befehle_koerperwerte_einrichten();
+    befehle_reports_einrichten();
+    schreiben<TTemperatur_satz>(QStringLiteral("Buch.tem"), {tp("01.03.2024", "08:00", 37.5)});
+    for (int runde = 0; runde < 2; ++runde) {
+        if (runde == 1)
+            schreiben<TTemperatur_satz>(QStringLiteral("BuchKind.tem"), {tp("05.04.2024", "08:00", 39.2)});
+        bool auswahl = false;
+        modal_treiber_setzen([&](QDialog* d) {
+            if (auto* c = qobject_cast<TAufrufen*>(d)) {
+                auswahl = true;
+                EXPECT_EQ(c->windowTitle(), QStringLiteral("Temperaturdatei auswählen"));
+                EXPECT_EQ(aufruf_code, kTempPrintCode);
+                for (int i = 0; i < c->FileListBox1->count(); ++i)
+                    if (c->FileListBox1->item(i)->text().startsWith(QStringLiteral("BuchKind")))
+                        c->FileListBox1->setCurrentRow(i);
+                c->Button1Click();
+                return 1;
+            }
+            auto* f = qobject_cast<TForm8*>(d);
+            EXPECT_NE(f, nullptr);
+            if (!f) return 0;
+            EXPECT_EQ(f->windowTitle(), QStringLiteral("Temperaturwerte drucken"));
+            EXPECT_EQ(zeitraum_code, 20);
+            f->CheckBox3->setChecked(true);
+            f->Button1Click();
+            return 1;
+        });
+        ASSERT_TRUE(befehl_ausfuehren(befehl_name::kTemperaturwertedrucken));
+        EXPECT_EQ(auswahl, runde == 1);
+        TForm14* druck = offen<TForm14>();
+        ASSERT_NE(druck, nullptr);
+        EXPECT_EQ(druck->windowTitle(), QStringLiteral("Temperaturwerte für das Jahr 2024"));
+        EXPECT_TRUE(seiten_texte(druck->seiten()).contains((runde == 0 ? QStringLiteral("37,5") : QStringLiteral("39,2")).leftJustified(15)));
+        delete druck;
+    }
+}
