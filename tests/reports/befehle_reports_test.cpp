@@ -52,8 +52,8 @@ TEST_F(DruckBefehle, DruckfensterNurMitZeilen) {
     EXPECT_EQ(druckfenster_bericht(Bericht::Allgemein), 2);
     gewaehlte_fachrichtung = QStringLiteral("Dr. B");
     EXPECT_EQ(druckfenster_bericht(Bericht::Arzt), 1);
-    // A report of an area not built yet opens nothing.
-    EXPECT_EQ(druckfenster_bericht(Bericht::Blutdruck), 0);
+    // A report its own area draws through a period target opens nothing here.
+    EXPECT_EQ(druckfenster_bericht(Bericht::Medikament), 0);
     const auto f = fenster();
     ASSERT_EQ(f.size(), 2u);
     QStringList titel;
