@@ -205,8 +205,11 @@ void TGewicht::nach_speichern() {
         for (QWidget* x : {static_cast<QWidget*>(Label15), static_cast<QWidget*>(Panel4), static_cast<QWidget*>(Label16)})
             x->show();
         Panel4->setText(bmi_text(b));
+        const QColor c = windows_farbe(static_cast<std::uint32_t>(stamm_satz.bmi_farbe[k]));
         QPalette p = Panel4->palette();
-        p.setColor(QPalette::Window, windows_farbe(static_cast<std::uint32_t>(stamm_satz.bmi_farbe[k])));
+        p.setColor(QPalette::Window, c);
+        // The value stays readable on a dark class colour (a new book's colours are black).
+        p.setColor(QPalette::WindowText, c.lightness() < 128 ? Qt::white : Qt::black);
         Panel4->setPalette(p);
         Label16->setText(bmi_klassen_text(k));
     } else {

@@ -122,7 +122,7 @@ void TMesswertDialog::bemerkung_zeile(const QString& text) {
     auto* l = new QLabel(text, Panel1);
     l->setBuddy(Bemerkung);
     felder->addWidget(l, z, 0);
-    felder->addWidget(Bemerkung, z, 1, 1, 2);
+    felder->addWidget(Bemerkung, z, 2);
 }
 
 void TMesswertDialog::balken() {

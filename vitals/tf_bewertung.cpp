@@ -41,11 +41,11 @@ constexpr std::pair<std::size_t, std::size_t> kBereiche[] = {
 QColor farbe(std::int32_t f) { return windows_farbe(static_cast<std::uint32_t>(f)); }
 std::int32_t wert(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
 
+// The colour fields keep their own colour whatever the window's colours are.
 void faerben(QWidget* w, std::int32_t f) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, farbe(f));
-    p.setColor(QPalette::Window, farbe(f));
-    w->setPalette(p);
+    const QColor c = farbe(f);
+    w->setStyleSheet(QStringLiteral("background-color: %1; color: %2;")
+                         .arg(c.name(), c.lightness() < 128 ? QStringLiteral("white") : QStringLiteral("black")));
     w->setAutoFillBackground(true);
 }
 
@@ -132,6 +132,7 @@ Tf_bewertung::Tf_bewertung(QWidget* parent) : TFenster(parent) {
     for (int i = 1; i <= 3; ++i) leiste->addWidget(Button[i]);
     leiste->addStretch(1);
     haupt->addWidget(Panel2);
+    setMinimumWidth(660);
     connect(Button[1], &QPushButton::clicked, this, &Tf_bewertung::Button1Click);
     connect(Button[2], &QPushButton::clicked, this, &Tf_bewertung::Button2Click);
     connect(Button[3], &QPushButton::clicked, this, &TFenster::hilfe_oeffnen);
@@ -372,10 +373,7 @@ void Tf_bewertung::GrundeinstellungClick(int nr) {
             const std::int32_t stufe[5] = {0x00FF00, 0x00FFFF, 0x80FFFF, 0x8080FF, 0x0000FF};
             std::memcpy(kopie_.bewertung_farbe, band, sizeof band);
             std::memcpy(kopie_.pef_symptom_farbe, stufe, sizeof stufe);
-            // The page-2 limit fields keep their colours until the dialog shows them again.
-            for (int i = 0; i < 3; ++i) faerben(Edit[1 + i], kopie_.bewertung_farbe[i]);
-            for (int i = 0; i < 5; ++i) faerben(Edit[4 + i], kopie_.pef_symptom_farbe[i]);
-            return;
+            break;  // the page-2 limit fields show the new band colours too
         }
         case 5: {
             const std::int32_t grenzen[15] = {120, 140, 141, 70, 80, 81, 100, 100, 110, 0, 1, 1, 0, 0, 0};
