@@ -127,18 +127,7 @@ TForm222::TForm222(QWidget* parent) : TBlutdruckDialog(40, parent) {
     hilfe_kontext_setzen(1202);
     datum_klick_heute();
 
-    editor_ = new MesswertEditor(this, Reihenart::Blutdruck, QStringLiteral("Speichern >>"));
-    Panel2 = editor_->Panel2;
-    Label7 = editor_->Label7;
-    Label8 = editor_->Label8;
-    Button1 = editor_->Button1;
-    Button2 = editor_->Button2;
-    Button3 = editor_->Button3;
-    Button4 = editor_->Button4;
-    Button6 = editor_->Button6;
-    Button7 = editor_->Button7;
-    Button8 = editor_->Button8;
-    Button9 = editor_->Button9;
+    editor_ = new MesswertEditor(this, *this, Reihenart::Blutdruck, QStringLiteral("Speichern >>"));
     knoepfe_setzen({Button1, Button2, Button3, Button4});
     connect(Button2, &QPushButton::clicked, this, &TForm222::Button2Click);
 

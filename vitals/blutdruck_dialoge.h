@@ -41,38 +41,13 @@ protected:
     void beenden() override { Button2Click(); }
 };
 
-class TForm222 : public TBlutdruckDialog {
+class TForm222 : public TBlutdruckDialog, public MesswertEditorTeile {
     Q_OBJECT
 public:
     explicit TForm222(QWidget* parent = nullptr);
-    // Shows record datensatz_nr of the series.
-    void ausgeben() { editor_->ausgeben(); }
-    void Button1Click() { editor_->speichern(); }  // "Speichern >>"
-    void Button2Click();                             // "Beenden"
-    void Button4Click() { editor_->loeschen(); }    // "Löschen !!!"
-    void Button6Click() { editor_->erster(); }
-    void Button7Click() { editor_->voriger(); }
-    void Button8Click() { editor_->naechster(); }
-    void Button9Click() { editor_->letzter(); }
-
-    QFrame* Panel2 = nullptr;
-    QLabel* Label7 = nullptr;
-    QLabel* Label8 = nullptr;
-    QPushButton* Button1 = nullptr;
-    QPushButton* Button2 = nullptr;
-    QPushButton* Button3 = nullptr;
-    QPushButton* Button4 = nullptr;
-    QPushButton* Button6 = nullptr;
-    QPushButton* Button7 = nullptr;
-    QPushButton* Button8 = nullptr;
-    QPushButton* Button9 = nullptr;
-
-    bool hat_satz() const { return editor_->hat_satz(); }
+    void Button2Click();  // "Beenden"
 
 protected:
     void showEvent(QShowEvent* e) override;
     void beenden() override { Button2Click(); }
-
-private:
-    MesswertEditor* editor_;
 };

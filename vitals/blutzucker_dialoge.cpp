@@ -217,17 +217,7 @@ TForm223::TForm223(QWidget* parent) : TBlutzuckerDialog(40, parent) {
     zeile(QStringLiteral("Tendenz"), {Edit1});
     Edit1->setMinimumWidth(260);
 
-    editor_ = new MesswertEditor(this, Reihenart::Blutzucker, QStringLiteral("Speichern >>"));
-    Label7 = editor_->Label7;
-    Label8 = editor_->Label8;
-    Button1 = editor_->Button1;
-    Button2 = editor_->Button2;
-    Button3 = editor_->Button3;
-    Button4 = editor_->Button4;
-    Button6 = editor_->Button6;
-    Button7 = editor_->Button7;
-    Button8 = editor_->Button8;
-    Button9 = editor_->Button9;
+    editor_ = new MesswertEditor(this, *this, Reihenart::Blutzucker, QStringLiteral("Speichern >>"));
     knoepfe_setzen({Button1, Button2, Button3, Button4});
     connect(RadioButton1, &QRadioButton::toggled, this, [this](bool an) {
         if (an) {

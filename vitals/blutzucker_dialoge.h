@@ -56,30 +56,13 @@ private:
     void einheit_waehlen(bool mmol);
 };
 
-class TForm223 : public TBlutzuckerDialog {
+class TForm223 : public TBlutzuckerDialog, public MesswertEditorTeile {
     Q_OBJECT
 public:
     explicit TForm223(QWidget* parent = nullptr);
-    void ausgeben() { editor_->ausgeben(); }
-    void Button1Click() { editor_->speichern(); }
-    void Button2Click();
-    void Button4Click() { editor_->loeschen(); }
-    void Button6Click() { editor_->erster(); }
-    void Button7Click() { editor_->voriger(); }
-    void Button8Click() { editor_->naechster(); }
-    void Button9Click() { editor_->letzter(); }
+    void Button2Click();  // "Beenden"
 
     QLineEdit* Edit1 = nullptr;  // "Tendenz"
-    QLabel* Label7 = nullptr;
-    QLabel* Label8 = nullptr;
-    QPushButton* Button1 = nullptr;
-    QPushButton* Button2 = nullptr;
-    QPushButton* Button3 = nullptr;
-    QPushButton* Button4 = nullptr;
-    QPushButton* Button6 = nullptr;
-    QPushButton* Button7 = nullptr;
-    QPushButton* Button8 = nullptr;
-    QPushButton* Button9 = nullptr;
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -88,5 +71,4 @@ protected:
 private:
     void felder_aus_satz(const TBlutzucker_satz& s);
     TBlutzucker_satz satz_aus_feldern() const;
-    MesswertEditor* editor_;
 };

@@ -291,17 +291,7 @@ TKoerperwertEditor::TKoerperwertEditor(Reihenart art, QWidget* parent)
     bemerkung_zeile(QStringLiteral("Bemerkung"));
     datum_klick_heute();
 
-    editor_ = new MesswertEditor(this, art, QStringLiteral("Speichern"));
-    Label7 = editor_->Label7;
-    Label8 = editor_->Label8;
-    Button1 = editor_->Button1;
-    Button2 = editor_->Button2;
-    Button3 = editor_->Button3;
-    Button4 = editor_->Button4;
-    Button6 = editor_->Button6;
-    Button7 = editor_->Button7;
-    Button8 = editor_->Button8;
-    Button9 = editor_->Button9;
+    editor_ = new MesswertEditor(this, *this, art, QStringLiteral("Speichern"));
     knoepfe_setzen({Button1, Button4, Button2, Button3});
     // Tab and Enter: date, time, trend, remark, the navigation, the value, then the buttons.
     setTabOrder(DateEdit1, MaskEdit2);

@@ -95,32 +95,14 @@ private:
     double erster_ = 0.0;
 };
 
-class TKoerperwertEditor : public TKoerperwertDialog {
+class TKoerperwertEditor : public TKoerperwertDialog, public MesswertEditorTeile {
     Q_OBJECT
 public:
     TKoerperwertEditor(Reihenart art, QWidget* parent = nullptr);
-    void ausgeben() { editor_->ausgeben(); }
-    void Button1Click() { editor_->speichern(); }  // "Speichern"
-    void Button2Click();                             // "Beenden"
-    void Button4Click() { editor_->loeschen(); }    // "Löschen !!!"
-    void Button6Click() { editor_->erster(); }
-    void Button7Click() { editor_->voriger(); }
-    void Button8Click() { editor_->naechster(); }
-    void Button9Click() { editor_->letzter(); }
-    bool hat_satz() const { return editor_->hat_satz(); }
+    void Button2Click();  // "Beenden"
 
     QLineEdit* Edit1 = nullptr;  // "Tendenz"
     QLineEdit* Edit3 = nullptr;  // "Bemerkung"
-    QLabel* Label7 = nullptr;
-    QLabel* Label8 = nullptr;
-    QPushButton* Button1 = nullptr;
-    QPushButton* Button2 = nullptr;
-    QPushButton* Button3 = nullptr;
-    QPushButton* Button4 = nullptr;
-    QPushButton* Button6 = nullptr;
-    QPushButton* Button7 = nullptr;
-    QPushButton* Button8 = nullptr;
-    QPushButton* Button9 = nullptr;
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -130,7 +112,6 @@ private:
     bool pruefen() const;
     QByteArray satz_bauen() const;
     void felder_zeigen(const char* satz);
-    MesswertEditor* editor_;
 };
 
 class TForm224 : public TKoerperwertEditor {

@@ -17,25 +17,6 @@ const QLocale& deutsch() {
     return l;
 }
 
-template <typename T, typename Wert, typename Umwandeln>
-std::optional<std::vector<Wert>> lesen(const QString& pfad, int* anzahl, Umwandeln umwandeln) {
-    if (anzahl) *anzahl = 0;
-    SatzDatei datei(pfad, static_cast<int>(sizeof(T)));
-    if (!datei.existiert()) return std::nullopt;
-    std::vector<Wert> r;
-    int n = 0;
-    const bool ok = datei.durchlaufen([&](int nr, const char* p) {
-        n = nr;
-        Wert w;
-        w.nr = nr;
-        std::memcpy(&w.satz, p, sizeof(T));
-        if (umwandeln(w)) r.push_back(w);
-        return true;
-    });
-    if (!ok) return std::nullopt;
-    if (anzahl) *anzahl = n;
-    return r;
-}
 
 std::uint32_t farbe(std::int32_t f) { return static_cast<std::uint32_t>(f); }
 
@@ -44,7 +25,7 @@ std::uint32_t farbe(std::int32_t f) { return static_cast<std::uint32_t>(f); }
 std::optional<double> gewicht_lesen(const QString& text) { return dezimal_lesen(QString(text).replace(u'.', u',')); }
 
 std::optional<std::vector<GewichtWert>> gewichte_lesen(const QString& pfad, int* anzahl) {
-    return lesen<TGewicht_satz, GewichtWert>(pfad, anzahl, [](GewichtWert& w) {
+    return reihe_lesen<TGewicht_satz, GewichtWert>(pfad, anzahl, [](GewichtWert& w) {
         const auto d = datum_lesen(w.satz.datum.get().trimmed());
         const auto g = gewicht_lesen(w.satz.gewicht.get());
         if (!d || !g) return false;
@@ -55,7 +36,7 @@ std::optional<std::vector<GewichtWert>> gewichte_lesen(const QString& pfad, int*
 }
 
 std::optional<std::vector<TemperaturWert>> temperaturen_lesen(const QString& pfad, int* anzahl) {
-    return lesen<TTemperatur_satz, TemperaturWert>(pfad, anzahl, [](TemperaturWert& w) {
+    return reihe_lesen<TTemperatur_satz, TemperaturWert>(pfad, anzahl, [](TemperaturWert& w) {
         const auto d = datum_lesen(w.satz.datum.get().trimmed());
         if (!d || !std::isfinite(w.satz.temperatur)) return false;
         w.datum = *d;

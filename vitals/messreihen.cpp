@@ -61,32 +61,9 @@ QString dezimal_text(double wert) {
     return t.replace(u'.', u',');
 }
 
-namespace {
-
-template <typename T, typename Wert, typename Umwandeln>
-std::optional<std::vector<Wert>> lesen(const QString& pfad, int* anzahl, Umwandeln umwandeln) {
-    if (anzahl) *anzahl = 0;
-    SatzDatei datei(pfad, static_cast<int>(sizeof(T)));
-    if (!datei.existiert()) return std::nullopt;
-    std::vector<Wert> r;
-    int n = 0;
-    const bool ok = datei.durchlaufen([&](int nr, const char* p) {
-        n = nr;
-        Wert w;
-        w.nr = nr;
-        std::memcpy(&w.satz, p, sizeof(T));
-        if (umwandeln(w)) r.push_back(w);
-        return true;
-    });
-    if (!ok) return std::nullopt;
-    if (anzahl) *anzahl = n;
-    return r;
-}
-
-}  // namespace
 
 std::optional<std::vector<BlutdruckWert>> blutdruck_lesen(const QString& pfad, int* anzahl) {
-    return lesen<TBlutdruck_satz, BlutdruckWert>(pfad, anzahl, [](BlutdruckWert& w) {
+    return reihe_lesen<TBlutdruck_satz, BlutdruckWert>(pfad, anzahl, [](BlutdruckWert& w) {
         const auto d = datum_lesen(w.satz.datum.get().trimmed());
         const auto o = dezimal_lesen(w.satz.oberer_wert.get());
         const auto u = dezimal_lesen(w.satz.unterer_wert.get());
@@ -99,7 +76,7 @@ std::optional<std::vector<BlutdruckWert>> blutdruck_lesen(const QString& pfad, i
 }
 
 std::optional<std::vector<BlutzuckerWert>> blutzucker_lesen(const QString& pfad, int* anzahl) {
-    return lesen<TBlutzucker_satz, BlutzuckerWert>(pfad, anzahl, [](BlutzuckerWert& w) {
+    return reihe_lesen<TBlutzucker_satz, BlutzuckerWert>(pfad, anzahl, [](BlutzuckerWert& w) {
         const auto d = datum_lesen(w.satz.datum.get().trimmed());
         const auto v = dezimal_lesen(w.satz.wert.get());
         if (!d || !v) return false;

@@ -12,7 +12,10 @@
 #include <optional>
 #include <vector>
 
+#include <cstring>
+
 #include "storage/dateiarten.h"
+#include "storage/satz_datei.h"
 #include "storage/satz/blutdruck_satz.h"
 #include "storage/satz/blutzucker_satz.h"
 #include "storage/satz/stamm_satz.h"
@@ -47,6 +50,30 @@ struct BlutzuckerWert {
     QDate datum;
     double wert = 0.0;
 };
+
+// The readings of a series file of records T in file order: a Wert gets the record's position
+// (nr) and bytes (satz); `umwandeln` fills its values and says whether it reads (a reading that
+// does not is passed over). nullopt when the file is missing or cannot be read; `anzahl` (when
+// given) receives the file's record count.
+template <typename T, typename Wert, typename Umwandeln>
+std::optional<std::vector<Wert>> reihe_lesen(const QString& pfad, int* anzahl, Umwandeln umwandeln) {
+    if (anzahl) *anzahl = 0;
+    SatzDatei datei(pfad, static_cast<int>(sizeof(T)));
+    if (!datei.existiert()) return std::nullopt;
+    std::vector<Wert> r;
+    int n = 0;
+    const bool ok = datei.durchlaufen([&](int nr, const char* p) {
+        n = nr;
+        Wert w;
+        w.nr = nr;
+        std::memcpy(&w.satz, p, sizeof(T));
+        if (umwandeln(w)) r.push_back(w);
+        return true;
+    });
+    if (!ok) return std::nullopt;
+    if (anzahl) *anzahl = n;
+    return r;
+}
 
 // Every readable reading of the file in file order; nullopt when the file is missing or
 // cannot be read. `gelesen` (when given) receives the file's record count.

@@ -174,8 +174,23 @@ void TMesswertDialog::closeEvent(QCloseEvent* e) {
 
 // ---- MesswertEditor ----
 
-MesswertEditor::MesswertEditor(TMesswertDialog* dialog, Reihenart art, const QString& speichern)
-    : QObject(dialog), dialog_(dialog), art_(art) {
+void MesswertEditorTeile::ausgeben() { editor_->ausgeben(); }
+void MesswertEditorTeile::Button1Click() { editor_->speichern(); }
+void MesswertEditorTeile::Button4Click() { editor_->loeschen(); }
+void MesswertEditorTeile::Button6Click() { editor_->erster(); }
+void MesswertEditorTeile::Button7Click() { editor_->voriger(); }
+void MesswertEditorTeile::Button8Click() { editor_->naechster(); }
+void MesswertEditorTeile::Button9Click() { editor_->letzter(); }
+bool MesswertEditorTeile::hat_satz() const { return editor_->hat_satz(); }
+
+MesswertEditor::MesswertEditor(TMesswertDialog* dialog, MesswertEditorTeile& teile, Reihenart art,
+                               const QString& speichern)
+    : QObject(dialog), t_(teile), dialog_(dialog), art_(art) {
+    QFrame*& Panel2 = t_.Panel2;
+    QLabel*& Label7 = t_.Label7;
+    QLabel*& Label8 = t_.Label8;
+    QPushButton *&Button1 = t_.Button1, *&Button2 = t_.Button2, *&Button3 = t_.Button3, *&Button4 = t_.Button4;
+    QPushButton *&Button6 = t_.Button6, *&Button7 = t_.Button7, *&Button8 = t_.Button8, *&Button9 = t_.Button9;
     Panel2 = new QFrame(dialog);
     Panel2->setObjectName(QStringLiteral("Panel2"));
     Panel2->setProperty(kFarbrolle, QString::fromLatin1(kRollePanel));
@@ -219,6 +234,7 @@ MesswertEditor::MesswertEditor(TMesswertDialog* dialog, Reihenart art, const QSt
 }
 
 void MesswertEditor::knoepfe_setzen() {
+    QPushButton *Button6 = t_.Button6, *Button7 = t_.Button7, *Button8 = t_.Button8, *Button9 = t_.Button9;
     // In this order, a later rule overriding an earlier one.
     const int n = datensatz_nr, anzahl = datensatz_anzahl;
     if (n <= 1) {
@@ -238,8 +254,8 @@ void MesswertEditor::knoepfe_setzen() {
 }
 
 void MesswertEditor::ausgeben() {
-    Label7->setText(QString::number(datensatz_nr));
-    Label8->setText(QString::number(datensatz_anzahl));
+    t_.Label7->setText(QString::number(datensatz_nr));
+    t_.Label8->setText(QString::number(datensatz_anzahl));
     knoepfe_setzen();
     const Dateiart& a = reihen_dateiart(art_);
     SatzDatei datei(reihen_pfad(art_), a.satzgroesse);

@@ -81,13 +81,43 @@ private:
     int naechste_zeile_ = 0;
 };
 
+class MesswertEditor;
+
+// The controls and handlers an editor dialog has through its MesswertEditor (the dialog
+// derives from this beside its dialog class; "Beenden" stays the dialog's own).
+struct MesswertEditorTeile {
+    void ausgeben();      // shows record datensatz_nr of the series
+    void Button1Click();  // "Speichern"
+    void Button4Click();  // "Löschen !!!"
+    void Button6Click();  // "<<"
+    void Button7Click();  // "<"
+    void Button8Click();  // ">"
+    void Button9Click();  // ">>"
+    bool hat_satz() const;
+
+    QFrame* Panel2 = nullptr;
+    QLabel* Label7 = nullptr;
+    QLabel* Label8 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QPushButton* Button3 = nullptr;
+    QPushButton* Button4 = nullptr;
+    QPushButton* Button6 = nullptr;
+    QPushButton* Button7 = nullptr;
+    QPushButton* Button8 = nullptr;
+    QPushButton* Button9 = nullptr;
+
+protected:
+    MesswertEditor* editor_ = nullptr;
+};
+
 class MesswertEditor : public QObject {
     Q_OBJECT
 public:
     // Builds the navigation bar below the field panel and the buttons 1 (`speichern`),
-    // 2 "Beenden", 3 "Hilfe" and 4 "Löschen !!!" in the dialog's bar; the dialog places them
-    // and connects "Beenden".
-    MesswertEditor(TMesswertDialog* dialog, Reihenart art, const QString& speichern);
+    // 2 "Beenden", 3 "Hilfe" and 4 "Löschen !!!" in the dialog's bar into `teile`; the dialog
+    // places them and connects "Beenden".
+    MesswertEditor(TMesswertDialog* dialog, MesswertEditorTeile& teile, Reihenart art, const QString& speichern);
 
     // The kind's parts.
     std::function<void(const char* satz)> felder_zeigen;  // the shown record into the fields
@@ -110,20 +140,9 @@ public:
     bool hat_satz() const { return gueltig_; }
     const QByteArray& gezeigt() const { return gezeigt_; }
 
-    QFrame* Panel2 = nullptr;
-    QLabel* Label7 = nullptr;
-    QLabel* Label8 = nullptr;
-    QPushButton* Button1 = nullptr;
-    QPushButton* Button2 = nullptr;
-    QPushButton* Button3 = nullptr;
-    QPushButton* Button4 = nullptr;
-    QPushButton* Button6 = nullptr;
-    QPushButton* Button7 = nullptr;
-    QPushButton* Button8 = nullptr;
-    QPushButton* Button9 = nullptr;
-
 private:
     void knoepfe_setzen();
+    MesswertEditorTeile& t_;
     TMesswertDialog* dialog_;
     Reihenart art_;
     QByteArray gezeigt_;
