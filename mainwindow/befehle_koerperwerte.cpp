@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "befehle.h"
+#include "befehle_vitals.h"
 #include "platform/befehl_namen.h"
 #include "platform/meldung.h"
 #include "platform/modal.h"
@@ -78,32 +79,8 @@ void emperaturansehenbearbeiten1Click() {
                       [] { messliste_zeigen(Reihenart::Temperatur); });
 }
 
-// The period dialog over the chosen series: its date range scanned (from "no date yet"), or
-// "Keine Daten vorhanden." when the series holds no reading with a date. `drucken`: the
-// print commands, which first count the records.
-void zeitraum_oeffnen(Reihenart art, int code, const QString& titel, bool drucken) {
-    hauptfenster_zuruecktreten();
-    const QString pfad = reihen_pfad(art);
-    const bool leer = drucken && reihe_satzanzahl(pfad, reihen_dateiart(art).satzgroesse) < 1;
-    if (leer || !QFileInfo::exists(pfad) || datumsbereich_scannen(pfad, reihen_dateiart(art)) < 1) {
-        meldung(kKeineDaten, MeldungArt::Information);
-        hauptfenster_erneuern();
-        return;
-    }
-    ZeitraumAufruf a;
-    a.code = code;
-    a.titel = titel;
-    a.von = erstes_datum;
-    a.bis = letztes_datum;
-    a.jahr = letztes_jahr;
-    TForm8* f = TForm8::instanz();
-    f->vorbereiten(a);
-    if (code == 4) f->ComboBox1->setCurrentIndex(0);  // the weight search starts at "Januar"
-    modal_zeigen(f);
-}
-
 void gewicht_suche() {
-    zeitraum_oeffnen(Reihenart::Gewicht, 4, QStringLiteral("Körpergewichtswerte suchen"), false);
+    reihe_zeitraum_oeffnen(Reihenart::Gewicht, 4, QStringLiteral("Körpergewichtswerte suchen"), false);
 }
 
 void KrpergewichtswerteZeitraumsuchen1Click() {
@@ -138,7 +115,7 @@ const Druck kDrucke[] = {
      "Körpergewichtswerte drucken", "Körpergewichtsdatei auswählen"},
 };
 
-void druck_zeitraum(const Druck& d) { zeitraum_oeffnen(d.art, d.zeitraum, QString::fromUtf8(d.titel), true); }
+void druck_zeitraum(const Druck& d) { reihe_zeitraum_oeffnen(d.art, d.zeitraum, QString::fromUtf8(d.titel), true); }
 
 void druck_befehl(const Druck& d) {
     hauptfenster_zuruecktreten();

@@ -1,6 +1,8 @@
 #include "befehle_vitals.h"
 
 #include "befehle.h"
+#include <QComboBox>
+#include "storage/zeitraum.h"
 
 #include <QFileInfo>
 #include "platform/befehl_namen.h"
@@ -88,27 +90,8 @@ void Blutzuckerwerteansehenbearbeiten1Click() {
                       [] { messliste_zeigen(Reihenart::Blutzucker); });
 }
 
-// The period dialog over the chosen series: its date range scanned (from "no date yet"), or
-// "Keine Daten vorhanden." when no reading has a date.
-void zeitraum_suche(Reihenart art, int code, const QString& titel) {
-    hauptfenster_zuruecktreten();
-    const QString pfad = reihen_pfad(art);
-    if (!QFileInfo::exists(pfad) || datumsbereich_scannen(pfad, reihen_dateiart(art)) < 1) {
-        meldung(kKeineDaten, MeldungArt::Information);
-        hauptfenster_erneuern();
-        return;
-    }
-    ZeitraumAufruf a;
-    a.code = code;
-    a.titel = titel;
-    a.von = erstes_datum;
-    a.bis = letztes_datum;
-    a.jahr = letztes_jahr;
-    zeitraum_dialog_zeigen(a);
-}
-
-void blutdruck_suche() { zeitraum_suche(Reihenart::Blutdruck, 1, QStringLiteral("Blutdruckwerte suchen")); }
-void blutzucker_suche() { zeitraum_suche(Reihenart::Blutzucker, 2, QStringLiteral("Blutzuckerwerte suchen")); }
+void blutdruck_suche() { reihe_zeitraum_oeffnen(Reihenart::Blutdruck, 1, QStringLiteral("Blutdruckwerte suchen")); }
+void blutzucker_suche() { reihe_zeitraum_oeffnen(Reihenart::Blutzucker, 2, QStringLiteral("Blutzuckerwerte suchen")); }
 
 void BlutdruckZeitraumsuchen1Click() {
     hauptfenster_zuruecktreten();
@@ -252,4 +235,28 @@ void befehle_vitals_einrichten() {
     zeitraum_ziel_setzen(5, [] { zeitraum_diagramm(5); });
     zeitraum_ziel_setzen(6, [] { zeitraum_diagramm(6); });
     zeitraum_ziel_setzen(8, [] { zeitraum_diagramm(8); });
+}
+
+// The period dialog over the chosen series: its date range scanned (from "no date yet"), or
+// "Keine Daten vorhanden." when the series holds no reading with a date. `drucken`: the
+// print commands, which first count the records.
+void reihe_zeitraum_oeffnen(Reihenart art, int code, const QString& titel, bool drucken) {
+    hauptfenster_zuruecktreten();
+    const QString pfad = reihen_pfad(art);
+    const bool leer = drucken && reihe_satzanzahl(pfad, reihen_dateiart(art).satzgroesse) < 1;
+    if (leer || !QFileInfo::exists(pfad) || datumsbereich_scannen(pfad, reihen_dateiart(art)) < 1) {
+        meldung(kKeineDaten, MeldungArt::Information);
+        hauptfenster_erneuern();
+        return;
+    }
+    ZeitraumAufruf a;
+    a.code = code;
+    a.titel = titel;
+    a.von = erstes_datum;
+    a.bis = letztes_datum;
+    a.jahr = letztes_jahr;
+    TForm8* f = TForm8::instanz();
+    f->vorbereiten(a);
+    if (code == 4) f->ComboBox1->setCurrentIndex(0);  // the weight search starts at "Januar"
+    modal_zeigen(f);
 }

@@ -4,3 +4,13 @@
 // settings; the series chooser and its actions; the period dispatch's lists and charts.
 
 void befehle_vitals_einrichten();
+
+#include <QString>
+
+#include "vitals/messreihen.h"
+
+// The period dialog over the series messreihe_name of a kind, with zeitraum_code `code` and the
+// caption `titel`: its date range scanned (from "no date yet"), or "Keine Daten vorhanden." when
+// the series holds no reading with a date. `drucken`: the print commands, which first count the
+// records. The weight search starts at "Januar".
+void reihe_zeitraum_oeffnen(Reihenart art, int code, const QString& titel, bool drucken = false);

@@ -32,8 +32,11 @@
 
 using namespace vitals_text;
 
-TMessliste::TMessliste(Reihenart art, int diagramm_hoehe, QWidget* parent)
-    : TFenster(parent), art_(art), rahmen_(new TFilterGrid, Zeilenfamilie::B) {
+TMessliste::TMessliste(Reihenart art, QWidget* parent)
+    : TFenster(parent), art_(art), la_(listen_art(art)), rahmen_(new TFilterGrid, Zeilenfamilie::B) {
+    setObjectName(QString::fromLatin1(la_.objekt));
+    setWindowTitle(QString::fromUtf8(la_.titel));
+    hilfe_kontext_setzen(la_.hilfe);
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
     setWindowFlag(Qt::WindowMinimizeButtonHint, true);
     tasten_navigation_setzen(false);
@@ -53,7 +56,7 @@ TMessliste::TMessliste(Reihenart art, int diagramm_hoehe, QWidget* parent)
     });
     Chart1 = new TDiagramm(Panel2);
     Chart1->setObjectName(QStringLiteral("Chart1"));
-    Chart1->setFixedHeight(diagramm_hoehe);
+    Chart1->setFixedHeight(la_.diagramm_hoehe);
     mitte->addWidget(FilterGrid1, 1);
     mitte->addWidget(Chart1);
 
@@ -91,6 +94,8 @@ TMessliste::TMessliste(Reihenart art, int diagramm_hoehe, QWidget* parent)
 }
 
 const Diagramm& TMessliste::diagramm() const { return Chart1->beschreibung(); }
+
+std::int32_t& TMessliste::schalter() const { return stamm_satz.*la_.schalter; }
 
 void TMessliste::CheckBox_lesen() {
     const QSignalBlocker sperre(CheckBox1);
@@ -131,12 +136,14 @@ bool TMessliste::fuellen(bool suche) {
     g->leeren();
     Button2->setEnabled(true);
     Button2->show();
-    const QStringList t = titel();
+    const QStringList& t = la_.spalten_titel;
     g->spalten_anzahl_setzen(static_cast<int>(t.size()));
     for (int c = 0; c < t.size(); ++c) g->titel_setzen(c, t[c]);
 
     int anzahl = 0;
-    const std::vector<QStringList> z = zeilen(suche, &anzahl);
+    const ListenArt::Inhalt inhalt = la_.lesen(suche, &anzahl);
+    const std::vector<QStringList>& z = inhalt.zeilen;
+    Chart1->zeichnen(inhalt.diagramm);
     datensatz_anzahl = anzahl;
     g->zeilen_anzahl_setzen(std::max<int>(2, static_cast<int>(z.size()) + 1));
     int zeile = 1;
@@ -147,7 +154,7 @@ bool TMessliste::fuellen(bool suche) {
     treffer_anzahl = static_cast<int>(z.size());
 
     rahmen_.spalten_standard(true);
-    const std::vector<Spalte> typen = spalten(suche);
+    const std::vector<ListenArt::Spalte>& typen = suche && !la_.such_spalten.empty() ? la_.such_spalten : la_.spalten;
     for (int c = 0; c < static_cast<int>(typen.size()); ++c)
         rahmen_.NewColFeatures1(c, typen[c].ausrichtung, typen[c].typ);
     g->setUpdatesEnabled(true);
@@ -157,7 +164,7 @@ bool TMessliste::fuellen(bool suche) {
     QApplication::restoreOverrideCursor();
 
     if (z.empty()) {
-        meldung(leer_text(suche), MeldungArt::Information);
+        meldung(suche ? la_.zeitraum_leer : la_.leer, MeldungArt::Information);
         return false;
     }
     show();
@@ -169,7 +176,7 @@ bool TMessliste::fuellen(bool suche) {
 void TMessliste::zeilen_farbe(TFilterGrid& g, ZellMalen& m, int spalte, int zeile, const ZellZustand& zu) const {
     rahmen_.FilterGrid1RowColorProc(g, m, spalte, zeile, zu);
     if (zeile < 1 || spalte < 1) return;
-    const std::optional<std::uint32_t> farbe = zell_farbe(spalte, g.zelle(spalte, zeile));
+    const std::optional<std::uint32_t> farbe = la_.zell_farbe(spalte, g.zelle(spalte, zeile));
     if (!farbe) return;
     m.schrift = windows_farbe(static_cast<std::uint32_t>(farb_satz.haupttabelle_schriftfarbe));
     if (zu.ausgewaehlt) {
@@ -189,7 +196,7 @@ void TMessliste::Button1Click() {
     beendet_ = true;
     hide();
     vitals_zuruecktreten();
-    editor_oeffnen();
+    la_.editor();
     deleteLater();
 }
 
@@ -235,124 +242,68 @@ void editor_zeigen() {
 }
 }  // namespace
 
-// ---- Tform22 ----
+// ---- the kinds ----
 
-Tform22::Tform22(QWidget* parent) : TMessliste(Reihenart::Blutdruck, 289, parent) {
-    setObjectName(QStringLiteral("form22"));
-    setWindowTitle(QStringLiteral("Blutdruckwerte bearbeiten"));
-    hilfe_kontext_setzen(1050);
+namespace {
+
+using Inhalt = ListenArt::Inhalt;
+
+template <typename Wert>
+void zeitraum_filtern(std::vector<Wert>& werte) {
+    werte.erase(std::remove_if(werte.begin(), werte.end(), [](const Wert& w) { return !im_zeitraum(w.datum); }),
+                werte.end());
 }
 
-QStringList Tform22::titel() const {
-    return {QStringLiteral(" Nr. "),        QStringLiteral("Datum"), QStringLiteral("Zeit"),
-            QStringLiteral("Oberer Wert"), QStringLiteral("Unterer Wert"), QStringLiteral("Puls"),
-            QStringLiteral("Bemerkung")};
-}
-
-std::vector<TMessliste::Spalte> Tform22::spalten(bool) const {
-    return {{u'I', kRechts}, {u'D', kMitte}, {u' ', kMitte}, {u'I', kMitte},
-            {u'I', kMitte},  {u'I', kMitte}, {u' ', kLinks}};
-}
-
-std::vector<QStringList> Tform22::zeilen(bool suche, int* anzahl) {
-    auto werte = blutdruck_lesen(reihen_pfad(art()), anzahl).value_or(std::vector<BlutdruckWert>{});
+Inhalt blutdruck_inhalt(bool suche, int* anzahl) {
+    auto werte = blutdruck_lesen(reihen_pfad(Reihenart::Blutdruck), anzahl).value_or(std::vector<BlutdruckWert>{});
     std::reverse(werte.begin(), werte.end());  // read from the last to the first
-    if (suche)
-        werte.erase(std::remove_if(werte.begin(), werte.end(), [](const BlutdruckWert& w) { return !im_zeitraum(w.datum); }),
-                    werte.end());
-    Chart1->zeichnen(blutdruck_listen_diagramm(werte, stamm_satz, farb_satz, suche));
-    std::vector<QStringList> r;
-    for (const BlutdruckWert& w : werte) r.push_back(blutdruck_zellen(w));
+    if (suche) zeitraum_filtern(werte);
+    Inhalt r{{}, blutdruck_listen_diagramm(werte, stamm_satz, farb_satz, suche)};
+    for (const BlutdruckWert& w : werte) r.zeilen.push_back(blutdruck_zellen(w));
     return r;
 }
 
-std::optional<std::uint32_t> Tform22::zell_farbe(int spalte, const QString& text) const {
+Inhalt blutzucker_inhalt(bool suche, int* anzahl) {
+    auto werte = blutzucker_lesen(reihen_pfad(Reihenart::Blutzucker), anzahl).value_or(std::vector<BlutzuckerWert>{});
+    if (suche) zeitraum_filtern(werte);
+    // Newest date first; readings of one date in ascending time.
+    std::stable_sort(werte.begin(), werte.end(),
+                     [](const BlutzuckerWert& a, const BlutzuckerWert& b) { return a.datum > b.datum; });
+    Inhalt r{{}, blutzucker_listen_diagramm(werte, stamm_satz, farb_satz, suche)};
+    for (const BlutzuckerWert& w : werte) r.zeilen.push_back(blutzucker_zellen(w));
+    return r;
+}
+
+Inhalt gewicht_inhalt(bool suche, int* anzahl) {
+    auto werte = gewichte_lesen(reihen_pfad(Reihenart::Gewicht), anzahl).value_or(std::vector<GewichtWert>{});
+    if (suche) zeitraum_filtern(werte);
+    Diagramm d = gewicht_listen_diagramm(werte, stamm_satz, farb_satz, suche);
+    gewichte_ordnen(werte);
+    return {gewicht_zeilen(werte, stamm_satz.koerpergroesse, suche), d};
+}
+
+Inhalt temperatur_inhalt(bool, int* anzahl) {
+    auto werte = temperaturen_lesen(reihen_pfad(Reihenart::Temperatur), anzahl).value_or(std::vector<TemperaturWert>{});
+    Diagramm d = temperatur_listen_diagramm(werte, stamm_satz, farb_satz);
+    temperaturen_ordnen(werte);
+    return {temperatur_zeilen(werte), d};
+}
+
+std::optional<std::uint32_t> blutdruck_farbe(int spalte, const QString& text) {
     if ((spalte != 3 && spalte != 4) || stamm_satz.farbschalter_blutdruck != 1) return std::nullopt;
     const auto wert = dezimal_lesen(text);
     if (!wert) return std::nullopt;
     return band_farbe(spalte == 3 ? blutdruck_band_oben(*wert, stamm_satz) : blutdruck_band_unten(*wert, stamm_satz));
 }
 
-int& Tform22::schalter() const { return stamm_satz.diagramm_blutdruck; }
-QString Tform22::leer_text(bool suche) const { return suche ? kBlutdruckZeitraumLeer : kBlutdruckLeer; }
-void Tform22::editor_oeffnen() { editor_zeigen<TForm222>(); }
-
-// ---- Tform23 ----
-
-Tform23::Tform23(QWidget* parent) : TMessliste(Reihenart::Blutzucker, 289, parent) {
-    setObjectName(QStringLiteral("form23"));
-    setWindowTitle(QStringLiteral("Blutzuckerwerte bearbeiten"));
-    hilfe_kontext_setzen(1100);
-}
-
-QStringList Tform23::titel() const {
-    return {QStringLiteral(" Nr. "),   QStringLiteral("Datum"),    QStringLiteral("Zeit"),
-            QStringLiteral("Wert"),    QStringLiteral("Einheit"),  QStringLiteral("Tageszeit"),
-            QStringLiteral("Tendenz"), QStringLiteral("Bemerkung")};
-}
-
-std::vector<TMessliste::Spalte> Tform23::spalten(bool) const {
-    return {{u'I', kRechts}, {u'D', kMitte}, {u' ', kMitte}, {u'I', kMitte},
-            {u' ', kMitte},  {u' ', kMitte}, {u' ', kLinks}, {u' ', kLinks}};
-}
-
-std::vector<QStringList> Tform23::zeilen(bool suche, int* anzahl) {
-    auto werte = blutzucker_lesen(reihen_pfad(art()), anzahl).value_or(std::vector<BlutzuckerWert>{});
-    if (suche)
-        werte.erase(std::remove_if(werte.begin(), werte.end(), [](const BlutzuckerWert& w) { return !im_zeitraum(w.datum); }),
-                    werte.end());
-    // Newest date first; readings of one date in ascending time.
-    std::stable_sort(werte.begin(), werte.end(),
-                     [](const BlutzuckerWert& a, const BlutzuckerWert& b) { return a.datum > b.datum; });
-    Chart1->zeichnen(blutzucker_listen_diagramm(werte, stamm_satz, farb_satz, suche));
-    std::vector<QStringList> r;
-    for (const BlutzuckerWert& w : werte) r.push_back(blutzucker_zellen(w));
-    return r;
-}
-
-std::optional<std::uint32_t> Tform23::zell_farbe(int spalte, const QString& text) const {
+std::optional<std::uint32_t> blutzucker_farbe(int spalte, const QString& text) {
     if (spalte != 3 || stamm_satz.farbschalter_blutzucker != 1) return std::nullopt;
     const auto wert = dezimal_lesen(text);
     if (!wert) return std::nullopt;
     return band_farbe(blutzucker_band(*wert, stamm_satz));
 }
 
-int& Tform23::schalter() const { return stamm_satz.diagramm_blutzucker; }
-QString Tform23::leer_text(bool suche) const { return suche ? kBlutzuckerZeitraumLeer : kBlutzuckerLeer; }
-void Tform23::editor_oeffnen() { editor_zeigen<TForm223>(); }
-
-// ---- Tform24 ----
-
-Tform24::Tform24(QWidget* parent) : TMessliste(Reihenart::Gewicht, 304, parent) {
-    setObjectName(QStringLiteral("form24"));
-    setWindowTitle(QStringLiteral("Körpergewicht bearbeiten"));
-    hilfe_kontext_setzen(1150);
-}
-
-QStringList Tform24::titel() const {
-    return {QStringLiteral(" Nr. "), QStringLiteral("Datum"),   QStringLiteral("Zeit"),     QStringLiteral("Gewicht"),
-            QStringLiteral("BMI"),   QStringLiteral("Tendenz"), QStringLiteral("Bemerkung")};
-}
-
-std::vector<TMessliste::Spalte> Tform24::spalten(bool suche) const {
-    if (suche)
-        return {{u'I', kRechts}, {u'D', kLinks}, {u' ', kLinks}, {u' ', kLinks},
-                {u' ', kLinks},  {u' ', kLinks}, {u' ', kLinks}};
-    return {{u'I', kRechts}, {u'D', kMitte}, {u'D', kMitte}, {u' ', kRechts},
-            {u'I', kMitte},  {u' ', kLinks}, {u' ', kLinks}};
-}
-
-std::vector<QStringList> Tform24::zeilen(bool suche, int* anzahl) {
-    auto werte = gewichte_lesen(reihen_pfad(art()), anzahl).value_or(std::vector<GewichtWert>{});
-    if (suche)
-        werte.erase(std::remove_if(werte.begin(), werte.end(), [](const GewichtWert& w) { return !im_zeitraum(w.datum); }),
-                    werte.end());
-    Chart1->zeichnen(gewicht_listen_diagramm(werte, stamm_satz, farb_satz, suche));
-    gewichte_ordnen(werte);
-    return gewicht_zeilen(werte, stamm_satz.koerpergroesse, suche);
-}
-
-std::optional<std::uint32_t> Tform24::zell_farbe(int spalte, const QString& text) const {
+std::optional<std::uint32_t> gewicht_farbe(int spalte, const QString& text) {
     if (stamm_satz.farbschalter_gewicht != 1) return std::nullopt;
     const double v = zelle_als_zahl(text).value_or(0.0);
     if (spalte == 3) return band_farbe(grenz_band(v, stamm_satz.gewicht_grenze));
@@ -362,43 +313,51 @@ std::optional<std::uint32_t> Tform24::zell_farbe(int spalte, const QString& text
     return std::nullopt;
 }
 
-int& Tform24::schalter() const { return stamm_satz.diagramm_gewicht_temperatur; }
-QString Tform24::leer_text(bool suche) const { return suche ? kGewichtZeitraumLeer : kGewichtLeer; }
-void Tform24::editor_oeffnen() { editor_zeigen<TForm224>(); }
-
-// ---- Tform26 ----
-
-Tform26::Tform26(QWidget* parent) : TMessliste(Reihenart::Temperatur, 271, parent) {
-    setObjectName(QStringLiteral("form26"));
-    setWindowTitle(QStringLiteral("Körpergewicht bearbeiten"));
-    hilfe_kontext_setzen(1112);
-}
-
-QStringList Tform26::titel() const {
-    return {QStringLiteral(" Nr. "),      QStringLiteral("Datum"),   QStringLiteral("Zeit"),
-            QStringLiteral("Temperatur"), QStringLiteral("Tendenz"), QStringLiteral("Bemerkung")};
-}
-
-std::vector<TMessliste::Spalte> Tform26::spalten(bool) const {
-    return {{u'I', kRechts}, {u'D', kMitte}, {u'D', kMitte}, {u' ', kRechts}, {u'I', kMitte}, {u' ', kLinks}};
-}
-
-std::vector<QStringList> Tform26::zeilen(bool, int* anzahl) {
-    // The temperature list has no period search.
-    auto werte = temperaturen_lesen(reihen_pfad(art()), anzahl).value_or(std::vector<TemperaturWert>{});
-    Chart1->zeichnen(temperatur_listen_diagramm(werte, stamm_satz, farb_satz));
-    temperaturen_ordnen(werte);
-    return temperatur_zeilen(werte);
-}
-
-std::optional<std::uint32_t> Tform26::zell_farbe(int spalte, const QString& text) const {
+std::optional<std::uint32_t> temperatur_farbe(int spalte, const QString& text) {
     if (spalte != 3 || stamm_satz.temperatur_farben != 1) return std::nullopt;
     return band_farbe(grenz_band(zelle_als_zahl(text).value_or(0.0), stamm_satz.temperatur_grenze));
 }
 
-int& Tform26::schalter() const { return stamm_satz.diagramm_gewicht_temperatur; }
-QString Tform26::leer_text(bool) const { return kTemperaturLeer; }
-void Tform26::editor_oeffnen() { editor_zeigen<TForm226>(); }
+}  // namespace
+
+const ListenArt& listen_art(Reihenart art) {
+    static const ListenArt druck{
+        "form22", "Blutdruckwerte bearbeiten", 1050, 289,
+        {QStringLiteral(" Nr. "), QStringLiteral("Datum"), QStringLiteral("Zeit"), QStringLiteral("Oberer Wert"),
+         QStringLiteral("Unterer Wert"), QStringLiteral("Puls"), QStringLiteral("Bemerkung")},
+        {{u'I', kRechts}, {u'D', kMitte}, {u' ', kMitte}, {u'I', kMitte}, {u'I', kMitte}, {u'I', kMitte}, {u' ', kLinks}},
+        {}, &blutdruck_inhalt, &blutdruck_farbe, &TStamm_satz::diagramm_blutdruck, kBlutdruckLeer,
+        kBlutdruckZeitraumLeer, &editor_zeigen<TForm222>};
+    static const ListenArt zucker{
+        "form23", "Blutzuckerwerte bearbeiten", 1100, 289,
+        {QStringLiteral(" Nr. "), QStringLiteral("Datum"), QStringLiteral("Zeit"), QStringLiteral("Wert"),
+         QStringLiteral("Einheit"), QStringLiteral("Tageszeit"), QStringLiteral("Tendenz"), QStringLiteral("Bemerkung")},
+        {{u'I', kRechts}, {u'D', kMitte}, {u' ', kMitte}, {u'I', kMitte}, {u' ', kMitte}, {u' ', kMitte}, {u' ', kLinks},
+         {u' ', kLinks}},
+        {}, &blutzucker_inhalt, &blutzucker_farbe, &TStamm_satz::diagramm_blutzucker, kBlutzuckerLeer,
+        kBlutzuckerZeitraumLeer, &editor_zeigen<TForm223>};
+    static const ListenArt gewicht{
+        "form24", "Körpergewicht bearbeiten", 1150, 304,
+        {QStringLiteral(" Nr. "), QStringLiteral("Datum"), QStringLiteral("Zeit"), QStringLiteral("Gewicht"),
+         QStringLiteral("BMI"), QStringLiteral("Tendenz"), QStringLiteral("Bemerkung")},
+        {{u'I', kRechts}, {u'D', kMitte}, {u'D', kMitte}, {u' ', kRechts}, {u'I', kMitte}, {u' ', kLinks}, {u' ', kLinks}},
+        {{u'I', kRechts}, {u'D', kLinks}, {u' ', kLinks}, {u' ', kLinks}, {u' ', kLinks}, {u' ', kLinks}, {u' ', kLinks}},
+        &gewicht_inhalt, &gewicht_farbe, &TStamm_satz::diagramm_gewicht_temperatur, kGewichtLeer, kGewichtZeitraumLeer,
+        &editor_zeigen<TForm224>};
+    static const ListenArt temperatur{
+        "form26", "Körpergewicht bearbeiten", 1112, 271,
+        {QStringLiteral(" Nr. "), QStringLiteral("Datum"), QStringLiteral("Zeit"), QStringLiteral("Temperatur"),
+         QStringLiteral("Tendenz"), QStringLiteral("Bemerkung")},
+        {{u'I', kRechts}, {u'D', kMitte}, {u'D', kMitte}, {u' ', kRechts}, {u'I', kMitte}, {u' ', kLinks}},
+        {}, &temperatur_inhalt, &temperatur_farbe, &TStamm_satz::diagramm_gewicht_temperatur, kTemperaturLeer,
+        kTemperaturLeer, &editor_zeigen<TForm226>};
+    switch (art) {
+        case Reihenart::Blutdruck: return druck;
+        case Reihenart::Blutzucker: return zucker;
+        case Reihenart::Gewicht: return gewicht;
+        default: return temperatur;
+    }
+}
 
 // ---- openers ----
 

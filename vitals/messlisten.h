@@ -14,16 +14,44 @@
 #include "platform/diagramm.h"
 #include "platform/gui/tfenster.h"
 #include "platform/gui/tlistenrahmen.h"
+#include "storage/satz/stamm_satz.h"
 
 class QCheckBox;
 class QFrame;
 class QPushButton;
 class TDiagramm;
 
+// What a kind of list brings to the shared list window.
+struct ListenArt {
+    struct Spalte {
+        QChar typ;
+        int ausrichtung;
+    };
+    // The rows in the order shown, and the chart below them.
+    struct Inhalt {
+        std::vector<QStringList> zeilen;
+        Diagramm diagramm;
+    };
+    const char* objekt;  // object name ("form22")
+    const char* titel;   // design caption
+    int hilfe, diagramm_hoehe;
+    QStringList spalten_titel;
+    std::vector<Spalte> spalten, such_spalten;  // such_spalten empty: as the list
+    // The series messreihe_name (`suche`: only the period of the period dialog); `anzahl`
+    // receives the file's record count.
+    Inhalt (*lesen)(bool suche, int* anzahl);
+    // The colour (0x00BBGGRR) of a data cell, none when it is not rated.
+    std::optional<std::uint32_t> (*zell_farbe)(int spalte, const QString& text);
+    std::int32_t TStamm_satz::*schalter;  // the chart switch of the master data
+    QString leer, zeitraum_leer;
+    void (*editor)();  // opens the record editor on datensatz_nr, modally
+};
+const ListenArt& listen_art(Reihenart art);
+
 class TMessliste : public TFenster {
     Q_OBJECT
 public:
-    TMessliste(Reihenart art, int diagramm_hoehe, QWidget* parent = nullptr);
+    TMessliste(Reihenart art, QWidget* parent = nullptr);
 
     // The chart switch of the master data on the chart and the check box.
     void CheckBox_lesen();
@@ -56,27 +84,14 @@ public:
     QPushButton* Button4 = nullptr;
 
 protected:
-    struct Spalte {
-        QChar typ;
-        int ausrichtung;
-    };
-    // The kind's parts: column titles and types, the rows (and the chart) of the series or
-    // of the period, the band colour of a cell, the chart switch, the empty texts, the editor.
-    virtual QStringList titel() const = 0;
-    virtual std::vector<Spalte> spalten(bool suche) const = 0;
-    virtual std::vector<QStringList> zeilen(bool suche, int* anzahl) = 0;
-    // The colour (0x00BBGGRR) of a data cell, none when it is not rated.
-    virtual std::optional<std::uint32_t> zell_farbe(int spalte, const QString& text) const = 0;
-    virtual int& schalter() const = 0;
-    virtual QString leer_text(bool suche) const = 0;
-    virtual void editor_oeffnen() = 0;
-
     void closeEvent(class QCloseEvent* e) override;
 
 private:
     bool fuellen(bool suche);
     void zeilen_farbe(TFilterGrid& grid, ZellMalen& m, int spalte, int zeile, const ZellZustand& zu) const;
+    std::int32_t& schalter() const;
     Reihenart art_;
+    const ListenArt& la_;
     TListenRahmen rahmen_;
     bool beendet_ = false;
 };
@@ -84,62 +99,27 @@ private:
 class Tform22 : public TMessliste {
     Q_OBJECT
 public:
-    explicit Tform22(QWidget* parent = nullptr);
+    explicit Tform22(QWidget* parent = nullptr) : TMessliste(Reihenart::Blutdruck, parent) {}
     bool Blutdruck_suchen() { return daten_suchen(); }
-
-protected:
-    QStringList titel() const override;
-    std::vector<Spalte> spalten(bool suche) const override;
-    std::vector<QStringList> zeilen(bool suche, int* anzahl) override;
-    std::optional<std::uint32_t> zell_farbe(int spalte, const QString& text) const override;
-    int& schalter() const override;
-    QString leer_text(bool suche) const override;
-    void editor_oeffnen() override;
 };
 
 class Tform23 : public TMessliste {
     Q_OBJECT
 public:
-    explicit Tform23(QWidget* parent = nullptr);
-
-protected:
-    QStringList titel() const override;
-    std::vector<Spalte> spalten(bool suche) const override;
-    std::vector<QStringList> zeilen(bool suche, int* anzahl) override;
-    std::optional<std::uint32_t> zell_farbe(int spalte, const QString& text) const override;
-    int& schalter() const override;
-    QString leer_text(bool suche) const override;
-    void editor_oeffnen() override;
+    explicit Tform23(QWidget* parent = nullptr) : TMessliste(Reihenart::Blutzucker, parent) {}
 };
 
 class Tform24 : public TMessliste {
     Q_OBJECT
 public:
-    explicit Tform24(QWidget* parent = nullptr);
-
-protected:
-    QStringList titel() const override;
-    std::vector<Spalte> spalten(bool suche) const override;
-    std::vector<QStringList> zeilen(bool suche, int* anzahl) override;
-    std::optional<std::uint32_t> zell_farbe(int spalte, const QString& text) const override;
-    int& schalter() const override;
-    QString leer_text(bool suche) const override;
-    void editor_oeffnen() override;
+    explicit Tform24(QWidget* parent = nullptr) : TMessliste(Reihenart::Gewicht, parent) {}
 };
 
+// The temperature list has no period search.
 class Tform26 : public TMessliste {
     Q_OBJECT
 public:
-    explicit Tform26(QWidget* parent = nullptr);
-
-protected:
-    QStringList titel() const override;
-    std::vector<Spalte> spalten(bool suche) const override;
-    std::vector<QStringList> zeilen(bool suche, int* anzahl) override;
-    std::optional<std::uint32_t> zell_farbe(int spalte, const QString& text) const override;
-    int& schalter() const override;
-    QString leer_text(bool suche) const override;
-    void editor_oeffnen() override;
+    explicit Tform26(QWidget* parent = nullptr) : TMessliste(Reihenart::Temperatur, parent) {}
 };
 
 // The number a list cell holds as the grid reads it: its digits, signs, points and commas,

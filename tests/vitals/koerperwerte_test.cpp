@@ -89,20 +89,11 @@ protected:
         datei_schreiben(QStringLiteral("Buch.sti"), roh(stamm_satz));
     }
     void TearDown() override {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        std::vector<QPointer<QWidget>> reste;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<TMessliste*>(w) || qobject_cast<TForm14*>(w) || qobject_cast<TMesswertDialog*>(w))
-                reste.emplace_back(w);
-        for (const QPointer<QWidget>& w : reste) delete w.data();
+        fenster_aufraeumen([](QWidget* w) {
+            return qobject_cast<TMessliste*>(w) || qobject_cast<TForm14*>(w) || qobject_cast<TMesswertDialog*>(w);
+        });
         befehle_leeren();
         VitalsTest::TearDown();
-    }
-    template <class T>
-    static T* offen() {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* f = qobject_cast<T*>(w); f && f->isVisible()) return f;
-        return nullptr;
     }
 };
 

@@ -41,20 +41,11 @@ protected:
         schreiben<TBuch_satz>(QStringLiteral("Buch.Sal"), {b});
     }
     void TearDown() override {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        std::vector<QPointer<QWidget>> reste;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<TMessliste*>(w) || qobject_cast<TForm17*>(w) || qobject_cast<Tdatanlegen*>(w))
-                reste.emplace_back(w);
-        for (const QPointer<QWidget>& w : reste) delete w.data();
+        fenster_aufraeumen([](QWidget* w) {
+            return qobject_cast<TMessliste*>(w) || qobject_cast<TForm17*>(w) || qobject_cast<Tdatanlegen*>(w);
+        });
         befehle_leeren();
         VitalsTest::TearDown();
-    }
-    template <class T>
-    static T* offen() {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* f = qobject_cast<T*>(w); f && f->isVisible()) return f;
-        return nullptr;
     }
 };
 

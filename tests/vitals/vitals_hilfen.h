@@ -2,7 +2,11 @@
 // Fixture of the vital-sign tests: a program folder with the active book "Buch", default
 // limits and colours, and helpers that write series files.
 
+#include <QApplication>
+#include <QPointer>
+#include <QWidget>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 #include "appearance/farben.h"
@@ -35,6 +39,23 @@ inline TBlutzucker_satz bz(const QString& datum, const QString& zeit, const QStr
     s.einheit.set(einheit);
     s.tageszeit.set(tageszeit);
     return s;
+}
+
+// The visible top-level window of class T; nullptr when none is shown.
+template <class T>
+T* offen() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = qobject_cast<T*>(w); f && f->isVisible()) return f;
+    return nullptr;
+}
+
+// Deletes the top-level windows a test left open that `weg` picks (after the pending deletes).
+inline void fenster_aufraeumen(const std::function<bool(QWidget*)>& weg) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    std::vector<QPointer<QWidget>> reste;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (weg(w)) reste.emplace_back(w);
+    for (const QPointer<QWidget>& w : reste) delete w.data();
 }
 
 class VitalsTest : public ProgrammOrdnerTest {
