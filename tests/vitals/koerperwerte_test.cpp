@@ -462,3 +462,46 @@ TEST_F(KoerperwerteTest, TemperaturePrintReachesItsReportOnOneAndOnTwoSeries) {
         delete druck;
     }
 }
+
+TEST_F(KoerperwerteTest, EditorsChangeAtomicallyKeepRefusedInputAndBringTheTemperatureListBack) {
+    befehle_vitals_einrichten();
+    befehle_koerperwerte_einrichten();
+    schreiben<TGewicht_satz>(QStringLiteral("Buch.gew"),
+                             {gw("01.03.2024", "08:00", "80"), gw("02.03.2024", "08:00", "81")});
+    datensatz_nr = 2;
+    datensatz_anzahl = 2;
+    {
+        TForm224 e;
+        e.ausgeben();
+        EXPECT_EQ(e.CurrencyEdit1->value(), 81.0);
+        EXPECT_FALSE(e.Button8->isEnabled());
+        // A refused date keeps the editor and its input; nothing is written.
+        e.DateEdit1->setText(QStringLiteral("31.02.2024"));
+        e.Button1Click();
+        EXPECT_EQ(meldungen.letzter(), kFalschesDatum);
+        EXPECT_EQ(e.DateEdit1->text(), QStringLiteral("31.02.2024"));
+        // A change moving the weight before the first one: one rewrite, the record at its place.
+        e.DateEdit1->setText(QStringLiteral("28.02.2024"));
+        e.CurrencyEdit1->setValue(-2);  // the editor stores a negative weight
+        e.Edit1->setText(QStringLiteral("eigene Tendenz"));
+        e.Button1Click();
+        const auto saetze = alle<TGewicht_satz>(QStringLiteral("Buch.gew"));
+        ASSERT_EQ(saetze.size(), 2u);
+        EXPECT_EQ(saetze[0].gewicht.get(), QStringLiteral("-2"));
+        EXPECT_EQ(saetze[0].tendenz.get(), QStringLiteral("eigene Tendenz"));
+        EXPECT_EQ(saetze[1].gewicht.get(), QStringLiteral("80"));
+    }
+    schreiben<TTemperatur_satz>(QStringLiteral("Buch.tem"),
+                                {tp("01.03.2024", "08:00", 37.5), tp("02.03.2024", "08:00", 38.2)});
+    datensatz_nr = 1;
+    datensatz_anzahl = 2;
+    TForm226 t;
+    t.ausgeben();
+    meldungen.antworten = {Antwort::Ja};
+    t.Button4Click();
+    ASSERT_EQ(alle<TTemperatur_satz>(QStringLiteral("Buch.tem")).size(), 1u);
+    Tform26* liste = offen<Tform26>();
+    ASSERT_NE(liste, nullptr);
+    EXPECT_EQ(liste->windowTitle(), QStringLiteral("Temperaturen bearbeiten/ansehen"));
+    EXPECT_EQ(liste->FilterGrid1->zelle(3, 1), QStringLiteral("38,2 Grad"));
+}
