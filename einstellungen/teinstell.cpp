@@ -597,6 +597,11 @@ void TEinstell::Button5Click() {
     v.kinder = stamm_satz.anzahl_kinder;
     v.kinder_text = kinder_text(v.kinder);
     v.kinder_freibetrag = v.kinder * stamm_satz.freibetrag_kinder;
+    v.fenster = this;
+    QPointer<TEinstell> selbst(this);
+    v.ergebnis = [selbst](const QString& text) {
+        if (selbst) selbst->CurrencyEdit3->setText(text);
+    };
     if (haken().einkommen_berechnen) haken().einkommen_berechnen(v);
 }
 

@@ -20,6 +20,7 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class QTreeView;
+class QWidget;
 class TEinstell;
 class TSpinEdit;
 class TWaehrungEdit;
@@ -30,6 +31,8 @@ struct EinkommenVorgabe {
     int kinder = 0;            // number of children
     QString kinder_text;       // "1 Kind", "2 Kinder"
     double kinder_freibetrag = 0.0;  // number of children times the child allowance
+    QWidget* fenster = nullptr;      // the settings dialog, parent of the calculation window
+    std::function<void(const QString&)> ergebnis;  // the result into the creditable-income field
 };
 
 // What the dialog asks of the main window and of the other areas; installed by the main

@@ -85,6 +85,12 @@ inline constexpr QLatin1StringView kZuzahlungenerfassen{"ZuzahlungenbeiArztApoth
 inline constexpr QLatin1StringView kZuzahlungsbuchansehen{"Zuzahlungsbuchansehenbearbeiten1Click"};
 inline constexpr QLatin1StringView kDatensuchenZuzahlungsbuch{"DatensuchenZuzahlungsbuch1Click"};
 
+// Reasonable burden of the co-payments
+inline constexpr QLatin1StringView kZuzahlungberechnen{"Zuzahlungberechnen1Click"};
+inline constexpr QLatin1StringView kZuzahlunggesamtberechnen{"Zuzahlunggesamtberechnen1Click"};
+inline constexpr QLatin1StringView kZuzahlungsbuchberechnendrucken{"Zuzahlungsbuchberechnendrucken1Click"};
+inline constexpr QLatin1StringView kZuzahlungsbuchGesamtberechnendrucken{"ZuzahlungsbuchGesamtberechnendrucken1Click"};
+
 // Printing
 inline constexpr QLatin1StringView kAllgemeineAuswahldrucken{"AllgemeineAuswahldrucken1Click"};
 inline constexpr QLatin1StringView kArztdrucken{"Arztdrucken1Click"};
@@ -221,6 +227,10 @@ inline constexpr QLatin1StringView alle[] = {
     kZuzahlungenerfassen,
     kZuzahlungsbuchansehen,
     kDatensuchenZuzahlungsbuch,
+    kZuzahlungberechnen,
+    kZuzahlunggesamtberechnen,
+    kZuzahlungsbuchberechnendrucken,
+    kZuzahlungsbuchGesamtberechnendrucken,
     kAllgemeineAuswahldrucken,
     kArztdrucken,
     kFacharztdrucken,

@@ -27,6 +27,7 @@ struct DiagrammReihe {
     std::vector<DiagrammPunkt> punkte;
     bool werte_zeigen = true;  // marks show each point's value
     int nachkommastellen = 2;  // at most this many decimals in the marks ("#,##0.##")
+    QString einheit;           // shown after each value in the marks ("€"); empty: none
 };
 
 struct Diagramm {
@@ -40,6 +41,7 @@ struct Diagramm {
     std::uint32_t boden_farbe = 0xFFFFFF;
     std::uint32_t achsen_titel_farbe = 0;
     QString achse_kategorien_titel, achse_werte_titel;
+    QString werte_einheit;    // shown after each label of the value axis ("€"); empty: none
     QString achsen_schrift;   // left-axis title and foot
     int achsen_groesse = 0;   // points; 0: the default
     QString fuss;             // foot line below the chart; empty: none

@@ -62,7 +62,9 @@ QValueAxis* werte_achse(const Diagramm& d, const DiagrammReihe& r, bool links) {
     // Whole steps get no decimals; otherwise as many as the steps need, at most two.
     const double schritt = (a->max() - a->min()) / std::max(1, a->tickCount() - 1);
     const int stellen = schritt >= 1.0 && std::floor(schritt) == schritt ? 0 : (schritt >= 0.1 ? 1 : 2);
-    a->setLabelFormat(QStringLiteral("%.%1f").arg(stellen));
+    QString einheit = d.werte_einheit;
+    einheit.replace(u'%', QStringLiteral("%%"));
+    a->setLabelFormat(QStringLiteral("%.%1f").arg(stellen) + (einheit.isEmpty() ? QString() : u' ' + einheit));
     const QString titel = links ? d.achse_werte_titel : (d.fuss.isEmpty() ? d.achse_werte_titel : d.fuss);
     if (!titel.isEmpty()) a->setTitleText(titel);
     a->setTitleBrush(windows_farbe(d.achsen_titel_farbe));
@@ -150,7 +152,7 @@ QAbstractBarSeries* balken_reihe(const Diagramm& d, const DiagrammReihe& r, bool
         }
     }
     s->setLabelsVisible(r.werte_zeigen && !schatten && !gestapelt && static_cast<int>(r.punkte.size()) <= kViele);
-    s->setLabelsFormat(QStringLiteral("@value"));
+    s->setLabelsFormat(QStringLiteral("@value") + (r.einheit.isEmpty() ? QString() : u' ' + r.einheit));
     s->setLabelsPrecision(6);
     s->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
     s->setBarWidth(0.7);
@@ -199,7 +201,8 @@ void TDiagramm::zeichnen(const Diagramm& d) {
                 s->setPointsVisible(!schatten);
                 s->setMarkerSize(7);
                 s->setPointLabelsVisible(r.werte_zeigen && !schatten && static_cast<int>(r.punkte.size()) <= kViele);
-                s->setPointLabelsFormat(QStringLiteral("@yPoint"));
+                s->setPointLabelsFormat(QStringLiteral("@yPoint") +
+                                        (r.einheit.isEmpty() ? QString() : u' ' + r.einheit));
                 s->setPointLabelsClipping(false);
                 c->addSeries(s);
                 // The line's x values are the category positions 0..n-1; the depth copy is set

@@ -185,7 +185,7 @@ TEST_F(BefehleTest, OhneRoutineGesperrt) {
 // routine under each one whose window exists.
 TEST_F(BefehleTest, JederBenannteBefehlIstRegistriert) {
     // Their windows come with later parts of the program.
-    const QStringList spaeter = {befehl_name::kSpeedButton12, befehl_name::kDiagrammZuzahlungsbuch};
+    const QStringList spaeter = {befehl_name::kSpeedButton12};
     bereiche_einrichten();
     hauptfenster();
     for (const QLatin1StringView name : befehl_name::alle) {

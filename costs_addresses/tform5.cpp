@@ -1,0 +1,106 @@
+#include "costs_addresses/tform5.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QPushButton>
+
+#include "appearance/fensterfarben.h"
+#include "appearance/tabellenstil.h"
+#include "costs_addresses/belastung_texte.h"
+#include "costs_addresses/kosten_haken.h"
+#include "platform/gui/anordnung.h"
+#include "storage/globale.h"
+#include "storage/globale_saetze.h"
+
+TForm5::TForm5(QWidget* parent) : TFenster(parent), rahmen_(new TFilterGrid, Zeilenfamilie::C) {
+    setObjectName(QStringLiteral("Form5"));
+    setWindowTitle(belastung_text::kGesamtzuzahlung);
+    setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+    setWindowFlag(Qt::WindowMinimizeButtonHint, true);
+    tasten_navigation_setzen(false);
+    hilfe_kontext_setzen(belastung_hilfe::kJahre);
+    FilterGrid1 = rahmen_.grid();
+    FilterGrid1->setParent(this);
+    FilterGrid1->setObjectName(QStringLiteral("FilterGrid1"));
+    FilterGrid1->spalten_anzahl_setzen(12);
+    FilterGrid1->zeilen_anzahl_setzen(2);
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setProperty(kFarbrolle, QString::fromLatin1(kRolleKnopfleiste));
+    Panel1->setAutoFillBackground(true);
+    auto* leiste = new QHBoxLayout(Panel1);
+    leiste->setContentsMargins(8, 6, 8, 6);
+    Button1 = leisten_knopf(Panel1, 1, QStringLiteral("Beenden"));
+    Button2 = leisten_knopf(Panel1, 2, QStringLiteral("Hilfe"));
+    Button3 = leisten_knopf(Panel1, 3, QStringLiteral("Export nach *.csv"));
+    leiste->addStretch(1);
+    for (QPushButton* b : {Button1, Button2, Button3}) leiste->addWidget(b);
+    leiste->addStretch(1);
+    auto* haupt = randlose_spalte(this);
+    haupt->addWidget(FilterGrid1, 1);
+    haupt->addWidget(Panel1);
+    connect(Button1, &QPushButton::clicked, this, &TForm5::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TFenster::hilfe_oeffnen);
+    connect(Button3, &QPushButton::clicked, this, &TForm5::Button3Click);
+    connect(FilterGrid1, &TFilterGrid::klick, this, [this] {
+        const int z = FilterGrid1->aktuelle_zeile();
+        if (z > 0) FilterGrid1->zeile_waehlen(z);
+    });
+    beim_zeigen_zentrieren(false);
+    arbeitsflaeche_fuellen();
+}
+
+void TForm5::gesamt_berechnen(const BelastungJahre& jahre) {
+    liste_stylen(FilterGrid1);
+    FilterGrid1->zeilen_hoehe_setzen(stamm_satz.spaltenhoehe > 10 ? stamm_satz.spaltenhoehe : 19);
+    TFilterGrid* g = FilterGrid1;
+    g->setUpdatesEnabled(false);
+    g->zeilen_anzahl_setzen(1);
+    g->leeren();
+    g->zeilen_anzahl_setzen(2);
+    const char* const titel[12] = {" Jahr ",     "1. Quartal", "1. Quartal", "2. Quartal", "2. Quartal", "3. Quartal",
+                                   "3. Quartal", "4. Quartal", "4. Quartal", "Gesamt",     "Zumutbar",   "Differenz"};
+    for (int c = 0; c < 12; ++c) g->titel_setzen(c, QString::fromUtf8(titel[c]));
+
+    zeilen_ = jahres_uebersicht(belastung_saetze(), jahre.von, jahre.bis, stamm_satz.bruttoverdienst,
+                                stamm_satz.max_zuzahlung_prozent);
+    g->zeilen_anzahl_setzen(std::max(2, static_cast<int>(zeilen_.size()) + 1));
+    int r = 0;
+    for (const JahresZeile& z : zeilen_) {
+        ++r;
+        g->zelle_setzen(0, r, QString::number(z.jahr));
+        for (int q = 0; q < 4; ++q) {
+            g->zelle_setzen(1 + 2 * q, r, belastung_geld(z.quartal[q]));
+            g->zelle_setzen(2 + 2 * q, r, belastung_prozent(z.prozent[q]));
+        }
+        g->zelle_setzen(9, r, belastung_geld(z.gesamt));
+        g->zelle_setzen(10, r, belastung_geld(z.zumutbar));
+        g->zelle_setzen(11, r, belastung_geld(z.differenz));
+    }
+    rahmen_.spalten_standard(true);
+    for (int c = 0; c < 12; ++c) rahmen_.NewColFeatures1(c, kRechts, c == 0 ? u'I' : u'C');
+    g->setUpdatesEnabled(true);
+    rahmen_.fuellung_abschliessen(QString(), Sortierrichtung::Aufsteigend, false);
+    g->zeile_waehlen(1);
+    g->breiten_anpassen();
+}
+
+void TForm5::Button1Click() {
+    eigener_schluss_ = true;
+    close();
+    deleteLater();
+    ka_erneuern();
+}
+
+void TForm5::Button3Click() { (void)rahmen_.exportieren(this, daten_pfad, 0, 11); }
+
+void TForm5::closeEvent(QCloseEvent* e) {
+    // The title-bar close does what "Beenden" does.
+    if (!eigener_schluss_) {
+        eigener_schluss_ = true;
+        deleteLater();
+        ka_erneuern();
+    }
+    TFenster::closeEvent(e);
+}
