@@ -40,7 +40,7 @@ TForm18::TForm18(QWidget* parent) : TFenster(parent) {
     GroupBox1->setProperty(kFarbrolle, QString::fromLatin1(kRollePanel));
     auto* g = new QGridLayout(GroupBox1);
     g->setContentsMargins(12, 10, 12, 10);
-    const char* const texte[4] = {"Summen je Quartal & Gesamt", "Monatliche Auflistung", "Nach Familienmitgliedern",
+    const char* const texte[4] = {"Summen je Quartal && Gesamt", "Monatliche Auflistung", "Nach Familienmitgliedern",
                                   "Nach Fachrichtungen"};
     for (int k = 1; k <= 4; ++k) {
         RadioButton[k] = new QRadioButton(QString::fromUtf8(texte[k - 1]), GroupBox1);
