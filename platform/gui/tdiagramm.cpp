@@ -164,6 +164,7 @@ QAbstractBarSeries* balken_reihe(const Diagramm& d, const DiagrammReihe& r, bool
 void TDiagramm::zeichnen(const Diagramm& d) {
     d_ = d;
     viele_da_ = false;
+    tiefe_da_ = false;
     auto* c = new QChart;
     c->setLocalizeNumbers(true);
     c->setLocale(QLocale(QLocale::German, QLocale::Germany));
@@ -254,22 +255,13 @@ void TDiagramm::zeichnen(const Diagramm& d) {
         c->addAxis(kat, waagerecht ? Qt::AlignLeft : Qt::AlignBottom);
         c->addAxis(wert, waagerecht ? Qt::AlignBottom : Qt::AlignLeft);
         if (d.drei_d) {
-            // The darker copy, set back: its own hidden axes shifted by a little.
-            QAbstractBarSeries* tiefe = balken_reihe(d, r, waagerecht, true);
-            c->addSeries(tiefe);
-            auto* k2 = new QValueAxis;
-            auto* w2 = new QValueAxis;
-            // Set back: to the right (up for horizontal bars) by a tenth of a bar.
-            const double verschub = waagerecht ? 0.07 : -0.07;
-            k2->setRange(-0.5 + verschub, n - 0.5 + verschub);
-            const double dw = (wert->max() - wert->min()) * 0.02;
-            w2->setRange(wert->min() - dw, wert->max() - dw);
-            k2->setVisible(false);
-            w2->setVisible(false);
-            c->addAxis(k2, waagerecht ? Qt::AlignLeft : Qt::AlignBottom);
-            c->addAxis(w2, waagerecht ? Qt::AlignBottom : Qt::AlignLeft);
-            tiefe->attachAxis(k2);
-            tiefe->attachAxis(w2);
+            // The darker copy, set back, is painted behind the plot (a second bar series would
+            // stand beside the bars: Qt Charts sets the bar series of a chart side by side).
+            tiefe_ = r;
+            tiefe_waagerecht_ = waagerecht;
+            tiefe_min_ = wert->min();
+            tiefe_max_ = wert->max();
+            tiefe_da_ = true;
         }
         QAbstractBarSeries* s = balken_reihe(d, r, waagerecht, false);
         c->addSeries(s);
@@ -286,7 +278,40 @@ void TDiagramm::zeichnen(const Diagramm& d) {
     if (viele_da_) {
         connect(c, &QChart::plotAreaChanged, this, [this, c](const QRectF& flaeche) { viele_malen(c, flaeche); });
         viele_malen(c, c->plotArea());
+    } else if (tiefe_da_) {
+        connect(c, &QChart::plotAreaChanged, this, [this, c](const QRectF& flaeche) { tiefe_malen(c, flaeche); });
+        tiefe_malen(c, c->plotArea());
     }
+}
+
+void TDiagramm::tiefe_malen(QChart* c, const QRectF& flaeche) {
+    if (!tiefe_da_ || flaeche.width() < 2 || flaeche.height() < 2) return;
+    QImage bild(flaeche.size().toSize(), QImage::Format_RGB32);
+    bild.fill(windows_farbe(d_.hintergrund_farbe));
+    QPainter p(&bild);
+    const double n = static_cast<double>(tiefe_.punkte.size());
+    const double spanne = std::max(1e-9, tiefe_max_ - tiefe_min_);
+    const double b = bild.width(), h = bild.height();
+    const double lang = tiefe_waagerecht_ ? h : b;  // along the categories
+    const double quer = tiefe_waagerecht_ ? b : h;  // along the values
+    // Set back by a tenth of a category across and by 2 % of the value span along the values.
+    const double versatz_k = 0.07 / n * lang, versatz_w = 0.02 * quer;
+    for (size_t i = 0; i < tiefe_.punkte.size(); ++i) {
+        if (tiefe_.punkte[i].wert == 0.0) continue;  // no bar, no depth
+        const double mitte = (double(i) + 0.5) / n * lang + versatz_k;
+        const double breite = 0.7 / n * lang;
+        const double v0 = (0.0 - tiefe_min_) / spanne * quer;
+        double v1 = (tiefe_.punkte[i].wert - tiefe_min_) / spanne * quer;
+        v1 += tiefe_.punkte[i].wert < 0 ? -versatz_w : versatz_w;
+        const QRectF balken = tiefe_waagerecht_
+                                  ? QRectF(QPointF(v0, h - mitte - breite / 2), QPointF(v1, h - mitte + breite / 2))
+                                  : QRectF(QPointF(mitte - breite / 2, h - v1), QPointF(mitte + breite / 2, h - v0));
+        p.fillRect(balken.normalized(), windows_farbe(tiefe_.punkte[i].farbe).darker(190));
+    }
+    p.end();
+    QBrush pinsel(bild);
+    pinsel.setTransform(QTransform::fromTranslate(flaeche.left(), flaeche.top()));
+    c->setPlotAreaBackgroundBrush(pinsel);
 }
 
 void TDiagramm::viele_malen(QChart* c, const QRectF& flaeche) {

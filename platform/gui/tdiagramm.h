@@ -19,10 +19,15 @@ public:
 private:
     // A series of many points is drawn as one picture in the plot area.
     void viele_malen(class QChart* c, const QRectF& flaeche);
+    // The depth copy of a bar series, painted behind the plot.
+    void tiefe_malen(class QChart* c, const QRectF& flaeche);
     Diagramm d_;
     DiagrammReihe viele_;
     bool viele_da_ = false, viele_waagerecht_ = false;
     double viele_min_ = 0.0, viele_max_ = 1.0;
+    DiagrammReihe tiefe_;
+    bool tiefe_da_ = false, tiefe_waagerecht_ = false;
+    double tiefe_min_ = 0.0, tiefe_max_ = 1.0;
 };
 
 // A Windows colour value 0x00BBGGRR as a QColor.
