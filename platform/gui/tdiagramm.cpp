@@ -306,7 +306,7 @@ void TDiagramm::tiefe_malen(QChart* c, const QRectF& flaeche) {
         const QRectF balken = tiefe_waagerecht_
                                   ? QRectF(QPointF(v0, h - mitte - breite / 2), QPointF(v1, h - mitte + breite / 2))
                                   : QRectF(QPointF(mitte - breite / 2, h - v1), QPointF(mitte + breite / 2, h - v0));
-        p.fillRect(balken.normalized(), windows_farbe(tiefe_.punkte[i].farbe).darker(190));
+        p.fillRect(balken.normalized(), windows_farbe(tiefe_.punkte[i].farbe).darker(150));
     }
     p.end();
     QBrush pinsel(bild);

@@ -319,6 +319,34 @@ TEST_F(BelastungFensterTest, ChartChoiceDrawsItsOwnYearWhileTheSelectionHoldsAno
     d->Button3->click();
 }
 
+// In 3-D the bars stand on their categories with the depth behind them (a second bar series
+// had put each bar beside its category).
+TEST_F(BelastungFensterTest, ThreeDimensionalBarsStayCentredOnTheirCategories) {
+    for (bool waagerecht : {false, true}) {
+        SCOPED_TRACE(waagerecht);
+        Diagramm d;
+        d.drei_d = true;
+        DiagrammReihe r;
+        r.art = waagerecht ? DiagrammArt::Balken : DiagrammArt::Saeulen;
+        r.werte_zeigen = false;
+        r.punkte = {{50, QStringLiteral("a"), 0x0000FFu}, {100, QStringLiteral("b"), 0x0000FFu}};
+        d.reihen.push_back(r);
+        TDiagramm c;
+        c.resize(800, 600);
+        c.zeichnen(d);
+        c.show();
+        QCoreApplication::processEvents();
+        const QImage bild = c.grab().toImage();
+        const QRectF f = c.chart()->plotArea();
+        for (int i = 0; i < 2; ++i) {
+            const double mitte = (i + 0.5) / 2.0;
+            const QPoint p = waagerecht ? QPoint(int(f.left() + 10), int(f.bottom() - mitte * f.height()))
+                                        : QPoint(int(f.left() + mitte * f.width()), int(f.bottom() - 10));
+            EXPECT_EQ(bild.pixelColor(p), QColor(255, 0, 0)) << i;
+        }
+    }
+}
+
 TEST_F(BelastungFensterTest, IncomeCalculatorWorksOutAndHandsBackTheResult) {
     ASSERT_TRUE(stamm_speichern());
     stamm_satz.freibetrag_ehepartner = 6000;
