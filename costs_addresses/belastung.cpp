@@ -2,35 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "platform/datum.h"
 #include "platform/short_string.h"
-#include "storage/dateiarten.h"
 #include "storage/globale.h"
-#include "storage/satz_datei.h"
+#include "storage/zuzahlung.h"
 
-QString belastung_datei() {
-    if (aktives_buch.isEmpty()) return {};
-    return buch_datei(endung::kZuz);
-}
-
-std::vector<TZuza_satz> belastung_saetze(const QString& datei) {
-    std::vector<TZuza_satz> r;
-    if (datei.isEmpty()) return r;
-    SatzDatei d(datei, static_cast<int>(sizeof(TZuza_satz)));
-    if (!d.existiert()) return r;
-    // A file that cannot be read gives what was read before the failure.
-    (void)d.durchlaufen([&](int, const char* p) {
-        TZuza_satz s;
-        std::memcpy(&s, p, sizeof s);
-        r.push_back(s);
-        return true;
-    });
-    return r;
-}
-
-std::vector<TZuza_satz> belastung_saetze() { return belastung_saetze(belastung_datei()); }
+std::vector<TZuza_satz> belastung_saetze() { return zuz_saetze_lesen(); }
 
 std::optional<QDate> zuza_datum(const TZuza_satz& s) {
     if (s.datum.len() == 0) return std::nullopt;

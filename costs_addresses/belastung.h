@@ -16,12 +16,8 @@
 
 #include "storage/satz/zuza_satz.h"
 
-// The active book's own co-payment file; empty while no book is active.
-QString belastung_datei();
-
-// Every record of a co-payment file in file order; empty for a missing or unreadable file.
-std::vector<TZuza_satz> belastung_saetze(const QString& datei);
-// The records of the active book's own file.
+// The records of the active book's own file in file order (a file that cannot be read gives
+// what was read before the failure).
 std::vector<TZuza_satz> belastung_saetze();
 
 // The date of a record; nullopt when it is empty or does not read.

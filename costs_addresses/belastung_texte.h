@@ -3,11 +3,12 @@
 
 #include <QString>
 
+#include "costs_addresses/zuzahlung_texte.h"
+
 namespace belastung_text {
 
 // A book without a dated co-payment: the general notice of the commands.
-inline const QString kKeineZuzahlungsdaten = QStringLiteral(
-    "   Noch keine Zuzahlungsdaten vorhanden. \n  Bitte geben Sie Ihre Zuzahlungsdaten ein. ");
+inline const QString& kKeineZuzahlungsdaten = zuz_text::kKeineDaten;
 // The same for the selection print.
 inline const QString kKeineDaten = QStringLiteral("   Keine daten vorhanden.  ");
 // The result window found no record.
