@@ -1,7 +1,6 @@
 #include "befehle.h"
 #include "platform/befehl_namen.h"
 #include "platform/gui/hauptfenster_dienste.h"
-#include "mainwindow/datenbildschirm.h"
 #include "mainwindow/tpasswort.h"
 
 #include <QApplication>
@@ -27,10 +26,11 @@
 #include "storage/buchverwaltung.h"
 #include "zuzahlung.h"
 
-// Generated from the headers "befehle_<area>.h" of this folder.
-void bereiche_einrichten_alle();
-
 QString messreihe_titel;
+
+// The main window (nullptr while there is none). It lives with the command table, which tests
+// for it, so that a program without the main window links none of its code.
+TForm1* Form1 = nullptr;
 
 namespace {
 
@@ -272,6 +272,15 @@ Register& reg() {
     return r;
 }
 
+Hauptfensterteile& teile() {
+    static Hauptfensterteile t;
+    return t;
+}
+
+void teil_rufen(const std::function<void()>& f) {
+    if (f) f();
+}
+
 // The key a registration is stored under: the handler name of a menu item, or a special key.
 QString schluessel_normal(const QString& s) {
     if (const MenuePunkt* p = menue_punkt(s); p && !p->name.isEmpty()) return p->name;
@@ -404,34 +413,29 @@ void dialoge_leeren() {
     reg().bei_bedarf.clear();
 }
 
-void bereiche_einrichten() {
-    hauptfenster_dienste_einrichten();
-    bereiche_einrichten_alle();
-}
-
 void hauptfenster_dienste_einrichten() {
     Hauptfensterdienste d = hauptfenster_dienste();
     d.zuruecktreten = &hauptfenster_zuruecktreten;
     d.zurueckkehren = &hauptfenster_zurueckkehren;
     d.erneuern = &hauptfenster_erneuern;
-    d.tabelle_einlesen = [] {
-        if (Form1) Bildschirm_einlesen(Form1->datenbild());
-    };
+    d.tabelle_einlesen = [] { teil_rufen(teile().tabelle_einlesen); };
     d.passwort_abfrage = [] { return TPasswort::abfragen(); };
     d.befehl = [](const QString& name) { return befehl_ausfuehren(name, nullptr); };
     hauptfenster_dienste_setzen(std::move(d));
 }
 
+void hauptfensterteile_setzen(Hauptfensterteile t) { teile() = std::move(t); }
+
 // ---- Window preparation ----
 
 void hauptfenster_zuruecktreten() {
     fenster_offen = 1;
-    if (Form1) Form1->datenbild_verbergen();
+    teil_rufen(teile().datenbild_verbergen);
 }
 
 void hauptfenster_zurueckkehren() {
     fenster_offen = 0;
-    if (Form1) Form1->sichtbarkeit_nach_flag();
+    teil_rufen(teile().sichtbarkeit_nach_flag);
 }
 
 void hauptfenster_erneuern() {
@@ -441,7 +445,7 @@ void hauptfenster_erneuern() {
 }
 
 void hauptfenster_formshow() {
-    if (Form1) Form1->FormShow();
+    teil_rufen(teile().formshow);
 }
 
 void fenster_herrichten(QWidget* fenster, const Fenstervorbereitung& v) {

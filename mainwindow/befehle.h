@@ -87,6 +87,18 @@ void bereiche_einrichten();
 // keeping what an area added (the period dialog). Installing twice is harmless.
 void hauptfenster_dienste_einrichten();
 
+// What the window preparation and the services ask of the main window itself. The main window
+// installs its parts when it is made and removes them when it goes; without one (a program or
+// test of a single area) the preparation keeps only the shared state, so this table never
+// needs the main window's code.
+struct Hauptfensterteile {
+    std::function<void()> datenbild_verbergen;    // the data panel and title labels hidden
+    std::function<void()> sichtbarkeit_nach_flag;  // the data panel or the title labels by the book's flag
+    std::function<void()> formshow;                // the show handler (reloads the table)
+    std::function<void()> tabelle_einlesen;        // the data panel's table read again
+};
+void hauptfensterteile_setzen(Hauptfensterteile teile);
+
 // ---- Window preparation ----
 
 enum class Fensterart {

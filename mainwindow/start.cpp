@@ -26,21 +26,6 @@
 #include "aktualisieren.h"
 
 namespace {
-bool& endet() {
-    static bool e = false;
-    return e;
-}
-
-void standard_ende() {
-    if (Form1) Form1->close();
-    QCoreApplication::exit(0);
-}
-
-std::function<void()>& ende_routine() {
-    static std::function<void()> f = standard_ende;
-    return f;
-}
-
 bool& konvertiert_beim_start() {
     static bool k = true;
     return k;
@@ -72,7 +57,7 @@ void startzustand_setzen(const QString& programmordner) {
 }
 
 TForm1* programm_hochfahren() {
-    endet() = false;
+    programm_ende_zuruecksetzen();
 
     auto* form = new TForm1;
     auto* splash = new TSplash;
@@ -92,7 +77,7 @@ TForm1* programm_hochfahren() {
 
     const bool konvertiert = konvertiert_beim_start();
 
-    if (!TPasswort::abfragen() || passwort_ok == 0 || endet()) {
+    if (!TPasswort::abfragen() || passwort_ok == 0 || programm_endet()) {
         delete form;
         return nullptr;
     }
@@ -127,19 +112,4 @@ int salvorantes_starten(QApplication& app) {
     const int code = app.exec();
     delete form;
     return code;
-}
-
-void programm_beenden() {
-    if (endet()) return;
-    endet() = true;
-    if (ende_routine()) ende_routine()();
-}
-
-bool programm_endet() { return endet(); }
-
-std::function<void()> programm_ende_setzen(std::function<void()> ende) {
-    endet() = false;
-    std::function<void()> alt = std::move(ende_routine());
-    ende_routine() = ende ? std::move(ende) : std::function<void()>(standard_ende);
-    return alt;
 }

@@ -38,6 +38,8 @@ int salvorantes_starten(QApplication& app);
 // the loop runs, the start-up stops instead). Once only.
 void programm_beenden();
 bool programm_endet();
+// Clears the "ends" state for a new start-up.
+void programm_ende_zuruecksetzen();
 // Replaces what programm_beenden does (tests); returns the previous routine. Also clears the
 // "ends" state.
 std::function<void()> programm_ende_setzen(std::function<void()> ende);

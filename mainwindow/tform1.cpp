@@ -38,7 +38,6 @@
 #include "tcolorbutton.h"
 #include "tfiltergrid.h"
 
-TForm1* Form1 = nullptr;
 
 namespace {
 
@@ -126,6 +125,8 @@ private:
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     Form1 = this;
+    hauptfensterteile_setzen({[this] { datenbild_verbergen(); }, [this] { sichtbarkeit_nach_flag(); },
+                              [this] { FormShow(); }, [this] { Bildschirm_einlesen(datenbild()); }});
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Salvorantes-Master"));
 
@@ -197,7 +198,10 @@ TForm1::~TForm1() {
     befehle_beobachter_setzen({});
     aktualisierer_setzen({}, {});
     datenbild_doppelklick_ziel_setzen(kTabelleTermine, {});
-    if (Form1 == this) Form1 = nullptr;
+    if (Form1 == this) {
+        Form1 = nullptr;
+        hauptfensterteile_setzen({});
+    }
 }
 
 // ---- Building ----
