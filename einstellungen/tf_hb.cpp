@@ -17,6 +17,8 @@
 #include "meldung.h"
 #include "pfad.h"
 #include "tfarbe.h"
+#include "einstellungen/dialogleiste.h"
+#include "platform/gui/anordnung.h"
 
 namespace {
 
@@ -39,9 +41,13 @@ TF_Hb::TF_Hb(QWidget* parent) : TFenster(parent, Qt::Dialog | Qt::WindowStaysOnT
     setWindowTitle(QStringLiteral("Hauptbildschirm verändern"));
     hilfe_kontext_setzen(kHilfeHintergrund);
 
-    auto* haupt = new QVBoxLayout(this);
-    haupt->setContentsMargins(0, 0, 0, 0);
-    haupt->setSpacing(0);
+    auto* haupt = randlose_spalte(this);
+    haupt->addWidget(felder_bauen(), 1);
+    haupt->addWidget(knopfleiste_bauen());
+    verbindungen();
+}
+
+QWidget* TF_Hb::felder_bauen() {
     Panel2 = new QFrame(this);
     Panel2->setObjectName(QStringLiteral("Panel2"));
     auto* oben = new QHBoxLayout(Panel2);
@@ -70,30 +76,16 @@ TF_Hb::TF_Hb(QWidget* parent) : TFenster(parent, Qt::Dialog | Qt::WindowStaysOnT
     Panel5->setAlignment(Qt::AlignCenter);
     rechts->addWidget(Panel5);
     oben->addWidget(Panel3);
-    haupt->addWidget(Panel2, 1);
+    return Panel2;
+}
 
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setProperty(kFarbrolle, QString::fromLatin1(kRolleKnopfleiste));
-    Panel1->setFixedHeight(50);
-    auto* leiste = new QHBoxLayout(Panel1);
-    const auto knopf = [this](const char* name, const QString& text) {
-        auto* b = new QPushButton(text, Panel1);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
-        b->setFixedSize(85, 35);
-        return b;
-    };
-    Button1 = knopf("Button1", QStringLiteral("Speichern"));
-    Button2 = knopf("Button2", QStringLiteral("Beenden"));
-    Button3 = knopf("Button3", QStringLiteral("Hilfe"));
-    leiste->addStretch(1);
-    leiste->addWidget(Button1);
-    leiste->addWidget(Button2);
-    leiste->addWidget(Button3);
-    leiste->addStretch(1);
-    haupt->addWidget(Panel1);
+QWidget* TF_Hb::knopfleiste_bauen() {
+    Panel1 = dialog_leiste(this, {QStringLiteral("Speichern"), QStringLiteral("Beenden"), QStringLiteral("Hilfe")},
+                           {{85, 35}, true, 50}, {&Button1, &Button2, &Button3});
+    return Panel1;
+}
 
+void TF_Hb::verbindungen() {
     connect(FileListBox1, &QListWidget::itemClicked, this, &TF_Hb::FileListBox1Click);
     connect(Button1, &QPushButton::clicked, this, &TF_Hb::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TF_Hb::Button2Click);

@@ -38,6 +38,9 @@ public:
     QPushButton* Button3;
 
 private:
+    QWidget* felder_bauen();
+    QWidget* knopfleiste_bauen();
+    void verbindungen();
     // Loads the picture into this dialog's and the colour dialog's preview; false (previews
     // unchanged) when it does not decode.
     bool bild_laden(const QString& datei);

@@ -139,6 +139,64 @@ QPushButton* seitenknopf(QWidget* eltern, int nr, const QString& text) {
     return b;
 }
 
+// The table sample of a page: the grid, the two 3-D boxes, the colour fields of the heads, the
+// data and every second row, the end-colour button and the alternate-row switch.
+struct TabellenMuster {
+    TFilterGrid*& grid;
+    QCheckBox*& kopf_3d;
+    QCheckBox*& daten_3d;
+    QLabel*& kopf;
+    QLabel*& daten;
+    QLabel*& zweite;
+    TColorButton*& endfarbe;
+    QCheckBox*& zweite_an;
+};
+
+struct TabellenMusterNamen {
+    const char* grid;
+    const char* kopf_3d;
+    const char* daten_3d;
+    const char* kopf;
+    const char* kopf_text;
+    const char* daten;
+    const char* zweite;
+    const char* endfarbe;
+    const char* zweite_an;
+};
+
+// Builds the sample into the window's members named by `m`.
+void tabellen_muster(QWidget* seite, QVBoxLayout* l, const TabellenMusterNamen& n, int spalten, int zeilen,
+                     const TabellenMuster& m) {
+    m.grid = new TFilterGrid(seite);
+    m.grid->setObjectName(QString::fromLatin1(n.grid));
+    m.grid->setProperty(kFarbrolle, QString::fromLatin1(kRolleKeine));
+    m.grid->titel_sortierung_setzen(false);
+    m.grid->spalten_anzahl_setzen(spalten);
+    m.grid->zeilen_anzahl_setzen(zeilen);
+    l->addWidget(m.grid, 1);
+    m.kopf_3d = new QCheckBox(QStringLiteral("Tabellenüberschriften im 3D-Look  anzeigen."), seite);
+    m.daten_3d = new QCheckBox(QStringLiteral("Datenbereich auch in 3D anzeigen."), seite);
+    m.kopf_3d->setObjectName(QString::fromLatin1(n.kopf_3d));
+    m.daten_3d->setObjectName(QString::fromLatin1(n.daten_3d));
+    l->addWidget(m.kopf_3d);
+    l->addWidget(m.daten_3d);
+    auto* felder = new QGridLayout;
+    m.kopf = farbfeld(n.kopf, QString::fromUtf8(n.kopf_text), seite);
+    m.daten = farbfeld(n.daten, QStringLiteral("Datenbereich"), seite);
+    m.zweite = farbfeld(n.zweite, QStringLiteral("Farbe jeder zweiten Zeile"), seite);
+    m.endfarbe = new TColorButton(QStringLiteral("Endfarbe wählen"), seite);
+    m.endfarbe->setObjectName(QString::fromLatin1(n.endfarbe));
+    m.endfarbe->setMinimumHeight(28);
+    m.zweite_an = new QCheckBox(QStringLiteral("Jede zweite Zeile farbig"), seite);
+    m.zweite_an->setObjectName(QString::fromLatin1(n.zweite_an));
+    felder->addWidget(m.kopf, 0, 0);
+    felder->addWidget(m.daten, 0, 1);
+    felder->addWidget(m.endfarbe, 0, 2);
+    felder->addWidget(m.zweite, 1, 0, 1, 2);
+    felder->addWidget(m.zweite_an, 1, 2);
+    l->addLayout(felder);
+}
+
 }  // namespace
 
 TFarbe* TFarbe::instanz() {
@@ -244,12 +302,10 @@ QWidget* TFarbe::hauptseite_bauen() {
     Label3->setProperty(kFarbrolle, QString::fromLatin1(kRolleKeine));
     l->addWidget(Label3);
 
-    FilterGrid1 = new TFilterGrid(Panel3);
-    FilterGrid1->setObjectName(QStringLiteral("FilterGrid1"));
-    FilterGrid1->setProperty(kFarbrolle, QString::fromLatin1(kRolleKeine));
-    FilterGrid1->titel_sortierung_setzen(false);
-    FilterGrid1->spalten_anzahl_setzen(6);
-    FilterGrid1->zeilen_anzahl_setzen(5);
+    tabellen_muster(Panel3, l,
+                    {"FilterGrid1", "CheckBox1", "CheckBox2", "Panel41", "Überschriften", "Panel42", "Panel12",
+                     "ColorButton1", "ToggleSwitch2"},
+                    6, 5, {FilterGrid1, CheckBox1, CheckBox2, Panel41, Panel42, Panel12, ColorButton1, ToggleSwitch2});
     const QStringList koepfe = {QStringLiteral("  Nr. "), QStringLiteral("Fachr."), QStringLiteral("Anzahl"),
                                 QStringLiteral("Anzahl"), QStringLiteral("von"), QStringLiteral("bis")};
     for (int s = 0; s < 6; ++s) FilterGrid1->titel_setzen(s, koepfe[s]);
@@ -267,30 +323,6 @@ QWidget* TFarbe::hauptseite_bauen() {
     for (int z = 0; z < 4; ++z)
         for (int s = 0; s < 6; ++s) FilterGrid1->zelle_setzen(s, z + 1, zeilen[z][s]);
     FilterGrid1->zeilen_farbe_setzen({});
-    l->addWidget(FilterGrid1, 1);
-
-    CheckBox1 = new QCheckBox(QStringLiteral("Tabellenüberschriften im 3D-Look  anzeigen."), Panel3);
-    CheckBox2 = new QCheckBox(QStringLiteral("Datenbereich auch in 3D anzeigen."), Panel3);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
-    l->addWidget(CheckBox1);
-    l->addWidget(CheckBox2);
-
-    auto* felder = new QGridLayout;
-    Panel41 = farbfeld("Panel41", QStringLiteral("Überschriften"), Panel3);
-    Panel42 = farbfeld("Panel42", QStringLiteral("Datenbereich"), Panel3);
-    Panel12 = farbfeld("Panel12", QStringLiteral("Farbe jeder zweiten Zeile"), Panel3);
-    ColorButton1 = new TColorButton(QStringLiteral("Endfarbe wählen"), Panel3);
-    ColorButton1->setObjectName(QStringLiteral("ColorButton1"));
-    ColorButton1->setMinimumHeight(28);
-    ToggleSwitch2 = new QCheckBox(QStringLiteral("Jede zweite Zeile farbig"), Panel3);
-    ToggleSwitch2->setObjectName(QStringLiteral("ToggleSwitch2"));
-    felder->addWidget(Panel41, 0, 0);
-    felder->addWidget(Panel42, 0, 1);
-    felder->addWidget(ColorButton1, 0, 2);
-    felder->addWidget(Panel12, 1, 0, 1, 2);
-    felder->addWidget(ToggleSwitch2, 1, 2);
-    l->addLayout(felder);
     for (QLabel* p : {Panel41, Panel42, Panel12}) p->installEventFilter(this);
     return Panel3;
 }
@@ -300,34 +332,10 @@ QWidget* TFarbe::listenseite_bauen() {
     Panel25->setFrameShape(QFrame::StyledPanel);
     auto* l = new QVBoxLayout(Panel25);
     l->setContentsMargins(10, 10, 10, 10);
-    FilterGrid2 = new TFilterGrid(Panel25);
-    FilterGrid2->setObjectName(QStringLiteral("FilterGrid2"));
-    FilterGrid2->setProperty(kFarbrolle, QString::fromLatin1(kRolleKeine));
-    FilterGrid2->titel_sortierung_setzen(false);
-    FilterGrid2->spalten_anzahl_setzen(4);
-    FilterGrid2->zeilen_anzahl_setzen(4);
-    l->addWidget(FilterGrid2, 1);
-    CheckBox3 = new QCheckBox(QStringLiteral("Tabellenüberschriften im 3D-Look  anzeigen."), Panel25);
-    CheckBox4 = new QCheckBox(QStringLiteral("Datenbereich auch in 3D anzeigen."), Panel25);
-    CheckBox3->setObjectName(QStringLiteral("CheckBox3"));
-    CheckBox4->setObjectName(QStringLiteral("CheckBox4"));
-    l->addWidget(CheckBox3);
-    l->addWidget(CheckBox4);
-    auto* felder = new QGridLayout;
-    Panel6 = farbfeld("Panel6", QStringLiteral("Überschrift"), Panel25);
-    Panel7 = farbfeld("Panel7", QStringLiteral("Datenbereich"), Panel25);
-    Panel11 = farbfeld("Panel11", QStringLiteral("Farbe jeder zweiten Zeile"), Panel25);
-    ColorButton2 = new TColorButton(QStringLiteral("Endfarbe wählen"), Panel25);
-    ColorButton2->setObjectName(QStringLiteral("ColorButton2"));
-    ColorButton2->setMinimumHeight(28);
-    ToggleSwitch1 = new QCheckBox(QStringLiteral("Jede zweite Zeile farbig"), Panel25);
-    ToggleSwitch1->setObjectName(QStringLiteral("ToggleSwitch1"));
-    felder->addWidget(Panel6, 0, 0);
-    felder->addWidget(Panel7, 0, 1);
-    felder->addWidget(ColorButton2, 0, 2);
-    felder->addWidget(Panel11, 1, 0, 1, 2);
-    felder->addWidget(ToggleSwitch1, 1, 2);
-    l->addLayout(felder);
+    tabellen_muster(Panel25, l,
+                    {"FilterGrid2", "CheckBox3", "CheckBox4", "Panel6", "Überschrift", "Panel7", "Panel11",
+                     "ColorButton2", "ToggleSwitch1"},
+                    4, 4, {FilterGrid2, CheckBox3, CheckBox4, Panel6, Panel7, Panel11, ColorButton2, ToggleSwitch1});
     for (QLabel* p : {Panel6, Panel7}) p->installEventFilter(this);
     Panel25->hide();
     return Panel25;
@@ -904,88 +912,64 @@ void TFarbe::schrift_panel_oeffnen(int modus) {
     fuellt_ = false;
 }
 
-void TFarbe::ComboBox1Click(const QString& name) {
+// The font name or size of the heading (`kopf`) or of the data, for what the font panel edits.
+void TFarbe::schrift_name_setzen(bool kopf, const QString& name) {
     if (schrift_modus == 4) {
-        farb_satz.diagramm_titel_schrift = name;
+        (kopf ? farb_satz.diagramm_titel_schrift : farb_satz.diagramm_achsen_schrift) = name;
         diagramm_zeichnen();
     } else if (schrift_modus == 1 || schrift_modus == 3) {
         TFarb_schriftblock& b = schriftblock(block());
         if (schrift_modus == 1) {
-            b.name[TFarb_schriftblock::kHaupttabelleKopf] = name;
-            farb_satz.haupttabelle_kopf_schrift = name;
+            b.name[kopf ? TFarb_schriftblock::kHaupttabelleKopf : TFarb_schriftblock::kHaupttabelleDaten] = name;
+            (kopf ? farb_satz.haupttabelle_kopf_schrift : farb_satz.haupttabelle_schrift) = name;
             Farben_setzen();
         } else {
-            b.name[TFarb_schriftblock::kListeKopf] = name;
-            farb_satz.liste_kopf_schrift = name;
+            b.name[kopf ? TFarb_schriftblock::kListeKopf : TFarb_schriftblock::kListeDaten] = name;
+            (kopf ? farb_satz.liste_kopf_schrift : farb_satz.liste_schrift) = name;
             Farben_setzen1();
         }
     }
+}
+
+void TFarbe::schrift_groesse_setzen(bool kopf, int wert) {
+    if (fuellt_) return;
+    if (schrift_modus == 4) {
+        (kopf ? farb_satz.diagramm_titel_schriftgroesse : farb_satz.diagramm_achsen_schriftgroesse) = wert;
+        diagramm_zeichnen();
+        return;
+    }
+    if (schrift_modus != 1 && schrift_modus != 3) return;
+    TFarb_schriftblock& b = schriftblock(block());
+    if (schrift_modus == 1) {
+        const int i = kopf ? TFarb_schriftblock::kHaupttabelleKopf : TFarb_schriftblock::kHaupttabelleDaten;
+        b.groesse[i] = wert;
+        (kopf ? farb_satz.haupttabelle_kopf_schriftgroesse : farb_satz.haupttabelle_schriftgroesse) = wert;
+        QComboBox* box = kopf ? ComboBox1 : ComboBox2;
+        box->setCurrentIndex(box->findText(b.name[i].get()));
+        if (kopf)
+            Label3->setFont(satz_font(b.name[i].get(), wert));
+        else
+            farb_satz.haupttabelle_schrift = b.name[i].get();
+        Farben_setzen();
+    } else {
+        b.groesse[kopf ? TFarb_schriftblock::kListeKopf : TFarb_schriftblock::kListeDaten] = wert;
+        (kopf ? farb_satz.liste_kopf_schriftgroesse : farb_satz.liste_schriftgroesse) = wert;
+        Farben_setzen1();
+    }
+}
+
+void TFarbe::ComboBox1Click(const QString& name) {
+    schrift_name_setzen(true, name);
     QFont f = Label3->font();
     f.setPointSize(std::max(1, farb_satz.haupttabelle_kopf_schriftgroesse));
     Label3->setFont(f);
 }
 
-void TFarbe::ComboBox2Click(const QString& name) {
-    if (schrift_modus == 4) {
-        farb_satz.diagramm_achsen_schrift = name;
-        diagramm_zeichnen();
-    } else if (schrift_modus == 1 || schrift_modus == 3) {
-        TFarb_schriftblock& b = schriftblock(block());
-        if (schrift_modus == 1) {
-            b.name[TFarb_schriftblock::kHaupttabelleDaten] = name;
-            farb_satz.haupttabelle_schrift = name;
-            Farben_setzen();
-        } else {
-            b.name[TFarb_schriftblock::kListeDaten] = name;
-            farb_satz.liste_schrift = name;
-            Farben_setzen1();
-        }
-    }
-}
+void TFarbe::ComboBox2Click(const QString& name) { schrift_name_setzen(false, name); }
 
-void TFarbe::RxSpinEdit1Change(int wert) {
-    if (fuellt_) return;
-    if (schrift_modus == 4) {
-        farb_satz.diagramm_titel_schriftgroesse = wert;
-        diagramm_zeichnen();
-        return;
-    }
-    if (schrift_modus != 1 && schrift_modus != 3) return;
-    TFarb_schriftblock& b = schriftblock(block());
-    if (schrift_modus == 1) {
-        b.groesse[TFarb_schriftblock::kHaupttabelleKopf] = wert;
-        farb_satz.haupttabelle_kopf_schriftgroesse = wert;
-        ComboBox1->setCurrentIndex(ComboBox1->findText(b.name[TFarb_schriftblock::kHaupttabelleKopf].get()));
-        Label3->setFont(satz_font(b.name[TFarb_schriftblock::kHaupttabelleKopf].get(), wert));
-        Farben_setzen();
-    } else {
-        b.groesse[TFarb_schriftblock::kListeKopf] = wert;
-        farb_satz.liste_kopf_schriftgroesse = wert;
-        Farben_setzen1();
-    }
-}
+void TFarbe::RxSpinEdit1Change(int wert) { schrift_groesse_setzen(true, wert); }
 
-void TFarbe::RxSpinEdit2Change(int wert) {
-    if (fuellt_) return;
-    if (schrift_modus == 4) {
-        farb_satz.diagramm_achsen_schriftgroesse = wert;
-        diagramm_zeichnen();
-        return;
-    }
-    if (schrift_modus != 1 && schrift_modus != 3) return;
-    TFarb_schriftblock& b = schriftblock(block());
-    if (schrift_modus == 1) {
-        b.groesse[TFarb_schriftblock::kHaupttabelleDaten] = wert;
-        farb_satz.haupttabelle_schriftgroesse = wert;
-        ComboBox2->setCurrentIndex(ComboBox2->findText(b.name[TFarb_schriftblock::kHaupttabelleDaten].get()));
-        farb_satz.haupttabelle_schrift = b.name[TFarb_schriftblock::kHaupttabelleDaten].get();
-        Farben_setzen();
-    } else {
-        b.groesse[TFarb_schriftblock::kListeDaten] = wert;
-        farb_satz.liste_schriftgroesse = wert;
-        Farben_setzen1();
-    }
-}
+void TFarbe::RxSpinEdit2Change(int wert) { schrift_groesse_setzen(false, wert); }
 
 void TFarbe::Button26Click() {
     Button[21]->setEnabled(true);

@@ -145,6 +145,8 @@ private:
     void diagramm_zeichnen();
     void schrift_panel_oeffnen(int modus);
     void schrift_kombi_fuellen(QComboBox* box, const QString& name, int kapazitaet);
+    void schrift_name_setzen(bool kopf, const QString& name);
+    void schrift_groesse_setzen(bool kopf, int wert);
     int block() const;
     // The colour choice: with a preset it opens on `vorgabe`, without it on the colour the
     // dialog last held. nullopt on Cancel. The custom colours live in "farb.txt".

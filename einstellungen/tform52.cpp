@@ -18,6 +18,8 @@
 #include "globale.h"
 #include "globale_saetze.h"
 #include "meldung.h"
+#include "einstellungen/dialogleiste.h"
+#include "platform/gui/anordnung.h"
 
 namespace {
 
@@ -30,9 +32,13 @@ TForm52::TForm52(std::function<int()> eintrag, QWidget* parent) : TFenster(paren
     setWindowTitle(QStringLiteral("Datenbildschirm verändern"));
     hilfe_kontext_setzen(kHilfeDatenbild);
 
-    auto* haupt = new QVBoxLayout(this);
-    haupt->setContentsMargins(0, 0, 0, 0);
-    haupt->setSpacing(0);
+    auto* haupt = randlose_spalte(this);
+    haupt->addWidget(felder_bauen(), 1);
+    haupt->addWidget(knopfleiste_bauen());
+    verbindungen();
+}
+
+QWidget* TForm52::felder_bauen() {
     Panel2 = new QFrame(this);
     Panel2->setObjectName(QStringLiteral("Panel2"));
     auto* g = new QGridLayout(Panel2);
@@ -54,31 +60,19 @@ TForm52::TForm52(std::function<int()> eintrag, QWidget* parent) : TFenster(paren
         RxSpinEdit[i]->setMinimumWidth(100);
         g->addWidget(Label[i], i - 1, 0);
         g->addWidget(RxSpinEdit[i], i - 1, 1);
-        connect(RxSpinEdit[i], &QSpinBox::valueChanged, this, &TForm52::RxSpinEditChange);
     }
-    haupt->addWidget(Panel2, 1);
+    return Panel2;
+}
 
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setProperty(kFarbrolle, QString::fromLatin1(kRolleKnopfleiste));
-    auto* leiste = new QHBoxLayout(Panel1);
-    leiste->setContentsMargins(8, 8, 8, 8);
-    const auto knopf = [this](const char* name, const QString& text) {
-        auto* b = new QPushButton(text, Panel1);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
-        b->setMinimumSize(110, 32);
-        return b;
-    };
-    Button1 = knopf("Button1", QStringLiteral("Speichern"));
-    Button2 = knopf("Button2", QStringLiteral("Grundeinstellung"));
-    Button3 = knopf("Button3", QStringLiteral("Hilfe"));
-    leiste->addStretch(1);
-    leiste->addWidget(Button1);
-    leiste->addWidget(Button2);
-    leiste->addWidget(Button3);
-    leiste->addStretch(1);
-    haupt->addWidget(Panel1);
+QWidget* TForm52::knopfleiste_bauen() {
+    Panel1 =
+        dialog_leiste(this, {QStringLiteral("Speichern"), QStringLiteral("Grundeinstellung"), QStringLiteral("Hilfe")},
+                      {{110, 32}, false, 0, 8}, {&Button1, &Button2, &Button3});
+    return Panel1;
+}
+
+void TForm52::verbindungen() {
+    for (QSpinBox* e : RxSpinEdit) connect(e, &QSpinBox::valueChanged, this, &TForm52::RxSpinEditChange);
     connect(Button1, &QPushButton::clicked, this, &TForm52::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm52::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TForm52::hilfe_oeffnen);

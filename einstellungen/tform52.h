@@ -41,6 +41,10 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    QWidget* felder_bauen();
+    QWidget* knopfleiste_bauen();
+    void verbindungen();
+
     std::function<int()> eintrag_;
     bool sperre_ = false;       // 1 while the fields are filled
     bool beendet_ = false;      // closed by a button, not by the close box

@@ -5,6 +5,7 @@
 
 #include "platform/datum.h"
 #include "platform/meldung.h"
+#include "reports/layout_bericht.h"
 #include "reports/seitenliste.h"
 #include "reports/seitenrahmen.h"
 #include "reports/tform14.h"
@@ -47,27 +48,6 @@ bool zelle(const ShortString<30>& bez, const TLabor_satz& s, int i, QString* tex
 
 bool rechts(const ShortString<30>& bez) { return bez.bytes() == "Wert" || bez.bytes() == "Referenz"; }
 
-void kopf(const QString& titel, const TDruck_layout_m_satz& layout) {
-    const TDrucker_eintrag e = drucker_eintrag_fuer(kDruckLaborwerte);
-    KopfParameter k;
-    k.eintrag = e;
-    k.titel = titel;
-    k.vorschub = 0;
-    kopf_zeile(k);
-    SeitenCanvas& c = *seiten_canvas;
-    const int m = e.linker_rand;
-    c.schrift = {e.schrift.get(), e.zeichengroesse <= 7 ? e.zeichengroesse + 1 : e.zeichengroesse, false};
-    c.pinsel_voll = true;
-    c.pinsel_farbe = kBandFarbe;
-    c.schrift.groesse = e.zeichengroesse;
-    c.ausrichtung_setzen(false);
-    for (int j = 0; j < kKopfZeilen; ++j)
-        if (layout.bezeichnung[j].len() != 0)
-            c.text_aus(layout.druck_pos[j] + 2 * m, y_pos, layout.bezeichnung[j].get());
-    c.pinsel_farbe = Qt::white;
-    y_pos += 30;
-}
-
 }  // namespace
 
 QString labor_auswahl_titel() {
@@ -91,14 +71,8 @@ int labor_bericht_zeichnen(LaborBericht art, Seitenliste& seiten, const TDruck_l
     const bool auswahl = art == LaborBericht::Auswahl;
     const QString titel = auswahl ? labor_auswahl_titel() : QStringLiteral("Laborwerte gesamt drucken");
 
-    seiten.leeren();
-    ausrichtung_aus_layout(layout.druckrichtung);
-    seiten.ausrichtung_setzen(drucker_ausrichtung);
-    seiten_nr = 1;
-    seiten_canvas = seiten.seite_beginnen();
-    y_pos = 0;
-    kopf(titel, layout);
-    zeilen_zaehler = 0;
+    const LayoutKopf kopf{e, titel, &layout, kKopfZeilen, nullptr};
+    layout_bericht_beginnen(seiten, kopf);
 
     // The page-break test marks the break; it is made before the next row, so no page holds
     // its header alone.
@@ -109,13 +83,7 @@ int labor_bericht_zeichnen(LaborBericht art, Seitenliste& seiten, const TDruck_l
     const auto umbrechen = [&] {
         if (!umbruch_faellig) return;
         umbruch_faellig = false;
-        seiten.seite_beenden();
-        seiten_canvas = seiten.seite_beginnen();
-        seiten_canvas->schrift = {e.schrift.get(), e.zeichengroesse, false};
-        ++seiten_nr;
-        zeilen_zaehler = 0;
-        kopf(titel, layout);
-        zeilen_zaehler = 0;
+        layout_neue_seite(seiten, kopf);
     };
 
     int gedruckt = 0;
@@ -156,8 +124,7 @@ int labor_bericht_zeichnen(LaborBericht art, Seitenliste& seiten, const TDruck_l
 namespace {
 void bericht(TForm14* f, LaborBericht art) {
     // A failed read is shown; the report then prints with what is in memory.
-    if (!drucker_lesen())
-        meldung(QStringLiteral("\n  Die Druckereinstellungen konnten nicht gelesen werden.  \n"), MeldungArt::Fehler);
+    drucker_einstellungen_lesen();
     if (const LayoutStatus s = labo_druck_lesen(); !s) meldung(s.fehler, MeldungArt::Fehler);
     f->setWindowTitle(art == LaborBericht::Gesamt ? QStringLiteral("Laborwerte gesamt drucken")
                                                   : QStringLiteral("Ausdruck Laborwerte"));

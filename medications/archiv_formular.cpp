@@ -50,39 +50,20 @@ TArchivFormular::TArchivFormular(const char* name, QWidget* parent) : TFenster(p
         if (n <= 10) zeichen_grenze_setzen(Edit[n], 40);
     }
     erstes_feld_setzen(Edit[1]);  // Up there moves nowhere
-    for (int n = 1; n <= kListen; ++n) {
-        ListBox[n] = new QListWidget(this);
-        ListBox[n]->setObjectName(QStringLiteral("ListBox%1").arg(n));
-        ListBox[n]->setFocusPolicy(Qt::ClickFocus);
-        ListBox[n]->setMinimumWidth(220);
+    medi_listen_bauen(this, ListBox);
+    for (int n = 1; n <= kListen; ++n)
         connect(ListBox[n], &QListWidget::itemClicked, this, [this, n](QListWidgetItem* e) { ListBoxClick(n, e); });
-    }
-    DateEdit1 = new TDatumEdit(this);
-    DateEdit1->setObjectName(QStringLiteral("DateEdit1"));
-    DateEdit1->installEventFilter(this);
-    DateEdit2 = new TDatumEdit(this);
-    DateEdit2->setObjectName(QStringLiteral("DateEdit2"));
-    DateEdit2->installEventFilter(this);
-    CurrencyEdit1 = new TWaehrungEdit(this);
-    CurrencyEdit1->setObjectName(QStringLiteral("CurrencyEdit1"));
-    CurrencyEdit1->anzeigeformat_setzen(QStringLiteral(",0.00;-,0.00"));
+    DateEdit1 = datum_feld(this, 1);
+    DateEdit2 = datum_feld(this, 2);
+    CurrencyEdit1 = preis_feld(this);
     CurrencyEdit1->installEventFilter(this);
     Label22 = new QLabel(this);
     Label22->setObjectName(QStringLiteral("Label22"));
-    SpeedButton1 = new QToolButton(this);
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setText(QStringLiteral("X"));
-    SpeedButton1->setToolTip(QStringLiteral("Datum löschen"));
-    SpeedButton1->setFocusPolicy(Qt::NoFocus);
-    connect(SpeedButton1, &QToolButton::clicked, DateEdit1, &TDatumEdit::leeren);
+    SpeedButton1 = datum_leeren_knopf(this, DateEdit1, "SpeedButton1");
     connect(DateEdit1, &TDatumEdit::geklickt, this, [this] {
         if (DateEdit1->leer()) DateEdit1->setText(datum_text_aus(QDate::currentDate()));
     });
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo1->setTabChangesFocus(false);
-    Memo1->viewport()->installEventFilter(this);
+    Memo1 = bemerkung_memo(this);
     Button15 = new QPushButton(QStringLiteral("Zurück"), this);
     Button15->setObjectName(QStringLiteral("Button15"));
     Button15->setAutoDefault(false);
@@ -93,27 +74,14 @@ TArchivFormular::TArchivFormular(const char* name, QWidget* parent) : TFenster(p
 }
 
 void TArchivFormular::aufbauen(QWidget* unter_feldern) {
-    auto* haupt = randlose_spalte(this);
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setProperty(kFarbrolle, QString::fromLatin1(kRollePanel));
-    auto* spalten = new QHBoxLayout(Panel1);
-    spalten->setContentsMargins(8, 8, 8, 8);
-    spalten->setSpacing(8);
+    const FormularRahmen r = formular_rahmen(this);
+    Panel1 = r.panel;
+    Panel2 = r.leiste;
     auto* links = new QVBoxLayout;
     links->addWidget(daten_bauen(unter_feldern), 1);
     links->addWidget(bemerkung_bauen(), 1);
-    spalten->addLayout(links, 3);
-    spalten->addWidget(listen_bauen(), 2);
-    haupt->addWidget(Panel1, 1);
-
-    Panel2 = new QFrame(this);
-    Panel2->setObjectName(QStringLiteral("Panel2"));
-    Panel2->setProperty(kFarbrolle, QString::fromLatin1(kRolleKnopfleiste));
-    Panel2->setAutoFillBackground(true);
-    auto* leiste = new QHBoxLayout(Panel2);
-    leiste->setContentsMargins(8, 8, 8, 8);
-    haupt->addWidget(Panel2);
+    r.spalten->addLayout(links, 3);
+    r.spalten->addWidget(listen_bauen(), 2);
 
     // Tab order: the fields from top to bottom (Up and Down follow it).
     QWidget* vorher = Edit[1];
@@ -130,21 +98,9 @@ QGroupBox* TArchivFormular::daten_bauen(QWidget* unter_feldern) {
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
     auto* gruppe = new QVBoxLayout(GroupBox2);
     auto* kopf = feld_raster();
-    int r = 0;
-    auto zeile = [&](const QString& text, QWidget* feld, QLayout* inhalt = nullptr) {
-        kopf->addWidget(feld_beschriftung(text, feld, GroupBox2), r, 0);
-        if (inhalt)
-            kopf->addLayout(inhalt, r++, 1);
-        else
-            kopf->addWidget(feld, r++, 1);
-    };
-    zeile(QStringLiteral("Ärztliche Fachrichtung"), Edit[1]);
-    zeile(QStringLiteral("Behandelnder Arzt"), Edit[2]);
-    zeile(QStringLiteral("Patient"), Edit[3]);
-    CurrencyEdit1->setFixedWidth(120);
-    zeile(QStringLiteral("Preis"), CurrencyEdit1, zeile_mit({CurrencyEdit1, Label22}));
-    DateEdit1->setFixedWidth(120);
-    zeile(QStringLiteral("Datum "), DateEdit1, zeile_mit({DateEdit1, SpeedButton1}));
+    FeldZeilen zeilen(kopf, GroupBox2);
+    kopf_zeilen(zeilen, {Edit[1], Edit[2], Edit[3], CurrencyEdit1, Label22, DateEdit1, SpeedButton1},
+                QStringLiteral("Datum "));
     gruppe->addLayout(kopf);
 
     GroupBox3 = new QGroupBox(QStringLiteral("Medikamentendaten"), GroupBox2);
@@ -321,12 +277,7 @@ void TArchivFormular::felder_leeren() {
     DateEdit2->leeren();
 }
 
-void TArchivFormular::fokus_setzen(QWidget* w) {
-    const bool vorher = fokus_halten_;
-    fokus_halten_ = true;
-    w->setFocus(Qt::OtherFocusReason);
-    fokus_halten_ = vorher;
-}
+void TArchivFormular::fokus_setzen(QWidget* w) { fokus_gehalten(w, fokus_halten_); }
 
 void TArchivFormular::reject() {
     if (!schliessen_erlaubt_) return;
@@ -360,9 +311,7 @@ bool TArchivFormular::eventFilter(QObject* o, QEvent* e) {
         case QEvent::FocusIn: {
             const auto grund = static_cast<QFocusEvent*>(e)->reason();
             if (fokus_halten_ || !liste) break;
-            if (grund == Qt::TabFocusReason || grund == Qt::BacktabFocusReason || grund == Qt::OtherFocusReason ||
-                grund == Qt::ShortcutFocusReason)
-                liste_zeigen(liste);
+            if (fokus_zeigt_liste(grund)) liste_zeigen(liste);
             break;
         }
         case QEvent::MouseButtonPress:

@@ -8,11 +8,15 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "appearance/fensterfarben.h"
 #include "medications/medikamente_texte.h"
+#include "platform/gui/anordnung.h"
+#include "platform/gui/tdatumedit.h"
+#include "platform/gui/twaehrungedit.h"
 #include "storage/auswahllisten.h"
 #include "storage/globale_saetze.h"
 
@@ -116,4 +120,96 @@ QGroupBox* listen_gruppe(QWidget* eltern, MediListen& listen) {
         if (n > 1) listen[n]->hide();
     }
     return g;
+}
+
+void medi_listen_bauen(QWidget* fenster, MediListen& listen) {
+    for (int n = 1; n <= 14; ++n) {
+        listen[n] = new QListWidget(fenster);
+        listen[n]->setObjectName(QStringLiteral("ListBox%1").arg(n));
+        listen[n]->setFocusPolicy(Qt::ClickFocus);
+        listen[n]->setMinimumWidth(220);
+    }
+}
+
+TDatumEdit* datum_feld(QWidget* fenster, int nr) {
+    auto* d = new TDatumEdit(fenster);
+    d->setObjectName(QStringLiteral("DateEdit%1").arg(nr));
+    d->installEventFilter(fenster);
+    return d;
+}
+
+TWaehrungEdit* preis_feld(QWidget* fenster) {
+    auto* p = new TWaehrungEdit(fenster);
+    p->setObjectName(QStringLiteral("CurrencyEdit1"));
+    p->anzeigeformat_setzen(QStringLiteral(",0.00;-,0.00"));
+    return p;
+}
+
+QToolButton* datum_leeren_knopf(QWidget* fenster, TDatumEdit* datum, const char* name) {
+    auto* b = new QToolButton(fenster);
+    if (name) b->setObjectName(QString::fromLatin1(name));
+    b->setText(QStringLiteral("X"));
+    b->setToolTip(QStringLiteral("Datum löschen"));
+    b->setFocusPolicy(Qt::NoFocus);
+    QObject::connect(b, &QToolButton::clicked, datum, &TDatumEdit::leeren);
+    return b;
+}
+
+QPlainTextEdit* bemerkung_memo(QWidget* fenster) {
+    auto* m = new QPlainTextEdit(fenster);
+    m->setObjectName(QStringLiteral("Memo1"));
+    m->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m->setTabChangesFocus(false);
+    m->viewport()->installEventFilter(fenster);
+    return m;
+}
+
+void FeldZeilen::zeile(const QString& text, QWidget* feld, QLayout* inhalt) {
+    raster_->addWidget(feld_beschriftung(text, feld, eltern_), zeile_, 0);
+    if (inhalt)
+        raster_->addLayout(inhalt, zeile_++, 1);
+    else
+        raster_->addWidget(feld, zeile_++, 1);
+}
+
+void kopf_zeilen(FeldZeilen& zeilen, const Kopffelder& f, const QString& datum_text) {
+    zeilen.zeile(QStringLiteral("Ärztliche Fachrichtung"), f.fachrichtung);
+    zeilen.zeile(QStringLiteral("Behandelnder Arzt"), f.arzt);
+    zeilen.zeile(QStringLiteral("Patient"), f.patient);
+    f.preis->setFixedWidth(120);
+    zeilen.zeile(QStringLiteral("Preis"), f.preis, zeile_mit({f.preis, f.waehrung}));
+    f.datum->setFixedWidth(120);
+    zeilen.zeile(datum_text, f.datum, zeile_mit({f.datum, f.datum_leeren}));
+}
+
+FormularRahmen formular_rahmen(QWidget* fenster) {
+    FormularRahmen r;
+    auto* haupt = randlose_spalte(fenster);
+    r.panel = new QFrame(fenster);
+    r.panel->setObjectName(QStringLiteral("Panel1"));
+    r.panel->setProperty(kFarbrolle, QString::fromLatin1(kRollePanel));
+    r.spalten = new QHBoxLayout(r.panel);
+    r.spalten->setContentsMargins(8, 8, 8, 8);
+    r.spalten->setSpacing(8);
+    haupt->addWidget(r.panel, 1);
+    r.leiste = new QFrame(fenster);
+    r.leiste->setObjectName(QStringLiteral("Panel2"));
+    r.leiste->setProperty(kFarbrolle, QString::fromLatin1(kRolleKnopfleiste));
+    r.leiste->setAutoFillBackground(true);
+    auto* leiste = new QHBoxLayout(r.leiste);
+    leiste->setContentsMargins(8, 8, 8, 8);
+    haupt->addWidget(r.leiste);
+    return r;
+}
+
+bool fokus_zeigt_liste(Qt::FocusReason grund) {
+    return grund == Qt::TabFocusReason || grund == Qt::BacktabFocusReason || grund == Qt::OtherFocusReason ||
+           grund == Qt::ShortcutFocusReason;
+}
+
+void fokus_gehalten(QWidget* w, bool& halten) {
+    const bool vorher = halten;
+    halten = true;
+    w->setFocus(Qt::OtherFocusReason);
+    halten = vorher;
 }

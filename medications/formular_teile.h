@@ -7,8 +7,13 @@
 
 #include "platform/gui/nummernfeld.h"
 
+class QFrame;
 class QGridLayout;
 class QGroupBox;
+class QLineEdit;
+class QToolButton;
+class TDatumEdit;
+class TWaehrungEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QHBoxLayout;
@@ -41,3 +46,55 @@ QGridLayout* feld_raster();
 QGroupBox* bemerkung_gruppe(QWidget* eltern, QPlainTextEdit* memo, QPushButton* zurueck);
 // The pick-list group (GroupBox1, captioned "Fachrichtung") with the 14 lists, list 1 shown.
 QGroupBox* listen_gruppe(QWidget* eltern, MediListen& listen);
+
+// Lists 1..14 ("ListBox<n>"): reached by click only, at least 220 wide.
+void medi_listen_bauen(QWidget* fenster, MediListen& listen);
+// A date field "DateEdit<nr>" whose events the window filters.
+TDatumEdit* datum_feld(QWidget* fenster, int nr);
+// The price field "CurrencyEdit1" in the amount format.
+TWaehrungEdit* preis_feld(QWidget* fenster);
+// The button "X" beside a date field that empties it; it takes no focus. `name` may be nullptr.
+QToolButton* datum_leeren_knopf(QWidget* fenster, TDatumEdit* datum, const char* name);
+// The remark memo "Memo1": scroll bar always shown, its clicks reach the window's filter.
+QPlainTextEdit* bemerkung_memo(QWidget* fenster);
+
+// Label and field rows of a two-column grid, one below the other.
+class FeldZeilen {
+public:
+    FeldZeilen(QGridLayout* raster, QWidget* eltern) : raster_(raster), eltern_(eltern) {}
+    // A row: the label, then the field or, when given, the layout that holds it.
+    void zeile(const QString& text, QWidget* feld, class QLayout* inhalt = nullptr);
+
+private:
+    QGridLayout* raster_;
+    QWidget* eltern_;
+    int zeile_ = 0;
+};
+
+// The header rows both forms begin with: Fachrichtung, Arzt and Patient, the price with the
+// currency label behind it, the date (captioned `datum_text`) with its "X".
+struct Kopffelder {
+    QLineEdit* fachrichtung;
+    QLineEdit* arzt;
+    QLineEdit* patient;
+    TWaehrungEdit* preis;
+    QWidget* waehrung;
+    TDatumEdit* datum;
+    QWidget* datum_leeren;
+};
+void kopf_zeilen(FeldZeilen& zeilen, const Kopffelder& f, const QString& datum_text);
+
+// The frame of both forms: "Panel1" in the panel colour with its columns side by side, and
+// below it "Panel2", the button bar with an empty row layout.
+struct FormularRahmen {
+    QFrame* panel = nullptr;
+    class QHBoxLayout* spalten = nullptr;
+    QFrame* leiste = nullptr;
+};
+FormularRahmen formular_rahmen(QWidget* fenster);
+
+// True when a field reached for this reason shows its pick list (Tab, Backtab, the window's
+// own moves and access keys; not a mouse click, which runs the field's click).
+bool fokus_zeigt_liste(Qt::FocusReason grund);
+// Moves the focus to `w` while `halten` is set, so that the move shows no list by itself.
+void fokus_gehalten(QWidget* w, bool& halten);

@@ -4,6 +4,7 @@
 
 #include "platform/datum.h"
 #include "platform/meldung.h"
+#include "reports/layout_bericht.h"
 #include "reports/seitenliste.h"
 #include "reports/seitenrahmen.h"
 #include "reports/tform14.h"
@@ -71,25 +72,6 @@ bool zelle(const ShortString<30>& bez, const TMedi_satz& s, int k, QString* text
     return true;
 }
 
-void kopf(const QString& titel, const TDruck_layout_m_satz& layout, int kopf_zeilen) {
-    const TDrucker_eintrag e = drucker_eintrag_fuer(kDruckMedikamente);
-    KopfParameter k;
-    k.eintrag = e;
-    k.titel = titel;
-    k.vorschub = 0;
-    kopf_zeile(k);
-    SeitenCanvas& c = *seiten_canvas;
-    const int m = e.linker_rand;
-    c.pinsel_voll = true;
-    c.pinsel_farbe = kBandFarbe;
-    c.schrift = {e.schrift.get(), e.zeichengroesse, false};
-    c.ausrichtung_setzen(false);
-    for (int j = 0; j < kopf_zeilen; ++j)
-        if (spalte_gesetzt(layout, j)) c.text_aus(layout.druck_pos[j] + 2 * m, y_pos, layout.bezeichnung[j].get());
-    c.pinsel_farbe = Qt::white;
-    y_pos += 30;
-}
-
 }  // namespace
 
 QString medi_bericht_titel(MediBericht art) {
@@ -114,29 +96,16 @@ int medi_bericht_zeichnen(MediBericht art, Seitenliste& seiten, const TDruck_lay
     const TDrucker_eintrag e = drucker_eintrag_fuer(kDruckMedikamente);
     const bool auswahl = art == MediBericht::Auswahl;
     const QString titel = medi_bericht_titel(art);
-    const int kopf_zeilen = auswahl ? 9 : 10;
+    const LayoutKopf kopf{e, titel, &layout, auswahl ? 9 : 10, &spalte_gesetzt};
 
-    seiten.leeren();
-    ausrichtung_aus_layout(layout.druckrichtung);
-    seiten.ausrichtung_setzen(drucker_ausrichtung);
-    seiten_nr = 1;
-    seiten_canvas = seiten.seite_beginnen();
-    y_pos = 0;
-    kopf(titel, layout, kopf_zeilen);
-    zeilen_zaehler = 0;
+    layout_bericht_beginnen(seiten, kopf);
 
     // The page-break test after a record marks the break; the new page begins before the next
     // row, so no page holds its header alone. A row that would run below the page begins one too.
     bool umbruch_faellig = false;
     const auto neue_seite = [&] {
         umbruch_faellig = false;
-        seiten.seite_beenden();
-        seiten_canvas = seiten.seite_beginnen();
-        seiten_canvas->schrift = {e.schrift.get(), e.zeichengroesse, false};
-        ++seiten_nr;
-        zeilen_zaehler = 0;
-        kopf(titel, layout, kopf_zeilen);
-        zeilen_zaehler = 0;
+        layout_neue_seite(seiten, kopf);
     };
 
     const QByteArray gewaehlt = cp1252::encode(gewaehlte_bezeichnung);
@@ -177,8 +146,7 @@ int medi_bericht_zeichnen(MediBericht art, Seitenliste& seiten, const TDruck_lay
 namespace {
 void bericht(TForm14* f, MediBericht art) {
     // A failed read is shown; the report then prints with what is in memory.
-    if (!drucker_lesen())
-        meldung(QStringLiteral("\n  Die Druckereinstellungen konnten nicht gelesen werden.  \n"), MeldungArt::Fehler);
+    drucker_einstellungen_lesen();
     if (const LayoutStatus s = medi_druck_lesen(); !s) meldung(s.fehler, MeldungArt::Fehler);
     f->setWindowTitle(medi_bericht_titel(art));
     medi_bericht_zeichnen(art, f->seiten(), medi_druck_satz);

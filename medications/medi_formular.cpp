@@ -132,6 +132,11 @@ TMediFormular::TMediFormular(Art art, const char* name, QWidget* parent)
     : TFenster(parent), art_(art), anwendungsart_nr_(art == Art::Erfassen ? 14 : 15) {
     setObjectName(QString::fromLatin1(name));
     versatz_setzen(0, 0, 40);
+    formular_felder_bauen();
+    formular_verbinden();
+}
+
+void TMediFormular::formular_felder_bauen() {
     for (int n = 1; n <= 15; ++n) {
         // The change window's Edit14 is its id field, built there; the entry has no Edit15.
         if ((n == 14 && art_ == Art::Aendern) || (n == 15 && art_ == Art::Erfassen)) continue;
@@ -143,12 +148,32 @@ TMediFormular::TMediFormular(Art art, const char* name, QWidget* parent)
         if (Edit[n] && zeichen_grenze(n) > 0) zeichen_grenze_setzen(Edit[n], zeichen_grenze(n));
     erstes_feld_setzen(Edit[1]);  // Up there moves nowhere
     waehrung = new QLabel(this);
+    medi_listen_bauen(this, ListBox);
+    for (QListWidget* l : ListBox) l->setSortingEnabled(false);
+    ListBox[kWirkstoffListe]->viewport()->installEventFilter(this);
+    DateEdit1 = datum_feld(this, 1);
+    DateEdit2 = datum_feld(this, 2);
+    CurrencyEdit1 = preis_feld(this);
+    Label13 = new QLabel(QStringLiteral("1"), this);
+    Label13->setObjectName(QStringLiteral("Label13"));
+    datum_leeren = datum_leeren_knopf(this, DateEdit1, nullptr);
+    const char* const blaetter_text[] = {"", "<<", "<", ">", ">>"};
+    for (int i = 1; i <= 4; ++i) {
+        blaetter[i] = new QPushButton(QString::fromLatin1(blaetter_text[i]), this);
+        blaetter[i]->setAutoDefault(false);
+        blaetter[i]->setFocusPolicy(Qt::NoFocus);
+        blaetter[i]->setFixedWidth(40);
+        blaetter[i]->setObjectName(QStringLiteral("Button%1").arg(i + 4));
+        connect(blaetter[i], &QPushButton::clicked, this, [this, i] { blaettern(i); });
+    }
+    Memo1 = bemerkung_memo(this);
+    zurueck = new QPushButton(QStringLiteral("Zurück"), this);
+    zurueck->setAutoDefault(false);
+    connect(zurueck, &QPushButton::clicked, this, &TMediFormular::zurueck_zeigen);
+}
+
+void TMediFormular::formular_verbinden() {
     for (int n = 1; n <= kListen; ++n) {
-        ListBox[n] = new QListWidget(this);
-        ListBox[n]->setObjectName(QStringLiteral("ListBox%1").arg(n));
-        ListBox[n]->setFocusPolicy(Qt::ClickFocus);
-        ListBox[n]->setMinimumWidth(220);
-        ListBox[n]->setSortingEnabled(false);
         connect(ListBox[n], &QListWidget::itemClicked, this, [this, n](QListWidgetItem* e) {
             klick_zeit_.start();
             ListBoxClick(n, e);
@@ -159,39 +184,6 @@ TMediFormular::TMediFormular(Art art, const char* name, QWidget* parent)
             ListBoxClick(n, e);
         });
     }
-    ListBox[kWirkstoffListe]->viewport()->installEventFilter(this);
-    DateEdit1 = new TDatumEdit(this);
-    DateEdit1->setObjectName(QStringLiteral("DateEdit1"));
-    DateEdit1->installEventFilter(this);
-    DateEdit2 = new TDatumEdit(this);
-    DateEdit2->setObjectName(QStringLiteral("DateEdit2"));
-    DateEdit2->installEventFilter(this);
-    CurrencyEdit1 = new TWaehrungEdit(this);
-    CurrencyEdit1->setObjectName(QStringLiteral("CurrencyEdit1"));
-    CurrencyEdit1->anzeigeformat_setzen(QStringLiteral(",0.00;-,0.00"));
-    Label13 = new QLabel(QStringLiteral("1"), this);
-    Label13->setObjectName(QStringLiteral("Label13"));
-    datum_leeren = new QToolButton(this);
-    datum_leeren->setText(QStringLiteral("X"));
-    datum_leeren->setToolTip(QStringLiteral("Datum löschen"));
-    datum_leeren->setFocusPolicy(Qt::NoFocus);
-    connect(datum_leeren, &QToolButton::clicked, DateEdit1, &TDatumEdit::leeren);
-    const char* const blaetter_text[] = {"", "<<", "<", ">", ">>"};
-    for (int i = 1; i <= 4; ++i) {
-        blaetter[i] = new QPushButton(QString::fromLatin1(blaetter_text[i]), this);
-        blaetter[i]->setAutoDefault(false);
-        blaetter[i]->setFocusPolicy(Qt::NoFocus);
-        blaetter[i]->setFixedWidth(40);
-        connect(blaetter[i], &QPushButton::clicked, this, [this, i] { blaettern(i); });
-    }
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo1->viewport()->installEventFilter(this);
-    zurueck = new QPushButton(QStringLiteral("Zurück"), this);
-    zurueck->setAutoDefault(false);
-    connect(zurueck, &QPushButton::clicked, this, &TMediFormular::zurueck_zeigen);
-
     // Each change of a slot field goes into the working record at once.
     for (int n : kSlotTexte) {
         QLineEdit* f = n ? Edit[n] : anwendungsart_feld();
@@ -214,16 +206,12 @@ TMediFormular::TMediFormular(Art art, const char* name, QWidget* parent)
 }
 
 void TMediFormular::aufbauen(QWidget* kennung_zeile, QWidget* slot_extra, QWidget* unter_listen) {
-    auto* haupt = randlose_spalte(this);
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setProperty(kFarbrolle, QString::fromLatin1(kRollePanel));
-    auto* spalten = new QHBoxLayout(Panel1);
-    spalten->setContentsMargins(8, 8, 8, 8);
-    spalten->setSpacing(8);
+    const FormularRahmen r = formular_rahmen(this);
+    Panel1 = r.panel;
+    Panel2 = r.leiste;
 
     auto* links = new QVBoxLayout;
-    spalten->addLayout(links, 3);
+    r.spalten->addLayout(links, 3);
     GroupBox2 = new QGroupBox(QStringLiteral("Medikamente erfassen"), Panel1);
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
     auto* gruppe = new QVBoxLayout(GroupBox2);
@@ -234,40 +222,32 @@ void TMediFormular::aufbauen(QWidget* kennung_zeile, QWidget* slot_extra, QWidge
     links->addWidget(bemerkung_bauen(), 1);
 
     auto* rechts = new QVBoxLayout;
-    spalten->addLayout(rechts, 2);
+    r.spalten->addLayout(rechts, 2);
     rechts->addWidget(listen_bauen(), 1);
     if (unter_listen) rechts->addWidget(unter_listen);
-    haupt->addWidget(Panel1, 1);
+}
 
-    Panel2 = new QFrame(this);
-    Panel2->setObjectName(QStringLiteral("Panel2"));
-    Panel2->setProperty(kFarbrolle, QString::fromLatin1(kRolleKnopfleiste));
-    Panel2->setAutoFillBackground(true);
-    new QHBoxLayout(Panel2);
-    Panel2->layout()->setContentsMargins(8, 8, 8, 8);
-    haupt->addWidget(Panel2);
+QPushButton* TMediFormular::leisten_knopf_bauen(const char* name, const QString& text, int breite) {
+    auto* b = new QPushButton(text, Panel2);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    b->setMinimumWidth(breite);
+    return b;
+}
+
+void TMediFormular::knoepfe_einreihen(std::initializer_list<QPushButton*> knoepfe) {
+    auto* leiste = static_cast<QHBoxLayout*>(Panel2->layout());
+    leiste->addStretch(1);
+    for (QPushButton* b : knoepfe) leiste->addWidget(b);
+    leiste->addStretch(1);
 }
 
 QGridLayout* TMediFormular::kopf_bauen(QWidget* kennung_zeile) {
     auto* kopf = feld_raster();
-    const bool erf = art_ == Art::Erfassen;
-    int r = 0;
-    auto zeile = [&](const QString& text, QWidget* feld, QLayout* inhalt = nullptr) {
-        kopf->addWidget(feld_beschriftung(text, feld, GroupBox2), r, 0);
-        if (inhalt)
-            kopf->addLayout(inhalt, r++, 1);
-        else
-            kopf->addWidget(feld, r++, 1);
-    };
-    zeile(QStringLiteral("Ärztliche Fachrichtung"), Edit[1]);
-    zeile(QStringLiteral("Behandelnder Arzt"), Edit[2]);
-    zeile(QStringLiteral("Patient"), Edit[3]);
-    CurrencyEdit1->setFixedWidth(120);
-    zeile(QStringLiteral("Preis"), CurrencyEdit1, zeile_mit({CurrencyEdit1, waehrung}));
-    DateEdit1->setFixedWidth(120);
-    zeile(erf ? QStringLiteral("Datum ") : QStringLiteral("Datum der Behandlung "), DateEdit1,
-          zeile_mit({DateEdit1, datum_leeren}));
-    zeile(QStringLiteral("Datensatz Kennung"), kennung_zeile);
+    FeldZeilen zeilen(kopf, GroupBox2);
+    kopf_zeilen(zeilen, {Edit[1], Edit[2], Edit[3], CurrencyEdit1, waehrung, DateEdit1, datum_leeren},
+                art_ == Art::Erfassen ? QStringLiteral("Datum ") : QStringLiteral("Datum der Behandlung "));
+    zeilen.zeile(QStringLiteral("Datensatz Kennung"), kennung_zeile);
     return kopf;
 }
 
@@ -394,12 +374,7 @@ int TMediFormular::gezeigte_liste() const { return medi_gezeigte_liste(ListBox);
 
 void TMediFormular::listen_laden() { medi_listen_laden(ListBox, listen_fenster()); }
 
-void TMediFormular::fokus_setzen(QWidget* w) {
-    const bool vorher = fokus_halten_;
-    fokus_halten_ = true;
-    w->setFocus(Qt::OtherFocusReason);
-    fokus_halten_ = vorher;
-}
+void TMediFormular::fokus_setzen(QWidget* w) { fokus_gehalten(w, fokus_halten_); }
 
 void TMediFormular::EditClick(int n) {
     if (art_ == Art::Erfassen) bemerkung_offen_ = false;
@@ -546,8 +521,7 @@ bool TMediFormular::eventFilter(QObject* o, QEvent* e) {
         case QEvent::FocusIn: {
             const auto grund = static_cast<QFocusEvent*>(e)->reason();
             if (fokus_halten_ || !liste) break;
-            if (grund == Qt::TabFocusReason || grund == Qt::BacktabFocusReason || grund == Qt::OtherFocusReason ||
-                grund == Qt::ShortcutFocusReason) {
+            if (fokus_zeigt_liste(grund)) {
                 if (art_ == Art::Aendern && liste == kWirkstoffListe)
                     liste_zeigen(liste);  // no check here
                 else

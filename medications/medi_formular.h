@@ -128,6 +128,13 @@ protected:
     // Places the window's own controls: the header rows after the date, the slot group's
     // extra row, the bottom bar, the area below the pick lists.
     void aufbauen(QWidget* kennung_zeile, QWidget* slot_extra, QWidget* unter_listen);
+    // The controls of both windows, and their connections.
+    void formular_felder_bauen();
+    void formular_verbinden();
+    // A button of the bar "Panel2" with its object name, no auto default, at least `breite`
+    // wide; knoepfe_einreihen centres the buttons in the bar in their order.
+    QPushButton* leisten_knopf_bauen(const char* name, const QString& text, int breite);
+    void knoepfe_einreihen(std::initializer_list<QPushButton*> knoepfe);
     // The parts aufbauen places.
     QGridLayout* kopf_bauen(QWidget* kennung_zeile);
     QGroupBox* platz_bauen(QWidget* slot_extra);

@@ -7,6 +7,7 @@
 #include "platform/datum.h"
 #include "platform/meldung.h"
 #include "plans/aplan_datei.h"
+#include "reports/layout_bericht.h"
 #include "reports/seitenliste.h"
 #include "reports/seitenrahmen.h"
 #include "reports/tform14.h"
@@ -272,8 +273,7 @@ int anwendungsplan_n_zeichnen(Seitenliste& seiten, int nr) {
 
 void anwendungsplan_n(TForm14* f) {
     // A settings file that cannot be read leaves the settings in memory; the report still runs.
-    if (!drucker_lesen())
-        meldung(QStringLiteral("\n  Die Druckereinstellungen konnten nicht gelesen werden.  \n"), MeldungArt::Fehler);
+    drucker_einstellungen_lesen();
     anwendungsplan_n_zeichnen(f->seiten(), datensatz_nr);
     f->Button6->hide();
     f->fenster_fertigstellen();
@@ -321,8 +321,7 @@ int anwendungsplan_m_zeichnen(Seitenliste& seiten, int nr) {
 
 void anwendungsplan_m(TForm14* f) {
     // A settings file that cannot be read leaves the settings in memory; the report still runs.
-    if (!drucker_lesen())
-        meldung(QStringLiteral("\n  Die Druckereinstellungen konnten nicht gelesen werden.  \n"), MeldungArt::Fehler);
+    drucker_einstellungen_lesen();
     anwendungsplan_m_zeichnen(f->seiten(), datensatz_nr);
     f->Button6->hide();
     f->fenster_fertigstellen();
@@ -385,8 +384,7 @@ int anwendungsplan_zeichnen(Seitenliste& seiten, int nr) {
 
 void anwendungsplan(TForm14* f) {
     // A settings file that cannot be read leaves the settings in memory; the report still runs.
-    if (!drucker_lesen())
-        meldung(QStringLiteral("\n  Die Druckereinstellungen konnten nicht gelesen werden.  \n"), MeldungArt::Fehler);
+    drucker_einstellungen_lesen();
     anwendungsplan_zeichnen(f->seiten(), datensatz_nr);
     f->Button6->hide();
     f->fenster_fertigstellen();

@@ -15,6 +15,7 @@
 #include "platform/gui/tzeitedit.h"
 #include "platform/meldung.h"
 #include "plans/plan_bericht.h"
+#include "plans/plan_blaettern.h"
 #include "plans/plan_haken.h"
 #include "plans/plan_texte.h"
 #include "plans/twochenplan.h"
@@ -47,40 +48,15 @@ TAnwendung_aendern::TAnwendung_aendern(QWidget* parent)
 }
 
 QWidget* TAnwendung_aendern::zaehler_bauen() {
-    auto* w = new QWidget(this);
-    auto* z = new QHBoxLayout(w);
-    z->setContentsMargins(0, 0, 0, 0);
-    Label10 = new QLabel(QStringLiteral("0"), w);
-    Label10->setObjectName(QStringLiteral("Label10"));
-    Label12 = new QLabel(QStringLiteral("0"), w);
-    Label12->setObjectName(QStringLiteral("Label12"));
-    for (QLabel* l : {Label10, Label12}) {
-        l->setFrameShape(QFrame::StyledPanel);
-        l->setMinimumWidth(40);
-        l->setAlignment(Qt::AlignCenter);
-    }
-    z->addStretch(1);
-    z->addWidget(new QLabel(QStringLiteral("Anwendungsplan"), w));
-    z->addWidget(Label10);
-    z->addWidget(new QLabel(QStringLiteral("von"), w));
-    z->addWidget(Label12);
-    z->addSpacing(12);
-    const char* texte[] = {"<<", "<", ">", ">>"};
-    QPushButton** knoepfe[] = {&Button6, &Button7, &Button8, &Button9};
-    for (int i = 0; i < 4; ++i) {
-        auto* b = *knoepfe[i] = new QPushButton(QString::fromLatin1(texte[i]), w);
-        b->setObjectName(QStringLiteral("Button%1").arg(6 + i));
-        b->setAutoDefault(false);
-        b->setFocusPolicy(Qt::NoFocus);
-        b->setFixedWidth(40);
-        z->addWidget(b);
-    }
-    z->addStretch(1);
-    connect(Button6, &QPushButton::clicked, this, &TAnwendung_aendern::Button6Click);
-    connect(Button7, &QPushButton::clicked, this, &TAnwendung_aendern::Button7Click);
-    connect(Button8, &QPushButton::clicked, this, &TAnwendung_aendern::Button8Click);
-    connect(Button9, &QPushButton::clicked, this, &TAnwendung_aendern::Button9Click);
-    return w;
+    zaehler_ = plan_zaehler_bauen(this, QStringLiteral("Anwendungsplan"), {nullptr, "Label10", "Label12"},
+                                  [this](Blaettern s) { blaettern(s); });
+    Label10 = zaehler_.position;
+    Label12 = zaehler_.anzahl;
+    Button6 = zaehler_.knoepfe[0];
+    Button7 = zaehler_.knoepfe[1];
+    Button8 = zaehler_.knoepfe[2];
+    Button9 = zaehler_.knoepfe[3];
+    return zaehler_.panel;
 }
 
 void TAnwendung_aendern::knopfleiste_bauen() {
@@ -117,15 +93,11 @@ void TAnwendung_aendern::oeffnen(int nr) {
     Edit111->setFocus();
 }
 
-void TAnwendung_aendern::zaehler_zeigen() {
-    Label10->setText(QString::number(nr_));
-    Label12->setText(QString::number(aplan_anzahl));
-    const bool zurueck = nr_ > 1;
-    const bool vor = nr_ < aplan_anzahl;
-    Button6->setEnabled(zurueck);
-    Button7->setEnabled(zurueck);
-    Button8->setEnabled(vor);
-    Button9->setEnabled(vor);
+void TAnwendung_aendern::zaehler_zeigen() { plan_zaehler_zeigen(zaehler_, nr_, aplan_anzahl); }
+
+void TAnwendung_aendern::blaettern(Blaettern schritt) {
+    nr_ = plan_blaettern(nr_, aplan_anzahl, schritt);
+    ausgeben();
 }
 
 void TAnwendung_aendern::ausgeben() {
@@ -174,14 +146,10 @@ void TAnwendung_aendern::Button1Click() {
         meldung(plan_text::kPflichtfelder, MeldungArt::Information);
         setWindowTitle(plan_text::kDatenEingeben);
     } else if (plan_noch_da()) {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
         const TAplan_satz neu = aplan_bauen(eingabe_lesen());
-        const PlanErgebnis r = aplan_aendern(nr_, *geladen_, neu);
-        QApplication::restoreOverrideCursor();
-        if (!r.ok) {
-            // Nothing was changed: the caption stays and the input is kept.
-            meldung(r.fehler, MeldungArt::Fehler);
-        } else {
+        PlanErgebnis r;
+        // On a failure the caption stays and the input is kept.
+        if (plan_schreiben([&] { return aplan_aendern(nr_, *geladen_, neu); }, &r)) {
             setWindowTitle(plan_text::kGespeichert);
             nr_ = r.position;
             geladen_ = neu;
@@ -194,18 +162,7 @@ void TAnwendung_aendern::Button1Click() {
 }
 
 void TAnwendung_aendern::Button2Click() {
-    if (!plan_noch_da()) return;
-    hide();
-    plan_zuruecktreten();
-    datensatz_nr = nr_;
-    auto* f = new TForm14;
-    for (QWidget* w : std::initializer_list<QWidget*>{f->Label1, f->Label2, f->SpinEdit1, f->ComboBox1}) w->hide();
-    f->auftrag_setzen(0, 0, [nr = nr_](TForm14* w) {
-        datensatz_nr = nr;
-        anwendungsplan(w);
-    });
-    anwendungsplan(f);
-    f->zeigen();
+    if (plan_noch_da()) plan_drucken(this, nr_, &anwendungsplan);
 }
 
 void TAnwendung_aendern::Button3Click() {
@@ -217,37 +174,16 @@ void TAnwendung_aendern::Button3Click() {
 void TAnwendung_aendern::Button5Click() {
     if (frage(plan_text::kLoeschFrage, MeldungArt::Warnung, Knoepfe::JaNein, Vorgabe::Nein) != Antwort::Ja) return;
     if (!plan_noch_da()) return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const PlanErgebnis r = aplan_loeschen(nr_, *geladen_);
-    QApplication::restoreOverrideCursor();
-    if (!r.ok) {
-        meldung(r.fehler, MeldungArt::Fehler);
-        return;
-    }
+    if (!plan_schreiben([this] { return aplan_loeschen(nr_, *geladen_); })) return;
     beenden_ = true;
     close();
     beenden_ = false;
 }
 
-void TAnwendung_aendern::Button6Click() {
-    nr_ = 1;
-    ausgeben();
-}
-
-void TAnwendung_aendern::Button7Click() {
-    if (nr_ > 1) --nr_;
-    ausgeben();
-}
-
-void TAnwendung_aendern::Button8Click() {
-    if (nr_ < aplan_anzahl) ++nr_;
-    ausgeben();
-}
-
-void TAnwendung_aendern::Button9Click() {
-    nr_ = aplan_anzahl;
-    ausgeben();
-}
+void TAnwendung_aendern::Button6Click() { blaettern(Blaettern::Erster); }
+void TAnwendung_aendern::Button7Click() { blaettern(Blaettern::Zurueck); }
+void TAnwendung_aendern::Button8Click() { blaettern(Blaettern::Vor); }
+void TAnwendung_aendern::Button9Click() { blaettern(Blaettern::Letzter); }
 
 void TAnwendung_aendern::closeEvent(QCloseEvent* e) {
     TAnwendungFormular::closeEvent(e);

@@ -8,6 +8,7 @@
 
 #include <optional>
 
+#include "plans/plan_blaettern.h"
 #include "plans/tanwendung_formular.h"
 
 class TAnwendung_aendern : public TAnwendungFormular {
@@ -52,12 +53,14 @@ private:
     QWidget* zaehler_bauen();
     void knopfleiste_bauen();
     void zaehler_zeigen();
+    void blaettern(Blaettern schritt);
     // The rows reset after a store attempt: weekdays unticked, amounts, intervals and
     // "Beenden am" emptied.
     void zeilen_zuruecksetzen();
     // True when the window's position still holds the plan it shows; says so otherwise.
     bool plan_noch_da();
 
+    PlanZaehler zaehler_;
     int nr_ = 0;
     std::optional<TAplan_satz> geladen_;
     bool beenden_ = false;

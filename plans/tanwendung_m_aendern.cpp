@@ -17,6 +17,7 @@
 #include "platform/gui/tspinedit.h"
 #include "platform/meldung.h"
 #include "plans/plan_bericht.h"
+#include "plans/plan_blaettern.h"
 #include "plans/plan_haken.h"
 #include "plans/plan_texte.h"
 #include "reports/tform14.h"
@@ -48,45 +49,16 @@ TAnwendung_m_aendern::TAnwendung_m_aendern(QWidget* parent)
 }
 
 QWidget* TAnwendung_m_aendern::zaehler_bauen() {
-    Panel3 = new QFrame(this);
-    Panel3->setObjectName(QStringLiteral("Panel3"));
-    auto* z = new QHBoxLayout(Panel3);
-    z->setContentsMargins(0, 0, 0, 0);
-    Label5 = new QLabel(QStringLiteral("0"), Panel3);
-    Label5->setObjectName(QStringLiteral("Label5"));
-    Label16 = new QLabel(QStringLiteral("0"), Panel3);
-    Label16->setObjectName(QStringLiteral("Label16"));
-    for (QLabel* l : {Label5, Label16}) {
-        l->setFrameShape(QFrame::StyledPanel);
-        l->setMinimumWidth(40);
-        l->setAlignment(Qt::AlignCenter);
-    }
-    z->addStretch(1);
-    auto* l8 = new QLabel(QStringLiteral("Anwendungsplan"), Panel3);
-    l8->setObjectName(QStringLiteral("Label8"));
-    auto* l18 = new QLabel(QStringLiteral("von"), Panel3);
-    l18->setObjectName(QStringLiteral("Label18"));
-    z->addWidget(l8);
-    z->addWidget(Label5);
-    z->addWidget(l18);
-    z->addWidget(Label16);
-    z->addSpacing(12);
-    const char* texte[] = {"<<", "<", ">", ">>"};
-    QPushButton** knoepfe[] = {&Button6, &Button7, &Button8, &Button9};
-    for (int i = 0; i < 4; ++i) {
-        auto* b = *knoepfe[i] = new QPushButton(QString::fromLatin1(texte[i]), Panel3);
-        b->setObjectName(QStringLiteral("Button%1").arg(6 + i));
-        b->setAutoDefault(false);
-        b->setFocusPolicy(Qt::NoFocus);
-        b->setFixedWidth(40);
-        z->addWidget(b);
-    }
-    z->addStretch(1);
-    connect(Button6, &QPushButton::clicked, this, &TAnwendung_m_aendern::Button6Click);
-    connect(Button7, &QPushButton::clicked, this, &TAnwendung_m_aendern::Button7Click);
-    connect(Button8, &QPushButton::clicked, this, &TAnwendung_m_aendern::Button8Click);
-    connect(Button9, &QPushButton::clicked, this, &TAnwendung_m_aendern::Button9Click);
-    return Panel3;
+    zaehler_ = plan_zaehler_bauen(this, QStringLiteral("Anwendungsplan"), {"Panel3", "Label5", "Label16", "Label8", "Label18"},
+                                  [this](Blaettern s) { blaettern(s); });
+    Panel3 = zaehler_.panel;
+    Label5 = zaehler_.position;
+    Label16 = zaehler_.anzahl;
+    Button6 = zaehler_.knoepfe[0];
+    Button7 = zaehler_.knoepfe[1];
+    Button8 = zaehler_.knoepfe[2];
+    Button9 = zaehler_.knoepfe[3];
+    return zaehler_.panel;
 }
 
 void TAnwendung_m_aendern::knopfleiste_bauen() {
@@ -124,15 +96,11 @@ void TAnwendung_m_aendern::oeffnen(int nr) {
     Edit111->setFocus();
 }
 
-void TAnwendung_m_aendern::zaehler_zeigen() {
-    Label5->setText(QString::number(nr_));
-    Label16->setText(QString::number(plan_satz_anzahl));
-    const bool zurueck = nr_ > 1;
-    const bool vor = nr_ < plan_satz_anzahl;
-    Button6->setEnabled(zurueck);
-    Button7->setEnabled(zurueck);
-    Button8->setEnabled(vor);
-    Button9->setEnabled(vor);
+void TAnwendung_m_aendern::zaehler_zeigen() { plan_zaehler_zeigen(zaehler_, nr_, plan_satz_anzahl); }
+
+void TAnwendung_m_aendern::blaettern(Blaettern schritt) {
+    nr_ = plan_blaettern(nr_, plan_satz_anzahl, schritt);
+    ausgeben();
 }
 
 void TAnwendung_m_aendern::ausgeben() {
@@ -165,16 +133,11 @@ bool TAnwendung_m_aendern::plan_noch_da() {
 void TAnwendung_m_aendern::Button1Click() {
     if (!pruefen()) return;
     if (!plan_noch_da()) return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     const TAplan_m_satz neu = aplan_m_bauen(eingabe_lesen());
-    TAplan_m_satz leer{};
-    const PlanErgebnis r = aplan_m_aendern(nr_, geladen_ ? *geladen_ : leer, neu);
-    QApplication::restoreOverrideCursor();
-    if (!r.ok) {
-        // Nothing was changed: the window stays open with its input.
-        meldung(r.fehler, MeldungArt::Fehler);
-        return;
-    }
+    const TAplan_m_satz leer{};
+    PlanErgebnis r;
+    // On a failure the window stays open with its input.
+    if (!plan_schreiben([&] { return aplan_m_aendern(nr_, geladen_ ? *geladen_ : leer, neu); }, &r)) return;
     setWindowTitle(plan_text::kGespeichert);
     if (nr_ == 0) ++plan_satz_anzahl;
     nr_ = r.position;
@@ -185,19 +148,7 @@ void TAnwendung_m_aendern::Button1Click() {
 }
 
 void TAnwendung_m_aendern::Button2Click() {
-    if (!plan_noch_da()) return;
-    hide();
-    plan_zuruecktreten();
-    datensatz_nr = nr_;
-    auto* f = new TForm14;
-    for (QWidget* w : std::initializer_list<QWidget*>{f->Label1, f->Label2, f->SpinEdit1, f->ComboBox1}) w->hide();
-    f->auftrag_setzen(0, 0, [nr = nr_](TForm14* w) {
-        datensatz_nr = nr;
-        anwendungsplan_m(w);
-    });
-    anwendungsplan_m(f);
-    f->Label2->setText(plan_text::kPlan2Drucken);
-    f->zeigen();
+    if (plan_noch_da()) plan_drucken(this, nr_, &anwendungsplan_m, plan_text::kPlan2Drucken);
 }
 
 void TAnwendung_m_aendern::Button3Click() {
@@ -212,38 +163,17 @@ void TAnwendung_m_aendern::Button5Click() {
         meldung(plan_text::kPlanVerschoben, MeldungArt::Information);
         return;
     }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const PlanErgebnis r = aplan_m_loeschen(nr_, *geladen_);
-    QApplication::restoreOverrideCursor();
-    if (!r.ok) {
-        meldung(r.fehler, MeldungArt::Fehler);
-        return;
-    }
+    if (!plan_schreiben([this] { return aplan_m_loeschen(nr_, *geladen_); })) return;
     if (plan_satz_anzahl > 0) --plan_satz_anzahl;
     beenden_ = true;
     close();
     beenden_ = false;
 }
 
-void TAnwendung_m_aendern::Button6Click() {
-    nr_ = 1;
-    ausgeben();
-}
-
-void TAnwendung_m_aendern::Button7Click() {
-    if (nr_ > 1) --nr_;
-    ausgeben();
-}
-
-void TAnwendung_m_aendern::Button8Click() {
-    if (nr_ < plan_satz_anzahl) ++nr_;
-    ausgeben();
-}
-
-void TAnwendung_m_aendern::Button9Click() {
-    nr_ = plan_satz_anzahl;
-    ausgeben();
-}
+void TAnwendung_m_aendern::Button6Click() { blaettern(Blaettern::Erster); }
+void TAnwendung_m_aendern::Button7Click() { blaettern(Blaettern::Zurueck); }
+void TAnwendung_m_aendern::Button8Click() { blaettern(Blaettern::Vor); }
+void TAnwendung_m_aendern::Button9Click() { blaettern(Blaettern::Letzter); }
 
 void TAnwendung_m_aendern::closeEvent(QCloseEvent* e) {
     TAnwendungMFormular::closeEvent(e);

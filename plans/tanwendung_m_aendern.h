@@ -8,6 +8,7 @@
 
 #include <optional>
 
+#include "plans/plan_blaettern.h"
 #include "plans/tanwendung_m_formular.h"
 
 class TAnwendung_m_aendern : public TAnwendungMFormular {
@@ -52,9 +53,11 @@ private:
     QWidget* zaehler_bauen();
     void knopfleiste_bauen();
     void zaehler_zeigen();
+    void blaettern(Blaettern schritt);
     // True when the window's position still holds the plan it shows; says so otherwise.
     bool plan_noch_da();
 
+    PlanZaehler zaehler_;
     int nr_ = 0;
     std::optional<TAplan_m_satz> geladen_;
     bool beenden_ = false;

@@ -16,6 +16,7 @@
 #include "platform/gui/tspinedit.h"
 #include "platform/meldung.h"
 #include "plans/plan_bericht.h"
+#include "plans/plan_blaettern.h"
 #include "plans/plan_haken.h"
 #include "plans/plan_texte.h"
 #include "reports/tform14.h"
@@ -45,41 +46,15 @@ TAnwendung_n_aen::TAnwendung_n_aen(QWidget* parent) : TAnwendung_n(true, parent)
 }
 
 QWidget* TAnwendung_n_aen::zaehler_bauen() {
-    auto* p = new QFrame(this);
-    p->setObjectName(QStringLiteral("Panel3"));
-    auto* z = new QHBoxLayout(p);
-    z->setContentsMargins(0, 0, 0, 0);
-    Label18 = new QLabel(QStringLiteral("0"), p);
-    Label18->setObjectName(QStringLiteral("Label18"));
-    Label22 = new QLabel(QStringLiteral("0"), p);
-    Label22->setObjectName(QStringLiteral("Label22"));
-    for (QLabel* l : {Label18, Label22}) {
-        l->setFrameShape(QFrame::StyledPanel);
-        l->setMinimumWidth(40);
-        l->setAlignment(Qt::AlignCenter);
-    }
-    z->addStretch(1);
-    z->addWidget(new QLabel(QStringLiteral("Medikationsplan"), p));
-    z->addWidget(Label18);
-    z->addWidget(new QLabel(QStringLiteral("von"), p));
-    z->addWidget(Label22);
-    z->addSpacing(12);
-    const char* texte[] = {"<<", "<", ">", ">>"};
-    QPushButton** knoepfe[] = {&Button6, &Button7, &Button8, &Button9};
-    for (int i = 0; i < 4; ++i) {
-        auto* b = *knoepfe[i] = new QPushButton(QString::fromLatin1(texte[i]), p);
-        b->setObjectName(QStringLiteral("Button%1").arg(6 + i));
-        b->setAutoDefault(false);
-        b->setFocusPolicy(Qt::NoFocus);
-        b->setFixedWidth(40);
-        z->addWidget(b);
-    }
-    z->addStretch(1);
-    connect(Button6, &QPushButton::clicked, this, &TAnwendung_n_aen::Button6Click);
-    connect(Button7, &QPushButton::clicked, this, &TAnwendung_n_aen::Button7Click);
-    connect(Button8, &QPushButton::clicked, this, &TAnwendung_n_aen::Button8Click);
-    connect(Button9, &QPushButton::clicked, this, &TAnwendung_n_aen::Button9Click);
-    return p;
+    zaehler_ = plan_zaehler_bauen(this, QStringLiteral("Medikationsplan"), {"Panel3", "Label18", "Label22"},
+                                  [this](Blaettern s) { blaettern(s); });
+    Label18 = zaehler_.position;
+    Label22 = zaehler_.anzahl;
+    Button6 = zaehler_.knoepfe[0];
+    Button7 = zaehler_.knoepfe[1];
+    Button8 = zaehler_.knoepfe[2];
+    Button9 = zaehler_.knoepfe[3];
+    return zaehler_.panel;
 }
 
 void TAnwendung_n_aen::knoepfe_bauen() {
@@ -113,15 +88,11 @@ void TAnwendung_n_aen::oeffnen(int nr) {
     Edit111->setFocus();
 }
 
-void TAnwendung_n_aen::zaehler_zeigen() {
-    Label18->setText(QString::number(nr_));
-    Label22->setText(QString::number(plan_satz_anzahl));
-    const bool zurueck = nr_ > 1;
-    const bool vor = nr_ < plan_satz_anzahl;
-    Button6->setEnabled(zurueck);
-    Button7->setEnabled(zurueck);
-    Button8->setEnabled(vor);
-    Button9->setEnabled(vor);
+void TAnwendung_n_aen::zaehler_zeigen() { plan_zaehler_zeigen(zaehler_, nr_, plan_satz_anzahl); }
+
+void TAnwendung_n_aen::blaettern(Blaettern schritt) {
+    nr_ = plan_blaettern(nr_, plan_satz_anzahl, schritt);
+    ausgeben();
 }
 
 void TAnwendung_n_aen::ausgeben() {
@@ -142,16 +113,11 @@ bool TAnwendung_n_aen::plan_noch_da() {
 void TAnwendung_n_aen::Button1Click() {
     if (!pruefen()) return;
     if (nr_ != 0 && !plan_noch_da()) return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     const TAplan_n_satz neu = aplan_n_bauen(eingabe_lesen());
-    TAplan_n_satz leer{};
-    const PlanErgebnis r = aplan_n_aendern(nr_, geladen_ ? *geladen_ : leer, neu);
-    QApplication::restoreOverrideCursor();
-    if (!r.ok) {
-        // Nothing was changed: the window stays open with its input.
-        meldung(r.fehler, MeldungArt::Fehler);
-        return;
-    }
+    const TAplan_n_satz leer{};
+    PlanErgebnis r;
+    // On a failure the window stays open with its input.
+    if (!plan_schreiben([&] { return aplan_n_aendern(nr_, geladen_ ? *geladen_ : leer, neu); }, &r)) return;
     if (nr_ == 0) ++plan_satz_anzahl;
     nr_ = r.position;
     geladen_ = neu;
@@ -159,19 +125,7 @@ void TAnwendung_n_aen::Button1Click() {
 }
 
 void TAnwendung_n_aen::Button2Click() {
-    if (!plan_noch_da()) return;
-    hide();
-    plan_zuruecktreten();
-    datensatz_nr = nr_;
-    auto* f = new TForm14;
-    for (QWidget* w : std::initializer_list<QWidget*>{f->Label1, f->Label2, f->SpinEdit1, f->ComboBox1}) w->hide();
-    f->auftrag_setzen(0, 0, [nr = nr_](TForm14* w) {
-        datensatz_nr = nr;
-        anwendungsplan_n(w);
-    });
-    anwendungsplan_n(f);
-    f->Label2->setText(plan_text::kMedikationsplanDrucken);
-    f->zeigen();
+    if (plan_noch_da()) plan_drucken(this, nr_, &anwendungsplan_n, plan_text::kMedikationsplanDrucken);
 }
 
 void TAnwendung_n_aen::Button3Click() { fertig_schliessen(); }
@@ -179,33 +133,12 @@ void TAnwendung_n_aen::Button3Click() { fertig_schliessen(); }
 void TAnwendung_n_aen::Button5Click() {
     if (frage(plan_text::kLoeschFrage, MeldungArt::Warnung, Knoepfe::JaNein, Vorgabe::Nein) != Antwort::Ja) return;
     if (!plan_noch_da()) return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const PlanErgebnis r = aplan_n_loeschen(nr_, *geladen_);
-    QApplication::restoreOverrideCursor();
-    if (!r.ok) {
-        meldung(r.fehler, MeldungArt::Fehler);
-        return;
-    }
+    if (!plan_schreiben([this] { return aplan_n_loeschen(nr_, *geladen_); })) return;
     if (plan_satz_anzahl > 0) --plan_satz_anzahl;
     fertig_schliessen();
 }
 
-void TAnwendung_n_aen::Button6Click() {
-    nr_ = 1;
-    ausgeben();
-}
-
-void TAnwendung_n_aen::Button7Click() {
-    if (nr_ > 1) --nr_;
-    ausgeben();
-}
-
-void TAnwendung_n_aen::Button8Click() {
-    if (nr_ < plan_satz_anzahl) ++nr_;
-    ausgeben();
-}
-
-void TAnwendung_n_aen::Button9Click() {
-    nr_ = plan_satz_anzahl;
-    ausgeben();
-}
+void TAnwendung_n_aen::Button6Click() { blaettern(Blaettern::Erster); }
+void TAnwendung_n_aen::Button7Click() { blaettern(Blaettern::Zurueck); }
+void TAnwendung_n_aen::Button8Click() { blaettern(Blaettern::Vor); }
+void TAnwendung_n_aen::Button9Click() { blaettern(Blaettern::Letzter); }

@@ -7,6 +7,7 @@
 
 #include <optional>
 
+#include "plans/plan_blaettern.h"
 #include "plans/tanwendung_n.h"
 
 class QLabel;
@@ -44,8 +45,10 @@ private:
     QWidget* zaehler_bauen();
     void knoepfe_bauen();
     void zaehler_zeigen();
+    void blaettern(Blaettern schritt);
     bool plan_noch_da();
 
+    PlanZaehler zaehler_;
     int nr_ = 0;
     std::optional<TAplan_n_satz> geladen_;
 };

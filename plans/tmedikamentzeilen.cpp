@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "platform/gui/tzeitedit.h"
+#include "plans/planzeile.h"
 
 namespace {
 constexpr const char* kNameErfassen[20] = {"Edit444", "Edit555", "Edit666", "Edit777", "Edit888", "Edit999", "Edit1000",
@@ -20,8 +21,6 @@ constexpr const char* kNameAendern[20] = {"Edit444",  "Edit555", "Edit666", "Edi
 constexpr int kStdErfassen[20] = {40, 7, 9, 11, 13, 15, 17, 10, 12, 14, 5, 8, 16, 18, 25, 26, 27, 34, 35, 36};
 constexpr int kStdAendern[20] = {40, 7, 9, 11, 13, 15, 17, 10, 12, 14, 25, 26, 27, 28, 29, 30, 31, 38, 39, 41};
 constexpr const char* kPraefix[7] = {"mo", "di", "mi", "dn", "fr", "sa", "so"};
-constexpr const char* kSpalte[5] = {"mo", "mi", "ab", "na", "al"};
-constexpr const char* kZeitText[5] = {"Morgens", "Mittags", "Abends", "Nachts", "Alle"};
 
 // Rows 1, 8 and 15 also empty the amounts when "Alle" is ticked and untick the times when it
 // is unticked.
@@ -48,10 +47,7 @@ QGroupBox* TMedikamentZeilen::seite_bauen(int seite, ZeilenArt art) {
                          : art == ZeilenArt::Aendern ? QStringLiteral("Medikament  1-10")
                                                      : QStringLiteral("Medikament 1-10");
     raster->addWidget(new QLabel(kopf, g), 0, 0);
-    for (int z = 0; z < 4; ++z)
-        raster->addWidget(new QLabel(QStringLiteral("Menge"), g), 0, 2 + 2 * z, Qt::AlignCenter);
-    raster->addWidget(new QLabel(QStringLiteral("Zeit"), g), 0, 10, Qt::AlignCenter);
-    raster->addWidget(new QLabel(QStringLiteral("Menge"), g), 0, 12, Qt::AlignCenter);
+    planzeilen_kopf(g, raster);
     for (int i = 1; i <= 10; ++i) zeile_bauen(10 * (seite - 1) + i, art, g, raster, i);
     raster->setColumnStretch(0, 1);
     raster->setRowStretch(11, 1);
@@ -67,24 +63,14 @@ void TMedikamentZeilen::zeile_bauen(int r, ZeilenArt art, QWidget* g, QGridLayou
     raster->addWidget(Name[r], zeile, 0);
     const QString suffix = r <= 7 ? QString() : QString::number((r - 1) / 7);
     const QString praefix = QString::fromLatin1(kPraefix[(r - 1) % 7]);
+    const QString std_name = QStringLiteral("Label%1").arg(aendern ? kStdAendern[r - 1] : kStdErfassen[r - 1]);
+    const PlanZeile p = planzeile_bauen(g, raster, zeile, {praefix, suffix, r, std_name, 40, 52});
     for (int z = 1; z <= 5; ++z) {
-        QCheckBox* b = Zeitbox[5 * (r - 1) + z] = new QCheckBox(QString::fromLatin1(kZeitText[z - 1]), g);
-        b->setObjectName(praefix + QString::fromLatin1(kSpalte[z - 1]) + suffix);
-        QLineEdit* e = Edit[5 * (r - 1) + z] = new QLineEdit(g);
-        e->setObjectName(QStringLiteral("Edit%1").arg(5 * (r - 1) + z));
-        e->setAlignment(Qt::AlignRight);
-        e->setFixedWidth(40);
-        raster->addWidget(b, zeile, 2 * z - 1);
-        if (z < 5) raster->addWidget(e, zeile, 2 * z);
+        Zeitbox[5 * (r - 1) + z] = p.box[static_cast<std::size_t>(z - 1)];
+        Edit[5 * (r - 1) + z] = p.menge[static_cast<std::size_t>(z - 1)];
     }
-    MaskEdit[r] = new TZeitEdit(g);
-    MaskEdit[r]->setObjectName(QStringLiteral("MaskEdit%1").arg(r));
-    MaskEdit[r]->setFixedWidth(52);
-    Std[r] = new QLabel(QStringLiteral("Std."), g);
-    Std[r]->setObjectName(QStringLiteral("Label%1").arg(aendern ? kStdAendern[r - 1] : kStdErfassen[r - 1]));
-    raster->addWidget(MaskEdit[r], zeile, 10);
-    raster->addWidget(Std[r], zeile, 11);
-    raster->addWidget(alle_menge(r), zeile, 12);
+    MaskEdit[r] = p.stunden;
+    Std[r] = p.std;
 
     for (int z = 1; z <= 4; ++z)
         connect(zeit_box(r, z), &QCheckBox::toggled, this, [this, r, z](bool an) { ZeitClick(r, z, an); });
@@ -98,39 +84,22 @@ bool TMedikamentZeilen::eventFilter(QObject* o, QEvent* e) {
     return QWidget::eventFilter(o, e);
 }
 
-void TMedikamentZeilen::fokus(QWidget* w) {
-    if (w->isVisible()) w->setFocus(Qt::OtherFocusReason);
-}
-
-void TMedikamentZeilen::ZeitClick(int r, int z, bool an) {
-    QLineEdit* m = menge(r, z);
-    if (an) {
-        m->setEnabled(true);
-        fokus(m);
-    } else {
-        m->clear();
-        m->setEnabled(false);
+PlanZeile TMedikamentZeilen::reihe(int r) const {
+    PlanZeile p;
+    for (int z = 1; z <= 5; ++z) {
+        p.box[static_cast<std::size_t>(z - 1)] = Zeitbox[5 * (r - 1) + z];
+        p.menge[static_cast<std::size_t>(z - 1)] = Edit[5 * (r - 1) + z];
     }
-    tageszeit_stunden(r);
+    p.stunden = MaskEdit[r];
+    p.std = Std[r];
+    return p;
 }
 
-void TMedikamentZeilen::tageszeit_stunden(int r) {
-    bool fest = false;
-    for (int z = 1; z <= 4; ++z) fest = fest || zeit_box(r, z)->isChecked();
-    if (fest) alle_box(r)->setChecked(false);
-    for (QWidget* w : std::initializer_list<QWidget*>{alle_box(r), stunden(r), Std[r], alle_menge(r)})
-        w->setEnabled(!fest);
-}
+void TMedikamentZeilen::ZeitClick(int r, int z, bool an) { planzeile_zeit(reihe(r), z, an); }
 
 void TMedikamentZeilen::AlleClick(int r, bool an) {
-    for (QWidget* w : std::initializer_list<QWidget*>{stunden(r), Std[r], alle_menge(r)}) w->setEnabled(an);
-    for (int z = 1; z <= 4; ++z) {
-        zeit_box(r, z)->setEnabled(!an);
-        menge(r, z)->setEnabled(!an);
-        if (leert_mengen(r) && an) menge(r, z)->clear();
-        if (leert_mengen(r) && !an) zeit_box(r, z)->setChecked(false);
-    }
-    if (an) fokus(stunden(r));
+    planzeile_alle(reihe(r), an, false, leert_mengen(r));
+    if (an) planzeile_fokus(stunden(r));
 }
 
 void TMedikamentZeilen::seite_zeigen(int seite) {
@@ -176,14 +145,8 @@ std::array<Plan2Zeile, TMedikamentZeilen::kZeilen> TMedikamentZeilen::lesen() co
     for (int r = 1; r <= kZeilen; ++r) {
         Plan2Zeile& z = a[static_cast<std::size_t>(r - 1)];
         z.medikament = Name[r]->text();
+        z.plan = planzeile_lesen(reihe(r));
         z.plan.tag = !z.medikament.isEmpty();
-        for (int t = 1; t <= 4; ++t) {
-            z.plan.zeit[static_cast<std::size_t>(t - 1)] = zeit_box(r, t)->isChecked();
-            z.plan.menge[static_cast<std::size_t>(t - 1)] = menge(r, t)->text();
-        }
-        z.plan.alle = alle_box(r)->isChecked();
-        z.plan.stunden = stunden(r)->text();
-        z.plan.menge_alle = alle_menge(r)->text();
     }
     return a;
 }

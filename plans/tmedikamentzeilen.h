@@ -20,6 +20,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class TZeitEdit;
+struct PlanZeile;
 
 enum class ZeilenArt { Erfassen, Aendern };
 
@@ -79,7 +80,6 @@ private:
     void zeile_bauen(int r, ZeilenArt art, QWidget* eltern, class QGridLayout* raster, int zeile);
     void ZeitClick(int r, int zeit, bool an);
     void AlleClick(int r, bool an);
-    // The row routine: with a time ticked "Alle" is unticked and locked, else free.
-    void tageszeit_stunden(int r);
-    void fokus(QWidget* w);
+    // The row's controls as one schedule row.
+    PlanZeile reihe(int r) const;
 };

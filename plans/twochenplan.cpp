@@ -6,6 +6,7 @@
 #include <QLineEdit>
 
 #include "platform/gui/tzeitedit.h"
+#include "plans/planzeile.h"
 
 namespace {
 struct TagNamen {
@@ -20,8 +21,6 @@ constexpr TagNamen kTagNamen[7] = {
     {"Freitag", "Freitag", "fr", "Label13"},  {"Samstag", "Sonnabend", "sa", "Label15"},
     {"Sonntag", "Sonntag", "so", "Label17"},
 };
-constexpr const char* kZeitKurz[5] = {"mo", "mi", "ab", "na", "al"};
-constexpr const char* kZeitText[5] = {"Morgens", "Mittags", "Abends", "Nachts", "Alle"};
 }  // namespace
 
 TWochenplan::TWochenplan(WochenplanArt art, QWidget* parent)
@@ -30,11 +29,7 @@ TWochenplan::TWochenplan(WochenplanArt art, QWidget* parent)
     auto* raster = new QGridLayout(this);
     raster->setHorizontalSpacing(6);
     raster->setVerticalSpacing(4);
-    // Headings over the amount columns and the interval.
-    for (int z = 0; z < 4; ++z)
-        raster->addWidget(new QLabel(QStringLiteral("Menge"), this), 0, 2 + 2 * z, Qt::AlignCenter);
-    raster->addWidget(new QLabel(QStringLiteral("Zeit"), this), 0, 10, Qt::AlignCenter);
-    raster->addWidget(new QLabel(QStringLiteral("Menge"), this), 0, 12, Qt::AlignCenter);
+    planzeilen_kopf(this, raster);
     for (int t = 1; t <= kTage; ++t) zeile_bauen(t, raster);
     raster->setColumnStretch(13, 1);
 }
@@ -44,24 +39,14 @@ void TWochenplan::zeile_bauen(int t, QGridLayout* raster) {
     Tag[t] = new QCheckBox(QString::fromUtf8(n.caption), this);
     Tag[t]->setObjectName(QString::fromLatin1(n.box));
     raster->addWidget(Tag[t], t, 0);
+    const PlanZeile r = planzeile_bauen(
+        this, raster, t, {QString::fromLatin1(n.kurz), QString(), t, QString::fromLatin1(n.label), 56, 56});
     for (int z = 1; z <= 5; ++z) {
-        QCheckBox* b = Zeitbox[5 * (t - 1) + z] = new QCheckBox(QString::fromLatin1(kZeitText[z - 1]), this);
-        b->setObjectName(QString::fromLatin1(n.kurz) + QString::fromLatin1(kZeitKurz[z - 1]));
-        QLineEdit* e = Edit[5 * (t - 1) + z] = new QLineEdit(this);
-        e->setObjectName(QStringLiteral("Edit%1").arg(5 * (t - 1) + z));
-        e->setAlignment(Qt::AlignRight);
-        e->setFixedWidth(56);
-        raster->addWidget(b, t, 2 * z - 1);
-        if (z < 5) raster->addWidget(e, t, 2 * z);
+        Zeitbox[5 * (t - 1) + z] = r.box[static_cast<std::size_t>(z - 1)];
+        Edit[5 * (t - 1) + z] = r.menge[static_cast<std::size_t>(z - 1)];
     }
-    MaskEdit[t] = new TZeitEdit(this);
-    MaskEdit[t]->setObjectName(QStringLiteral("MaskEdit%1").arg(t));
-    MaskEdit[t]->setFixedWidth(56);
-    Std[t] = new QLabel(QStringLiteral("Std."), this);
-    Std[t]->setObjectName(QString::fromLatin1(n.label));
-    raster->addWidget(MaskEdit[t], t, 10);
-    raster->addWidget(Std[t], t, 11);
-    raster->addWidget(alle_menge(t), t, 12);
+    MaskEdit[t] = r.stunden;
+    Std[t] = r.std;
 
     connect(Tag[t], &QCheckBox::toggled, this, [this, t](bool an) { TagClick(t, an); });
     for (int z = 1; z <= 4; ++z)
@@ -76,8 +61,17 @@ void TWochenplan::zeitfelder_setzen(TZeitEdit* beginn, TZeitEdit* ende, QLabel* 
     zeit_label2_ = l2;
 }
 
-void TWochenplan::fokus(QWidget* w) {
-    if (w->isVisible()) w->setFocus(Qt::OtherFocusReason);
+void TWochenplan::fokus(QWidget* w) { planzeile_fokus(w); }
+
+PlanZeile TWochenplan::reihe(int t) const {
+    PlanZeile r;
+    for (int z = 1; z <= 5; ++z) {
+        r.box[static_cast<std::size_t>(z - 1)] = Zeitbox[5 * (t - 1) + z];
+        r.menge[static_cast<std::size_t>(z - 1)] = Edit[5 * (t - 1) + z];
+    }
+    r.stunden = MaskEdit[t];
+    r.std = Std[t];
+    return r;
 }
 
 void TWochenplan::tag_regel(int t) { TagClick(t, Tag[t]->isChecked()); }
@@ -99,43 +93,10 @@ void TWochenplan::TagClick(int t, bool an) {
     stunden(t)->setEnabled(an);
 }
 
-void TWochenplan::ZeitClick(int t, int z, bool an) {
-    QLineEdit* m = menge(t, z);
-    if (an) {
-        m->setEnabled(true);
-        fokus(m);
-    } else {
-        m->clear();
-        m->setEnabled(false);
-    }
-    tageszeit_stunden(t);
-}
-
-void TWochenplan::tageszeit_stunden(int t) {
-    bool fest = false;
-    for (int z = 1; z <= 4; ++z) fest = fest || zeit_box(t, z)->isChecked();
-    if (fest) alle_box(t)->setChecked(false);
-    alle_box(t)->setEnabled(!fest);
-    stunden(t)->setEnabled(!fest);
-    Std[t]->setEnabled(!fest);
-    alle_menge(t)->setEnabled(!fest);
-}
+void TWochenplan::ZeitClick(int t, int z, bool an) { planzeile_zeit(reihe(t), z, an); }
 
 void TWochenplan::AlleClick(int t, bool an) {
-    const bool montag = art_.montag_extra && t == 1;
-    stunden(t)->setEnabled(an);
-    Std[t]->setEnabled(an);
-    alle_menge(t)->setEnabled(an);
-    if (!an && art_.alle_leert) {
-        stunden(t)->leeren();
-        alle_menge(t)->clear();
-    }
-    for (int z = 1; z <= 4; ++z) {
-        zeit_box(t, z)->setEnabled(!an);
-        menge(t, z)->setEnabled(!an);
-        if (montag && an) menge(t, z)->clear();
-        if (montag && !an) zeit_box(t, z)->setChecked(false);
-    }
+    planzeile_alle(reihe(t), an, art_.alle_leert, art_.montag_extra && t == 1);
     Zeit();
     if (an) fokus(stunden(t));
 }
@@ -186,14 +147,8 @@ std::array<Tagesplan, TWochenplan::kTage> TWochenplan::lesen() const {
     std::array<Tagesplan, kTage> r;
     for (int t = 1; t <= kTage; ++t) {
         Tagesplan& p = r[static_cast<std::size_t>(t - 1)];
+        p = planzeile_lesen(reihe(t));
         p.tag = Tag[t]->isChecked();
-        for (int z = 1; z <= 4; ++z) {
-            p.zeit[static_cast<std::size_t>(z - 1)] = zeit_box(t, z)->isChecked();
-            p.menge[static_cast<std::size_t>(z - 1)] = menge(t, z)->text();
-        }
-        p.alle = alle_box(t)->isChecked();
-        p.stunden = stunden(t)->text();
-        p.menge_alle = alle_menge(t)->text();
     }
     return r;
 }

@@ -21,6 +21,7 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class TZeitEdit;
+struct PlanZeile;
 
 struct WochenplanArt {
     bool alle_leert = false;    // unticking "Alle" empties its interval and amount
@@ -81,9 +82,9 @@ private:
     void TagClick(int tag, bool an);
     void ZeitClick(int tag, int zeit, bool an);
     void AlleClick(int tag, bool an);
-    // The "Alle" availability of a day (montag_tageszeit_stunden and its sisters).
-    void tageszeit_stunden(int tag);
     void fokus(QWidget* w);
+    // The day's controls as one schedule row.
+    PlanZeile reihe(int tag) const;
 
     WochenplanArt art_;
     TZeitEdit* zeit_beginn_ = nullptr;

@@ -13,3 +13,6 @@ inline const QString kPdfFilter = QStringLiteral("PDF-Dateien (*.pdf)|*.pdf");
 inline const QString kKeineDatenVorhanden = QStringLiteral("Keine Daten vorhanden.");
 // Job title of a print job.
 inline const QString kDruckauftragTitel = QStringLiteral("Printing ...");
+// The printer settings file could not be read (the report prints with the settings in memory).
+inline const QString kDruckerLesenFehler =
+    QStringLiteral("\n  Die Druckereinstellungen konnten nicht gelesen werden.  \n");
