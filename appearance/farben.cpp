@@ -1,4 +1,4 @@
-#include "farben.h"
+#include "appearance/farben.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -9,9 +9,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "globale.h"
-#include "meldung.h"
-#include "stilmanager.h"
+#include "appearance/stilmanager.h"
+#include "platform/meldung.h"
+#include "storage/globale.h"
 
 TFarb_satz farb_satz{};
 QString aktiver_style;

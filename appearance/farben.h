@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "farb_satz.h"
 #include "platform/eigene_farben.h"
+#include "storage/satz/farb_satz.h"
 
 // The colour record held in memory while the program runs.
 extern TFarb_satz farb_satz;

@@ -1,4 +1,4 @@
-#include "fensterfarben.h"
+#include "appearance/fensterfarben.h"
 
 #include <QAbstractSpinBox>
 #include <QComboBox>
@@ -11,11 +11,11 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
-#include "farben.h"
-#include "stilmanager.h"
-#include "tabellenstil.h"
-#include "tfenster.h"
-#include "tfiltergrid.h"
+#include "appearance/farben.h"
+#include "appearance/stilmanager.h"
+#include "appearance/tabellenstil.h"
+#include "platform/gui/tfenster.h"
+#include "platform/gui/tfiltergrid.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "tabellenstil.h"
+#include "appearance/tabellenstil.h"
 
 #include <algorithm>
 
-#include "farben.h"
-#include "globale_saetze.h"
+#include "appearance/farben.h"
+#include "storage/globale_saetze.h"
 
 QFont satz_font(const QString& name, int groesse) {
     QFont f(name);

@@ -2,9 +2,9 @@
 // Styling of the two groups of grids from the colour record: the tables of the main data
 // screen and the list tables of the list windows.
 
-#include "farb_satz.h"
-#include "optionen_satz.h"
-#include "tfiltergrid.h"
+#include "platform/gui/tfiltergrid.h"
+#include "storage/satz/farb_satz.h"
+#include "storage/satz/optionen_satz.h"
 
 enum class TabellenGruppe { Haupttabelle, Liste };
 

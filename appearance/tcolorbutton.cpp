@@ -1,4 +1,4 @@
-#include "tcolorbutton.h"
+#include "appearance/tcolorbutton.h"
 
 #include <QPainter>
 #include <QStyle>

@@ -30,6 +30,20 @@ TScanOptionen::TScanOptionen(const QString& geraet, const ScannerOptionen& optio
     hilfe_kontext_setzen(kHilfeScanOptionen);
     setModal(false);
 
+    QFormLayout* felder = felder_bauen(geraet, optionen);
+    QWidget* leiste = knopfleiste_bauen();
+    auto* haupt = new QVBoxLayout(this);
+    haupt->addLayout(felder);
+    haupt->addWidget(Label4);
+    haupt->addWidget(ProgressBar1);
+    haupt->addStretch(1);
+    haupt->addWidget(leiste);
+    enter_knopf_setzen(Button1);
+    setMinimumWidth(340);
+    verbindungen();
+}
+
+QFormLayout* TScanOptionen::felder_bauen(const QString& geraet, const ScannerOptionen& optionen) {
     Label1 = new QLabel(geraet, this);
     Label1->setObjectName(QStringLiteral("Label1"));
     ComboBox1 = new QComboBox(this);
@@ -62,7 +76,10 @@ TScanOptionen::TScanOptionen(const QString& geraet, const ScannerOptionen& optio
     else ComboBox2->hide();
     if (bereich) felder->addRow(QStringLiteral("Auflösung (dpi)"), SpinEdit1);
     else SpinEdit1->hide();
+    return felder;
+}
 
+QWidget* TScanOptionen::knopfleiste_bauen() {
     auto* leiste = new QWidget(this);
     leiste->setObjectName(QStringLiteral("Panel1"));
     leiste->setProperty(kFarbrolle, kRolleKnopfleiste);
@@ -79,16 +96,10 @@ TScanOptionen::TScanOptionen(const QString& geraet, const ScannerOptionen& optio
     reihe->addWidget(Button1);
     reihe->addWidget(Button2);
     reihe->addStretch(1);
+    return leiste;
+}
 
-    auto* haupt = new QVBoxLayout(this);
-    haupt->addLayout(felder);
-    haupt->addWidget(Label4);
-    haupt->addWidget(ProgressBar1);
-    haupt->addStretch(1);
-    haupt->addWidget(leiste);
-    enter_knopf_setzen(Button1);
-    setMinimumWidth(340);
-
+void TScanOptionen::verbindungen() {
     connect(Button1, &QPushButton::clicked, this, [this] {
         if (!laeuft_) emit scannen();
     });

@@ -7,6 +7,7 @@
 #include "platform/scanner.h"
 
 class QComboBox;
+class QFormLayout;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -40,6 +41,10 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    // The fields, the button bar and the connections.
+    QFormLayout* felder_bauen(const QString& geraet, const ScannerOptionen& optionen);
+    QWidget* knopfleiste_bauen();
+    void verbindungen();
     ScannerOptionen optionen_;
     bool laeuft_ = false;
 };

@@ -22,6 +22,20 @@ Tumw::Tumw(QWidget* parent) : TFenster(parent) {
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    dokumente_seite_bauen();
+    hilfe_seite_bauen();
+    knopfleiste_bauen();
+
+    auto* haupt = new QVBoxLayout(this);
+    haupt->setContentsMargins(5, 5, 5, 0);
+    haupt->setSpacing(5);
+    haupt->addWidget(PageControl1, 1);
+    haupt->addWidget(Panel2);
+    resize(427, 300);
+    verbindungen();
+}
+
+void Tumw::dokumente_seite_bauen() {
     TabSheet1 = new QWidget;
     TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
     FileListBox1 = new QListWidget(TabSheet1);
@@ -36,7 +50,9 @@ Tumw::Tumw(QWidget* parent) : TFenster(parent) {
     listen->addWidget(FileListBox1);
     listen->addWidget(FileListBox2, 1);
     PageControl1->addTab(TabSheet1, QStringLiteral("Verzeichnis Dokumente"));
+}
 
+void Tumw::hilfe_seite_bauen() {
     TabSheet2 = new QWidget;
     TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
     Memo1 = new QPlainTextEdit(TabSheet2);
@@ -55,7 +71,9 @@ Tumw::Tumw(QWidget* parent) : TFenster(parent) {
     hilfe->setContentsMargins(0, 0, 0, 0);
     hilfe->addWidget(Memo1);
     PageControl1->addTab(TabSheet2, QStringLiteral("Hilfe"));
+}
 
+void Tumw::knopfleiste_bauen() {
     Panel2 = new QWidget(this);
     Panel2->setObjectName(QStringLiteral("Panel2"));
     Panel2->setProperty(kFarbrolle, kRolleKnopfleiste);
@@ -72,14 +90,9 @@ Tumw::Tumw(QWidget* parent) : TFenster(parent) {
         reihe->addWidget(b);
     }
     reihe->addStretch(1);
+}
 
-    auto* haupt = new QVBoxLayout(this);
-    haupt->setContentsMargins(5, 5, 5, 0);
-    haupt->setSpacing(5);
-    haupt->addWidget(PageControl1, 1);
-    haupt->addWidget(Panel2);
-    resize(427, 300);
-
+void Tumw::verbindungen() {
     connect(FileListBox1, &QListWidget::itemClicked, this, &Tumw::FileListBox1Click);
     connect(FileListBox1, &QListWidget::currentItemChanged, this, &Tumw::FileListBox1Click);
     connect(Button1, &QPushButton::clicked, this, &Tumw::Button1Click);

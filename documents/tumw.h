@@ -35,6 +35,11 @@ public:
     void Button2Click();
 
 private:
+    // The two pages, the button bar and the connections.
+    void dokumente_seite_bauen();
+    void hilfe_seite_bauen();
+    void knopfleiste_bauen();
+    void verbindungen();
     void listen_lesen();
 
     QString gewaehlt_;

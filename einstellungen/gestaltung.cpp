@@ -1,14 +1,14 @@
-#include "gestaltung.h"
+#include "einstellungen/gestaltung.h"
 
 #include <QDesktopServices>
 #include <QSettings>
 #include <QUrl>
 
-#include "globale.h"
-#include "meldung.h"
-#include "passwort.h"
-#include "pfad.h"
-#include "start_fehler.h"
+#include "platform/meldung.h"
+#include "platform/pfad.h"
+#include "platform/start_fehler.h"
+#include "storage/globale.h"
+#include "storage/passwort.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ordnerbaum.h"
+#include "einstellungen/ordnerbaum.h"
 
 #include <QDir>
 #include <QFileInfo>

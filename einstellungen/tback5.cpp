@@ -1,4 +1,4 @@
-#include "tback5.h"
+#include "einstellungen/tback5.h"
 
 #include <QCheckBox>
 #include <QDate>
@@ -21,15 +21,15 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "aktualisieren.h"
-#include "farben.h"
-#include "fensterfarben.h"
-#include "globale.h"
-#include "globale_saetze.h"
-#include "meldung.h"
-#include "ordnerbaum.h"
-#include "sicherung.h"
-#include "stamm.h"
+#include "appearance/farben.h"
+#include "appearance/fensterfarben.h"
+#include "einstellungen/ordnerbaum.h"
+#include "platform/meldung.h"
+#include "storage/aktualisieren.h"
+#include "storage/globale.h"
+#include "storage/globale_saetze.h"
+#include "storage/sicherung.h"
+#include "storage/stamm.h"
 
 namespace {
 
@@ -78,83 +78,88 @@ TBack5::TBack5(QWidget* parent) : TFenster(parent) {
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     haupt->addWidget(PageControl1, 1);
 
-    // ---- "Datensicherung" ----
+    sicherung_seite_bauen();
+    wiederherstellung_seite_bauen();
+    haupt->addWidget(knopfleiste_bauen());
+    verbindungen();
+    resize(720, 580);
+}
+
+void TBack5::sicherung_seite_bauen() {
     TabSheet1 = new QWidget;
     TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
-    {
-        auto* s = new QVBoxLayout(TabSheet1);
-        s->setContentsMargins(12, 12, 12, 12);
-        Label3 = new QLabel(QStringLiteral("Kopiere Dateien von Quellverzeichnis:"), TabSheet1);
-        Label3->setObjectName(QStringLiteral("Label3"));
-        Edit1 = feld("Edit1", TabSheet1, true);
-        Label4 = new QLabel(
-            QStringLiteral("Kopiere Dateien nach Zielverzeichnis:          (Das Datum wird automatisch angefügt)"),
-            TabSheet1);
-        Label4->setObjectName(QStringLiteral("Label4"));
-        Edit2 = feld("Edit2", TabSheet1, false);
-        Edit2->setMaxLength(100);
-        Panel4 = hinweis("Panel4", TabSheet1);
-        RzShellTree2 = ordnerbaum_erzeugen(TabSheet1, QStringLiteral("RzShellTree2"),
-                                           [this](const QString& o) { RzShellTree2Click(o); });
-        RzShellTree2->setMinimumHeight(200);
-        CheckBox1 = new QCheckBox(QStringLiteral("Automatische Datensicherung nach Programmende."), TabSheet1);
-        CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-        s->addWidget(Label3);
-        s->addWidget(Edit1);
-        s->addSpacing(6);
-        s->addWidget(Label4);
-        s->addWidget(Edit2);
-        s->addSpacing(6);
-        s->addWidget(Panel4);
-        s->addWidget(RzShellTree2, 1);
-        s->addWidget(CheckBox1);
-    }
+    auto* s = new QVBoxLayout(TabSheet1);
+    s->setContentsMargins(12, 12, 12, 12);
+    Label3 = new QLabel(QStringLiteral("Kopiere Dateien von Quellverzeichnis:"), TabSheet1);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Edit1 = feld("Edit1", TabSheet1, true);
+    Label4 = new QLabel(
+        QStringLiteral("Kopiere Dateien nach Zielverzeichnis:          (Das Datum wird automatisch angefügt)"),
+        TabSheet1);
+    Label4->setObjectName(QStringLiteral("Label4"));
+    Edit2 = feld("Edit2", TabSheet1, false);
+    Edit2->setMaxLength(100);
+    Panel4 = hinweis("Panel4", TabSheet1);
+    RzShellTree2 = ordnerbaum_erzeugen(TabSheet1, QStringLiteral("RzShellTree2"),
+                                       [this](const QString& o) { RzShellTree2Click(o); });
+    RzShellTree2->setMinimumHeight(200);
+    CheckBox1 = new QCheckBox(QStringLiteral("Automatische Datensicherung nach Programmende."), TabSheet1);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    s->addWidget(Label3);
+    s->addWidget(Edit1);
+    s->addSpacing(6);
+    s->addWidget(Label4);
+    s->addWidget(Edit2);
+    s->addSpacing(6);
+    s->addWidget(Panel4);
+    s->addWidget(RzShellTree2, 1);
+    s->addWidget(CheckBox1);
     PageControl1->addTab(TabSheet1, QStringLiteral("Datensicherung"));
+}
 
-    // ---- "Datenwiederherstellung" ----
+void TBack5::wiederherstellung_seite_bauen() {
     TabSheet2 = new QWidget;
     TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
-    {
-        auto* s = new QVBoxLayout(TabSheet2);
-        s->setContentsMargins(12, 12, 12, 12);
-        Label5 = new QLabel(QStringLiteral("Kopiere Dateien von Backup Verzeichnis:"), TabSheet2);
-        Label5->setObjectName(QStringLiteral("Label5"));
-        Edit3 = feld("Edit3", TabSheet2, true);
-        Label6 = new QLabel(QStringLiteral("Kopiere Dateien nach Zielverzeichnis:  "), TabSheet2);
-        Label6->setObjectName(QStringLiteral("Label6"));
-        // The target follows from the chosen folder: the program folder or its subfolder.
-        Edit4 = feld("Edit4", TabSheet2, true);
-        Panel5 = hinweis("Panel5", TabSheet2);
-        RadioButton1 = new QRadioButton(QStringLiteral("Markieren Sie eine oder mehrere Dateien zum wiederherstellen."),
-                                        TabSheet2);
-        RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
-        RadioButton2 = new QRadioButton(QStringLiteral("Alle Dateien gemeinsam wiederherstellen."), TabSheet2);
-        RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
-        RzShellTree1 = ordnerbaum_erzeugen(TabSheet2, QStringLiteral("RzShellTree1"),
-                                           [this](const QString& o) { RzShellTree1Click(o); });
-        RzFileListBox1 = new QListView(TabSheet2);
-        RzFileListBox1->setObjectName(QStringLiteral("RzFileListBox1"));
-        RzFileListBox1->setSelectionMode(QAbstractItemView::ExtendedSelection);
-        RzFileListBox1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        dateiliste_ = new QStandardItemModel(this);
-        RzFileListBox1->setModel(dateiliste_);
-        auto* listen = new QHBoxLayout;
-        listen->addWidget(RzShellTree1, 3);
-        listen->addWidget(RzFileListBox1, 2);
-        s->addWidget(Label5);
-        s->addWidget(Edit3);
-        s->addSpacing(6);
-        s->addWidget(Label6);
-        s->addWidget(Edit4);
-        s->addSpacing(6);
-        s->addWidget(Panel5);
-        s->addWidget(RadioButton1);
-        s->addWidget(RadioButton2);
-        s->addLayout(listen, 1);
-    }
+    auto* s = new QVBoxLayout(TabSheet2);
+    s->setContentsMargins(12, 12, 12, 12);
+    Label5 = new QLabel(QStringLiteral("Kopiere Dateien von Backup Verzeichnis:"), TabSheet2);
+    Label5->setObjectName(QStringLiteral("Label5"));
+    Edit3 = feld("Edit3", TabSheet2, true);
+    Label6 = new QLabel(QStringLiteral("Kopiere Dateien nach Zielverzeichnis:  "), TabSheet2);
+    Label6->setObjectName(QStringLiteral("Label6"));
+    // The target follows from the chosen folder: the program folder or its subfolder.
+    Edit4 = feld("Edit4", TabSheet2, true);
+    Panel5 = hinweis("Panel5", TabSheet2);
+    RadioButton1 = new QRadioButton(QStringLiteral("Markieren Sie eine oder mehrere Dateien zum wiederherstellen."),
+                                    TabSheet2);
+    RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
+    RadioButton2 = new QRadioButton(QStringLiteral("Alle Dateien gemeinsam wiederherstellen."), TabSheet2);
+    RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
+    RzShellTree1 = ordnerbaum_erzeugen(TabSheet2, QStringLiteral("RzShellTree1"),
+                                       [this](const QString& o) { RzShellTree1Click(o); });
+    RzFileListBox1 = new QListView(TabSheet2);
+    RzFileListBox1->setObjectName(QStringLiteral("RzFileListBox1"));
+    RzFileListBox1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    RzFileListBox1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    dateiliste_ = new QStandardItemModel(this);
+    RzFileListBox1->setModel(dateiliste_);
+    auto* listen = new QHBoxLayout;
+    listen->addWidget(RzShellTree1, 3);
+    listen->addWidget(RzFileListBox1, 2);
+    s->addWidget(Label5);
+    s->addWidget(Edit3);
+    s->addSpacing(6);
+    s->addWidget(Label6);
+    s->addWidget(Edit4);
+    s->addSpacing(6);
+    s->addWidget(Panel5);
+    s->addWidget(RadioButton1);
+    s->addWidget(RadioButton2);
+    s->addLayout(listen, 1);
     PageControl1->addTab(TabSheet2, QStringLiteral("Datenwiederherstellung"));
+}
 
-    // ---- Button bar ----
+QWidget* TBack5::knopfleiste_bauen() {
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setProperty(kFarbrolle, QString::fromLatin1(kRolleKnopfleiste));
@@ -175,8 +180,10 @@ TBack5::TBack5(QWidget* parent) : TFenster(parent) {
     leiste->addStretch(1);
     for (QPushButton* b : {Button1, Button2, Button3}) leiste->addWidget(b);
     leiste->addStretch(1);
-    haupt->addWidget(Panel1);
+    return Panel1;
+}
 
+void TBack5::verbindungen() {
     connect(Button1, &QPushButton::clicked, this, &TBack5::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TBack5::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TBack5::Button3Click);
@@ -192,8 +199,6 @@ TBack5::TBack5(QWidget* parent) : TFenster(parent) {
     connect(RzFileListBox1, &QListView::doubleClicked, this,
             [this](const QModelIndex& i) { RzFileListBox1Click(i.row()); });
     connect(PageControl1, &QTabWidget::currentChanged, this, &TBack5::PageControl1Change);
-
-    resize(720, 580);
 }
 
 // ---- Filling ----

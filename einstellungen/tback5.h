@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <functional>
 
-#include "tfenster.h"
+#include "platform/gui/tfenster.h"
 
 class QCheckBox;
 class QFrame;
@@ -85,6 +85,11 @@ public slots:
     void PageControl1Change(int seite);
 
 private:
+    // The two pages, the button bar and the connections of the window's parts.
+    void sicherung_seite_bauen();
+    void wiederherstellung_seite_bauen();
+    QWidget* knopfleiste_bauen();
+    void verbindungen();
     void sichern();
     void wiederherstellen();
     void dateien_zeigen(const QString& ordner);

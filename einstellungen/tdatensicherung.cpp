@@ -1,4 +1,4 @@
-#include "tdatensicherung.h"
+#include "einstellungen/tdatensicherung.h"
 
 #include <QApplication>
 #include <QDir>
@@ -10,9 +10,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "fensterfarben.h"
-#include "globale_saetze.h"
-#include "sicherung.h"
+#include "appearance/fensterfarben.h"
+#include "storage/globale_saetze.h"
+#include "storage/sicherung.h"
 
 namespace {
 QPointer<TDatensicherung>& fenster() {

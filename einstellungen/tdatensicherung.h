@@ -5,7 +5,7 @@
 
 #include <QDate>
 
-#include "tfenster.h"
+#include "platform/gui/tfenster.h"
 
 class QFrame;
 class QLabel;

@@ -1,4 +1,4 @@
-#include "teinstell.h"
+#include "einstellungen/teinstell.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,25 +19,25 @@
 #include <limits>
 #include <optional>
 
-#include "aktualisieren.h"
-#include "auswahllisten.h"
-#include "buch.h"
+#include "appearance/fensterfarben.h"
+#include "einstellungen/ordnerbaum.h"
+#include "platform/gui/tspinedit.h"
+#include "platform/gui/twaehrungedit.h"
+#include "platform/meldung.h"
+#include "platform/pfad.h"
+#include "platform/short_string.h"
+#include "storage/aktualisieren.h"
+#include "storage/auswahllisten.h"
+#include "storage/buch.h"
 #include "storage/dateiarten.h"
-#include "einstellungen.h"
-#include "fensterfarben.h"
-#include "geordnet.h"
-#include "globale.h"
-#include "globale_saetze.h"
-#include "haus.h"
-#include "medlab.h"
-#include "meldung.h"
-#include "ordnerbaum.h"
-#include "pfad.h"
-#include "short_string.h"
-#include "stamm.h"
-#include "tspinedit.h"
-#include "twaehrungedit.h"
-#include "zuzahlung.h"
+#include "storage/einstellungen.h"
+#include "storage/geordnet.h"
+#include "storage/globale.h"
+#include "storage/globale_saetze.h"
+#include "storage/haus.h"
+#include "storage/medlab.h"
+#include "storage/stamm.h"
+#include "storage/zuzahlung.h"
 
 namespace {
 
@@ -168,208 +168,213 @@ TEinstell::TEinstell(QWidget* parent) : TFenster(parent) {
     seiten->addWidget(PageControl1);
     haupt->addWidget(Panel1, 1);
 
-    // ---- "Einstellungen 1" ----
+    anzeige_seite_bauen();
+    zuzahlung_seite_bauen();
+    impfbuch_seite_bauen();
+    apotheke_seite_bauen();
+    haupt->addWidget(knopfleiste_bauen());
+    verbindungen();
+    resize(760, 560);
+}
+
+void TEinstell::anzeige_seite_bauen() {
     QVBoxLayout* s1 = nullptr;
     TabSheet1 = seite(PageControl1, "TabSheet1", QStringLiteral("Einstellungen 1"), &s1);
-    {
-        auto* gruppe = new QGroupBox(QStringLiteral("Anzeige"), TabSheet1);
-        auto* g = new QGridLayout(gruppe);
-        g->setHorizontalSpacing(8);
-        RxSpinEdit1 = zahlfeld("RxSpinEdit1", 0, 9999, gruppe);
-        auto* termine = new QHBoxLayout;
-        termine->setSpacing(8);
-        termine->addWidget(beschriftung(QStringLiteral("Termine bis "), gruppe, "Label1"));
-        termine->addWidget(RxSpinEdit1);
-        termine->addWidget(
-            beschriftung(QStringLiteral("Tage nach dem Termin im Datenbildschirm anzeigen."), gruppe, "Label2"));
-        termine->addStretch(1);
-        g->addLayout(termine, 0, 0, 1, 3);
-        CheckBox1 = new QCheckBox(QStringLiteral("Termine je nach Nähe des Termins mit Farben hinterlegen."), gruppe);
-        CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-        g->addWidget(CheckBox1, 1, 0, 1, 3);
+    auto* gruppe = new QGroupBox(QStringLiteral("Anzeige"), TabSheet1);
+    auto* g = new QGridLayout(gruppe);
+    g->setHorizontalSpacing(8);
+    RxSpinEdit1 = zahlfeld("RxSpinEdit1", 0, 9999, gruppe);
+    auto* termine = new QHBoxLayout;
+    termine->setSpacing(8);
+    termine->addWidget(beschriftung(QStringLiteral("Termine bis "), gruppe, "Label1"));
+    termine->addWidget(RxSpinEdit1);
+    termine->addWidget(
+        beschriftung(QStringLiteral("Tage nach dem Termin im Datenbildschirm anzeigen."), gruppe, "Label2"));
+    termine->addStretch(1);
+    g->addLayout(termine, 0, 0, 1, 3);
+    CheckBox1 = new QCheckBox(QStringLiteral("Termine je nach Nähe des Termins mit Farben hinterlegen."), gruppe);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    g->addWidget(CheckBox1, 1, 0, 1, 3);
 
-        Label10 = beschriftung(QStringLiteral("Währungsbezeichnung"), gruppe, "Label10");
-        Edit9 = new QLineEdit(gruppe);
-        Edit9->setObjectName(QStringLiteral("Edit9"));
-        Edit9->setMaxLength(3);
-        Edit9->setFixedWidth(60);
-        Button4 = knopf("Button4", QStringLiteral("€"), gruppe);
-        Button4->setFixedWidth(36);
-        auto* waehrung = new QHBoxLayout;
-        waehrung->addWidget(Edit9);
-        waehrung->addWidget(Button4);
-        waehrung->addStretch(1);
-        g->addWidget(Label10, 2, 0);
-        g->addLayout(waehrung, 2, 1, 1, 2);
+    Label10 = beschriftung(QStringLiteral("Währungsbezeichnung"), gruppe, "Label10");
+    Edit9 = new QLineEdit(gruppe);
+    Edit9->setObjectName(QStringLiteral("Edit9"));
+    Edit9->setMaxLength(3);
+    Edit9->setFixedWidth(60);
+    Button4 = knopf("Button4", QStringLiteral("€"), gruppe);
+    Button4->setFixedWidth(36);
+    auto* waehrung = new QHBoxLayout;
+    waehrung->addWidget(Edit9);
+    waehrung->addWidget(Button4);
+    waehrung->addStretch(1);
+    g->addWidget(Label10, 2, 0);
+    g->addLayout(waehrung, 2, 1, 1, 2);
 
-        RxSpinEdit2 = zahlfeld("RxSpinEdit2", 1, 999, gruppe);
-        g->addWidget(beschriftung(QStringLiteral("Spaltenhöhe in Tabellen"), gruppe, "Label3"), 3, 0);
-        g->addWidget(RxSpinEdit2, 3, 1);
+    RxSpinEdit2 = zahlfeld("RxSpinEdit2", 1, 999, gruppe);
+    g->addWidget(beschriftung(QStringLiteral("Spaltenhöhe in Tabellen"), gruppe, "Label3"), 3, 0);
+    g->addWidget(RxSpinEdit2, 3, 1);
 
-        RadioButton4 = new QRadioButton(QStringLiteral("Weite der Programmbutton anpassen."), gruppe);
-        RadioButton4->setObjectName(QStringLiteral("RadioButton4"));
-        RxSpinEdit4 = zahlfeld("RxSpinEdit4", 41, 119, gruppe);
-        RxSpinEdit4->setEnabled(false);
-        g->addWidget(RadioButton4, 4, 0);
-        g->addWidget(RxSpinEdit4, 4, 1);
+    RadioButton4 = new QRadioButton(QStringLiteral("Weite der Programmbutton anpassen."), gruppe);
+    RadioButton4->setObjectName(QStringLiteral("RadioButton4"));
+    RxSpinEdit4 = zahlfeld("RxSpinEdit4", 41, 119, gruppe);
+    RxSpinEdit4->setEnabled(false);
+    g->addWidget(RadioButton4, 4, 0);
+    g->addWidget(RxSpinEdit4, 4, 1);
 
-        CheckBox3 = new QCheckBox(QStringLiteral("Priscus-Liste bei der Dateneingabe anzeigen."), gruppe);
-        CheckBox3->setObjectName(QStringLiteral("CheckBox3"));
-        g->addWidget(CheckBox3, 5, 0, 1, 3);
-        g->setColumnStretch(2, 1);
-        s1->addWidget(gruppe);
+    CheckBox3 = new QCheckBox(QStringLiteral("Priscus-Liste bei der Dateneingabe anzeigen."), gruppe);
+    CheckBox3->setObjectName(QStringLiteral("CheckBox3"));
+    g->addWidget(CheckBox3, 5, 0, 1, 3);
+    g->setColumnStretch(2, 1);
+    s1->addWidget(gruppe);
 
-        auto* sort = new QGroupBox(QStringLiteral("Sortierung nach Datum"), TabSheet1);
-        auto* gs = new QGridLayout(sort);
-        gs->addWidget(beschriftung(QStringLiteral("Sortierrichtung"), sort, "Label29"), 0, 0);
-        ComboBox1 = new QComboBox(sort);
-        ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-        ComboBox1->addItems({QStringLiteral("aufsteigend"), QStringLiteral("absteigend")});
-        ComboBox1->setCurrentIndex(-1);
-        ComboBox1->setMinimumWidth(140);
-        gs->addWidget(ComboBox1, 0, 1);
-        Button8 = knopf("Button8", QStringLiteral("Salvorantesbuch sortieren"), sort);
-        Button9 = knopf("Button9", QStringLiteral("Medikamente sortieren"), sort);
-        Button10 = knopf("Button10", QStringLiteral("Laborwerte sortieren"), sort);
-        auto* knoepfe = new QHBoxLayout;
-        knoepfe->setSpacing(10);
-        for (QPushButton* b : {Button8, Button9, Button10}) knoepfe->addWidget(b);
-        knoepfe->addStretch(1);
-        gs->addLayout(knoepfe, 1, 0, 1, 3);
-        Label30 = beschriftung(QString(), sort, "Label30");
-        gs->addWidget(Label30, 2, 0, 1, 3);
-        gs->setColumnStretch(2, 1);
-        s1->addWidget(sort);
-        s1->addStretch(1);
-    }
+    auto* sort = new QGroupBox(QStringLiteral("Sortierung nach Datum"), TabSheet1);
+    auto* gs = new QGridLayout(sort);
+    gs->addWidget(beschriftung(QStringLiteral("Sortierrichtung"), sort, "Label29"), 0, 0);
+    ComboBox1 = new QComboBox(sort);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1->addItems({QStringLiteral("aufsteigend"), QStringLiteral("absteigend")});
+    ComboBox1->setCurrentIndex(-1);
+    ComboBox1->setMinimumWidth(140);
+    gs->addWidget(ComboBox1, 0, 1);
+    Button8 = knopf("Button8", QStringLiteral("Salvorantesbuch sortieren"), sort);
+    Button9 = knopf("Button9", QStringLiteral("Medikamente sortieren"), sort);
+    Button10 = knopf("Button10", QStringLiteral("Laborwerte sortieren"), sort);
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->setSpacing(10);
+    for (QPushButton* b : {Button8, Button9, Button10}) knoepfe->addWidget(b);
+    knoepfe->addStretch(1);
+    gs->addLayout(knoepfe, 1, 0, 1, 3);
+    Label30 = beschriftung(QString(), sort, "Label30");
+    gs->addWidget(Label30, 2, 0, 1, 3);
+    gs->setColumnStretch(2, 1);
+    s1->addWidget(sort);
+    s1->addStretch(1);
+}
 
-    // ---- "Zuzahlung" ----
+void TEinstell::zuzahlung_seite_bauen() {
     QVBoxLayout* s2 = nullptr;
     TabSheet2 = seite(PageControl1, "TabSheet2", QStringLiteral("Zuzahlung"), &s2);
-    {
-        auto* gruppe = new QGroupBox(QStringLiteral("Zuzahlungskriterien"), TabSheet2);
-        auto* g = new QGridLayout(gruppe);
-        g->setHorizontalSpacing(8);
-        ToggleSwitch1 = new QCheckBox(QStringLiteral("Nein"), gruppe);
-        ToggleSwitch1->setObjectName(QStringLiteral("ToggleSwitch1"));
-        g->addWidget(beschriftung(QStringLiteral("Sollen diese  Zuzahlungskriterien zur Anwendung kommen"), gruppe,
-                                  "Label4"),
-                     0, 0);
-        g->addWidget(ToggleSwitch1, 0, 1, 1, 2);
+    auto* gruppe = new QGroupBox(QStringLiteral("Zuzahlungskriterien"), TabSheet2);
+    auto* g = new QGridLayout(gruppe);
+    g->setHorizontalSpacing(8);
+    ToggleSwitch1 = new QCheckBox(QStringLiteral("Nein"), gruppe);
+    ToggleSwitch1->setObjectName(QStringLiteral("ToggleSwitch1"));
+    g->addWidget(beschriftung(QStringLiteral("Sollen diese  Zuzahlungskriterien zur Anwendung kommen"), gruppe,
+                              "Label4"),
+                 0, 0);
+    g->addWidget(ToggleSwitch1, 0, 1, 1, 2);
 
-        CurrencyEdit1 = betragsfeld("CurrencyEdit1", 0, gruppe);
-        CurrencyEdit2 = betragsfeld("CurrencyEdit2", 0, gruppe);
-        CurrencyEdit4 = betragsfeld("CurrencyEdit4", 0, gruppe);
-        CurrencyEdit3 = betragsfeld("CurrencyEdit3", 2, gruppe);
-        RxSpinEdit3 = zahlfeld("RxSpinEdit3", 0, 99, gruppe);
-        Label7 = beschriftung(QString(), gruppe, "Label7");
-        Label15 = beschriftung(QString(), gruppe, "Label15");
-        Label16 = beschriftung(QString(), gruppe, "Label16");
-        g->addWidget(beschriftung(QStringLiteral("Freibetrag für nicht mitverdienenden Ehepartner "), gruppe, "Label5"),
-                     1, 0);
-        g->addWidget(CurrencyEdit1, 1, 1);
-        g->addWidget(Label7, 1, 2);
-        g->addWidget(beschriftung(QStringLiteral("Anrechenbarer Freibetrag für Kinder"), gruppe, "Label6"), 2, 0);
-        g->addWidget(CurrencyEdit2, 2, 1);
-        g->addWidget(Label15, 2, 2);
-        g->addWidget(beschriftung(QStringLiteral("Maximale Zuzahlung in Prozent"), gruppe, "Label8"), 3, 0);
-        g->addWidget(CurrencyEdit4, 3, 1);
-        g->addWidget(beschriftung(QStringLiteral("%"), gruppe, "Label9"), 3, 2);
-        g->addWidget(beschriftung(QStringLiteral("Anzahl anrechenbarer Kinder"), gruppe, "Label11"), 4, 0);
-        g->addWidget(RxSpinEdit3, 4, 1);
-        g->addWidget(beschriftung(QStringLiteral(" Anrechenbarer Bruttoverdienst"), gruppe, "Label12"), 5, 0);
-        g->addWidget(CurrencyEdit3, 5, 1);
-        g->addWidget(Label16, 5, 2);
-        Button5 = knopf("Button5", QStringLiteral("Berechnen"), gruppe);
-        Button6 = knopf("Button6", QStringLiteral("Freibeträge einfügen, falls nicht vorhanden"), gruppe);
-        auto* knoepfe = new QHBoxLayout;
-        knoepfe->setSpacing(10);
-        Button5->setMinimumWidth(120);
-        knoepfe->addWidget(Button5);
-        knoepfe->addWidget(Button6);
-        knoepfe->addStretch(1);
-        g->addLayout(knoepfe, 6, 0, 1, 4);
-        g->setColumnStretch(3, 1);
-        s2->addWidget(gruppe);
+    CurrencyEdit1 = betragsfeld("CurrencyEdit1", 0, gruppe);
+    CurrencyEdit2 = betragsfeld("CurrencyEdit2", 0, gruppe);
+    CurrencyEdit4 = betragsfeld("CurrencyEdit4", 0, gruppe);
+    CurrencyEdit3 = betragsfeld("CurrencyEdit3", 2, gruppe);
+    RxSpinEdit3 = zahlfeld("RxSpinEdit3", 0, 99, gruppe);
+    Label7 = beschriftung(QString(), gruppe, "Label7");
+    Label15 = beschriftung(QString(), gruppe, "Label15");
+    Label16 = beschriftung(QString(), gruppe, "Label16");
+    g->addWidget(beschriftung(QStringLiteral("Freibetrag für nicht mitverdienenden Ehepartner "), gruppe, "Label5"),
+                 1, 0);
+    g->addWidget(CurrencyEdit1, 1, 1);
+    g->addWidget(Label7, 1, 2);
+    g->addWidget(beschriftung(QStringLiteral("Anrechenbarer Freibetrag für Kinder"), gruppe, "Label6"), 2, 0);
+    g->addWidget(CurrencyEdit2, 2, 1);
+    g->addWidget(Label15, 2, 2);
+    g->addWidget(beschriftung(QStringLiteral("Maximale Zuzahlung in Prozent"), gruppe, "Label8"), 3, 0);
+    g->addWidget(CurrencyEdit4, 3, 1);
+    g->addWidget(beschriftung(QStringLiteral("%"), gruppe, "Label9"), 3, 2);
+    g->addWidget(beschriftung(QStringLiteral("Anzahl anrechenbarer Kinder"), gruppe, "Label11"), 4, 0);
+    g->addWidget(RxSpinEdit3, 4, 1);
+    g->addWidget(beschriftung(QStringLiteral(" Anrechenbarer Bruttoverdienst"), gruppe, "Label12"), 5, 0);
+    g->addWidget(CurrencyEdit3, 5, 1);
+    g->addWidget(Label16, 5, 2);
+    Button5 = knopf("Button5", QStringLiteral("Berechnen"), gruppe);
+    Button6 = knopf("Button6", QStringLiteral("Freibeträge einfügen, falls nicht vorhanden"), gruppe);
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->setSpacing(10);
+    Button5->setMinimumWidth(120);
+    knoepfe->addWidget(Button5);
+    knoepfe->addWidget(Button6);
+    knoepfe->addStretch(1);
+    g->addLayout(knoepfe, 6, 0, 1, 4);
+    g->setColumnStretch(3, 1);
+    s2->addWidget(gruppe);
 
-        auto* kosten = new QGroupBox(QStringLiteral("Kosten bei Arztbesuchen"), TabSheet2);
-        auto* k = new QGridLayout(kosten);
-        RadioButton1 = new QRadioButton(QStringLiteral("Keine Kosten bei Arztbesuchen in Zuzahlungsbuch übernehmen."), kosten);
-        RadioButton2 = new QRadioButton(QStringLiteral("Kosten bei Arztbesuchen ins eigene Zuzahlungsbuch übernehmen."), kosten);
-        RadioButton3 =
-            new QRadioButton(QStringLiteral("Kosten bei Arztbesuchen in ein anderes Zuzahlungsbuch übernehmen."), kosten);
-        RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
-        RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
-        RadioButton3->setObjectName(QStringLiteral("RadioButton3"));
-        k->addWidget(RadioButton1, 0, 0, 1, 3);
-        k->addWidget(RadioButton2, 1, 0, 1, 3);
-        k->addWidget(RadioButton3, 2, 0, 1, 3);
-        Edit22 = new QLineEdit(kosten);
-        Edit22->setObjectName(QStringLiteral("Edit22"));
-        Edit22->setMaxLength(30);
-        Edit22->setReadOnly(true);  // a book's name, taken from the chooser only
-        Edit22->setFixedWidth(220);
-        Button7 = knopf("Button7", QStringLiteral("Zuzahlungsbuch auswählen"), kosten);
-        k->addWidget(Edit22, 3, 0);
-        k->addWidget(Button7, 3, 1);
-        k->setColumnStretch(2, 1);
-        Edit22->setEnabled(false);
-        Button7->setEnabled(false);
-        s2->addWidget(kosten);
-        s2->addStretch(1);
-    }
+    auto* kosten = new QGroupBox(QStringLiteral("Kosten bei Arztbesuchen"), TabSheet2);
+    auto* k = new QGridLayout(kosten);
+    RadioButton1 = new QRadioButton(QStringLiteral("Keine Kosten bei Arztbesuchen in Zuzahlungsbuch übernehmen."), kosten);
+    RadioButton2 = new QRadioButton(QStringLiteral("Kosten bei Arztbesuchen ins eigene Zuzahlungsbuch übernehmen."), kosten);
+    RadioButton3 =
+        new QRadioButton(QStringLiteral("Kosten bei Arztbesuchen in ein anderes Zuzahlungsbuch übernehmen."), kosten);
+    RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
+    RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
+    RadioButton3->setObjectName(QStringLiteral("RadioButton3"));
+    k->addWidget(RadioButton1, 0, 0, 1, 3);
+    k->addWidget(RadioButton2, 1, 0, 1, 3);
+    k->addWidget(RadioButton3, 2, 0, 1, 3);
+    Edit22 = new QLineEdit(kosten);
+    Edit22->setObjectName(QStringLiteral("Edit22"));
+    Edit22->setMaxLength(30);
+    Edit22->setReadOnly(true);  // a book's name, taken from the chooser only
+    Edit22->setFixedWidth(220);
+    Button7 = knopf("Button7", QStringLiteral("Zuzahlungsbuch auswählen"), kosten);
+    k->addWidget(Edit22, 3, 0);
+    k->addWidget(Button7, 3, 1);
+    k->setColumnStretch(2, 1);
+    Edit22->setEnabled(false);
+    Button7->setEnabled(false);
+    s2->addWidget(kosten);
+    s2->addStretch(1);
+}
 
-    // ---- "Impfbuch" ----
+void TEinstell::impfbuch_seite_bauen() {
     QVBoxLayout* s3 = nullptr;
     TabSheet3 = seite(PageControl1, "TabSheet3", QStringLiteral("Impfbuch"), &s3);
-    {
-        auto* gruppe = new QGroupBox(QStringLiteral("Freie Felder im Impfbuch"), TabSheet3);
-        auto* g = new QGridLayout(gruppe);
-        Edit2 = new QLineEdit(gruppe);
-        Edit3 = new QLineEdit(gruppe);
-        Edit2->setObjectName(QStringLiteral("Edit2"));
-        Edit3->setObjectName(QStringLiteral("Edit3"));
-        for (QLineEdit* e : {Edit2, Edit3}) {
-            e->setMaxLength(30);
-            e->setFixedWidth(260);
-        }
-        g->addWidget(beschriftung(QStringLiteral("Text für Sonstiges 1 im Impfbuch"), gruppe, "Label13"), 0, 0);
-        g->addWidget(Edit2, 0, 1);
-        g->addWidget(beschriftung(QStringLiteral("Text für Sonstiges 2 im Impfbuch"), gruppe, "Label14"), 1, 0);
-        g->addWidget(Edit3, 1, 1);
-        g->setColumnStretch(2, 1);
-        s3->addWidget(gruppe);
-        s3->addStretch(1);
+    auto* gruppe = new QGroupBox(QStringLiteral("Freie Felder im Impfbuch"), TabSheet3);
+    auto* g = new QGridLayout(gruppe);
+    Edit2 = new QLineEdit(gruppe);
+    Edit3 = new QLineEdit(gruppe);
+    Edit2->setObjectName(QStringLiteral("Edit2"));
+    Edit3->setObjectName(QStringLiteral("Edit3"));
+    for (QLineEdit* e : {Edit2, Edit3}) {
+        e->setMaxLength(30);
+        e->setFixedWidth(260);
     }
+    g->addWidget(beschriftung(QStringLiteral("Text für Sonstiges 1 im Impfbuch"), gruppe, "Label13"), 0, 0);
+    g->addWidget(Edit2, 0, 1);
+    g->addWidget(beschriftung(QStringLiteral("Text für Sonstiges 2 im Impfbuch"), gruppe, "Label14"), 1, 0);
+    g->addWidget(Edit3, 1, 1);
+    g->setColumnStretch(2, 1);
+    s3->addWidget(gruppe);
+    s3->addStretch(1);
+}
 
-    // ---- "Pfad zur Hausapotheke" ----
+void TEinstell::apotheke_seite_bauen() {
     QVBoxLayout* s4 = nullptr;
     TabSheet4 = seite(PageControl1, "TabSheet4", QStringLiteral("Pfad zur Hausapotheke"), &s4);
-    {
-        auto* text = beschriftung(
-            QStringLiteral("Wenn Sie das Programm Pharmelune für Ihre Hausapotheke benutzen, können dessen "
-                           "Medikamente\nbei der Erfassung von Medikamenten in diesem Programm zur Auswahl "
-                           "angeboten werden.\nWählen Sie dazu im Verzeichnisbaum den Ordner des Programms "
-                           "Pharmelune aus."),
-            TabSheet4, "Label17");
-        s4->addWidget(text);
-        auto* zeile = new QHBoxLayout;
-        zeile->addWidget(beschriftung(QStringLiteral("Pfad zur Hausapotheke:"), TabSheet4, "Label18"));
-        Edit1 = new QLineEdit(TabSheet4);
-        Edit1->setObjectName(QStringLiteral("Edit1"));
-        Edit1->setMaxLength(250);
-        zeile->addWidget(Edit1, 1);
-        s4->addLayout(zeile);
-        CheckBox2 = new QCheckBox(QStringLiteral("Medikamente der Hausapotheke  anzeigen."), TabSheet4);
-        CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
-        s4->addWidget(CheckBox2);
-        RzShellTree1 = ordnerbaum_erzeugen(TabSheet4, QStringLiteral("RzShellTree1"),
-                                           [this](const QString& o) { RzShellTree1Click(o); });
-        RzShellTree1->setMinimumHeight(180);
-        s4->addWidget(RzShellTree1, 1);
-    }
+    auto* text = beschriftung(
+        QStringLiteral("Wenn Sie das Programm Pharmelune für Ihre Hausapotheke benutzen, können dessen "
+                       "Medikamente\nbei der Erfassung von Medikamenten in diesem Programm zur Auswahl "
+                       "angeboten werden.\nWählen Sie dazu im Verzeichnisbaum den Ordner des Programms "
+                       "Pharmelune aus."),
+        TabSheet4, "Label17");
+    s4->addWidget(text);
+    auto* zeile = new QHBoxLayout;
+    zeile->addWidget(beschriftung(QStringLiteral("Pfad zur Hausapotheke:"), TabSheet4, "Label18"));
+    Edit1 = new QLineEdit(TabSheet4);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setMaxLength(250);
+    zeile->addWidget(Edit1, 1);
+    s4->addLayout(zeile);
+    CheckBox2 = new QCheckBox(QStringLiteral("Medikamente der Hausapotheke  anzeigen."), TabSheet4);
+    CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
+    s4->addWidget(CheckBox2);
+    RzShellTree1 = ordnerbaum_erzeugen(TabSheet4, QStringLiteral("RzShellTree1"),
+                                       [this](const QString& o) { RzShellTree1Click(o); });
+    RzShellTree1->setMinimumHeight(180);
+    s4->addWidget(RzShellTree1, 1);
+}
 
-    // ---- Button bar ----
+QWidget* TEinstell::knopfleiste_bauen() {
     Panel2 = new QFrame(this);
     Panel2->setObjectName(QStringLiteral("Panel2"));
     Panel2->setProperty(kFarbrolle, QString::fromLatin1(kRolleKnopfleiste));
@@ -385,8 +390,10 @@ TEinstell::TEinstell(QWidget* parent) : TFenster(parent) {
         leiste->addWidget(b);
     }
     leiste->addStretch(1);
-    haupt->addWidget(Panel2);
+    return Panel2;
+}
 
+void TEinstell::verbindungen() {
     connect(Button1, &QPushButton::clicked, this, &TEinstell::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TEinstell::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TEinstell::hilfe_oeffnen);
@@ -408,8 +415,6 @@ TEinstell::TEinstell(QWidget* parent) : TFenster(parent) {
         });
     connect(CheckBox2, &QCheckBox::toggled, this, &TEinstell::CheckBox2Click);
     connect(PageControl1, &QTabWidget::currentChanged, this, &TEinstell::PageControl1Change);
-
-    resize(760, 560);
 }
 
 // ---- Filling ----

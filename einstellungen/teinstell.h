@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <functional>
 
-#include "tfenster.h"
+#include "platform/gui/tfenster.h"
 #include "storage/buch_texte.h"
 
 class QCheckBox;
@@ -142,6 +142,13 @@ public slots:
     void PageControl1Change(int seite);
 
 private:
+    // The four pages, the button bar and the connections of the window's parts.
+    void anzeige_seite_bauen();
+    void zuzahlung_seite_bauen();
+    void impfbuch_seite_bauen();
+    void apotheke_seite_bauen();
+    QWidget* knopfleiste_bauen();
+    void verbindungen();
     // Checks every number field and takes the values into stamm_satz; false (nothing assigned,
     // the fault shown) when a field holds no valid number.
     bool werte_uebernehmen(bool alle);

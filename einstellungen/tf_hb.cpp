@@ -1,4 +1,4 @@
-#include "tf_hb.h"
+#include "einstellungen/tf_hb.h"
 
 #include <QFileInfo>
 #include <QFrame>
@@ -10,15 +10,15 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "farben.h"
-#include "fensterfarben.h"
-#include "gestaltung.h"
-#include "globale.h"
-#include "meldung.h"
-#include "pfad.h"
-#include "tfarbe.h"
+#include "appearance/farben.h"
+#include "appearance/fensterfarben.h"
 #include "einstellungen/dialogleiste.h"
+#include "einstellungen/gestaltung.h"
+#include "einstellungen/tfarbe.h"
 #include "platform/gui/anordnung.h"
+#include "platform/meldung.h"
+#include "platform/pfad.h"
+#include "storage/globale.h"
 
 namespace {
 

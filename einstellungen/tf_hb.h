@@ -3,7 +3,7 @@
 // folder "Hintergrund" that is tiled over the main window. Created once, stays on top, shown
 // without waiting from the colour dialog.
 
-#include "tfenster.h"
+#include "platform/gui/tfenster.h"
 
 class QFrame;
 class QLabel;

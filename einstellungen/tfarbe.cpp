@@ -1,4 +1,4 @@
-#include "tfarbe.h"
+#include "einstellungen/tfarbe.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -20,20 +20,20 @@
 #include <QAbstractAxis>
 #include <QChart>
 
-#include "einstellungen.h"
-#include "farben.h"
-#include "fensterfarben.h"
-#include "gestaltung.h"
-#include "globale.h"
-#include "globale_saetze.h"
-#include "meldung.h"
+#include "appearance/farben.h"
+#include "appearance/fensterfarben.h"
+#include "appearance/stilmanager.h"
+#include "appearance/tabellenstil.h"
+#include "appearance/tcolorbutton.h"
+#include "einstellungen/gestaltung.h"
 #include "platform/gui/dialoge.h"
 #include "platform/gui/tdiagramm.h"
-#include "pfad.h"
-#include "stilmanager.h"
-#include "tabellenstil.h"
-#include "tcolorbutton.h"
-#include "tfiltergrid.h"
+#include "platform/gui/tfiltergrid.h"
+#include "platform/meldung.h"
+#include "platform/pfad.h"
+#include "storage/einstellungen.h"
+#include "storage/globale.h"
+#include "storage/globale_saetze.h"
 
 namespace {
 

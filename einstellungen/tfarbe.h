@@ -10,7 +10,7 @@
 
 #include "platform/diagramm.h"
 #include "platform/gui/nummernfeld.h"
-#include "tfenster.h"
+#include "platform/gui/tfenster.h"
 
 class QCheckBox;
 class QComboBox;

@@ -1,4 +1,4 @@
-#include "tform52.h"
+#include "einstellungen/tform52.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -11,15 +11,15 @@
 #include <algorithm>
 #include <climits>
 
-#include "einstellungen.h"
-#include "farben.h"
-#include "fensterfarben.h"
-#include "gestaltung.h"
-#include "globale.h"
-#include "globale_saetze.h"
-#include "meldung.h"
+#include "appearance/farben.h"
+#include "appearance/fensterfarben.h"
 #include "einstellungen/dialogleiste.h"
+#include "einstellungen/gestaltung.h"
 #include "platform/gui/anordnung.h"
+#include "platform/meldung.h"
+#include "storage/einstellungen.h"
+#include "storage/globale.h"
+#include "storage/globale_saetze.h"
 
 namespace {
 

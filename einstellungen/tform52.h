@@ -5,9 +5,9 @@
 
 #include <functional>
 
-#include "datenbild_satz.h"
 #include "platform/gui/nummernfeld.h"
-#include "tfenster.h"
+#include "platform/gui/tfenster.h"
+#include "storage/satz/datenbild_satz.h"
 
 class QFrame;
 class QLabel;

@@ -1,4 +1,4 @@
-#include "tinv.h"
+#include "einstellungen/tinv.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -9,11 +9,11 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-#include "farben.h"
-#include "fensterfarben.h"
-#include "gestaltung.h"
-#include "globale.h"
+#include "appearance/farben.h"
+#include "appearance/fensterfarben.h"
+#include "einstellungen/gestaltung.h"
 #include "platform/befehl_namen.h"
+#include "storage/globale.h"
 
 namespace {
 

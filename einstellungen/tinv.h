@@ -3,7 +3,7 @@
 // the credits window "Danksagung". Both created once and shown without waiting.
 
 #include "platform/gui/nummernfeld.h"
-#include "tfenster.h"
+#include "platform/gui/tfenster.h"
 
 class QFrame;
 class QLabel;

@@ -18,11 +18,12 @@
 #include "medications/medikamente_texte.h"
 #include "medications/tmedi_anz.h"
 #include "medications/tmedika_arch_erf.h"
-#include "storage/buch.h"
+#include "platform/gui/anordnung.h"
 #include "platform/gui/tdatumedit.h"
 #include "platform/gui/twaehrungedit.h"
 #include "platform/meldung.h"
 #include "storage/aktualisieren.h"
+#include "storage/buch.h"
 #include "storage/globale.h"
 #include "storage/globale_saetze.h"
 #include "storage/medlab.h"
@@ -46,19 +47,34 @@ Tmedika_aend::Tmedika_aend(QWidget* parent)
     waehrung->setObjectName(QStringLiteral("Label17"));
     datum_leeren->setObjectName(QStringLiteral("SpeedButton4"));
 
-    auto werkzeug = [this](const char* name, const QString& text) {
-        auto* b = new QToolButton(this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setText(text);
-        b->setFocusPolicy(Qt::NoFocus);
-        return b;
-    };
+    // The parts in this order, so that the default focus chain stays as it was.
+    QWidget* kennung = kennung_bauen();
+    QWidget* extra = platz_extra_bauen();
+    QWidget* satz = satz_panel_bauen();
+    aufbauen(kennung, extra, satz);
+    knopfleiste_bauen();
+    verbindungen();
+    tab_folge();
+    resize(1040, 680);
+}
+
+namespace {
+QToolButton* werkzeug(QWidget* eltern, const char* name, const QString& text) {
+    auto* b = new QToolButton(eltern);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setText(text);
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+}  // namespace
+
+QWidget* Tmedika_aend::kennung_bauen() {
     Edit14 = new QLineEdit(this);
     Edit14->setObjectName(QStringLiteral("Edit14"));
     Edit14->setReadOnly(true);
     Edit14->setFixedWidth(100);
     Edit[14] = Edit14;
-    SpeedButton2 = werkzeug("SpeedButton2", QStringLiteral("X"));
+    SpeedButton2 = werkzeug(this, "SpeedButton2", QStringLiteral("X"));
     SpeedButton2->setToolTip(QStringLiteral("Daten löschen"));
     auto* kennung = new QWidget(this);
     auto* kz = new QHBoxLayout(kennung);
@@ -67,10 +83,13 @@ Tmedika_aend::Tmedika_aend(QWidget* parent)
     kz->addStretch(1);
     kz->addWidget(new QLabel(QStringLiteral("Daten löschen"), kennung));
     kz->addWidget(SpeedButton2);
+    return kennung;
+}
 
-    SpeedButton1 = werkzeug("SpeedButton1", QStringLiteral("Medikament löschen"));
+QWidget* Tmedika_aend::platz_extra_bauen() {
+    SpeedButton1 = werkzeug(this, "SpeedButton1", QStringLiteral("Medikament löschen"));
     SpeedButton1->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    SpeedButton3 = werkzeug("SpeedButton3", QStringLiteral("X"));
+    SpeedButton3 = werkzeug(this, "SpeedButton3", QStringLiteral("X"));
     SpeedButton3->setToolTip(QStringLiteral("Datum löschen"));
     haltbar_leeren = SpeedButton3;
     archiv = new QPushButton(QStringLiteral("Medikament ins Archiv"), this);
@@ -82,8 +101,11 @@ Tmedika_aend::Tmedika_aend(QWidget* parent)
     ez->addWidget(SpeedButton1);
     ez->addStretch(1);
     ez->addWidget(archiv);
+    return extra;
+}
 
-    // Record panel below the pick lists.
+QWidget* Tmedika_aend::satz_panel_bauen() {
+    // The record panel below the pick lists.
     auto* satz = new QFrame(this);
     satz->setObjectName(QStringLiteral("Panel3"));
     satz->setFrameShape(QFrame::StyledPanel);
@@ -109,26 +131,19 @@ Tmedika_aend::Tmedika_aend(QWidget* parent)
         sz->addWidget(b);
         connect(b, &QPushButton::clicked, this, [this, i] { navigieren(i + 1); });
     }
+    return satz;
+}
 
-    aufbauen(kennung, extra, satz);
-    for (int i = 1; i <= 4; ++i) blaetter[i]->setObjectName(QStringLiteral("Button%1").arg(i + 4));
+void Tmedika_aend::knopfleiste_bauen() {
+    Button1 = leisten_knopf_bauen("Button1", QStringLiteral("Speichern"), 100);
+    Button2 = leisten_knopf_bauen("Button2", QStringLiteral("Bemerkung"), 100);
+    Button14 = leisten_knopf_bauen("Button14", QStringLiteral("Löschen"), 100);
+    Button3 = leisten_knopf_bauen("Button3", QStringLiteral("Beenden"), 100);
+    Button4 = leisten_knopf_bauen("Button4", QStringLiteral("Hilfe"), 100);
+    knoepfe_einreihen({Button1, Button2, Button14, Button3, Button4});
+}
 
-    auto* leiste = static_cast<QHBoxLayout*>(Panel2->layout());
-    Button1 = new QPushButton(QStringLiteral("Speichern"), Panel2);
-    Button2 = new QPushButton(QStringLiteral("Bemerkung"), Panel2);
-    Button14 = new QPushButton(QStringLiteral("Löschen"), Panel2);
-    Button3 = new QPushButton(QStringLiteral("Beenden"), Panel2);
-    Button4 = new QPushButton(QStringLiteral("Hilfe"), Panel2);
-    leiste->addStretch(1);
-    const char* const namen[] = {"Button1", "Button2", "Button14", "Button3", "Button4"};
-    int n = 0;
-    for (QPushButton* b : {Button1, Button2, Button14, Button3, Button4}) {
-        b->setObjectName(QString::fromLatin1(namen[n++]));
-        b->setAutoDefault(false);
-        b->setMinimumWidth(100);
-        leiste->addWidget(b);
-    }
-    leiste->addStretch(1);
+void Tmedika_aend::verbindungen() {
     connect(Button1, &QPushButton::clicked, this, &Tmedika_aend::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TMediFormular::bemerkung_zeigen);
     connect(Button14, &QPushButton::clicked, this, &Tmedika_aend::Button14Click);
@@ -138,16 +153,12 @@ Tmedika_aend::Tmedika_aend(QWidget* parent)
     connect(SpeedButton2, &QToolButton::clicked, this, &Tmedika_aend::SpeedButton2Click);
     connect(archiv, &QPushButton::clicked, this, &Tmedika_aend::Button9Click);
     connect(SpeedButton3, &QToolButton::clicked, DateEdit2, &TDatumEdit::leeren);
+}
 
-    QWidget* vorher = Edit[1];
-    for (QWidget* w : std::initializer_list<QWidget*>{Edit[2],  Edit[3],  CurrencyEdit1, DateEdit1, Edit[4], Edit[5],
-                                                      Edit[6],  Edit[15], Edit[7],       Edit[8],   Edit[9], Edit[10],
-                                                      Edit[11], Edit[12], Edit[13],      DateEdit2, archiv,  Button1,
-                                                      Button2,  Button14, Button3,       Button4}) {
-        setTabOrder(vorher, w);
-        vorher = w;
-    }
-    resize(1040, 680);
+void Tmedika_aend::tab_folge() {
+    tab_folge_setzen({Edit[1],   Edit[2],  Edit[3],  CurrencyEdit1, DateEdit1, Edit[4],  Edit[5],  Edit[6],
+                      Edit[15],  Edit[7],  Edit[8],  Edit[9],       Edit[10],  Edit[11], Edit[12], Edit[13],
+                      DateEdit2, archiv,   Button1,  Button2,       Button14,  Button3,  Button4});
 }
 
 void Tmedika_aend::aus_liste_oeffnen(int nr) {

@@ -52,6 +52,14 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    // The window's parts: the id row, the slot group's extra row, the record panel below the
+    // pick lists, the button bar, the connections and the tab order.
+    QWidget* kennung_bauen();
+    QWidget* platz_extra_bauen();
+    QWidget* satz_panel_bauen();
+    void knopfleiste_bauen();
+    void verbindungen();
+    void tab_folge();
     // The save of "Speichern"; false when it was refused or failed (the window stays).
     bool speichern();
     void navigieren(int wohin);

@@ -19,6 +19,7 @@
 #include "medications/medikamente_texte.h"
 #include "medications/tmedika_arch_erf.h"
 #include "platform/datum.h"
+#include "platform/gui/anordnung.h"
 #include "platform/gui/tdatumedit.h"
 #include "platform/gui/twaehrungedit.h"
 #include "platform/meldung.h"
@@ -40,6 +41,17 @@ Tmedika_erf::Tmedika_erf(QWidget* parent)
     waehrung->setObjectName(QStringLiteral("Label22"));
     datum_leeren->setObjectName(QStringLiteral("SpeedButton1"));
 
+    // The parts in this order, so that the default focus chain stays as it was.
+    QWidget* kennung = kennung_bauen();
+    QWidget* extra = platz_extra_bauen();
+    aufbauen(kennung, extra, nullptr);
+    knopfleiste_bauen();
+    verbindungen();
+    tab_folge();
+    resize(980, 660);
+}
+
+QWidget* Tmedika_erf::kennung_bauen() {
     Label15 = new QLabel(QStringLiteral("0"), this);
     Label15->setObjectName(QStringLiteral("Label15"));
     Label15->setFrameShape(QFrame::StyledPanel);
@@ -50,7 +62,10 @@ Tmedika_erf::Tmedika_erf(QWidget* parent)
     kz->setContentsMargins(0, 0, 0, 0);
     kz->addWidget(Label15);
     kz->addStretch(1);
+    return kennung;
+}
 
+QWidget* Tmedika_erf::platz_extra_bauen() {
     CheckBox1 = new QCheckBox(QStringLiteral("Formular beim speichern schliessen."), this);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     archiv = new QPushButton(QStringLiteral("Medikamet ins Archiv"), this);
@@ -62,40 +77,30 @@ Tmedika_erf::Tmedika_erf(QWidget* parent)
     ez->addWidget(CheckBox1);
     ez->addStretch(1);
     ez->addWidget(archiv);
+    return extra;
+}
 
-    aufbauen(kennung, extra, nullptr);
-    for (int i = 1; i <= 4; ++i) blaetter[i]->setObjectName(QStringLiteral("Button%1").arg(i + 4));
+void Tmedika_erf::knopfleiste_bauen() {
+    Button1 = leisten_knopf_bauen("Button1", QStringLiteral("Speichern"), 110);
+    Button2 = leisten_knopf_bauen("Button2", QStringLiteral("Bemerkung"), 110);
+    Button3 = leisten_knopf_bauen("Button3", QStringLiteral("Beenden"), 110);
+    Button4 = leisten_knopf_bauen("Button4", QStringLiteral("Hilfe"), 110);
+    knoepfe_einreihen({Button1, Button2, Button3, Button4});
+}
 
-    auto* leiste = static_cast<QHBoxLayout*>(Panel2->layout());
-    Button1 = new QPushButton(QStringLiteral("Speichern"), Panel2);
-    Button2 = new QPushButton(QStringLiteral("Bemerkung"), Panel2);
-    Button3 = new QPushButton(QStringLiteral("Beenden"), Panel2);
-    Button4 = new QPushButton(QStringLiteral("Hilfe"), Panel2);
-    leiste->addStretch(1);
-    int n = 0;
-    for (QPushButton* b : {Button1, Button2, Button3, Button4}) {
-        b->setObjectName(QStringLiteral("Button%1").arg(++n));
-        b->setAutoDefault(false);
-        b->setMinimumWidth(110);
-        leiste->addWidget(b);
-    }
-    leiste->addStretch(1);
+void Tmedika_erf::verbindungen() {
     connect(Button1, &QPushButton::clicked, this, &Tmedika_erf::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TMediFormular::bemerkung_zeigen);
     connect(Button3, &QPushButton::clicked, this, &Tmedika_erf::Button3Click);
     connect(Button4, &QPushButton::clicked, this, &TFenster::hilfe_oeffnen);
     connect(archiv, &QPushButton::clicked, this, &Tmedika_erf::Button9Click);
+}
 
-    // Tab order: header, date, the slot group, then the price.
-    QWidget* vorher = Edit[1];
-    for (QWidget* w : std::initializer_list<QWidget*>{Edit[2],  Edit[3],  DateEdit1, Edit[4],   Edit[5],  Edit[6],
-                                                      Edit[14], Edit[7],  Edit[8],   Edit[9],   Edit[10], Edit[11],
-                                                      Edit[12], Edit[13], DateEdit2, CheckBox1, archiv,   CurrencyEdit1,
-                                                      Button1,  Button2,  Button3,   Button4}) {
-        setTabOrder(vorher, w);
-        vorher = w;
-    }
-    resize(980, 660);
+// Tab order: header, date, the slot group, then the price.
+void Tmedika_erf::tab_folge() {
+    tab_folge_setzen({Edit[1],  Edit[2],  Edit[3],  DateEdit1, Edit[4],   Edit[5],   Edit[6],  Edit[14],
+                      Edit[7],  Edit[8],  Edit[9],  Edit[10],  Edit[11],  Edit[12],  Edit[13], DateEdit2,
+                      CheckBox1, archiv,  CurrencyEdit1, Button1, Button2, Button3, Button4});
 }
 
 Tmedika_erf::~Tmedika_erf() = default;

@@ -37,5 +37,13 @@ protected:
     TMedi_satz& arbeitssatz() override { return *arbeit_; }
 
 private:
+    // The window's parts: the id row, the slot group's extra row, the button bar, the
+    // connections and the tab order.
+    QWidget* kennung_bauen();
+    QWidget* platz_extra_bauen();
+    void knopfleiste_bauen();
+    void verbindungen();
+    void tab_folge();
+
     std::unique_ptr<TMedi_satz> arbeit_;
 };

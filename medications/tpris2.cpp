@@ -78,6 +78,18 @@ TPris2::TPris2(QWidget* parent) : TFenster(parent) {
     setAttribute(Qt::WA_DeleteOnClose);
 
     auto* haupt = randlose_spalte(this);
+    haupt->addWidget(kopf_bauen());
+    haupt->addWidget(liste_bauen(), 1);
+    haupt->addWidget(knopfleiste_bauen());
+    int n = 0;
+    for (QPushButton* b : {Button1, Button2, Button3, Button4, Button5})
+        b->setObjectName(QStringLiteral("Button%1").arg(++n));
+    Button5->setAutoDefault(false);
+
+    verbindungen();
+}
+
+QWidget* TPris2::kopf_bauen() {
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setProperty(kFarbrolle, QString::fromLatin1(kRolleKnopfleiste));
@@ -99,8 +111,10 @@ TPris2::TPris2(QWidget* parent) : TFenster(parent) {
     oben->addSpacing(12);
     oben->addWidget(new QLabel(QStringLiteral("Anz."), Panel1));
     oben->addWidget(Label2);
-    haupt->addWidget(Panel1);
+    return Panel1;
+}
 
+QWidget* TPris2::liste_bauen() {
     auto* mitte = new QFrame(this);
     mitte->setProperty(kFarbrolle, QString::fromLatin1(kRollePanel));
     auto* ml = new QVBoxLayout(mitte);
@@ -109,8 +123,10 @@ TPris2::TPris2(QWidget* parent) : TFenster(parent) {
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox1->setMinimumSize(380, 320);
     ml->addWidget(ListBox1);
-    haupt->addWidget(mitte, 1);
+    return mitte;
+}
 
+QWidget* TPris2::knopfleiste_bauen() {
     Panel2 = new QFrame(this);
     Panel2->setObjectName(QStringLiteral("Panel2"));
     Panel2->setProperty(kFarbrolle, QString::fromLatin1(kRolleKnopfleiste));
@@ -128,12 +144,10 @@ TPris2::TPris2(QWidget* parent) : TFenster(parent) {
         leiste->addWidget(b);
     }
     leiste->addStretch(1);
-    haupt->addWidget(Panel2);
-    int n = 0;
-    for (QPushButton* b : {Button1, Button2, Button3, Button4, Button5})
-        b->setObjectName(QStringLiteral("Button%1").arg(++n));
-    Button5->setAutoDefault(false);
+    return Panel2;
+}
 
+void TPris2::verbindungen() {
     connect(Button1, &QPushButton::clicked, this, &TPris2::Priscus_speichern);
     connect(Button2, &QPushButton::clicked, this, &TPris2::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TPris2::Button3Click);

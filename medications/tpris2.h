@@ -46,4 +46,11 @@ public slots:
     void Button2Click();
     void Button3Click();
     void Button5Click();
+
+private:
+    // The entry row, the list, the button bar and the connections.
+    QWidget* kopf_bauen();
+    QWidget* liste_bauen();
+    QWidget* knopfleiste_bauen();
+    void verbindungen();
 };

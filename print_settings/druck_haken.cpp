@@ -1,9 +1,9 @@
-#include "druck_haken.h"
+#include "print_settings/druck_haken.h"
 
 #include <map>
 
-#include "aktualisieren.h"
-#include "globale.h"
+#include "storage/aktualisieren.h"
+#include "storage/globale.h"
 
 namespace {
 DruckHaken& haken() {

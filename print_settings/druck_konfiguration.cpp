@@ -1,11 +1,11 @@
-#include "druck_konfiguration.h"
+#include "print_settings/druck_konfiguration.h"
 
-#include "druck_haken.h"
-#include "globale.h"
-#include "modal.h"
-#include "ta_druck.h"
-#include "tform15.h"
-#include "tm_druck.h"
+#include "platform/modal.h"
+#include "print_settings/druck_haken.h"
+#include "print_settings/ta_druck.h"
+#include "print_settings/tform15.h"
+#include "print_settings/tm_druck.h"
+#include "storage/globale.h"
 
 void druckereinstellungen_oeffnen(bool vom_hauptfenster) {
     if (vom_hauptfenster) druck_zuruecktreten();

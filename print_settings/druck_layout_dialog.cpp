@@ -1,4 +1,4 @@
-#include "druck_layout_dialog.h"
+#include "print_settings/druck_layout_dialog.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -11,9 +11,9 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
-#include "anordnung.h"
-#include "fensterfarben.h"
-#include "tform15.h"
+#include "appearance/fensterfarben.h"
+#include "platform/gui/anordnung.h"
+#include "print_settings/tform15.h"
 
 TPositionEdit::TPositionEdit(QWidget* parent) : QLineEdit(parent) {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -7,8 +7,8 @@
 #include <QLineEdit>
 #include <optional>
 
-#include "nummeriert.h"
-#include "tfenster.h"
+#include "platform/gui/tfenster.h"
+#include "print_settings/nummeriert.h"
 
 class QComboBox;
 class QFrame;

@@ -1,4 +1,4 @@
-#include "ta_druck.h"
+#include "print_settings/ta_druck.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -7,13 +7,13 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
-#include "druck_haken.h"
-#include "druck_texte.h"
-#include "fensterfarben.h"
-#include "globale.h"
-#include "globale_saetze.h"
-#include "meldung.h"
+#include "appearance/fensterfarben.h"
+#include "platform/meldung.h"
+#include "print_settings/druck_haken.h"
+#include "print_settings/druck_texte.h"
 #include "storage/einstellungen.h"
+#include "storage/globale.h"
+#include "storage/globale_saetze.h"
 
 namespace {
 struct Wahl {

@@ -4,7 +4,7 @@
 // "allgemein_druck.ald", "Arzt_druck.ald" or "F_arzt_druck.ald" (the hospital/rehab choice
 // exists but is never shown). Created once, shown modally.
 
-#include "druck_layout_dialog.h"
+#include "print_settings/druck_layout_dialog.h"
 #include "storage/druck_layout.h"
 
 class Ta_druck : public TDruckLayoutDialog {

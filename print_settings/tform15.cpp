@@ -1,4 +1,4 @@
-#include "tform15.h"
+#include "print_settings/tform15.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -12,16 +12,16 @@
 #include <QVBoxLayout>
 #include <limits>
 
-#include "anordnung.h"
-#include "druck_haken.h"
-#include "druck_texte.h"
-#include "fensterfarben.h"
-#include "globale.h"
-#include "globale_saetze.h"
-#include "meldung.h"
-#include "modal.h"
+#include "appearance/fensterfarben.h"
+#include "platform/gui/anordnung.h"
+#include "platform/gui/tspinedit.h"
+#include "platform/meldung.h"
+#include "platform/modal.h"
+#include "print_settings/druck_haken.h"
+#include "print_settings/druck_texte.h"
 #include "storage/einstellungen.h"
-#include "tspinedit.h"
+#include "storage/globale.h"
+#include "storage/globale_saetze.h"
 
 namespace {
 

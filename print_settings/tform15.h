@@ -3,8 +3,8 @@
 // print job shows that job's entry; switching to another job and "Speichern" store what is
 // shown into the current job's entry and write the file. Created anew for every opening.
 
-#include "nummeriert.h"
-#include "tfenster.h"
+#include "platform/gui/tfenster.h"
+#include "print_settings/nummeriert.h"
 
 class QCheckBox;
 class QComboBox;

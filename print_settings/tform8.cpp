@@ -1,4 +1,4 @@
-#include "tform8.h"
+#include "print_settings/tform8.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,18 +13,18 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "anordnung.h"
-#include "datum.h"
-#include "druck_haken.h"
-#include "druck_texte.h"
-#include "fensterfarben.h"
-#include "globale.h"
-#include "meldung.h"
-#include "modal.h"
+#include "appearance/fensterfarben.h"
+#include "platform/datum.h"
+#include "platform/gui/anordnung.h"
+#include "platform/gui/tdatumedit.h"
+#include "platform/gui/tspinedit.h"
+#include "platform/meldung.h"
+#include "platform/modal.h"
+#include "print_settings/druck_haken.h"
+#include "print_settings/druck_texte.h"
+#include "print_settings/zeitraum_dispatch.h"
+#include "storage/globale.h"
 #include "storage/zeitraum.h"
-#include "tdatumedit.h"
-#include "tspinedit.h"
-#include "zeitraum_dispatch.h"
 
 namespace {
 

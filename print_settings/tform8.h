@@ -7,7 +7,7 @@
 
 #include <QString>
 
-#include "tfenster.h"
+#include "platform/gui/tfenster.h"
 
 class QCheckBox;
 class QComboBox;

@@ -1,12 +1,12 @@
-#include "tm_druck.h"
+#include "print_settings/tm_druck.h"
 
 #include <QComboBox>
 #include <QPointer>
 #include <QRadioButton>
 
-#include "druck_haken.h"
-#include "druck_texte.h"
-#include "meldung.h"
+#include "platform/meldung.h"
+#include "print_settings/druck_haken.h"
+#include "print_settings/druck_texte.h"
 
 TDruckMLayout::TDruckMLayout(const Art& art, QWidget* parent)
     : TDruckLayoutDialog(art.zeilen, QStringLiteral("Druckereinstellungen aufrufen"), kHilfeMediLaborLayout, parent),

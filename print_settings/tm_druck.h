@@ -5,7 +5,7 @@
 // orientation. The names are chosen from the file's offered names or typed. Created once,
 // shown modally.
 
-#include "druck_layout_dialog.h"
+#include "print_settings/druck_layout_dialog.h"
 #include "storage/druck_layout.h"
 
 class TDruckMLayout : public TDruckLayoutDialog {

@@ -1,20 +1,20 @@
-#include "zeitraum_dispatch.h"
+#include "print_settings/zeitraum_dispatch.h"
 #include "storage/dateiarten.h"
 
 #include <QFileInfo>
 
-#include "buch_satz.h"
-#include "blutdruck_satz.h"
-#include "blutzucker_satz.h"
-#include "druck_haken.h"
-#include "druck_texte.h"
-#include "gewicht_satz.h"
-#include "globale.h"
-#include "meldung.h"
+#include "platform/meldung.h"
+#include "print_settings/druck_haken.h"
+#include "print_settings/druck_texte.h"
 #include "storage/druck_layout.h"
+#include "storage/globale.h"
 #include "storage/labor.h"
+#include "storage/satz/blutdruck_satz.h"
+#include "storage/satz/blutzucker_satz.h"
+#include "storage/satz/buch_satz.h"
+#include "storage/satz/gewicht_satz.h"
+#include "storage/satz/temperatur_satz.h"
 #include "storage/zeitraum.h"
-#include "temperatur_satz.h"
 
 namespace {
 

@@ -17,3 +17,11 @@ QPushButton* leisten_knopf(QWidget* eltern, int nummer, const QString& text) {
     b->setMinimumWidth(110);
     return b;
 }
+
+void tab_folge_setzen(std::initializer_list<QWidget*> folge) {
+    QWidget* vorher = nullptr;
+    for (QWidget* w : folge) {
+        if (vorher) QWidget::setTabOrder(vorher, w);
+        vorher = w;
+    }
+}

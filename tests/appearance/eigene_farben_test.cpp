@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "farben.h"
+#include "appearance/farben.h"
 #include "programmordner.h"
 
 namespace {

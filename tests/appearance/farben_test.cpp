@@ -3,9 +3,9 @@
 #include <QDir>
 #include <QFile>
 
-#include "farben.h"
-#include "globale.h"
+#include "appearance/farben.h"
 #include "programmordner.h"
+#include "storage/globale.h"
 
 namespace {
 

@@ -12,26 +12,26 @@
 #include <QSpinBox>
 #include <cstring>
 
-#include "befehle.h"
-#include "befehle_appearance.h"
-#include "datenbildschirm.h"
-#include "einstellungen.h"
+#include "appearance/farben.h"
 #include "einstellungen/gestaltung.h"
 #include "einstellungen/tf_hb.h"
 #include "einstellungen/tfarbe.h"
 #include "einstellungen/tform52.h"
 #include "einstellungen/tinv.h"
-#include "farben.h"
-#include "globale.h"
-#include "globale_saetze.h"
-#include "modal.h"
+#include "mainwindow/befehle.h"
+#include "mainwindow/befehle_appearance.h"
+#include "mainwindow/datenbildschirm.h"
+#include "mainwindow/start.h"
+#include "mainwindow/tform1.h"
 #include "platform/gui/dialoge.h"
 #include "platform/gui/hilfe.h"
-#include "programmordner.h"
 #include "platform/gui/stil.h"
-#include "start.h"
-#include "start_fehler.h"
-#include "tform1.h"
+#include "platform/modal.h"
+#include "platform/start_fehler.h"
+#include "programmordner.h"
+#include "storage/einstellungen.h"
+#include "storage/globale.h"
+#include "storage/globale_saetze.h"
 
 namespace {
 

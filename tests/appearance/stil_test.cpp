@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <QStyle>
 
-#include "farben.h"
+#include "appearance/farben.h"
+#include "appearance/stilmanager.h"
 #include "programmordner.h"
-#include "stilmanager.h"
 
 namespace {
 

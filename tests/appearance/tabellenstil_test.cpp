@@ -10,13 +10,13 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "farben.h"
-#include "fensterfarben.h"
-#include "globale_saetze.h"
-#include "stilmanager.h"
-#include "tabellenstil.h"
-#include "tfenster.h"
-#include "tfiltergrid.h"
+#include "appearance/farben.h"
+#include "appearance/fensterfarben.h"
+#include "appearance/stilmanager.h"
+#include "appearance/tabellenstil.h"
+#include "platform/gui/tfenster.h"
+#include "platform/gui/tfiltergrid.h"
+#include "storage/globale_saetze.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include "stilmanager.h"
-#include "tcolorbutton.h"
+#include "appearance/stilmanager.h"
+#include "appearance/tcolorbutton.h"
 
 namespace {
 

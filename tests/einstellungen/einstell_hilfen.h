@@ -13,18 +13,18 @@
 #include <cstring>
 #include <functional>
 
-#include "auswahllisten.h"
-#include "befehle.h"
-#include "befehle_einstellungen.h"
-#include "einstellungen.h"
-#include "farben.h"
+#include "appearance/farben.h"
+#include "einstellungen/tback5.h"
 #include "fenster_hilfen.h"
-#include "globale.h"
-#include "globale_saetze.h"
-#include "modal.h"
+#include "mainwindow/befehle.h"
+#include "mainwindow/befehle_einstellungen.h"
+#include "platform/modal.h"
 #include "programmordner.h"
-#include "stamm.h"
-#include "tback5.h"
+#include "storage/auswahllisten.h"
+#include "storage/einstellungen.h"
+#include "storage/globale.h"
+#include "storage/globale_saetze.h"
+#include "storage/stamm.h"
 
 // Values at record offsets, read from the bytes of a file.
 inline qint32 i32_bei(const QByteArray& b, int offset) {

@@ -2,9 +2,9 @@
 #include <QLineEdit>
 
 #include "einstell_hilfen.h"
-#include "haus.h"
-#include "medlab.h"
-#include "teinstell.h"
+#include "einstellungen/teinstell.h"
+#include "storage/haus.h"
+#include "storage/medlab.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include "storage/datei_ersetzen.h"
 
 #include "einstell_hilfen.h"
-#include "sicherung.h"
-#include "tdatensicherung.h"
+#include "einstellungen/tdatensicherung.h"
+#include "storage/sicherung.h"
 
 namespace {
 

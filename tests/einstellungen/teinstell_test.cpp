@@ -7,15 +7,15 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
-#include "dateiarten.h"
 #include "einstell_hilfen.h"
-#include "geordnet.h"
-#include "haus.h"
-#include "tbtnrightdlg2.h"
-#include "teinstell.h"
-#include "tspinedit.h"
-#include "twaehrungedit.h"
-#include "zuzahlung.h"
+#include "einstellungen/teinstell.h"
+#include "platform/gui/tspinedit.h"
+#include "platform/gui/twaehrungedit.h"
+#include "storage/dateiarten.h"
+#include "storage/geordnet.h"
+#include "storage/haus.h"
+#include "storage/zuzahlung.h"
+#include "visits/tbtnrightdlg2.h"
 
 namespace {
 

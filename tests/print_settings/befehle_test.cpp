@@ -1,16 +1,16 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "befehle.h"
-#include "befehle_besuche.h"
-#include "befehle_print_settings.h"
-#include "besuche_haken.h"
 #include "druck_testhilfe.h"
+#include "mainwindow/befehle.h"
+#include "mainwindow/befehle_besuche.h"
+#include "mainwindow/befehle_print_settings.h"
+#include "platform/gui/tdatumedit.h"
+#include "platform/gui/tspinedit.h"
 #include "print_settings/tform15.h"
 #include "print_settings/tform8.h"
-#include "tbtnrightdlg2.h"
-#include "tdatumedit.h"
-#include "tspinedit.h"
+#include "visits/besuche_haken.h"
+#include "visits/tbtnrightdlg2.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "datum.h"
 #include "druck_testhilfe.h"
+#include "platform/datum.h"
 #include "print_settings/druck_texte.h"
 #include "print_settings/zeitraum_dispatch.h"
 #include "storage/druck_layout.h"

@@ -11,13 +11,13 @@
 #include <functional>
 #include <vector>
 
-#include "buch_satz.h"
 #include "modal_treiber.h"
-#include "globale.h"
-#include "globale_saetze.h"
-#include "modal.h"
+#include "platform/modal.h"
 #include "print_settings/druck_haken.h"
 #include "programmordner.h"
+#include "storage/globale.h"
+#include "storage/globale_saetze.h"
+#include "storage/satz/buch_satz.h"
 
 class DruckFensterTest : public ProgrammOrdnerTest {
 protected:

@@ -5,10 +5,10 @@
 #include <QPushButton>
 
 #include "druck_testhilfe.h"
+#include "platform/gui/tspinedit.h"
 #include "print_settings/tform15.h"
 #include "satz_testhilfe.h"
 #include "storage/einstellungen.h"
-#include "tspinedit.h"
 
 namespace {
 

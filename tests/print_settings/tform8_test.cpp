@@ -4,12 +4,12 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include "datum.h"
 #include "druck_testhilfe.h"
+#include "platform/datum.h"
+#include "platform/gui/tdatumedit.h"
+#include "platform/gui/tspinedit.h"
 #include "print_settings/tform8.h"
 #include "storage/druck_layout.h"
-#include "tdatumedit.h"
-#include "tspinedit.h"
 
 namespace {
 
