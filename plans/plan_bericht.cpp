@@ -22,25 +22,48 @@ const QString kTitel = QStringLiteral("Anwendungsplan für");
 QString links6(const QString& s) { return s.leftJustified(6); }
 QString links30(const QString& s) { return s.leftJustified(30); }
 
-void kopf_zeile_anwendungsplan(const TAplan_satz& s, const TDrucker_eintrag& e) {
-    SeitenCanvas& c = *seiten_canvas;
-    const int m = e.linker_rand;
-    const int x0 = kSeitenRand - 90 + m;
+// The title centred at the top in the title font (text_hoehe, titel_breite set), then the
+// entry's font and pen; y_pos stands below the title, x_pos at the body's left edge. Returns
+// the title's height.
+int plan_titel(SeitenCanvas& c, const QString& titel, const TDrucker_eintrag& e) {
     heute_setzen();
     c.ausrichtung_setzen(false);
     c.schrift = {e.schrift.get(), e.zeichengroesse + 3, true};
-    titel_breite = c.text_breite(kTitel);
-    text_hoehe = c.text_hoehe(kTitel);
+    titel_breite = c.text_breite(titel);
+    text_hoehe = c.text_hoehe(titel);
     const int th = text_hoehe;
     y_pos = kSeitenRand - 70;
-    c.text_aus((kSeitenBreite - titel_breite) / 2, y_pos, kTitel);
+    c.text_aus((kSeitenBreite - titel_breite) / 2, y_pos, titel);
 
     c.schrift = {e.schrift.get(), e.zeichengroesse, false};
     c.stift_breite = e.linienstaerke;
     c.stift_farbe = Qt::black;
     c.pinsel_voll = true;
-    x_pos = x0;
+    x_pos = kSeitenRand - 90 + e.linker_rand;
     y_pos += th;
+    return th;
+}
+
+// The amounts of a row from x: "Morgens" … "Nachts" each with its box, then "Alle" with its
+// interval, "Std." and its amount.
+void mengen_zeile(SeitenCanvas& c, const TTageszeit_block& b, int x, int y) {
+    const ShortString<20>* mengen[4] = {&b.menge_morgens, &b.menge_mittags, &b.menge_abends, &b.menge_nachts};
+    for (int i = 0; i < 4; ++i) {
+        c.text_aus(x + 210 + 90 * i, y, links6(mengen[i]->get()));
+        c.rechteck(240 + 90 * i, y, 255 + 90 * i, y + 16);
+    }
+    c.text_aus(x + 580, y, QStringLiteral("Alle"));
+    c.text_aus(x + 620, y, links6(b.alle_stunden.get()));
+    c.text_aus(x + 670, y, QStringLiteral("Std."));
+    c.text_aus(x + 720, y, links6(b.menge_alle.get()));
+    c.rechteck(750, y, 765, y + 16);
+}
+
+void kopf_zeile_anwendungsplan(const TAplan_satz& s, const TDrucker_eintrag& e) {
+    SeitenCanvas& c = *seiten_canvas;
+    const int m = e.linker_rand;
+    const int x0 = kSeitenRand - 90 + m;
+    const int th = plan_titel(c, kTitel, e);
     const struct {
         int y;
         const char* text;
@@ -79,37 +102,14 @@ void tag_zeile(SeitenCanvas& c, const TTageszeit_block& b, const QDate& tag, int
     const int y = y_pos;
     c.text_aus(x, y, datum_text_aus(tag));
     c.text_aus(x + 90, y, wochentag_deutsch(index));
-    const ShortString<20>* mengen[4] = {&b.menge_morgens, &b.menge_mittags, &b.menge_abends, &b.menge_nachts};
-    for (int i = 0; i < 4; ++i) {
-        c.text_aus(x + 210 + 90 * i, y, links6(mengen[i]->get()));
-        c.rechteck(240 + 90 * i, y, 255 + 90 * i, y + 16);
-    }
-    c.text_aus(x + 580, y, QStringLiteral("Alle"));
-    c.text_aus(x + 620, y, links6(b.alle_stunden.get()));
-    c.text_aus(x + 670, y, QStringLiteral("Std."));
-    c.text_aus(x + 720, y, links6(b.menge_alle.get()));
-    c.rechteck(750, y, 765, y + 16);
+    mengen_zeile(c, b, x, y);
 }
 
 void kopf_zeile_anwendungsplan_m(const TAplan_m_satz& s, const TDrucker_eintrag& e) {
     SeitenCanvas& c = *seiten_canvas;
     const int m = e.linker_rand;
     const int x0 = kSeitenRand - 90 + m;
-    heute_setzen();
-    c.ausrichtung_setzen(false);
-    c.schrift = {e.schrift.get(), e.zeichengroesse + 3, true};
-    titel_breite = c.text_breite(kTitel);
-    text_hoehe = c.text_hoehe(kTitel);
-    const int th = text_hoehe;
-    y_pos = kSeitenRand - 70;
-    c.text_aus((kSeitenBreite - titel_breite) / 2, y_pos, kTitel);
-
-    c.schrift = {e.schrift.get(), e.zeichengroesse, false};
-    c.stift_breite = e.linienstaerke;
-    c.stift_farbe = Qt::black;
-    c.pinsel_voll = true;
-    x_pos = x0;
-    y_pos += th;
+    const int th = plan_titel(c, kTitel, e);
     c.text_aus(m + 10, 85, QStringLiteral("Patient"));
     c.text_aus(m + 150, 85, s.patient.get());
     c.text_aus(m + 10, 100, QStringLiteral("Beginnen am"));
@@ -137,16 +137,7 @@ void medikament_zeile(SeitenCanvas& c, const QString& name, const TTageszeit_blo
     const int x = m + x0;
     const int y = y_pos;
     c.text_aus(x, y, name);
-    const ShortString<20>* mengen[4] = {&b.menge_morgens, &b.menge_mittags, &b.menge_abends, &b.menge_nachts};
-    for (int i = 0; i < 4; ++i) {
-        c.text_aus(x + 210 + 90 * i, y, links6(mengen[i]->get()));
-        c.rechteck(240 + 90 * i, y, 255 + 90 * i, y + 16);
-    }
-    c.text_aus(x + 580, y, QStringLiteral("Alle"));
-    c.text_aus(x + 620, y, links6(b.alle_stunden.get()));
-    c.text_aus(x + 670, y, QStringLiteral("Std."));
-    c.text_aus(x + 720, y, links6(b.menge_alle.get()));
-    c.rechteck(750, y, 765, y + 16);
+    mengen_zeile(c, b, x, y);
 }
 
 const QString kTitelN = QStringLiteral("Medikationssplan für");
@@ -155,21 +146,7 @@ void kopf_zeile_anwendungsplan_n(const TAplan_n_satz& s, const TDrucker_eintrag&
     SeitenCanvas& c = *seiten_canvas;
     const int m = e.linker_rand;
     const int x0 = kSeitenRand - 90 + m;
-    heute_setzen();
-    c.ausrichtung_setzen(false);
-    c.schrift = {e.schrift.get(), e.zeichengroesse + 3, true};
-    titel_breite = c.text_breite(kTitelN);
-    text_hoehe = c.text_hoehe(kTitelN);
-    const int th = text_hoehe;
-    y_pos = kSeitenRand - 70;
-    c.text_aus((kSeitenBreite - titel_breite) / 2, y_pos, kTitelN);
-
-    c.schrift = {e.schrift.get(), e.zeichengroesse, false};
-    c.stift_breite = e.linienstaerke;
-    c.stift_farbe = Qt::black;
-    c.pinsel_voll = true;
-    x_pos = x0;
-    y_pos += th;
+    const int th = plan_titel(c, kTitelN, e);
     c.text_aus(m + 10, 70, QStringLiteral("Patient :"));
     c.text_aus(m + 10, 90, s.vorname.get() + u' ' + s.name.get());
     c.text_aus(m + 10, 105, s.strasse.get());
