@@ -93,3 +93,13 @@ QFrame* pris_knopfleiste_anlegen(QWidget* eltern, std::initializer_list<QPushBut
     leiste->addStretch(1);
     return panel;
 }
+
+QVBoxLayout* pris_inhalt_anlegen(QWidget* fenster, QFrame** inhalt) {
+    auto* panel = *inhalt = new QFrame(fenster);
+    panel->setProperty(kFarbrolle, QString::fromLatin1(kRollePanel));
+    auto* spalte = new QVBoxLayout(panel);
+    spalte->setContentsMargins(16, 12, 16, 12);
+    spalte->setSpacing(3);
+    pris_kopf_anlegen(panel, spalte);
+    return spalte;
+}

@@ -17,6 +17,9 @@ bool webseite_oeffnen(const QString& adresse);
 // Tests: the routine that opens a checked address instead of the browser (empty: the browser).
 void webseiten_oeffner_setzen(std::function<bool(const QUrl&)> oeffner);
 
+// The content panel of both windows in the panel colour: its column (returned) begins with the
+// title and credit lines (pris_kopf_anlegen); `*inhalt` receives the panel.
+QVBoxLayout* pris_inhalt_anlegen(QWidget* fenster, QFrame** inhalt);
 // The centred title, subtitle and five credit lines, added to `spalte`.
 void pris_kopf_anlegen(QWidget* eltern, QVBoxLayout* spalte);
 // "Hier finden Sie weitere Informationen ..." and the four web buttons; a button without an

@@ -20,12 +20,8 @@ TPris1::TPris1(QWidget* parent) : TFenster(parent) {
     versatz_setzen(0, 0, 0);
 
     auto* haupt = randlose_spalte(this);
-    auto* inhalt = new QFrame(this);
-    inhalt->setProperty(kFarbrolle, QString::fromLatin1(kRollePanel));
-    auto* spalte = new QVBoxLayout(inhalt);
-    spalte->setContentsMargins(16, 12, 16, 12);
-    spalte->setSpacing(3);
-    pris_kopf_anlegen(inhalt, spalte);
+    QFrame* inhalt = nullptr;
+    QVBoxLayout* spalte = pris_inhalt_anlegen(this, &inhalt);
     spalte->addSpacing(10);
     spalte->addWidget(
         new QLabel(QStringLiteral("Das für Sie verschriebene Medikament kann gerade bei älteren"), inhalt));

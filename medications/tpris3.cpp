@@ -18,12 +18,8 @@ TPris3::TPris3(QWidget* parent) : TFenster(parent) {
     versatz_setzen(0, 0, 40);
 
     auto* haupt = randlose_spalte(this);
-    auto* inhalt = new QFrame(this);
-    inhalt->setProperty(kFarbrolle, QString::fromLatin1(kRollePanel));
-    auto* spalte = new QVBoxLayout(inhalt);
-    spalte->setContentsMargins(16, 12, 16, 12);
-    spalte->setSpacing(3);
-    pris_kopf_anlegen(inhalt, spalte);
+    QFrame* inhalt = nullptr;
+    QVBoxLayout* spalte = pris_inhalt_anlegen(this, &inhalt);
     pris_seiten_anlegen(inhalt, spalte);
     haupt->addWidget(inhalt, 1);
 
