@@ -103,6 +103,13 @@ TInv::TInv(QWidget* parent) : TFenster(parent, Qt::Dialog | Qt::WindowSystemMenu
     auto* l = new QVBoxLayout(Panel1);
     l->setContentsMargins(18, 14, 18, 14);
     l->setSpacing(4);
+    beschriftungen_bauen(l);
+    knoepfe_bauen(l);
+    setMinimumWidth(320);
+    verbindungen();
+}
+
+void TInv::beschriftungen_bauen(QVBoxLayout* l) {
     for (int i = 1; i <= 11; ++i) {
         if (i == 10) continue;
         Label[i] = new QLabel(Panel1);
@@ -129,12 +136,17 @@ TInv::TInv(QWidget* parent) : TFenster(parent, Qt::Dialog | Qt::WindowSystemMenu
     l->addSpacing(8);
     l->addWidget(Label[11]);
     l->addSpacing(10);
+}
+
+void TInv::knoepfe_bauen(QVBoxLayout* l) {
     Button[1] = knopf(Panel1, 1, QStringLiteral("Beenden"));
     Button[2] = knopf(Panel1, 2, QStringLiteral("Homepage des Autors besuchen."));
     Button[4] = knopf(Panel1, 4, QStringLiteral("Auf verfügbare Updates überprüfen."));
     Button[6] = knopf(Panel1, 6, QStringLiteral("Danksagung"));
     for (int nr : {2, 4, 6, 1}) l->addWidget(Button[nr]);
-    setMinimumWidth(320);
+}
+
+void TInv::verbindungen() {
     connect(Button[1], &QPushButton::clicked, this, &TInv::Button1Click);
     connect(Button[2], &QPushButton::clicked, this, &TInv::Button2Click);
     connect(Button[4], &QPushButton::clicked, this, &TInv::Button4Click);

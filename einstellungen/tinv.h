@@ -9,6 +9,7 @@ class QFrame;
 class QLabel;
 class QPushButton;
 class QTextEdit;
+class QVBoxLayout;
 
 class TForm25 : public TFenster {
     Q_OBJECT
@@ -48,5 +49,9 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    // The labels, the buttons and their connections.
+    void beschriftungen_bauen(QVBoxLayout* l);
+    void knoepfe_bauen(QVBoxLayout* l);
+    void verbindungen();
     bool weiter_ = false;  // closed to open another window: the main window stays back
 };

@@ -52,26 +52,7 @@ TDruckLayoutDialog::TDruckLayoutDialog(int zeilen, const QString& knopf5, int hi
 
     rechts = new QVBoxLayout;
     rechts->addSpacing(22);
-    RadioButton1 = new QRadioButton(QStringLiteral("Druckrichtung Hoch"), Panel1);
-    RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
-    RadioButton2 = new QRadioButton(QStringLiteral("Druckrichtung Quer"), Panel1);
-    RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
-    auto* richtung = new QFrame(Panel1);
-    richtung->setObjectName(QStringLiteral("Panel3"));
-    richtung->setProperty(kFarbrolle, QString::fromLatin1(kRolleKnopfleiste));
-    richtung->setAutoFillBackground(true);
-    richtung->setFrameShape(QFrame::StyledPanel);
-    auto* rl = new QVBoxLayout(richtung);
-    rl->addWidget(RadioButton1);
-    rl->addWidget(RadioButton2);
-    rechts->addWidget(richtung);
-    connect(RadioButton1, &QRadioButton::toggled, this, [this](bool an) {
-        if (an) richtung_gesetzt(0);
-    });
-    connect(RadioButton2, &QRadioButton::toggled, this, [this](bool an) {
-        if (an) richtung_gesetzt(1);
-    });
-
+    rechts->addWidget(richtung_bauen());
     auto* panel_lay = new QHBoxLayout(Panel1);
     panel_lay->setContentsMargins(12, 10, 12, 10);
     panel_lay->addLayout(raster);
@@ -84,12 +65,38 @@ TDruckLayoutDialog::TDruckLayoutDialog(int zeilen, const QString& knopf5, int hi
     b5->setAutoDefault(false);
     rechte_spalte->addWidget(b5);
     panel_lay->addLayout(rechte_spalte);
-    connect(b5, &QPushButton::clicked, this, &TDruckLayoutDialog::Button5Click);
 
     knopfleiste_bauen();
     auto* haupt = randlose_spalte(this);
     haupt->addWidget(Panel1, 1);
     haupt->addWidget(Panel2);
+    verbindungen();
+}
+
+QFrame* TDruckLayoutDialog::richtung_bauen() {
+    RadioButton1 = new QRadioButton(QStringLiteral("Druckrichtung Hoch"), Panel1);
+    RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
+    RadioButton2 = new QRadioButton(QStringLiteral("Druckrichtung Quer"), Panel1);
+    RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
+    auto* richtung = new QFrame(Panel1);
+    richtung->setObjectName(QStringLiteral("Panel3"));
+    richtung->setProperty(kFarbrolle, QString::fromLatin1(kRolleKnopfleiste));
+    richtung->setAutoFillBackground(true);
+    richtung->setFrameShape(QFrame::StyledPanel);
+    auto* rl = new QVBoxLayout(richtung);
+    rl->addWidget(RadioButton1);
+    rl->addWidget(RadioButton2);
+    return richtung;
+}
+
+void TDruckLayoutDialog::verbindungen() {
+    connect(RadioButton1, &QRadioButton::toggled, this, [this](bool an) {
+        if (an) richtung_gesetzt(0);
+    });
+    connect(RadioButton2, &QRadioButton::toggled, this, [this](bool an) {
+        if (an) richtung_gesetzt(1);
+    });
+    connect(Button[5], &QPushButton::clicked, this, &TDruckLayoutDialog::Button5Click);
 }
 
 void TDruckLayoutDialog::zeilen_bauen(QGridLayout* raster, int zeilen) {

@@ -72,6 +72,9 @@ protected:
     QVBoxLayout* rechts;
 
 private:
+    // The orientation choice beside the rows, and the connections of the dialog's own controls.
+    QFrame* richtung_bauen();
+    void verbindungen();
     void zeilen_bauen(QGridLayout* raster, int zeilen);
     void knopfleiste_bauen();
 };
