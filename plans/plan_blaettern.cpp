@@ -5,11 +5,14 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include "platform/gui/tspinedit.h"
 #include "platform/meldung.h"
 #include "plans/plan_haken.h"
+#include "plans/plan_texte.h"
+#include "platform/gui/tdatumedit.h"
 #include "reports/tform14.h"
 #include "storage/globale.h"
 
@@ -104,4 +107,28 @@ void plan_drucken(QWidget* fenster, int nr, void (*bericht)(TForm14*), const QSt
     bericht(f);
     if (!titel.isEmpty()) f->Label2->setText(titel);
     f->zeigen();
+}
+
+bool plan_pflicht_pruefen(QLineEdit* patient, TDatumEdit* beginn, TDatumEdit* ende, bool medikament,
+                          const std::function<void()>& medikament_zeigen) {
+    const bool p = !patient->text().isEmpty();
+    const bool b = !beginn->leer() && beginn->datum().has_value();
+    const bool e = !ende->leer() && ende->datum().has_value();
+    if (!p) {
+        meldung(plan_text::kPatientFehlt, MeldungArt::Information);
+        patient->setFocus();
+    }
+    if (!b) {
+        meldung(plan_text::kBeginnFalsch, MeldungArt::Information);
+        beginn->setFocus();
+    }
+    if (!e) {
+        meldung(plan_text::kEndeFalsch, MeldungArt::Information);
+        ende->setFocus();
+    }
+    if (!medikament) {
+        meldung(plan_text::kMedikamentFehlt, MeldungArt::Information);
+        medikament_zeigen();
+    }
+    return p && b && e && medikament;
 }

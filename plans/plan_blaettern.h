@@ -1,7 +1,8 @@
 #pragma once
-// What the three plan change windows share: the paging counter ("Anwendungsplan n von m" with
-// "<<", "<", ">", ">>" as Button6 … Button9), the paging steps, writing to the plan file under
-// the wait cursor, and printing the shown plan through a print window of its own.
+// What the plan windows share: the change windows' paging counter ("Anwendungsplan n von m"
+// with "<<", "<", ">", ">>" as Button6 … Button9) and paging steps, writing to the plan file
+// under the wait cursor, printing the shown plan through a print window of its own, and the
+// check of the required fields before a plan-2 or medication plan is stored.
 
 #include <QString>
 #include <array>
@@ -11,6 +12,8 @@
 
 class QFrame;
 class QLabel;
+class QLineEdit;
+class TDatumEdit;
 class QPushButton;
 class QWidget;
 class TForm14;
@@ -40,6 +43,12 @@ PlanZaehler plan_zaehler_bauen(QWidget* fenster, const QString& titel, const Pla
 void plan_zaehler_zeigen(const PlanZaehler& z, int nr, int anzahl);
 // The position after a paging step (it never leaves 1 … anzahl by stepping).
 int plan_blaettern(int nr, int anzahl, Blaettern schritt);
+
+// The check before a plan-2 or medication plan is stored: Patient filled, both dates valid,
+// some medication named (`medikament`). Each fault is shown in this order and its field takes
+// the focus; `medikament_zeigen` brings the first medication field forward and focuses it.
+bool plan_pflicht_pruefen(QLineEdit* patient, TDatumEdit* beginn, TDatumEdit* ende, bool medikament,
+                          const std::function<void()>& medikament_zeigen);
 
 // Runs a change or delete of the plan file under the wait cursor and shows its error; true
 // when it succeeded. `ergebnis` (when given) receives what the write returned.

@@ -22,6 +22,7 @@
 #include "platform/gui/tzeitedit.h"
 #include "platform/gui/zeichengrenze.h"
 #include "platform/meldung.h"
+#include "plans/plan_blaettern.h"
 #include "plans/plan_texte.h"
 #include "storage/auswahl_namen.h"
 #include "storage/auswahllisten.h"
@@ -232,28 +233,10 @@ void TAnwendungMFormular::liste_laden() {
 }
 
 bool TAnwendungMFormular::pruefen() {
-    const bool patient = !Edit111->text().isEmpty();
-    const bool beginn = !DateEdit1->leer() && DateEdit1->datum().has_value();
-    const bool ende = !DateEdit2->leer() && DateEdit2->datum().has_value();
-    const bool medikament = zeilen->ein_name();
-    if (!patient) {
-        meldung(plan_text::kPatientFehlt, MeldungArt::Information);
-        Edit111->setFocus();
-    }
-    if (!beginn) {
-        meldung(plan_text::kBeginnFalsch, MeldungArt::Information);
-        DateEdit1->setFocus();
-    }
-    if (!ende) {
-        meldung(plan_text::kEndeFalsch, MeldungArt::Information);
-        DateEdit2->setFocus();
-    }
-    if (!medikament) {
-        meldung(plan_text::kMedikamentFehlt, MeldungArt::Information);
+    return plan_pflicht_pruefen(Edit111, DateEdit1, DateEdit2, zeilen->ein_name(), [this] {
         ColorButton1Click();
         zeilen->name(1)->setFocus();
-    }
-    return patient && beginn && ende && medikament;
+    });
 }
 
 Plan2Eingabe TAnwendungMFormular::eingabe_lesen() const {

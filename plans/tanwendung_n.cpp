@@ -23,6 +23,7 @@
 #include "platform/gui/zeichengrenze.h"
 #include "platform/meldung.h"
 #include "plans/plan_haken.h"
+#include "plans/plan_blaettern.h"
 #include "plans/plan_texte.h"
 #include "storage/auswahl_namen.h"
 #include "storage/auswahllisten.h"
@@ -392,26 +393,8 @@ void TAnwendung_n::oeffnen() {
 bool TAnwendung_n::pruefen() {
     bool medikament = false;
     for (int r = 1; r <= kZeilen; ++r) medikament = medikament || !feld(Medikament, r)->text().isEmpty();
-    const bool patient = !Edit111->text().isEmpty();
-    const bool beginn = !DateEdit1->leer() && DateEdit1->datum().has_value();
-    const bool ende = !DateEdit2->leer() && DateEdit2->datum().has_value();
-    if (!patient) {
-        meldung(plan_text::kPatientFehlt, MeldungArt::Information);
-        Edit111->setFocus();
-    }
-    if (!beginn) {
-        meldung(plan_text::kBeginnFalsch, MeldungArt::Information);
-        DateEdit1->setFocus();
-    }
-    if (!ende) {
-        meldung(plan_text::kEndeFalsch, MeldungArt::Information);
-        DateEdit2->setFocus();
-    }
-    if (!medikament) {
-        meldung(plan_text::kMedikamentFehlt, MeldungArt::Information);
-        feld(Medikament, 1)->setFocus();
-    }
-    return patient && beginn && ende && medikament;
+    return plan_pflicht_pruefen(Edit111, DateEdit1, DateEdit2, medikament,
+                                [this] { feld(Medikament, 1)->setFocus(); });
 }
 
 MedplanEingabe TAnwendung_n::eingabe_lesen() const {
