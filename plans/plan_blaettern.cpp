@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "appearance/fensterfarben.h"
 #include "platform/gui/tspinedit.h"
 #include "platform/meldung.h"
 #include "plans/plan_haken.h"
@@ -131,4 +132,16 @@ bool plan_pflicht_pruefen(QLineEdit* patient, TDatumEdit* beginn, TDatumEdit* en
         medikament_zeigen();
     }
     return p && b && e && medikament;
+}
+
+QFrame* plan_knopfleiste(QWidget* fenster, bool reihe) {
+    auto* p = new QFrame(fenster);
+    p->setObjectName(QStringLiteral("Panel1"));
+    p->setProperty(kFarbrolle, QString::fromLatin1(kRolleKnopfleiste));
+    p->setAutoFillBackground(true);
+    if (reihe) {
+        auto* leiste = new QHBoxLayout(p);
+        leiste->setContentsMargins(8, 6, 8, 6);
+    }
+    return p;
 }

@@ -44,6 +44,10 @@ void plan_zaehler_zeigen(const PlanZaehler& z, int nr, int anzahl);
 // The position after a paging step (it never leaves 1 … anzahl by stepping).
 int plan_blaettern(int nr, int anzahl, Blaettern schritt);
 
+// The button bar "Panel1" of the plan windows in the button-bar colour; with `reihe` it gets
+// its row layout (margins 8, 6), else the window adds it.
+QFrame* plan_knopfleiste(QWidget* fenster, bool reihe);
+
 // The check before a plan-2 or medication plan is stored: Patient filled, both dates valid,
 // some medication named (`medikament`). Each fault is shown in this order and its field takes
 // the focus; `medikament_zeigen` brings the first medication field forward and focuses it.

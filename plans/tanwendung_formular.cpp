@@ -21,6 +21,7 @@
 #include "platform/gui/tzeitedit.h"
 #include "platform/gui/zeichengrenze.h"
 #include "platform/meldung.h"
+#include "plans/plan_blaettern.h"
 #include "plans/plan_texte.h"
 #include "plans/twochenplan.h"
 #include "storage/auswahl_namen.h"
@@ -147,12 +148,7 @@ void TAnwendungFormular::aufbauen(QWidget* unter_plan) {
     p->addWidget(plan);
     if (unter_plan) p->addWidget(unter_plan);
 
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setProperty(kFarbrolle, QString::fromLatin1(kRolleKnopfleiste));
-    Panel1->setAutoFillBackground(true);
-    auto* leiste = new QHBoxLayout(Panel1);
-    leiste->setContentsMargins(8, 6, 8, 6);
+    Panel1 = plan_knopfleiste(this, true);
 
     auto* haupt = randlose_spalte(this);
     haupt->addWidget(Panel4, 1);

@@ -126,12 +126,7 @@ void TAnwendungMFormular::aufbauen(QWidget* unter_zeilen) {
     m->addWidget(zeilen, 1);
     if (unter_zeilen) m->addWidget(unter_zeilen);
 
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setProperty(kFarbrolle, QString::fromLatin1(kRolleKnopfleiste));
-    Panel1->setAutoFillBackground(true);
-    auto* leiste = new QHBoxLayout(Panel1);
-    leiste->setContentsMargins(8, 6, 8, 6);
+    Panel1 = plan_knopfleiste(this, true);
 
     auto* haupt = randlose_spalte(this);
     haupt->addWidget(mitte, 1);

@@ -65,10 +65,7 @@ TAnwendung_n::TAnwendung_n(bool aendern, QWidget* parent)
     m->addLayout(oben);
     m->addWidget(zeilen_bauen(aendern), 1);
     spalte_ = m;
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setProperty(kFarbrolle, QString::fromLatin1(kRolleKnopfleiste));
-    Panel1->setAutoFillBackground(true);
+    Panel1 = plan_knopfleiste(this, false);
     auto* haupt = randlose_spalte(this);
     haupt->addWidget(mitte, 1);
     haupt->addWidget(Panel1);
