@@ -192,8 +192,8 @@ void grid_fuellen(TFilterGrid* g, bool termin_grid, const Datenbild_kopf& kopf, 
     for (int c = 0; c < spalten; ++c) {
         g->titel_setzen(c, kopf.zeile1.value(c));
         g->zelle_setzen(c, 1, kopf.zeile2.value(c));
-        if (QTableWidgetItem* i = g->item(0, c)) i->setFlags(Qt::ItemIsEnabled);
     }
+    g->zeile_waehlbar_setzen(1, false);
     g->setProperty(kKopf2, kopf.zeile2.mid(0, spalten));
     for (int r = 0; r < static_cast<int>(zeilen.size()); ++r)
         for (int c = 0; c < spalten; ++c) g->zelle_setzen(c, r + 2, zeilen[static_cast<std::size_t>(r)].value(c));

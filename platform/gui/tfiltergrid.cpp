@@ -1,5 +1,8 @@
 #include "tfiltergrid.h"
 
+#include <QAbstractTableModel>
+#include <QItemSelectionModel>
+
 #include <QCollator>
 #include <QHash>
 #include <QLinearGradient>
@@ -155,7 +158,7 @@ public:
         const GridStil& s = grid_->stil();
         const bool verlauf = z.fest ? s.kopf_verlauf : (s.daten_verlauf && !z.ausgewaehlt);
         flaeche_fuellen(p, opt.rect, m.pinsel, verlauf, s.verlauf_ende);
-        text_zeichnen(p, opt.rect, m, index.data(Qt::DisplayRole).toString());
+        text_zeichnen(p, opt.rect, m, grid_->zelle(index.column(), index.row() + 1));
         p->restore();
     }
 
@@ -163,9 +166,84 @@ private:
     TFilterGrid* grid_;
 };
 
+const QString kLeer;
+
 }  // namespace
 
-TFilterGrid::TFilterGrid(QWidget* parent) : QTableWidget(parent) {
+// The cells as plain strings: one list per data row, each as long as the column count, and
+// the captions. Cell changes are not announced one by one: the grid repaints once.
+class GridModell : public QAbstractTableModel {
+public:
+    explicit GridModell(QObject* eltern) : QAbstractTableModel(eltern) {}
+
+    int rowCount(const QModelIndex& p = QModelIndex()) const override {
+        return p.isValid() ? 0 : static_cast<int>(zeilen.size());
+    }
+    int columnCount(const QModelIndex& p = QModelIndex()) const override {
+        return p.isValid() ? 0 : static_cast<int>(titel.size());
+    }
+    QVariant data(const QModelIndex& i, int rolle) const override {
+        if (rolle != Qt::DisplayRole && rolle != Qt::EditRole) return QVariant();
+        if (!i.isValid() || i.row() >= rowCount() || i.column() >= columnCount()) return QVariant();
+        return zeilen[static_cast<size_t>(i.row())][i.column()];
+    }
+    QVariant headerData(int abschnitt, Qt::Orientation o, int rolle) const override {
+        if (o != Qt::Horizontal || rolle != Qt::DisplayRole || abschnitt < 0 || abschnitt >= columnCount())
+            return QVariant();
+        return titel[abschnitt];
+    }
+    Qt::ItemFlags flags(const QModelIndex& i) const override {
+        if (!i.isValid()) return Qt::NoItemFlags;
+        const size_t r = static_cast<size_t>(i.row());
+        if (r < gesperrt.size() && gesperrt[r]) return Qt::ItemIsEnabled;
+        return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    }
+
+    void zeilen_setzen(int n) {
+        const int alt = rowCount();
+        if (n == alt) return;
+        if (n > alt) {
+            beginInsertRows(QModelIndex(), alt, n - 1);
+            QStringList leer;
+            leer.resize(titel.size());
+            zeilen.resize(static_cast<size_t>(n), leer);
+            endInsertRows();
+        } else {
+            beginRemoveRows(QModelIndex(), n, alt - 1);
+            zeilen.resize(static_cast<size_t>(n));
+            if (gesperrt.size() > static_cast<size_t>(n)) gesperrt.resize(static_cast<size_t>(n));
+            endRemoveRows();
+        }
+    }
+    void spalten_setzen(int n) {
+        const int alt = columnCount();
+        if (n == alt) return;
+        if (n > alt) beginInsertColumns(QModelIndex(), alt, n - 1);
+        else beginRemoveColumns(QModelIndex(), n, alt - 1);
+        titel.resize(n);
+        for (QStringList& z : zeilen) z.resize(n);
+        if (n > alt) endInsertColumns();
+        else endRemoveColumns();
+    }
+    // Removes the data rows [von, bis].
+    void zeilen_entfernen(int von, int bis) {
+        beginRemoveRows(QModelIndex(), von, bis);
+        zeilen.erase(zeilen.begin() + von, zeilen.begin() + bis + 1);
+        if (gesperrt.size() > static_cast<size_t>(von))
+            gesperrt.erase(gesperrt.begin() + von, gesperrt.begin() + std::min(static_cast<int>(gesperrt.size()), bis + 1));
+        endRemoveRows();
+    }
+    void alles_geaendert() {
+        if (rowCount() > 0 && columnCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    }
+
+    std::vector<QStringList> zeilen;
+    QStringList titel;
+    std::vector<bool> gesperrt;  // rows that cannot be selected, by place
+};
+
+TFilterGrid::TFilterGrid(QWidget* parent) : QTableView(parent), modell_(new GridModell(this)) {
+    setModel(modell_);
     auto* kopf = new Kopf(this);
     setHorizontalHeader(kopf);
     setItemDelegate(new Zeichner(this));
@@ -187,38 +265,45 @@ TFilterGrid::TFilterGrid(QWidget* parent) : QTableWidget(parent) {
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int, int, int) {
         if (!breiten_intern_) breiten_auto_ = false;
     });
-    connect(this, &QTableWidget::currentCellChanged, this, [this](int zeile, int, int vorher, int) {
-        if (still_ == 0 && zeile != vorher && zeile >= 0) emit klick();
-    });
-    connect(this, &QTableWidget::cellClicked, this, [this](int zeile, int) {
-        if (zeile == zeile_vor_druck_) emit klick();
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& jetzt, const QModelIndex& vorher) {
+                if (still_ == 0 && jetzt.row() != vorher.row() && jetzt.row() >= 0) emit klick();
+            });
+    connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) {
+        if (i.row() == zeile_vor_druck_) emit klick();
         zeile_vor_druck_ = -2;
     });
-    connect(this, &QTableWidget::cellDoubleClicked, this, [this](int, int) { emit doppelklick(); });
+    connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex&) { emit doppelklick(); });
 
     // Every change of the cells or of their number makes the next width fit measure again.
-    QAbstractItemModel* m = model();
     const auto geaendert = [this] { ++inhalt_stand_; };
-    connect(m, &QAbstractItemModel::dataChanged, this, geaendert);
-    connect(m, &QAbstractItemModel::headerDataChanged, this, geaendert);
-    connect(m, &QAbstractItemModel::rowsInserted, this, geaendert);
-    connect(m, &QAbstractItemModel::rowsRemoved, this, geaendert);
-    connect(m, &QAbstractItemModel::columnsInserted, this, geaendert);
-    connect(m, &QAbstractItemModel::columnsRemoved, this, geaendert);
-    connect(m, &QAbstractItemModel::modelReset, this, geaendert);
-    connect(m, &QAbstractItemModel::layoutChanged, this, geaendert);
+    connect(modell_, &QAbstractItemModel::dataChanged, this, geaendert);
+    connect(modell_, &QAbstractItemModel::headerDataChanged, this, geaendert);
+    connect(modell_, &QAbstractItemModel::rowsInserted, this, geaendert);
+    connect(modell_, &QAbstractItemModel::rowsRemoved, this, geaendert);
+    connect(modell_, &QAbstractItemModel::columnsInserted, this, geaendert);
+    connect(modell_, &QAbstractItemModel::columnsRemoved, this, geaendert);
+    connect(modell_, &QAbstractItemModel::modelReset, this, geaendert);
+    connect(modell_, &QAbstractItemModel::layoutChanged, this, geaendert);
 }
 
 TFilterGrid::~TFilterGrid() {
-    // The model outlives this part of the grid and signals while the table is taken down.
-    disconnect(model(), nullptr, this, nullptr);
+    // The model outlives this part of the grid and signals while the view is taken down.
+    disconnect(modell_, nullptr, this, nullptr);
+    if (selectionModel()) disconnect(selectionModel(), nullptr, this, nullptr);
 }
+
+int TFilterGrid::rowCount() const { return modell_->rowCount(); }
+
+int TFilterGrid::columnCount() const { return modell_->columnCount(); }
+
+void TFilterGrid::setCurrentCell(int zeile, int spalte) { setCurrentIndex(modell_->index(zeile, spalte)); }
 
 int TFilterGrid::zeilen_anzahl() const { return rowCount() + 1; }
 
 void TFilterGrid::zeilen_anzahl_setzen(int zeilen) {
     ++still_;
-    setRowCount(std::max(0, zeilen - 1));
+    modell_->zeilen_setzen(std::max(0, zeilen - 1));
     --still_;
 }
 
@@ -228,68 +313,54 @@ void TFilterGrid::spalten_anzahl_setzen(int spalten) {
     ++still_;
     const bool intern = breiten_intern_;
     breiten_intern_ = true;
-    setColumnCount(std::max(0, spalten));
+    modell_->spalten_setzen(std::max(0, spalten));
     breiten_intern_ = intern;
     --still_;
     if (spalten_.size() > static_cast<size_t>(columnCount())) spalten_.resize(static_cast<size_t>(columnCount()));
 }
 
-QString TFilterGrid::zelle(int spalte, int zeile) const {
-    if (spalte < 0 || spalte >= columnCount() || zeile < 0) return QString();
-    if (zeile == 0) {
-        const QTableWidgetItem* k = horizontalHeaderItem(spalte);
-        return k ? k->text() : QString();
-    }
-    if (zeile - 1 >= rowCount()) return QString();
-    const QTableWidgetItem* i = item(zeile - 1, spalte);
-    return i ? i->text() : QString();
+const QString& TFilterGrid::text(int spalte, int qt_zeile) const {
+    if (spalte < 0 || spalte >= columnCount() || qt_zeile < -1 || qt_zeile >= rowCount()) return kLeer;
+    if (qt_zeile < 0) return modell_->titel[spalte];
+    return modell_->zeilen[static_cast<size_t>(qt_zeile)][spalte];
 }
 
-QTableWidgetItem* TFilterGrid::item_fuer(int spalte, int zeile) {
+QString TFilterGrid::zelle(int spalte, int zeile) const { return text(spalte, zeile - 1); }
+
+void TFilterGrid::zelle_setzen(int spalte, int zeile, const QString& t) {
+    if (spalte < 0 || zeile < 0) return;
     if (spalte >= columnCount()) spalten_anzahl_setzen(spalte + 1);
     if (zeile == 0) {
-        QTableWidgetItem* k = horizontalHeaderItem(spalte);
-        if (!k) {
-            k = new QTableWidgetItem;
-            setHorizontalHeaderItem(spalte, k);
-        }
-        return k;
-    }
-    if (zeile - 1 >= rowCount()) zeilen_anzahl_setzen(zeile + 1);
-    QTableWidgetItem* i = item(zeile - 1, spalte);
-    if (!i) {
-        i = new QTableWidgetItem;
-        i->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        setItem(zeile - 1, spalte, i);
-    }
-    return i;
-}
-
-void TFilterGrid::zelle_setzen(int spalte, int zeile, const QString& text) {
-    if (spalte < 0 || zeile < 0) return;
-    // A new data cell is made with its text (one change of the model, not two).
-    if (zeile > 0 && spalte < columnCount() && zeile - 1 < rowCount() && !item(zeile - 1, spalte)) {
-        auto* neu = new QTableWidgetItem(text);
-        neu->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        setItem(zeile - 1, spalte, neu);
+        if (modell_->titel[spalte] == t) return;
+        modell_->titel[spalte] = t;
+        emit modell_->headerDataChanged(Qt::Horizontal, spalte, spalte);
         return;
     }
-    QTableWidgetItem* i = item_fuer(spalte, zeile);
-    if (i->text() != text) i->setText(text);
+    if (zeile - 1 >= rowCount()) zeilen_anzahl_setzen(zeile + 1);
+    QString& z = modell_->zeilen[static_cast<size_t>(zeile - 1)][spalte];
+    if (z == t) return;
+    z = t;
+    // No change notice per cell: one repaint of what shows, and the next width fit measures.
+    ++inhalt_stand_;
+    viewport()->update();
 }
 
 QStringList TFilterGrid::zeile_texte(int zeile) const {
-    QStringList r;
-    for (int c = 0; c < columnCount(); ++c) r << zelle(c, zeile);
-    return r;
+    if (zeile == 0) return modell_->titel;
+    if (zeile < 0 || zeile - 1 >= rowCount()) {
+        QStringList leer;
+        leer.resize(columnCount());
+        return leer;
+    }
+    return modell_->zeilen[static_cast<size_t>(zeile - 1)];
 }
 
-double TFilterGrid::datum(int spalte, int zeile) const { return datum_aus_text(zelle(spalte, zeile)); }
+double TFilterGrid::datum(int spalte, int zeile) const { return datum_aus_text(text(spalte, zeile - 1)); }
 
-double TFilterGrid::zahl(int spalte, int zeile) const { return zahl_aus_text(zelle(spalte, zeile)); }
+double TFilterGrid::zahl(int spalte, int zeile) const { return zahl_aus_text(text(spalte, zeile - 1)); }
 
 double TFilterGrid::betrag(int spalte, int zeile) const {
-    return std::round(zahl_aus_text(zelle(spalte, zeile)) * 10000.0) / 10000.0;
+    return std::round(zahl_aus_text(text(spalte, zeile - 1)) * 10000.0) / 10000.0;
 }
 
 void TFilterGrid::datum_setzen(int spalte, int zeile, const QDate& d) {
@@ -378,12 +449,9 @@ void TFilterGrid::breiten_anpassen() {
                 return *it;
             };
             int breitester = 0;
-            for (int r = 0; r < rowCount(); ++r) {
-                const QTableWidgetItem* i = item(r, c);
-                if (!i) continue;
-                const QString t = i->text();
+            for (const QStringList& zeile : modell_->zeilen) {
                 int summe = 0;
-                for (QChar ch : t) summe += zeichenbreite(ch);
+                for (QChar ch : zeile[c]) summe += zeichenbreite(ch);
                 breitester = std::max(breitester, summe);
             }
             if (breitester > 0) w = std::max(w, breitester + 10);
@@ -412,7 +480,7 @@ void TFilterGrid::breiten_verteilen() {
 }
 
 void TFilterGrid::resizeEvent(QResizeEvent* e) {
-    QTableWidget::resizeEvent(e);
+    QTableView::resizeEvent(e);
     if (breiten_auto_) breiten_verteilen();
 }
 
@@ -467,16 +535,11 @@ void TFilterGrid::titel_geklickt(int spalte_nr) {
     sortier_spalten_ = QStringList{titel(spalte_nr)};
     // The highlighted record stays highlighted after the sort, wherever it moves.
     const int alt = currentRow();
-    const auto texte = [this](int r) {
-        QStringList z;
-        for (int c = 0; c < columnCount(); ++c) z << (item(r, c) ? item(r, c)->text() : QString());
-        return z;
-    };
-    const QStringList markiert = alt >= 0 ? texte(alt) : QStringList();
+    const QStringList markiert = alt >= 0 ? zeile_texte(alt + 1) : QStringList();
     sortieren();
-    if (alt < 0 || texte(alt) == markiert) return;
+    if (alt < 0 || zeile_texte(alt + 1) == markiert) return;
     for (int r = 0; r < rowCount(); ++r)
-        if (texte(r) == markiert) {
+        if (modell_->zeilen[static_cast<size_t>(r)] == markiert) {
             setCurrentCell(r, currentColumn() < 0 ? 0 : currentColumn());
             break;
         }
@@ -497,21 +560,25 @@ void TFilterGrid::sortieren() {
     horizontalHeader()->viewport()->update();
     if (spalten.empty() || rowCount() < 2) return;
 
-    struct Schluessel { std::vector<double> zahlen; QStringList texte; };
     const int n = rowCount();
-    std::vector<Schluessel> schluessel(static_cast<size_t>(n));
-    std::vector<QChar> typen;
-    for (int c : spalten) {
-        const SpaltenInfo* info = spalten_info(c);
-        typen.push_back(info ? info->typ : QChar(u' '));
+    const size_t k_n = spalten.size();
+    // Keys of all rows in one block: a number and a text per sort column.
+    std::vector<double> zahlen(static_cast<size_t>(n) * k_n, 0.0);
+    std::vector<QString> texte(static_cast<size_t>(n) * k_n);
+    std::vector<char> zahlentyp(k_n);
+    for (size_t k = 0; k < k_n; ++k) {
+        const SpaltenInfo* info = spalten_info(spalten[k]);
+        const QChar typ = info ? info->typ : QChar(u' ');
+        zahlentyp[k] = ist_zahlentyp(typ) ? 1 : ist_datumstyp(typ) ? 2 : 0;
     }
     for (int r = 0; r < n; ++r) {
-        Schluessel& s = schluessel[static_cast<size_t>(r)];
-        for (size_t k = 0; k < spalten.size(); ++k) {
-            const QString t = zelle(spalten[k], r + 1);
-            if (ist_zahlentyp(typen[k])) { s.zahlen.push_back(zahl_aus_text(t)); s.texte << QString(); }
-            else if (ist_datumstyp(typen[k])) { s.zahlen.push_back(datum_aus_text(t)); s.texte << QString(); }
-            else { s.zahlen.push_back(0.0); s.texte << blanks_weg(t); }
+        const QStringList& zeile = modell_->zeilen[static_cast<size_t>(r)];
+        for (size_t k = 0; k < k_n; ++k) {
+            const size_t i = static_cast<size_t>(r) * k_n + k;
+            const QString& t = zeile[spalten[k]];
+            if (zahlentyp[k] == 1) zahlen[i] = zahl_aus_text(t);
+            else if (zahlentyp[k] == 2) zahlen[i] = datum_aus_text(t);
+            else texte[i] = blanks_weg(t);
         }
     }
     QCollator vergleich{QLocale(QLocale::German, QLocale::Germany)};
@@ -519,14 +586,13 @@ void TFilterGrid::sortieren() {
     std::vector<int> folge(static_cast<size_t>(n));
     for (int r = 0; r < n; ++r) folge[static_cast<size_t>(r)] = r;
     std::stable_sort(folge.begin(), folge.end(), [&](int a, int b) {
-        const Schluessel& x = schluessel[static_cast<size_t>(a)];
-        const Schluessel& y = schluessel[static_cast<size_t>(b)];
-        for (size_t k = 0; k < spalten.size(); ++k) {
-            if (ist_zahlentyp(typen[k]) || ist_datumstyp(typen[k])) {
-                if (x.zahlen[k] < y.zahlen[k]) return true;
-                if (x.zahlen[k] > y.zahlen[k]) return false;
+        const size_t x = static_cast<size_t>(a) * k_n, y = static_cast<size_t>(b) * k_n;
+        for (size_t k = 0; k < k_n; ++k) {
+            if (zahlentyp[k]) {
+                if (zahlen[x + k] < zahlen[y + k]) return true;
+                if (zahlen[x + k] > zahlen[y + k]) return false;
             } else {
-                const int v = vergleich.compare(x.texte[static_cast<qsizetype>(k)], y.texte[static_cast<qsizetype>(k)]);
+                const int v = vergleich.compare(texte[x + k], texte[y + k]);
                 if (v != 0) return v < 0;
             }
         }
@@ -534,46 +600,43 @@ void TFilterGrid::sortieren() {
     });
     if (richtung_ == Sortierrichtung::Absteigend) std::reverse(folge.begin(), folge.end());
 
-    // The rows' items move to their new places; their texts are not copied.
-    const int spalten_n = columnCount();
-    std::vector<QTableWidgetItem*> alt(static_cast<size_t>(n) * static_cast<size_t>(spalten_n));
+    // The rows move to their new places; their texts are not copied.
+    std::vector<QStringList> neu(static_cast<size_t>(n));
+    for (int r = 0; r < n; ++r) neu[static_cast<size_t>(r)] = std::move(modell_->zeilen[static_cast<size_t>(folge[static_cast<size_t>(r)])]);
+    modell_->zeilen = std::move(neu);
     ++still_;
-    {
-        // One change notice for the whole table instead of one per cell.
-        const QSignalBlocker sperre(model());
-        for (int r = 0; r < n; ++r)
-            for (int c = 0; c < spalten_n; ++c)
-                alt[static_cast<size_t>(r) * static_cast<size_t>(spalten_n) + static_cast<size_t>(c)] = takeItem(r, c);
-        for (int r = 0; r < n; ++r) {
-            const size_t quelle = static_cast<size_t>(folge[static_cast<size_t>(r)]) * static_cast<size_t>(spalten_n);
-            for (int c = 0; c < spalten_n; ++c)
-                if (QTableWidgetItem* i = alt[quelle + static_cast<size_t>(c)]) setItem(r, c, i);
-        }
-    }
-    emit model()->dataChanged(model()->index(0, 0), model()->index(n - 1, columnCount() - 1));
+    modell_->alles_geaendert();  // one change notice for the whole table
     --still_;
     viewport()->update();
 }
 
 void TFilterGrid::leeren() {
     ++still_;
-    for (int r = 0; r < rowCount(); ++r)
-        for (int c = 0; c < columnCount(); ++c)
-            if (QTableWidgetItem* i = item(r, c)) i->setText(QString());
-    for (int c = 0; c < columnCount(); ++c)
-        if (QTableWidgetItem* k = horizontalHeaderItem(c)) k->setText(QString());
+    for (QStringList& z : modell_->zeilen)
+        for (QString& t : z) t = QString();
+    for (QString& t : modell_->titel) t = QString();
+    modell_->alles_geaendert();
+    if (columnCount() > 0) emit modell_->headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
     --still_;
 }
 
 void TFilterGrid::leere_zeilen_loeschen() {
     ++still_;
-    for (int r = rowCount() - 1; r >= 0; --r) {
-        bool leer = true;
-        for (int c = 0; c < columnCount() && leer; ++c) {
-            const QTableWidgetItem* i = item(r, c);
-            if (i && !blanks_weg(i->text()).isEmpty()) leer = false;
+    const auto leer = [this](int r) {
+        for (const QString& t : modell_->zeilen[static_cast<size_t>(r)])
+            if (!blanks_weg(t).isEmpty()) return false;
+        return true;
+    };
+    // From the end, each run of blank rows in one step.
+    for (int r = rowCount() - 1; r >= 0;) {
+        if (!leer(r)) {
+            --r;
+            continue;
         }
-        if (leer) removeRow(r);
+        int von = r;
+        while (von > 0 && leer(von - 1)) --von;
+        modell_->zeilen_entfernen(von, r);
+        r = von - 1;
     }
     --still_;
 }
@@ -589,9 +652,16 @@ void TFilterGrid::zeile_waehlen(int zeile) {
 
 int TFilterGrid::aktuelle_zeile() const { return currentRow() >= 0 ? currentRow() + 1 : 0; }
 
+void TFilterGrid::zeile_waehlbar_setzen(int zeile, bool waehlbar) {
+    if (zeile < 1 || zeile > rowCount()) return;
+    const size_t r = static_cast<size_t>(zeile - 1);
+    if (modell_->gesperrt.size() <= r) modell_->gesperrt.resize(r + 1, false);
+    modell_->gesperrt[r] = !waehlbar;
+}
+
 void TFilterGrid::mousePressEvent(QMouseEvent* e) {
     zeile_vor_druck_ = currentRow();
-    QTableWidget::mousePressEvent(e);
+    QTableView::mousePressEvent(e);
 }
 
 QStringList TFilterGrid::export_zeilen(int von_spalte, int bis_spalte, int von_zeile) const {
@@ -599,7 +669,7 @@ QStringList TFilterGrid::export_zeilen(int von_spalte, int bis_spalte, int von_z
     QStringList zeilen;
     for (int r = std::max(0, von_zeile); r < zeilen_anzahl(); ++r) {
         QString z;
-        for (int c = std::max(0, von_spalte); c <= bis_spalte; ++c) z += blanks_weg(zelle(c, r)) + u'#';
+        for (int c = std::max(0, von_spalte); c <= bis_spalte; ++c) z += blanks_weg(text(c, r - 1)) + u'#';
         zeilen << z;
     }
     return zeilen;

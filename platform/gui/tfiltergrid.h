@@ -4,8 +4,9 @@
 // callback, typed cell access, width fitting and the "#"-separated text export.
 //
 // Cell coordinates are (column, row) with row 0 the caption row and data rows from 1, as the
-// table windows count them. The inherited QTableWidget functions keep Qt's own indexing (Qt
-// row 0 is grid row 1); use the functions below.
+// table windows count them. The inherited view functions and the few table functions below
+// (rowCount, currentRow, setCurrentCell …) keep Qt's own indexing (Qt row 0 is grid row 1).
+// The cells live in the grid's own model as plain strings, one list per row.
 
 #include <QBrush>
 #include <QColor>
@@ -13,7 +14,7 @@
 #include <QHash>
 #include <QHeaderView>
 #include <QStringList>
-#include <QTableWidget>
+#include <QTableView>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -63,6 +64,7 @@ struct ZellMalen {
 };
 
 class TFilterGrid;
+class GridModell;
 // Row-colour callback: called for every data cell before it is drawn, after the grid has set
 // the cell's look from the column information, the selection and the alternate-row rule.
 using ZeilenFarbe = std::function<void(TFilterGrid& grid, ZellMalen& zelle, int spalte, int zeile,
@@ -70,7 +72,7 @@ using ZeilenFarbe = std::function<void(TFilterGrid& grid, ZellMalen& zelle, int 
 
 enum class Sortierrichtung { Absteigend = 0, Aufsteigend = 1 };
 
-class TFilterGrid : public QTableWidget {
+class TFilterGrid : public QTableView {
     Q_OBJECT
 public:
     explicit TFilterGrid(QWidget* parent = nullptr);
@@ -158,6 +160,16 @@ public:
     // Look of one caption cell: background, font colour, font, alignment.
     ZellMalen kopf_malen(int spalte) const;
 
+    // A data row that cannot be selected (by its place, e.g. a second caption row on top).
+    void zeile_waehlbar_setzen(int zeile, bool waehlbar);
+
+    // Table functions in Qt's indexing (row 0 is grid row 1).
+    int rowCount() const;
+    int columnCount() const;
+    int currentRow() const { return currentIndex().row(); }
+    int currentColumn() const { return currentIndex().column(); }
+    void setCurrentCell(int zeile, int spalte);
+
 signals:
     // The current row changed (mouse or keys) or a row was clicked.
     void klick();
@@ -168,10 +180,12 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
-    QTableWidgetItem* item_fuer(int spalte, int zeile);
+    // A cell's text by Qt row (caption row -1); empty outside the grid.
+    const QString& text(int spalte, int qt_zeile) const;
     void titel_geklickt(int spalte);
     void breiten_verteilen();
 
+    GridModell* modell_;
     GridStil stil_;
     ZeilenFarbe zeilen_farbe_;
     std::vector<std::optional<SpaltenInfo>> spalten_;

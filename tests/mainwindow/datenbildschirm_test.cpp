@@ -278,7 +278,7 @@ TEST_F(DatenbildTest, FachrichtungstabelleImGrid) {
     EXPECT_EQ(g1->spalten_info(5)->dat_ausrichtung, kMitte);
     EXPECT_EQ(g1->spalten_info(0)->tit_ausrichtung, kMitte);
     // The second head row is not a selectable row and stays on top when a caption sorts.
-    EXPECT_FALSE(g1->item(0, 0)->flags() & Qt::ItemIsSelectable);
+    EXPECT_FALSE(g1->model()->flags(g1->model()->index(0, 0)) & Qt::ItemIsSelectable);
     emit g1->horizontalHeader()->sectionClicked(4);
     emit g1->horizontalHeader()->sectionClicked(4);  // descending
     EXPECT_EQ(g1->zeile_texte(1), kopf.zeile2);
