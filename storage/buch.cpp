@@ -10,8 +10,11 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
-#include <unordered_set>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
+#include <type_traits>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -44,10 +47,8 @@ QString sal_pfad() { return buch_datei(QString::fromLatin1(dateiart::sal.endung)
 class Sammlung {
 public:
     void hinzufuegen(const QString& liste, const char* text, std::size_t laenge) {
-        Liste& l = listen_[liste];
-        const std::string_view roh(text, laenge);
-        if (l.roh.find(roh) != l.roh.end()) return;
-        l.roh.emplace(roh);
+        Liste& l = finden(liste);
+        if (!l.roh.neu(std::string_view(text, laenge))) return;
         const QString wert = cp1252::decode(text, laenge);
         const QString schluessel = wert.toCaseFolded();
         if (l.gefaltet.contains(schluessel)) return;
@@ -55,20 +56,66 @@ public:
         l.werte << wert;
     }
     void anwenden() const {
-        for (auto it = listen_.cbegin(); it != listen_.cend(); ++it) auswahl::alle_hinzufuegen(it.key(), it->werte);
+        for (const auto& [name, l] : listen_) auswahl::alle_hinzufuegen(name, l->werte);
     }
 
 private:
-    struct RohHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view v) const { return std::hash<std::string_view>{}(v); }
+    // The stored texts seen so far: open addressing over one byte store, no node per text.
+    class RohMenge {
+    public:
+        // True when `t` was not in the set (it is now).
+        bool neu(std::string_view t) {
+            if ((anzahl_ + 1) * 2 > plaetze_.size()) wachsen();
+            const std::size_t h = std::hash<std::string_view>{}(t);
+            for (std::size_t i = h & maske_;; i = (i + 1) & maske_) {
+                Platz& p = plaetze_[i];
+                if (p.laenge == 0) {
+                    p = {h, static_cast<std::uint32_t>(bytes_.size()), static_cast<std::uint32_t>(t.size()) + 1};
+                    bytes_.append(t);
+                    ++anzahl_;
+                    return true;
+                }
+                if (p.hash == h && p.laenge == t.size() + 1 && bytes_.compare(p.anfang, t.size(), t) == 0) return false;
+            }
+        }
+
+    private:
+        struct Platz {
+            std::size_t hash = 0;
+            std::uint32_t anfang = 0;
+            std::uint32_t laenge = 0;  // text length + 1; 0: free
+        };
+        void wachsen() {
+            std::vector<Platz> alt = std::move(plaetze_);
+            plaetze_.assign(std::max<std::size_t>(64, alt.size() * 2), Platz{});
+            maske_ = plaetze_.size() - 1;
+            for (const Platz& p : alt)
+                if (p.laenge != 0) {
+                    std::size_t i = p.hash & maske_;
+                    while (plaetze_[i].laenge != 0) i = (i + 1) & maske_;
+                    plaetze_[i] = p;
+                }
+        }
+        std::vector<Platz> plaetze_;
+        std::size_t maske_ = 0, anzahl_ = 0;
+        std::string bytes_;
     };
     struct Liste {
-        std::unordered_set<std::string, RohHash, std::equal_to<>> roh;
+        RohMenge roh;
         QSet<QString> gefaltet;
         QStringList werte;
     };
-    QHash<QString, Liste> listen_;
+    // The list of a name: the names come from a few constants, so the text's storage finds
+    // it mostly without comparing characters.
+    Liste& finden(const QString& name) {
+        for (auto& [n, l] : listen_)
+            if (n.constData() == name.constData() && n.size() == name.size()) return *l;
+        for (auto& [n, l] : listen_)
+            if (n == name) return *l;
+        listen_.emplace_back(name, std::make_unique<Liste>());
+        return *listen_.back().second;
+    }
+    std::vector<std::pair<QString, std::unique_ptr<Liste>>> listen_;
 };
 Sammlung* sammlung = nullptr;  // set while buch_lesen reads
 
@@ -180,8 +227,43 @@ BuchLesung& letzte_lesung() {
     return l;
 }
 
-void buch_satz_in_listen() {
-    const TBuch_satz& s = lese_satz;
+// A short string of a record in a read block, taken where it lies (no copy of the record).
+struct Feldtext {
+    const char* zeichen;
+    std::size_t laenge;
+};
+template <std::size_t N>
+Feldtext feld(const char* satz, std::size_t offset) {
+    static_assert(sizeof(ShortString<N>) == N + 1);
+    const auto n = static_cast<unsigned char>(satz[offset]);
+    return {satz + offset + 1, n > N ? N : n};
+}
+// Entry i of an array of short strings in a record.
+template <std::size_t N>
+Feldtext reihe(const char* satz, std::size_t offset, int i) {
+    return feld<N>(satz, offset + static_cast<std::size_t>(i) * (N + 1));
+}
+void aufnehmen(const QString& liste, Feldtext t) { sammlung->hinzufuegen(liste, t.zeichen, t.laenge); }
+void blank(const QString& liste, Feldtext t) {
+    if (t.laenge != 0 && QByteArrayView(t.zeichen, static_cast<qsizetype>(t.laenge)) > QByteArrayView(" "))
+        aufnehmen(liste, t);
+}
+void nichtleer(const QString& liste, Feldtext t) {
+    if (t.laenge != 0) aufnehmen(liste, t);
+}
+
+template <class T, std::size_t N>
+constexpr bool kurztext_v = std::is_same_v<T, ShortString<N>>;
+static_assert(kurztext_v<decltype(TBuch_satz::fachrichtung), 80> && kurztext_v<decltype(TBuch_satz::chefarzt), 80> &&
+              kurztext_v<decltype(TBuch_satz::stationsarzt), 80> && kurztext_v<decltype(TBuch_satz::kh_arzt), 80> &&
+              kurztext_v<decltype(TBuch_satz::patient), 80> && kurztext_v<decltype(TBuch_satz::klinik), 80> &&
+              kurztext_v<decltype(TBuch_satz::weiterbehandlung), 80> && kurztext_v<decltype(TBuch_satz::datum), 10>);
+static_assert(sizeof(TBuch_satz::behandlung) == 50 * 31 && sizeof(TBuch_satz::behandlung_art) == 50 * 31 &&
+              sizeof(TBuch_satz::wirksamkeit) == 50 * 31 && sizeof(TBuch_satz::behandelt_von) == 50 * 31 &&
+              sizeof(TBuch_satz::hilfsmittel) == 50 * 31 && sizeof(TBuch_satz::behandlung_bemerkung) == 50 * 81);
+
+// Adds the values of one record of the book (its stored bytes) to the lists being collected.
+void buch_satz_in_listen(const char* p) {
     static const QString de1 = auswahl::liste(auswahl::kDateneingabe, 1),
                          de2 = auswahl::liste(auswahl::kDateneingabe, 2),
                          de3 = auswahl::liste(auswahl::kDateneingabe, 3),
@@ -197,33 +279,33 @@ void buch_satz_in_listen() {
                          kh10 = auswahl::liste(auswahl::kKhEingabe, 10), kh11 = auswahl::liste(auswahl::kKhEingabe, 11),
                          kh12 = auswahl::liste(auswahl::kKhEingabe, 12), kh13 = auswahl::liste(auswahl::kKhEingabe, 13),
                          su8 = auswahl::liste(auswahl::kSuKrh, 8);
-    blank(de1, s.fachrichtung);
-    nichtleer(zu1, s.fachrichtung);
-    blank(de2, s.arzt);
-    blank(tb2, s.arzt);
-    nichtleer(zu2, s.arzt);
-    nichtleer(tt1, s.arzt);
-    blank(de2, s.chefarzt);
-    blank(de2, s.stationsarzt);
-    blank(de2, s.kh_arzt);
-    blank(de3, s.diagnose);
-    nichtleer(zu4, s.diagnose);
-    blank(de4, s.was_gemacht);
-    blank(de5, s.ueberwiesen_zu);
-    blank(de6, s.diagnoseschluessel);
-    nichtleer(de7, s.sonstiges_1);
-    nichtleer(de8, s.sonstiges_2);
-    nichtleer(kh2, s.patient);
-    nichtleer(kh1, s.klinik);
-    nichtleer(kh8, s.weiterbehandlung);
+    blank(de1, feld<80>(p, offsetof(TBuch_satz, fachrichtung)));
+    nichtleer(zu1, feld<80>(p, offsetof(TBuch_satz, fachrichtung)));
+    blank(de2, feld<80>(p, offsetof(TBuch_satz, arzt)));
+    blank(tb2, feld<80>(p, offsetof(TBuch_satz, arzt)));
+    nichtleer(zu2, feld<80>(p, offsetof(TBuch_satz, arzt)));
+    nichtleer(tt1, feld<80>(p, offsetof(TBuch_satz, arzt)));
+    blank(de2, feld<80>(p, offsetof(TBuch_satz, chefarzt)));
+    blank(de2, feld<80>(p, offsetof(TBuch_satz, stationsarzt)));
+    blank(de2, feld<80>(p, offsetof(TBuch_satz, kh_arzt)));
+    blank(de3, feld<80>(p, offsetof(TBuch_satz, diagnose)));
+    nichtleer(zu4, feld<80>(p, offsetof(TBuch_satz, diagnose)));
+    blank(de4, feld<80>(p, offsetof(TBuch_satz, was_gemacht)));
+    blank(de5, feld<80>(p, offsetof(TBuch_satz, ueberwiesen_zu)));
+    blank(de6, feld<80>(p, offsetof(TBuch_satz, diagnoseschluessel)));
+    nichtleer(de7, feld<80>(p, offsetof(TBuch_satz, sonstiges_1)));
+    nichtleer(de8, feld<80>(p, offsetof(TBuch_satz, sonstiges_2)));
+    nichtleer(kh2, feld<80>(p, offsetof(TBuch_satz, patient)));
+    nichtleer(kh1, feld<80>(p, offsetof(TBuch_satz, klinik)));
+    nichtleer(kh8, feld<80>(p, offsetof(TBuch_satz, weiterbehandlung)));
     for (int i = TBuch_satz::kBehandlungszeilen - 1; i >= 0; --i) {
-        nichtleer(su8, s.behandlung[i]);
-        nichtleer(kh8, s.behandlung[i]);
-        nichtleer(kh9, s.behandlung_art[i]);
-        nichtleer(kh10, s.wirksamkeit[i]);
-        nichtleer(kh11, s.behandelt_von[i]);
-        nichtleer(kh12, s.hilfsmittel[i]);
-        nichtleer(kh13, s.behandlung_bemerkung[i]);
+        nichtleer(su8, reihe<30>(p, offsetof(TBuch_satz, behandlung), i));
+        nichtleer(kh8, reihe<30>(p, offsetof(TBuch_satz, behandlung), i));
+        nichtleer(kh9, reihe<30>(p, offsetof(TBuch_satz, behandlung_art), i));
+        nichtleer(kh10, reihe<30>(p, offsetof(TBuch_satz, wirksamkeit), i));
+        nichtleer(kh11, reihe<30>(p, offsetof(TBuch_satz, behandelt_von), i));
+        nichtleer(kh12, reihe<30>(p, offsetof(TBuch_satz, hilfsmittel), i));
+        nichtleer(kh13, reihe<80>(p, offsetof(TBuch_satz, behandlung_bemerkung), i));
     }
 }
 
@@ -309,14 +391,20 @@ void buch_lesen() {
         Sammlung gesammelt;
         sammlung = &gesammelt;
         if (stand.vorhanden) {
-            buch_durchlaufen(pfad, [&] {
+            // The records are read where they lie in the block; only the last is kept whole.
+            const SatzDatei datei(pfad, sizeof(TBuch_satz));
+            const int gesamt = datei.anzahl();
+            datei.durchlaufen([&](int nr, const char* p) {
                 ++lesung.anzahl;
-                const auto tag = datum_tagnummer(lese_satz.datum.get());
-                if (!tag) return;  // an undated or unreadable record adds nothing
+                if (nr == gesamt) std::memcpy(&lese_satz, p, sizeof(TBuch_satz));
+                const Feldtext d = feld<10>(p, offsetof(TBuch_satz, datum));
+                const auto tag = datum_tagnummer(cp1252::decode(d.zeichen, d.laenge));
+                if (!tag) return true;  // an undated or unreadable record adds nothing
                 lesung.lese_datum = *tag;
                 lesung.datiert = true;
                 lesung.jahre.nehmen(*tag);
-                buch_satz_in_listen();
+                buch_satz_in_listen(p);
+                return true;
             });
             if (lesung.anzahl > 0) lesung.letzter = lese_satz;
         }
