@@ -37,6 +37,7 @@
 #include "stamm.h"
 #include "tcolorbutton.h"
 #include "tfiltergrid.h"
+#include "mainwindow/werkzeugbilder.h"
 
 
 namespace {
@@ -45,29 +46,29 @@ struct Werkzeugknopf {
     const char* text;
     const char* hinweis;
     const char* befehl;  // handler of the menu command it runs
-    QStyle::StandardPixmap bild;
+    Werkzeugbild bild;
 };
 
 const Werkzeugknopf kKnoepfe[16] = {
-    {"Arztbesuch", "Behandlungsdaten eingeben.", "Dateneingeben1Click", QStyle::SP_FileIcon},
+    {"Arztbesuch", "Behandlungsdaten eingeben.", "Dateneingeben1Click", Werkzeugbild::Besuch},
     {"Bearbeiten", "Salvorantesbuch ansehen und bearbeiten.", "Datendateibearbeiten1Click",
-     QStyle::SP_FileDialogDetailedView},
-    {"Facharzt", "Fachrichtung ansehen/bearbeiten.", "Rubrikenbearbeiten1Click", QStyle::SP_FileDialogContentsView},
-    {"Wechseln", "Salvorantesbuch wechseln.", "Salvorantesbuchwechseln1Click", QStyle::SP_BrowserReload},
-    {"Backup", "Datensicherung machen.", "Datensicherung1Click", QStyle::SP_DriveHDIcon},
+     Werkzeugbild::Tabelle},
+    {"Facharzt", "Fachrichtung ansehen/bearbeiten.", "Rubrikenbearbeiten1Click", Werkzeugbild::Fachrichtung},
+    {"Wechseln", "Salvorantesbuch wechseln.", "Salvorantesbuchwechseln1Click", Werkzeugbild::Wechseln},
+    {"Backup", "Datensicherung machen.", "Datensicherung1Click", Werkzeugbild::Sicherung},
     {"Diagramm", "Salvorantesbuch als Diagramm anzeigen", "DiagrammSalvorantesbuch1Click",
-     QStyle::SP_FileDialogInfoView},
-    {"Zuzahlung", "Zuzahlung berechnen", "Zuzahlungberechnen1Click", QStyle::SP_DialogApplyButton},
-    {"Suchen", "Verschiedenes suchen", "DatensuchenSalvorantesbuch1Click", QStyle::SP_FileDialogContentsView},
-    {"Gestalten", "Farben & Schriften einstellen.", "Farbeneinstellen1Click", QStyle::SP_DesktopIcon},
-    {"Beenden", "Programm beenden.", "", QStyle::SP_DialogCloseButton},
-    {"Zuzahlung", "ZUzahlungen erfassen", "ZuzahlungenbeiArztApothekeefassen1Click", QStyle::SP_DialogSaveButton},
-    {"Termin", "Einen Termin erfassen", "ermineintragen1Click", QStyle::SP_MessageBoxInformation},
-    {"Scannen", "Dokumente scannen", "Dokumentescannen2Click", QStyle::SP_ComputerIcon},
-    {"Drucken", "Datei drucken", "AllgemeineAuswahldrucken1Click", QStyle::SP_FileDialogListView},
-    {"Adressen", "Adressen erfassen", "Adressenerfassen1Click", QStyle::SP_DirHomeIcon},
+     Werkzeugbild::Diagramm},
+    {"Zuzahlung", "Zuzahlung berechnen", "Zuzahlungberechnen1Click", Werkzeugbild::Rechnen},
+    {"Suchen", "Verschiedenes suchen", "DatensuchenSalvorantesbuch1Click", Werkzeugbild::Suchen},
+    {"Gestalten", "Farben & Schriften einstellen.", "Farbeneinstellen1Click", Werkzeugbild::Farben},
+    {"Beenden", "Programm beenden.", "", Werkzeugbild::Beenden},
+    {"Zuzahlung", "ZUzahlungen erfassen", "ZuzahlungenbeiArztApothekeefassen1Click", Werkzeugbild::Zuzahlung},
+    {"Termin", "Einen Termin erfassen", "ermineintragen1Click", Werkzeugbild::Termin},
+    {"Scannen", "Dokumente scannen", "Dokumentescannen2Click", Werkzeugbild::Scannen},
+    {"Drucken", "Datei drucken", "AllgemeineAuswahldrucken1Click", Werkzeugbild::Drucken},
+    {"Adressen", "Adressen erfassen", "Adressenerfassen1Click", Werkzeugbild::Adressen},
     {"Einstellungen", "Einstelungen anzeigen & ändern", "Einstellungenndern1Click",
-     QStyle::SP_FileDialogDetailedView},
+     Werkzeugbild::Einstellungen},
 };
 
 constexpr int kKnopfHoehe = 62;
@@ -220,7 +221,7 @@ void TForm1::werkzeugleiste_bauen() {
     leiste->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     // Each button is its command's action, so the overflow menu offers the same commands.
     for (int i = 0; i < 16; ++i) {
-        QAction* a = leiste->addAction(style()->standardIcon(kKnoepfe[i].bild), QString::fromUtf8(kKnoepfe[i].text));
+        QAction* a = leiste->addAction(werkzeugbild(kKnoepfe[i].bild), QString::fromUtf8(kKnoepfe[i].text));
         a->setObjectName(QStringLiteral("SpeedButton%1_Aktion").arg(i + 1));
         a->setToolTip(QString::fromUtf8(kKnoepfe[i].hinweis));
         connect(a, &QAction::triggered, this, [this, i] { werkzeugknopf_klick(i + 1); });
