@@ -3,7 +3,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <atomic>
+#include <cerrno>
 #include <cstring>
+#include <unistd.h>
 
 #include "storage/datei_ersetzen.h"
 
@@ -83,16 +85,29 @@ bool SatzDatei::felder_durchlaufen(const std::vector<Feld>& felder,
         summe += d.laenge;
     }
     QByteArray puffer(summe, '\0');
+    // Each field in one positioned read: no seek call between the fields.
+    const int fd = f.handle();
+    const auto lesen = [fd](char* ziel, int laenge, qint64 wo) {
+        while (laenge > 0) {
+            const ssize_t r = ::pread(fd, ziel, static_cast<std::size_t>(laenge), static_cast<off_t>(wo));
+            if (r < 0 && errno == EINTR) continue;
+            if (r <= 0) return false;
+            ziel += r;
+            laenge -= static_cast<int>(r);
+            wo += r;
+        }
+        return true;
+    };
     for (int n = 0; n < gesamt; ++n) {
         char* p = puffer.data();
         const qint64 anfang = static_cast<qint64>(n) * groesse_;
         for (const Feld& d : felder) {
             const int zuerst = d.kurztext ? std::min(d.laenge, kVorab) : d.laenge;
-            if (!f.seek(anfang + d.offset) || f.read(p, zuerst) != zuerst) return false;
+            if (!lesen(p, zuerst, anfang + d.offset)) return false;
             if (d.kurztext) {
                 const int noetig = std::min(d.laenge, 1 + static_cast<unsigned char>(p[0]));
                 if (noetig > zuerst) {
-                    if (f.read(p + zuerst, noetig - zuerst) != noetig - zuerst) return false;
+                    if (!lesen(p + zuerst, noetig - zuerst, anfang + d.offset + zuerst)) return false;
                     std::memset(p + noetig, 0, static_cast<std::size_t>(d.laenge - noetig));
                 } else {
                     std::memset(p + zuerst, 0, static_cast<std::size_t>(d.laenge - zuerst));
