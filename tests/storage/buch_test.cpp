@@ -118,6 +118,28 @@ TEST_F(BuchTest, ListsAcrossTheCopyTables) {
     EXPECT_EQ(zuza_jahr_bis, "2024");
 }
 
+// Many values, each stored twice (the second time in capitals): every list holds each value
+// once, in its first spelling, and the last record of the book is the one left read.
+TEST_F(BuchTest, ManyRepeatedValuesAreListedOnceInTheirFirstSpelling) {
+    std::vector<Besuch> bs;
+    QStringList diagnosen;
+    for (int runde = 0; runde < 2; ++runde)
+        for (int i = 0; i < 150; ++i) {
+            const QString d = QStringLiteral("Diagnose %1").arg(i, 3, 10, QLatin1Char('0'));
+            if (runde == 0) diagnosen << d;
+            bs.push_back({QStringLiteral("01.02.2023"), QStringLiteral("Fach %1").arg(i % 7),
+                          QStringLiteral("Dr. %1").arg(i % 40), runde == 0 ? d : d.toUpper()});
+        }
+    besuche(bs);
+    buch_lesen();
+    EXPECT_EQ(auswahl::eintraege("TDateneingabe.ListBox3"), diagnosen);
+    EXPECT_EQ(auswahl::eintraege("Tzuzaeing.ListBox4").size(), 150);
+    EXPECT_EQ(auswahl::eintraege("TDateneingabe.ListBox1").size(), 7);
+    EXPECT_EQ(auswahl::eintraege("TDateneingabe.ListBox2").size(), 40);
+    EXPECT_EQ(lese_satz.diagnose.get(), QStringLiteral("DIAGNOSE 149"));
+    EXPECT_EQ(buch_satz_anzahl, 300);
+}
+
 // A record whose date does not convert is passed over; the records after it still count.
 TEST_F(BuchTest, BadDateInTheMiddleHidesNothingAfterIt) {
     besuche({{"01.01.2020", "Innere", "Dr. A", ""},
