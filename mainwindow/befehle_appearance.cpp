@@ -23,6 +23,7 @@ void Farbeneinstellen1Click() {
     style_lesen();
     if (Form1) Form1->showMaximized();
     TFarbe* f = TFarbe::instanz();
+    if (!f->bild_dialog) f->bild_dialog = [] { TF_Hb::instanz()->oeffnen(TFarbe::instanz()); };
     f->vorbereiten();
     f->show();
     f->raise();
@@ -82,9 +83,9 @@ void befehle_appearance_einrichten() {
     befehl_registrieren(befehl_name::kUpdatesPruefen, ohne_sender(&AufverfgbareUpdatesprfen1Click));
     befehl_registrieren(befehl_name::kAufUpdateprfen, ohne_sender(&AufverfgbareUpdatesprfen1Click));
 
-    dialog_registrieren(QStringLiteral("TFarbe"), [] {
-        TFarbe::instanz()->bild_dialog = [] { TF_Hb::instanz()->oeffnen(TFarbe::instanz()); };
-    });
+    // The colour window keeps its place among the start dialogs (the colours and the style are
+    // read right after it), but the window itself is built on its first opening.
+    dialog_registrieren(QStringLiteral("TFarbe"), [] {});
 
     dialog_registrieren(QStringLiteral("TF_Hb"), [] { TF_Hb::instanz(); }, false);
     dialog_registrieren(QStringLiteral("TInv"), [] { TInv::instanz(); }, false);
