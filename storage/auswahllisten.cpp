@@ -13,6 +13,7 @@ struct Liste {
     QStringList werte;
     QHash<QString, int> index;  // folded entry -> how many entries fold to it
     bool sortiert = false;
+    bool geordnet = true;  // the entries stand in the list order (checked or kept so)
 
     void neu_indizieren() {
         index.clear();
@@ -24,9 +25,12 @@ QHash<QString, Liste>& alle() {
     return listen;
 }
 bool kleiner(const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; }
-// Stable alphabetical order; a list already in order (the usual case) is only checked.
-void ordnen(QStringList& werte) {
-    if (!std::is_sorted(werte.cbegin(), werte.cend(), kleiner)) std::stable_sort(werte.begin(), werte.end(), kleiner);
+// Stable alphabetical order; a list already in order (the usual case) is only checked, and
+// one known to be in order not even that.
+void ordnen(Liste& l) {
+    if (!l.geordnet && !std::is_sorted(l.werte.cbegin(), l.werte.cend(), kleiner))
+        std::stable_sort(l.werte.begin(), l.werte.end(), kleiner);
+    l.geordnet = true;
 }
 }  // namespace
 
@@ -51,6 +55,7 @@ bool hinzufuegen(const QString& liste, const QString& wert) {
         l.werte.insert(pos, wert);
     } else {
         l.werte.append(wert);
+        l.geordnet = false;
     }
     ++l.index[schluessel];
     return true;
@@ -66,6 +71,7 @@ void alle_hinzufuegen(const QString& liste, const QStringList& werte) {
         neu << w;
     }
     if (!l.sortiert) {
+        if (!neu.isEmpty()) l.geordnet = false;
         l.werte += neu;
         return;
     }
@@ -82,6 +88,7 @@ void leeren(const QString& liste) {
     Liste& l = alle()[liste];
     l.werte.clear();
     l.index.clear();
+    l.geordnet = true;
 }
 void leeren(const QStringList& listen) {
     for (const QString& l : listen) leeren(l);
@@ -93,11 +100,13 @@ void kopieren(const QString& quelle, const QString& ziel) {
     if (q == alle().cend()) {
         z.werte.clear();
         z.index.clear();
+        z.geordnet = true;
     } else {
         z.werte = q->werte;
         z.index = q->index;
+        z.geordnet = q->geordnet;
     }
-    if (z.sortiert) ordnen(z.werte);
+    if (z.sortiert) ordnen(z);
 }
 void kopieren(const QString& quelle, const QStringList& ziele) {
     for (const QString& z : ziele) kopieren(quelle, z);
@@ -106,13 +115,14 @@ void kopieren(const QString& quelle, const QStringList& ziele) {
 void sortiert_setzen(const QString& liste, bool s) {
     Liste& l = alle()[liste];
     l.sortiert = s;
-    if (s) ordnen(l.werte);
+    if (s) ordnen(l);
 }
 bool sortiert(const QString& liste) { return alle().value(liste).sortiert; }
 
 void setzen(const QString& liste, const QStringList& werte) {
     Liste& l = alle()[liste];
     l.werte = werte;
+    l.geordnet = false;
     l.neu_indizieren();
 }
 
