@@ -330,6 +330,21 @@ struct Besuchsdaten {
     QHash<std::int32_t, int> medikamente, laborwerte;  // linked entries per visit id
 };
 
+// The year of a stored date of the form "dd.mm.yyyy", read from its bytes: 0 when it is no
+// valid day, -1 when the text has another form (the caller reads it as text).
+int jahr_des_datums(const char* z, std::size_t n) {
+    if (n != 10 || z[2] != '.' || z[5] != '.') return -1;
+    int w[3] = {0, 0, 0};
+    const int von[3] = {0, 3, 6}, laenge[3] = {2, 2, 4};
+    for (int k = 0; k < 3; ++k)
+        for (int i = 0; i < laenge[k]; ++i) {
+            const char c = z[von[k] + i];
+            if (c < '0' || c > '9') return -1;
+            w[k] = w[k] * 10 + (c - '0');
+        }
+    return QDate::isValid(w[2], w[1], w[0]) ? w[2] : 0;
+}
+
 // Reads only the fields the table needs: the specialty, the date and (when medication or lab
 // records link to visits) the id; each distinct text is decoded once.
 Besuchsdaten besuche_lesen(bool mit_verknuepften) {
@@ -352,22 +367,28 @@ Besuchsdaten besuche_lesen(bool mit_verknuepften) {
     if (kennung) felder.push_back({static_cast<int>(offsetof(TBuch_satz, kennung)), static_cast<int>(sizeof(std::int32_t))});
     constexpr std::size_t kDatum = sizeof(ShortString<80>), kKennung = kDatum + sizeof(ShortString<10>);
     QHash<QByteArray, int> fach_index;
-    QHash<QByteArray, int> jahre;
+    QHash<QByteArray, int> jahre;  // dates in another form than "dd.mm.yyyy"
     sal.felder_durchlaufen(felder, [&](int, const char* f) {
         const auto* fach = reinterpret_cast<const ShortString<80>*>(f);
         const auto* datum = reinterpret_cast<const ShortString<10>*>(f + kDatum);
-        const QByteArray fb = fach->bytes(), db = datum->bytes();
+        // Looked up over the record's own bytes; a copy only for a new specialty.
+        const QByteArray fb = QByteArray::fromRawData(fach->zeichen, static_cast<qsizetype>(fach->len()));
         auto fi = fach_index.constFind(fb);
         if (fi == fach_index.cend()) {
-            fi = fach_index.insert(fb, static_cast<int>(d.schreibweisen.size()));
+            fi = fach_index.insert(fach->bytes(), static_cast<int>(d.schreibweisen.size()));
             d.schreibweisen << fach->get();
         }
-        auto ji = jahre.constFind(db);
-        if (ji == jahre.cend()) {
-            const auto t = datum_lesen(datum->get());
-            ji = jahre.insert(db, t ? t->year() : 0);
+        int jahr = jahr_des_datums(datum->zeichen, datum->len());
+        if (jahr < 0) {
+            const QByteArray db = datum->bytes();
+            auto ji = jahre.constFind(db);
+            if (ji == jahre.cend()) {
+                const auto t = datum_lesen(datum->get());
+                ji = jahre.insert(db, t ? t->year() : 0);
+            }
+            jahr = ji.value();
         }
-        d.besuche.push_back({fi.value(), ji.value(), kennung ? feld<std::int32_t>(f, kKennung) : 0});
+        d.besuche.push_back({fi.value(), jahr, kennung ? feld<std::int32_t>(f, kKennung) : 0});
         return true;
     });
     return d;

@@ -155,6 +155,20 @@ TEST_F(DatenbildTest, FachrichtungenZaehlenJedeSchreibweise) {
                                       QStringLiteral("      2022")}));
 }
 
+// Dates in other forms than "dd.mm.yyyy" still give their year; a day that does not exist gives none.
+TEST_F(DatenbildTest, JahreAuchAusAnderenDatumsformen) {
+    besuch(QStringLiteral("Augen"), QStringLiteral("31.02.2022"), 1);
+    besuch(QStringLiteral("Augen"), QStringLiteral("1.2.2019"), 2);
+    besuch(QStringLiteral("HNO"), QStringLiteral("01.02.23"), 3);
+    besuch(QStringLiteral("HNO"), QStringLiteral("15.06.2024"), 4);
+    const Datenbild_zeilen zeilen = fachrichtungen_zeilen(fachrichtungen_lesen());
+    ASSERT_EQ(zeilen.size(), 2u);
+    EXPECT_EQ(zeilen[0], (QStringList{QStringLiteral("Augen"), "2", "0", "0", QStringLiteral("      2019"),
+                                      QStringLiteral("      2019")}));
+    EXPECT_EQ(zeilen[1], (QStringList{QStringLiteral("HNO"), "2", "0", "0", QStringLiteral("      2023"),
+                                      QStringLiteral("      2024")}));
+}
+
 TEST_F(DatenbildTest, FachrichtungenOhneMedikamentUndLabordatei) {
     besuch(QStringLiteral("Innere"), QStringLiteral("12.03.2021"), 1);
     EXPECT_EQ(fachrichtungen_zeilen(fachrichtungen_lesen()),
