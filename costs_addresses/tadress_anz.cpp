@@ -10,6 +10,7 @@
 #include <QSplitter>
 
 #include "appearance/fensterfarben.h"
+#include "appearance/listen_teile.h"
 #include "appearance/tabellenstil.h"
 #include "costs_addresses/adressbuch.h"
 #include "costs_addresses/kosten_adressen_texte.h"
@@ -55,34 +56,13 @@ Tadress_anz::Tadress_anz(QWidget* parent) : TFenster(parent), rahmen_(new TFilte
     FilterGrid1->titel_sortierung_setzen(false);
     FilterGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
 
-    GroupBox1 = new QGroupBox(QStringLiteral("Bemerkung"), this);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    Memo1 = new QPlainTextEdit(GroupBox1);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setReadOnly(true);
-    auto* memo_lay = new QVBoxLayout(GroupBox1);
-    memo_lay->setContentsMargins(6, 4, 6, 6);
-    memo_lay->addWidget(Memo1);
-    auto* teiler = new QSplitter(Qt::Vertical, this);
-    teiler->setChildrenCollapsible(false);
-    teiler->addWidget(FilterGrid1);
-    teiler->addWidget(GroupBox1);
-    teiler->setStretchFactor(0, 5);
-    teiler->setStretchFactor(1, 1);
+    auto* teiler = liste_mit_bemerkung(this, FilterGrid1, &GroupBox1, &Memo1);
 
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setProperty(kFarbrolle, QString::fromLatin1(kRolleKnopfleiste));
-    Panel1->setAutoFillBackground(true);
-    auto* leiste = new QHBoxLayout(Panel1);
-    leiste->setContentsMargins(8, 6, 8, 6);
-    Button1 = leisten_knopf(Panel1, 1, QStringLiteral("Bearbeiten"));
-    Button2 = leisten_knopf(Panel1, 2, QStringLiteral("Beenden"));
-    Button4 = leisten_knopf(Panel1, 4, QStringLiteral("Export nach *.csv"));
-    Button3 = leisten_knopf(Panel1, 3, QStringLiteral("Hilfe"));
-    leiste->addStretch(1);
-    for (QPushButton* b : {Button1, Button2, Button4, Button3}) leiste->addWidget(b);
-    leiste->addStretch(1);
+    Button1 = leisten_knopf(this, 1, QStringLiteral("Bearbeiten"));
+    Button2 = leisten_knopf(this, 2, QStringLiteral("Beenden"));
+    Button4 = leisten_knopf(this, 4, QStringLiteral("Export nach *.csv"));
+    Button3 = leisten_knopf(this, 3, QStringLiteral("Hilfe"));
+    Panel1 = listen_knopfleiste(this, {Button1, Button2, Button4, Button3});
 
     auto* haupt = randlose_spalte(this);
     haupt->addWidget(teiler, 1);

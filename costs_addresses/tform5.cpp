@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "appearance/fensterfarben.h"
+#include "appearance/listen_teile.h"
 #include "appearance/tabellenstil.h"
 #include "costs_addresses/belastung_texte.h"
 #include "costs_addresses/kosten_haken.h"
@@ -25,18 +26,10 @@ TForm5::TForm5(QWidget* parent) : TFenster(parent), rahmen_(new TFilterGrid, Zei
     FilterGrid1->setObjectName(QStringLiteral("FilterGrid1"));
     FilterGrid1->spalten_anzahl_setzen(12);
     FilterGrid1->zeilen_anzahl_setzen(2);
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setProperty(kFarbrolle, QString::fromLatin1(kRolleKnopfleiste));
-    Panel1->setAutoFillBackground(true);
-    auto* leiste = new QHBoxLayout(Panel1);
-    leiste->setContentsMargins(8, 6, 8, 6);
-    Button1 = leisten_knopf(Panel1, 1, QStringLiteral("Beenden"));
-    Button2 = leisten_knopf(Panel1, 2, QStringLiteral("Hilfe"));
-    Button3 = leisten_knopf(Panel1, 3, QStringLiteral("Export nach *.csv"));
-    leiste->addStretch(1);
-    for (QPushButton* b : {Button1, Button2, Button3}) leiste->addWidget(b);
-    leiste->addStretch(1);
+    Button1 = leisten_knopf(this, 1, QStringLiteral("Beenden"));
+    Button2 = leisten_knopf(this, 2, QStringLiteral("Hilfe"));
+    Button3 = leisten_knopf(this, 3, QStringLiteral("Export nach *.csv"));
+    Panel1 = listen_knopfleiste(this, {Button1, Button2, Button3});
     auto* haupt = randlose_spalte(this);
     haupt->addWidget(FilterGrid1, 1);
     haupt->addWidget(Panel1);

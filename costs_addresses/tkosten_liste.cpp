@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "appearance/fensterfarben.h"
+#include "appearance/listen_teile.h"
 #include "appearance/tabellenstil.h"
 #include "costs_addresses/kosten_adressen_texte.h"
 #include "platform/befehl_namen.h"
@@ -162,19 +163,11 @@ void TKostenliste::bemerkung_anlegen() {
 }
 
 void TKostenliste::leiste_anlegen() {
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setProperty(kFarbrolle, QString::fromLatin1(kRolleKnopfleiste));
-    Panel1->setAutoFillBackground(true);
-    auto* leiste = new QHBoxLayout(Panel1);
-    leiste->setContentsMargins(8, 6, 8, 6);
-    Button1 = leisten_knopf(Panel1, 1, QStringLiteral("Neue Berechnung"));
-    Button2 = leisten_knopf(Panel1, 2, QStringLiteral("Beenden"));
-    Button3 = leisten_knopf(Panel1, 3, QStringLiteral("Hilfe"));
-    Button4 = leisten_knopf(Panel1, 4, QStringLiteral("Export nach *.csv"));
-    leiste->addStretch(1);
-    for (QPushButton* b : {Button1, Button2, Button3, Button4}) leiste->addWidget(b);
-    leiste->addStretch(1);
+    Button1 = leisten_knopf(this, 1, QStringLiteral("Neue Berechnung"));
+    Button2 = leisten_knopf(this, 2, QStringLiteral("Beenden"));
+    Button3 = leisten_knopf(this, 3, QStringLiteral("Hilfe"));
+    Button4 = leisten_knopf(this, 4, QStringLiteral("Export nach *.csv"));
+    Panel1 = listen_knopfleiste(this, {Button1, Button2, Button3, Button4});
 }
 
 void TKostenliste::verbinden() {

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "appearance/fensterfarben.h"
+#include "appearance/listen_teile.h"
 #include "appearance/tabellenstil.h"
 #include "costs_addresses/kosten_haken.h"
 #include "costs_addresses/tform13.h"
@@ -64,19 +65,11 @@ Tzuzbearbeiten::Tzuzbearbeiten(QWidget* parent) : TFenster(parent), rahmen_(new 
     FilterGrid1->spalten_anzahl_setzen(kSpalten);
     FilterGrid1->zeilen_anzahl_setzen(2);
 
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setProperty(kFarbrolle, QString::fromLatin1(kRolleKnopfleiste));
-    Panel1->setAutoFillBackground(true);
-    auto* leiste = new QHBoxLayout(Panel1);
-    leiste->setContentsMargins(8, 6, 8, 6);
-    Button1 = leisten_knopf(Panel1, 1, QStringLiteral("Bearbeiten >>"));
-    Button2 = leisten_knopf(Panel1, 2, QStringLiteral("Beenden"));
-    Button3 = leisten_knopf(Panel1, 3, QStringLiteral("Hilfe"));
-    Button4 = leisten_knopf(Panel1, 4, QStringLiteral("Export nach *.csv"));
-    leiste->addStretch(1);
-    for (QPushButton* b : {Button1, Button2, Button3, Button4}) leiste->addWidget(b);
-    leiste->addStretch(1);
+    Button1 = leisten_knopf(this, 1, QStringLiteral("Bearbeiten >>"));
+    Button2 = leisten_knopf(this, 2, QStringLiteral("Beenden"));
+    Button3 = leisten_knopf(this, 3, QStringLiteral("Hilfe"));
+    Button4 = leisten_knopf(this, 4, QStringLiteral("Export nach *.csv"));
+    Panel1 = listen_knopfleiste(this, {Button1, Button2, Button3, Button4});
 
     auto* haupt = randlose_spalte(this);
     haupt->addWidget(FilterGrid1, 1);

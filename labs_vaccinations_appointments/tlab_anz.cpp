@@ -13,6 +13,7 @@
 #include <cstring>
 
 #include "appearance/fensterfarben.h"
+#include "appearance/listen_teile.h"
 #include "appearance/tabellenstil.h"
 #include "labor_haken.h"
 #include "platform/gui/anordnung.h"
@@ -81,20 +82,12 @@ Tlab_anz::Tlab_anz(QWidget* parent)
     teiler->setStretchFactor(0, 3);
     teiler->setStretchFactor(1, 1);
 
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setProperty(kFarbrolle, QString::fromLatin1(kRolleKnopfleiste));
-    Panel1->setAutoFillBackground(true);
-    auto* leiste = new QHBoxLayout(Panel1);
-    leiste->setContentsMargins(8, 6, 8, 6);
-    auto knopf = [this](int n, const char* text) { return leisten_knopf(Panel1, n, QString::fromUtf8(text)); };
+    auto knopf = [this](int n, const char* text) { return leisten_knopf(this, n, QString::fromUtf8(text)); };
     Button1 = knopf(1, "Bearbeiten >>");
     Button2 = knopf(2, "Beenden");
     Button3 = knopf(3, "Hilfe");
     Button4 = knopf(4, "Export nach *.csv");
-    leiste->addStretch(1);
-    for (QPushButton* b : {Button1, Button2, Button3, Button4}) leiste->addWidget(b);
-    leiste->addStretch(1);
+    Panel1 = listen_knopfleiste(this, {Button1, Button2, Button3, Button4});
 
     auto* haupt = randlose_spalte(this);
     haupt->addWidget(teiler, 1);

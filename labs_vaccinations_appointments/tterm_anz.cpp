@@ -8,6 +8,7 @@
 
 #include "appearance/farben.h"
 #include "appearance/fensterfarben.h"
+#include "appearance/listen_teile.h"
 #include "appearance/tabellenstil.h"
 #include "platform/gui/anordnung.h"
 #include "platform/gui/hauptfenster_dienste.h"
@@ -54,19 +55,11 @@ TTerm_anz::TTerm_anz(QWidget* parent) : TFenster(parent), rahmen_(new TFilterGri
     FilterGrid1->setObjectName(QStringLiteral("FilterGrid1"));
     FilterGrid1->titel_sortierung_setzen(true);
 
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setProperty(kFarbrolle, QString::fromLatin1(kRolleKnopfleiste));
-    Panel1->setAutoFillBackground(true);
-    auto* leiste = new QHBoxLayout(Panel1);
-    leiste->setContentsMargins(8, 6, 8, 6);
-    Button1 = leisten_knopf(Panel1, 1, QStringLiteral("Bearbeiten"));
-    Button2 = leisten_knopf(Panel1, 2, QStringLiteral("Beenden"));
-    Button3 = leisten_knopf(Panel1, 3, QStringLiteral("Export nach *.csv"));
-    Button4 = leisten_knopf(Panel1, 4, QStringLiteral("Hilfe"));
-    leiste->addStretch(1);
-    for (QPushButton* b : {Button1, Button2, Button3, Button4}) leiste->addWidget(b);
-    leiste->addStretch(1);
+    Button1 = leisten_knopf(this, 1, QStringLiteral("Bearbeiten"));
+    Button2 = leisten_knopf(this, 2, QStringLiteral("Beenden"));
+    Button3 = leisten_knopf(this, 3, QStringLiteral("Export nach *.csv"));
+    Button4 = leisten_knopf(this, 4, QStringLiteral("Hilfe"));
+    Panel1 = listen_knopfleiste(this, {Button1, Button2, Button3, Button4});
 
     auto* haupt = randlose_spalte(this);
     haupt->addWidget(FilterGrid1, 1);

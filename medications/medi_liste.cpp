@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "appearance/fensterfarben.h"
+#include "appearance/listen_teile.h"
 #include "appearance/tabellenstil.h"
 #include "medications/medikamente_haken.h"
 #include "platform/gui/anordnung.h"
@@ -27,19 +28,11 @@ TMediListe::TMediListe(const char* name, const QString& titel, Zeilenfamilie fam
     FilterGrid1->setObjectName(QStringLiteral("FilterGrid1"));
     FilterGrid1->zeilen_anzahl_setzen(2);
 
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setProperty(kFarbrolle, QString::fromLatin1(kRolleKnopfleiste));
-    Panel1->setAutoFillBackground(true);
-    auto* leiste = new QHBoxLayout(Panel1);
-    leiste->setContentsMargins(8, 6, 8, 6);
-    Button1 = leisten_knopf(Panel1, 1, bearbeiten);
-    Button2 = leisten_knopf(Panel1, 2, QStringLiteral("Beenden"));
-    Button3 = leisten_knopf(Panel1, 3, QStringLiteral("Hilfe"));
-    Button4 = leisten_knopf(Panel1, 4, QStringLiteral("Export nach *.csv"));
-    leiste->addStretch(1);
-    for (QPushButton* b : {Button1, Button2, Button3, Button4}) leiste->addWidget(b);
-    leiste->addStretch(1);
+    Button1 = leisten_knopf(this, 1, bearbeiten);
+    Button2 = leisten_knopf(this, 2, QStringLiteral("Beenden"));
+    Button3 = leisten_knopf(this, 3, QStringLiteral("Hilfe"));
+    Button4 = leisten_knopf(this, 4, QStringLiteral("Export nach *.csv"));
+    Panel1 = listen_knopfleiste(this, {Button1, Button2, Button3, Button4});
     Button1->setEnabled(false);
 
     connect(Button2, &QPushButton::clicked, this, &TMediListe::Button2Click);

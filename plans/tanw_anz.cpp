@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "appearance/fensterfarben.h"
+#include "appearance/listen_teile.h"
 #include "appearance/tabellenstil.h"
 #include "platform/gui/anordnung.h"
 #include "platform/meldung.h"
@@ -70,19 +71,11 @@ TPlanListe::TPlanListe(Art art, const char* name, QSize groesse, QWidget* parent
     FilterGrid1->spalten_anzahl_setzen(art == Art::Plan1 ? 7 : 5);
     FilterGrid1->zeilen_anzahl_setzen(2);
 
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setProperty(kFarbrolle, QString::fromLatin1(kRolleKnopfleiste));
-    Panel1->setAutoFillBackground(true);
-    auto* leiste = new QHBoxLayout(Panel1);
-    leiste->setContentsMargins(8, 6, 8, 6);
-    Button1 = leisten_knopf(Panel1, 1, QStringLiteral("Bearbeiten >>"));
-    Button2 = leisten_knopf(Panel1, 2, QStringLiteral("Beenden"));
+    Button1 = leisten_knopf(this, 1, QStringLiteral("Bearbeiten >>"));
+    Button2 = leisten_knopf(this, 2, QStringLiteral("Beenden"));
     // The help button is Button3 in the plan-1 list, Button4 in the other two.
-    Button3 = leisten_knopf(Panel1, art == Art::Plan1 ? 3 : 4, QStringLiteral("Hilfe"));
-    leiste->addStretch(1);
-    for (QPushButton* b : {Button1, Button2, Button3}) leiste->addWidget(b);
-    leiste->addStretch(1);
+    Button3 = leisten_knopf(this, art == Art::Plan1 ? 3 : 4, QStringLiteral("Hilfe"));
+    Panel1 = listen_knopfleiste(this, {Button1, Button2, Button3});
     Button1->setEnabled(false);
 
     auto* haupt = randlose_spalte(this);

@@ -1,0 +1,44 @@
+#include "appearance/listen_teile.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+#include "appearance/fensterfarben.h"
+
+QFrame* listen_knopfleiste(QWidget* fenster, std::initializer_list<QWidget*> knoepfe, QHBoxLayout** reihe) {
+    auto* leiste = new QFrame(fenster);
+    leiste->setObjectName(QStringLiteral("Panel1"));
+    leiste->setProperty(kFarbrolle, QString::fromLatin1(kRolleKnopfleiste));
+    leiste->setAutoFillBackground(true);
+    auto* zeile = new QHBoxLayout(leiste);
+    zeile->setContentsMargins(8, 6, 8, 6);
+    zeile->addStretch(1);
+    for (QWidget* k : knoepfe) zeile->addWidget(k);
+    zeile->addStretch(1);
+    if (reihe) *reihe = zeile;
+    return leiste;
+}
+
+QSplitter* liste_mit_bemerkung(QWidget* fenster, QWidget* liste, QGroupBox** box, QPlainTextEdit** memo) {
+    auto* gruppe = new QGroupBox(QStringLiteral("Bemerkung"), fenster);
+    gruppe->setObjectName(QStringLiteral("GroupBox1"));
+    auto* text = new QPlainTextEdit(gruppe);
+    text->setObjectName(QStringLiteral("Memo1"));
+    text->setReadOnly(true);
+    auto* lay = new QVBoxLayout(gruppe);
+    lay->setContentsMargins(6, 4, 6, 6);
+    lay->addWidget(text);
+    auto* teiler = new QSplitter(Qt::Vertical, fenster);
+    teiler->setChildrenCollapsible(false);
+    teiler->addWidget(liste);
+    teiler->addWidget(gruppe);
+    teiler->setStretchFactor(0, 5);
+    teiler->setStretchFactor(1, 1);
+    *box = gruppe;
+    *memo = text;
+    return teiler;
+}
