@@ -141,6 +141,15 @@ inline constexpr QLatin1StringView kTemperaturBlanko{"Form14TemperaturBlankoform
 inline constexpr QLatin1StringView kKoerpergewichtBlanko{"KrpergewichtswerteBlankoformular1Click"};
 inline constexpr QLatin1StringView kBmiWertermitteln{"BMIWertermitteln1Click"};
 inline constexpr QLatin1StringView kFarbenEigeneMessungen{"Einstellungen21Click"};
+// Peak flow and the pain diary
+inline constexpr QLatin1StringView kPefWerteerfassen{"PEFWerteerfassen1Click"};
+inline constexpr QLatin1StringView kPefWerteBearbeiten{"PETWertebearbeitenAnsehen1Click"};
+inline constexpr QLatin1StringView kPefZeitraum{"PefwerteineinemfreiwhlbarenZeitraumsuchen2Click"};
+inline constexpr QLatin1StringView kSchmerztagebuchErfassen{"Schmerztagebuch1Click"};
+inline constexpr QLatin1StringView kNeuesSchmerztagebuch{"NeuesSchmerztagebuchanlegen1Click"};
+inline constexpr QLatin1StringView kSchmerzBeschriftungen{"EingabefeldbeschriftungenfrSchmerzndern1Click"};
+inline constexpr QLatin1StringView kSchmerztagebuchBearbeiten{"Schmerztagebuchbearbeiten1Click"};
+inline constexpr QLatin1StringView kSchmerztagebuchLoeschen{"Schmerztagebuchlschen1Click"};
 
 // Appointments
 inline constexpr QLatin1StringView kTerminliste{"erminlisteanzeigenbearbeiten1Click"};
@@ -275,6 +284,14 @@ inline constexpr QLatin1StringView alle[] = {
     kKoerpergewichtBlanko,
     kBmiWertermitteln,
     kFarbenEigeneMessungen,
+    kPefWerteerfassen,
+    kPefWerteBearbeiten,
+    kPefZeitraum,
+    kSchmerztagebuchErfassen,
+    kNeuesSchmerztagebuch,
+    kSchmerzBeschriftungen,
+    kSchmerztagebuchBearbeiten,
+    kSchmerztagebuchLoeschen,
     kTerminliste,
     kTermineintragen,
     kTerminedrucken,

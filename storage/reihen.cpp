@@ -87,6 +87,11 @@ bool pef_speichern() { return speichern(dateiart::pef, &pef_satz, pef_anlegen, p
 bool pef_einfuegen() { return einfuegen(dateiart::pef, &pef_satz, nullptr); }
 bool pef_datei_loeschen() { return loeschen(dateiart::pef); }
 
-bool smz_speichern() { return speichern(dateiart::smz, &schmerz_satz, nullptr, smz_einfuegen); }
+namespace {
+// A diary without its file (a book's first diary) is created by its first stored day.
+bool smz_anlegen() { return anlegen(dateiart::smz, smz_einfuegen); }
+}  // namespace
+
+bool smz_speichern() { return speichern(dateiart::smz, &schmerz_satz, smz_anlegen, smz_einfuegen); }
 bool smz_einfuegen() { return einfuegen(dateiart::smz, &schmerz_satz, nullptr); }
 bool smz_datei_loeschen() { return loeschen(dateiart::smz); }

@@ -5,8 +5,8 @@
 // they do nothing.
 //
 // Store: finds the (date, time) position and inserts there; a missing series file is created
-// with the record as its only record. The pain diary is kept in date order and is never
-// created by its store (it is created with the series). Inserts write the pending record at
+// with the record as its only record. The pain diary is kept in date order (equal dates
+// after); its store creates a missing diary file the same way. Inserts write the pending record at
 // einfuege_position of datei_satzanzahl records. Every write is reported: the success caption
 // after a complete write, the failure message otherwise. The returned value says whether the
 // record was written.
@@ -39,6 +39,6 @@
 [[nodiscard]] bool pef_einfuegen();
 [[nodiscard]] bool pef_datei_loeschen();
 
-[[nodiscard]] bool smz_speichern();  // nothing is written into a missing file
+[[nodiscard]] bool smz_speichern();
 [[nodiscard]] bool smz_einfuegen();
 [[nodiscard]] bool smz_datei_loeschen();

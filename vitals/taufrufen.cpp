@@ -34,9 +34,9 @@ bool aufrufen_aktion_vorhanden(int code) { return aktionen().contains(code); }
 
 int aufrufen_hilfe(int code) {
     switch (code) {
-        case 1: case 2: case 3: case 5: case 55: case 1111: case 2222: case 3333:
+        case 1: case 2: case 3: case 4: case 5: case 44: case 55: case 1111: case 2222: case 3333:
         case 11111: case 22222: case 33333: case 111111: case 222222: case 333333: return 1020;
-        case 11: case 22: case 33: return 1670;
+        case 11: case 22: case 33: case 16: return 1670;
         case 111: return 700;
         case 444: return 710;
         case 333: return 720;

@@ -130,6 +130,11 @@ protected:
         }
         text_zeichnen(p, text_r, m, grid_->titel(spalte));
         p->restore();
+        if (grid_->kopf_zeichner()) {
+            p->save();
+            grid_->kopf_zeichner()(*p, r, spalte);
+            p->restore();
+        }
     }
 
     QSize sectionSizeFromContents(int spalte) const override {
@@ -506,6 +511,19 @@ void TFilterGrid::zeilen_hoehe_setzen(int hoehe) {
     horizontalHeader()->updateGeometry();
     horizontalHeader()->resize(horizontalHeader()->width(), hoehe);
     updateGeometries();
+}
+
+void TFilterGrid::kopf_hoehe_setzen(int hoehe) {
+    if (hoehe <= 0) return;
+    static_cast<Kopf*>(horizontalHeader())->hoehe = hoehe;
+    horizontalHeader()->updateGeometry();
+    horizontalHeader()->resize(horizontalHeader()->width(), hoehe);
+    updateGeometries();
+}
+
+void TFilterGrid::kopf_zeichner_setzen(KopfZeichner zeichner) {
+    kopf_zeichner_ = std::move(zeichner);
+    horizontalHeader()->viewport()->update();
 }
 
 void TFilterGrid::feste_spalten_setzen(int anzahl) {

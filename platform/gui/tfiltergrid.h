@@ -15,6 +15,8 @@
 #include <QHeaderView>
 #include <QStringList>
 #include <QTableView>
+
+class QPainter;
 #include <functional>
 #include <optional>
 #include <vector>
@@ -72,6 +74,9 @@ using ZeilenFarbe = std::function<void(TFilterGrid& grid, ZellMalen& zelle, int 
 
 enum class Sortierrichtung { Absteigend = 0, Aufsteigend = 1 };
 
+// Drawn over a caption cell after the grid has drawn it (for example a turned title).
+using KopfZeichner = std::function<void(QPainter& maler, const QRect& zelle, int spalte)>;
+
 class TFilterGrid : public QTableView {
     Q_OBJECT
 public:
@@ -122,6 +127,10 @@ public:
     void zeilen_farbe_setzen(ZeilenFarbe callback);
     // Height of every row, the caption row included.
     void zeilen_hoehe_setzen(int hoehe);
+    // Height of the caption row alone (after zeilen_hoehe_setzen).
+    void kopf_hoehe_setzen(int hoehe);
+    void kopf_zeichner_setzen(KopfZeichner zeichner);
+    const KopfZeichner& kopf_zeichner() const { return kopf_zeichner_; }
     // Columns drawn as fixed (not selected, not alternately coloured); 1 by default.
     void feste_spalten_setzen(int anzahl);
     int feste_spalten() const { return feste_spalten_; }
@@ -188,6 +197,7 @@ private:
     GridModell* modell_;
     GridStil stil_;
     ZeilenFarbe zeilen_farbe_;
+    KopfZeichner kopf_zeichner_;
     std::vector<std::optional<SpaltenInfo>> spalten_;
     QStringList sortier_spalten_;
     Sortierrichtung richtung_ = Sortierrichtung::Aufsteigend;

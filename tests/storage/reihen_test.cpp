@@ -120,16 +120,15 @@ TEST_F(ReihenTest, OnlyTheBloodPressureInsertCreatesAMissingFile) {
     }
 }
 
-TEST_F(ReihenTest, PainDiaryIsKeptInDateOrderAndNeverCreatedByItsStore) {
-    vorbereiten(kSmz, "02.01.2024", "", 'A');
-    EXPECT_FALSE(smz_speichern());
-    EXPECT_FALSE(existiert(datei(kSmz)));
-    EXPECT_EQ(meldungen.texte(), QStringList{kSpeicherFehler});
-    EXPECT_EQ(rueckmeldung.gespeichert_dateneingabe, 0);
+TEST_F(ReihenTest, PainDiaryIsKeptInDateOrderAndCreatedByItsFirstDay) {
+    // No diary file yet: the first day creates it and is its only record.
+    vorbereiten(kSmz, "02.01.2024", "", 'B');
+    ASSERT_TRUE(smz_speichern());
+    EXPECT_EQ(marken(kSmz), QStringLiteral("B"));
+    EXPECT_TRUE(meldungen.texte().isEmpty());
 
-    datei_schreiben(datei(kSmz), {});  // created with the series
     const struct { const char* datum; char marke; } tage[] = {
-        {"03.01.2024", 'C'}, {"01.01.2024", 'A'}, {"02.01.2024", 'B'}, {"01.01.2024", 'a'}};
+        {"03.01.2024", 'C'}, {"01.01.2024", 'A'}, {"01.01.2024", 'a'}};
     for (const auto& t : tage) {
         vorbereiten(kSmz, t.datum, "", t.marke);
         ASSERT_TRUE(smz_speichern());

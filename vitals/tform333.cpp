@@ -1,0 +1,179 @@
+#include "tform333.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "appearance/fensterfarben.h"
+#include "messreihen.h"
+#include "platform/befehl_namen.h"
+#include "platform/gui/anordnung.h"
+#include "platform/gui/tdatumedit.h"
+#include "platform/gui/tspinedit.h"
+#include "platform/gui/twaehrungedit.h"
+#include "platform/gui/tzeitedit.h"
+#include "platform/meldung.h"
+#include "storage/dateiarten.h"
+#include "storage/globale.h"
+#include "storage/globale_saetze.h"
+#include "storage/satz_datei.h"
+#include "vitals_haken.h"
+#include "vitals_texte.h"
+
+using namespace vitals_text;
+
+TForm333::TForm333(QWidget* parent) : TPefDialog(false, parent) {
+    setObjectName(QStringLiteral("Form333"));
+    hilfe_kontext_setzen(1210);
+
+    Panel4 = new QFrame(this);
+    Panel4->setObjectName(QStringLiteral("Panel4"));
+    Panel4->setProperty(kFarbrolle, QString::fromLatin1(kRollePanel));
+    Panel4->setAutoFillBackground(true);
+    auto* nav = new QHBoxLayout(Panel4);
+    nav->setContentsMargins(12, 4, 12, 4);
+    Label7 = new QLabel(Panel4);
+    Label7->setObjectName(QStringLiteral("Label7"));
+    Label8 = new QLabel(Panel4);
+    Label8->setObjectName(QStringLiteral("Label8"));
+    const auto navknopf = [&](int n, const char* t) {
+        auto* b = new QPushButton(QString::fromUtf8(t), Panel4);
+        b->setObjectName(QStringLiteral("Button%1").arg(n));
+        b->setAutoDefault(false);
+        b->setFixedWidth(40);
+        return b;
+    };
+    Button6 = navknopf(6, "<<");
+    Button7 = navknopf(7, "<");
+    Button8 = navknopf(8, ">");
+    Button9 = navknopf(9, ">>");
+    nav->addWidget(new QLabel(QStringLiteral("Datensatz "), Panel4));
+    nav->addWidget(Label7);
+    nav->addWidget(new QLabel(QStringLiteral("von"), Panel4));
+    nav->addWidget(Label8);
+    nav->addStretch(1);
+    for (QPushButton* b : {Button6, Button7, Button8, Button9}) nav->addWidget(b);
+    auto* spalte = static_cast<QVBoxLayout*>(layout());
+    spalte->insertWidget(spalte->indexOf(Panel3), Panel4);
+
+    Button1 = leisten_knopf(Panel3, 1, QStringLiteral("Speichern"));
+    Button4 = leisten_knopf(Panel3, 4, QStringLiteral("Löschen !!"));
+    Button2 = leisten_knopf(Panel3, 2, QStringLiteral("Beenden"));
+    Button3 = leisten_knopf(Panel3, 3, QStringLiteral("Hilfe"));
+    auto* l = static_cast<QHBoxLayout*>(Panel3->layout());
+    l->addStretch(1);
+    for (QPushButton* b : {Button1, Button4, Button2, Button3}) l->addWidget(b);
+    l->addStretch(1);
+    connect(Button1, &QPushButton::clicked, this, &TForm333::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm333::Button2Click);
+    connect(Button3, &QPushButton::clicked, this, &TFenster::hilfe_oeffnen);
+    connect(Button4, &QPushButton::clicked, this, &TForm333::Button4Click);
+    connect(Button6, &QPushButton::clicked, this, &TForm333::Button6Click);
+    connect(Button7, &QPushButton::clicked, this, &TForm333::Button7Click);
+    connect(Button8, &QPushButton::clicked, this, &TForm333::Button8Click);
+    connect(Button9, &QPushButton::clicked, this, &TForm333::Button9Click);
+    reihenfolge({DateEdit1, ComboBox1, MaskEdit1, RxSpinEdit(1), RxSpinEdit(2), RxSpinEdit(3), RxSpinEdit(4),
+                 RxSpinEdit(5), Memo1, Button6, Button7, Button8, Button9, CurrencyEdit1, CurrencyEdit2,
+                 CurrencyEdit3, CurrencyEdit4, Edit(1), Edit(2), Edit(3), Edit(4), Edit(5), Button1, Button2,
+                 Button3, Button4});
+    erstes_feld_setzen(DateEdit1);
+}
+
+void TForm333::knoepfe_setzen() {
+    const bool vorne = datensatz_nr > 1;
+    const bool hinten = datensatz_nr < datensatz_anzahl;
+    Button6->setEnabled(vorne);
+    Button7->setEnabled(vorne);
+    Button8->setEnabled(hinten);
+    Button9->setEnabled(hinten);
+}
+
+void TForm333::ausgeben() {
+    Label7->setText(QString::number(datensatz_nr));
+    Label8->setText(QString::number(datensatz_anzahl));
+    knoepfe_setzen();
+    TypDatei<TPef_satz> datei(reihen_pfad(Reihenart::Pef));
+    const auto s = datei.existiert() ? datei.lesen(datensatz_nr) : std::nullopt;
+    gezeigt_gueltig_ = s.has_value();
+    if (!s) return;  // the fields stay as they were
+    gezeigt_ = *s;
+    felder_aus_satz(*s);
+}
+
+void TForm333::Button6Click() {
+    datensatz_nr = 1;
+    ausgeben();
+}
+
+void TForm333::Button7Click() {
+    datensatz_nr = std::max(1, datensatz_nr - 1);
+    ausgeben();
+}
+
+void TForm333::Button8Click() {
+    datensatz_nr = std::min(std::max(1, datensatz_anzahl), datensatz_nr + 1);
+    ausgeben();
+}
+
+void TForm333::Button9Click() {
+    datensatz_nr = std::max(1, datensatz_anzahl);
+    ausgeben();
+}
+
+void TForm333::Button1Click() {
+    datum_text = DateEdit1->text().left(10);
+    if (!datum_pruefen()) {
+        meldung(kFalschesDatum, MeldungArt::Information);
+        Button2Click();
+        return;
+    }
+    if (!gezeigt_gueltig_) {
+        meldung(kNichtMehrDa, MeldungArt::Information);
+        return;
+    }
+    const TPef_satz neu = pef_satz_bauen(felder());
+    const Aenderung a =
+        reihen_satz_aendern(dateiart::pef, reihen_pfad(Reihenart::Pef), datensatz_nr, &gezeigt_, &neu, nullptr);
+    // After a refused or failed change the editor stays open with the typed values.
+    if (a == Aenderung::NichtVorhanden) {
+        meldung(kNichtMehrDa, MeldungArt::Information);
+        return;
+    }
+    if (a == Aenderung::Fehler) {
+        meldung(kAenderungFehler, MeldungArt::Fehler);
+        return;
+    }
+    pef_satz = neu;
+    Button2Click();
+}
+
+void TForm333::Button4Click() {
+    if (frage(kLoeschFrage, MeldungArt::Warnung, Knoepfe::JaNein, Vorgabe::Nein) != Antwort::Ja) {
+        vitals_zurueckkehren();
+        return;
+    }
+    const Aenderung a = gezeigt_gueltig_
+                            ? reihen_satz_entfernen(dateiart::pef, reihen_pfad(Reihenart::Pef), datensatz_nr, &gezeigt_)
+                            : Aenderung::NichtVorhanden;
+    if (a != Aenderung::Erledigt) {
+        meldung(a == Aenderung::Fehler ? kAenderungFehler : kNichtMehrDa,
+                a == Aenderung::Fehler ? MeldungArt::Fehler : MeldungArt::Information);
+        return;
+    }
+    beendet_ = true;
+    done(QDialog::Accepted);
+    vitals_zurueckkehren();
+    vitals_befehl(QString(befehl_name::kPefWerteBearbeiten));
+}
+
+void TForm333::Button2Click() {
+    beendet_ = true;
+    done(QDialog::Rejected);
+    vitals_erneuern();
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The peak-flow record editor "TForm333": shows record datensatz_nr of the series, steps
+// through the series, stores a change (one rewrite that puts the changed reading in date and
+// time order) or deletes the record. Created by the list for each "Bearbeiten >>".
+
+#include "tpef.h"
+
+class TForm333 : public TPefDialog {
+    Q_OBJECT
+public:
+    explicit TForm333(QWidget* parent = nullptr);
+
+    // Shows record datensatz_nr of datensatz_anzahl.
+    void ausgeben();
+    void Button1Click();  // "Speichern"
+    void Button2Click();  // "Beenden"
+    void Button4Click();  // "Löschen !!"
+    void Button6Click();  // "<<"
+    void Button7Click();  // "<"
+    void Button8Click();  // ">"
+    void Button9Click();  // ">>"
+
+    bool hat_satz() const { return gezeigt_gueltig_; }
+
+    QFrame* Panel4 = nullptr;  // navigation bar
+    QLabel* Label7 = nullptr;  // position
+    QLabel* Label8 = nullptr;  // count
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QPushButton* Button3 = nullptr;
+    QPushButton* Button4 = nullptr;
+    QPushButton* Button6 = nullptr;
+    QPushButton* Button7 = nullptr;
+    QPushButton* Button8 = nullptr;
+    QPushButton* Button9 = nullptr;
+
+protected:
+    void beenden() override { Button2Click(); }
+
+private:
+    void knoepfe_setzen();
+    TPef_satz gezeigt_{};
+    bool gezeigt_gueltig_ = false;
+};
