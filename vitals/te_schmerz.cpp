@@ -40,7 +40,7 @@ TE_schmerz::TE_schmerz(QWidget* parent) : TFenster(parent) {
         labels_[i]->setMinimumWidth(130);
         edits_[i] = new QLineEdit(GroupBox2);
         edits_[i]->setObjectName(QStringLiteral("Edit%1").arg(i + 1));
-        edits_[i]->setMaxLength(i == 0 ? 25 : 20);
+        // Typing stops at 20 characters; a longer stored label is shown whole.
         zeichen_grenze_setzen(edits_[i], 20);
     }
     // Rows under their headings: left "Erkrankung" 27, "Tageszeit" 1–6, "Schmerzort" 7–13;

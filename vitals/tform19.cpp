@@ -124,8 +124,6 @@ TSchmerzDialog::TSchmerzDialog(QWidget* parent) : TFenster(parent) {
         s->setAlignment(Qt::AlignCenter);
         s->setFixedWidth(56);
         s->setProperty(kFarbrolle, QString::fromLatin1(kRolleKeine));
-        if (auto* f = s->findChild<QLineEdit*>(QStringLiteral("qt_spinbox_lineedit")))
-            f->setMaxLength(i < 7 ? 3 : (i == 9 ? 32767 : 1));
         spins_[i] = s;
         if (schmerz) {
             // Rows 16 (permanent pain), 17 (strength) and 18 (movement) below the joints.

@@ -2,6 +2,7 @@
 // the period search, entry and editor.
 
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <cstring>
 
 #include "platform/gui/tdatumedit.h"

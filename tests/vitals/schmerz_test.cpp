@@ -7,12 +7,14 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 
 #include "mainwindow/befehle.h"
 #include "mainwindow/befehle_vitals_pef.h"
 #include "modal_treiber.h"
 #include "platform/befehl_namen.h"
 #include "platform/gui/tdatumedit.h"
+#include "platform/gui/tdiagramm.h"
 #include "platform/gui/tspinedit.h"
 #include "storage/einstellungen.h"
 #include "vitals/pef_schmerz_bild.h"
