@@ -154,7 +154,10 @@ void TE_schmerz::Button3Click() {
 }
 
 void TE_schmerz::closeEvent(QCloseEvent* e) {
-    // The title-bar close closes without saving and without the refresh.
-    beendet_ = true;
+    // The title-bar close does what "Beenden" does: nothing is saved.
+    if (!beendet_) {
+        beendet_ = true;
+        vitals_erneuern();
+    }
     TFenster::closeEvent(e);
 }

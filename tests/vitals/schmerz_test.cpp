@@ -7,9 +7,11 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 
 #include "mainwindow/befehle.h"
+#include "mainwindow/befehle_vitals.h"
 #include "mainwindow/befehle_vitals_pef.h"
 #include "modal_treiber.h"
 #include "platform/befehl_namen.h"
@@ -20,6 +22,9 @@
 #include "vitals/pef_schmerz_bild.h"
 #include "vitals/pef_schmerz_texte.h"
 #include "vitals/schmerz.h"
+#include "vitals/taufrufen.h"
+#include "vitals/tpef.h"
+#include "vitals/vitals_texte.h"
 #include "vitals/te_schmerz.h"
 #include "vitals/tform19.h"
 #include "vitals/tschmerz_buch.h"
@@ -227,4 +232,58 @@ TEST_F(VitalsTest, PainTableShowsTheDaysUnderTheUsersLabelsAndSavesItsPicture) {
                  {"Bild.png", "Bild.png.Bmp"}, {"bild.bMp", "bild.bMp.Bmp"}, {"", ""}};
     for (const auto& n : namen)
         EXPECT_EQ(bild_dateiname(QString::fromUtf8(n.gewaehlt)), QString::fromUtf8(n.ziel)) << n.gewaehlt;
+}
+
+TEST_F(VitalsTest, PainAndPeakFlowCommandsOpenDirectlyOrThroughTheChooser) {
+    befehle_vitals_einrichten();
+    befehle_vitals_pef_einrichten();
+    stamm_satz.vorname.set(QStringLiteral("Anna"));
+    stamm_satz.name.set(QStringLiteral("Berger"));
+    datei_schreiben(QStringLiteral("Buch.Sal"), {});
+    datei_schreiben(QStringLiteral("Buch.sti"), roh(stamm_satz));
+    datei_schreiben(QStringLiteral("Buch.pef"), {});
+    schreiben<TSchmerz_satz>(QStringLiteral("Buch.smz"), {tag(QStringLiteral("01.03.2024"), QStringLiteral("3"))});
+    schreiben<TSchmerz_satz>(QStringLiteral("Buch2024.smz"), {tag(QStringLiteral("02.03.2024"), QStringLiteral("4")),
+                                                              tag(QStringLiteral("03.03.2024"), QStringLiteral("5"))});
+    ModalSchritte modal;
+    modal.einsetzen();
+
+    // One peak-flow series: the entry opens at once, modally, with the owner's name.
+    modal.schritte.push_back([](QDialog* d) { static_cast<TPef*>(d)->Button2Click(); });
+    ASSERT_TRUE(befehl_ausfuehren(QString(befehl_name::kPefWerteerfassen)));
+    EXPECT_EQ(modal.gezeigt, QStringList{QStringLiteral("TPef")});
+    EXPECT_EQ(modal.titel.last(), QStringLiteral("PEF-werte erfassen für Anna Berger"));
+    // Its list reports the empty series.
+    ASSERT_TRUE(befehl_ausfuehren(QString(befehl_name::kPefWerteBearbeiten)));
+    EXPECT_EQ(meldungen.letzter(), vitals_text::kKeineDaten);
+
+    // Two diaries: the table command asks for the diary first.
+    modal.schritte.push_back([](QDialog* d) {
+        auto* c = static_cast<TAufrufen*>(d);
+        ASSERT_EQ(c->FileListBox1->count(), 2);
+        for (int i = 0; i < c->FileListBox1->count(); ++i)
+            if (c->FileListBox1->item(i)->text() == QStringLiteral("Buch2024.smz")) c->FileListBox1->setCurrentRow(i);
+        c->Button1Click();
+    });
+    ASSERT_TRUE(befehl_ausfuehren(QString(befehl_name::kSchmerztagebuchBearbeiten)));
+    EXPECT_EQ(modal.titel.last(), QStringLiteral("Schmerztagebuch auswählen"));
+    Tschmerz_buch* t = Tschmerz_buch::instanz();
+    EXPECT_TRUE(t->isVisible());
+    EXPECT_EQ(t->FilterGrid1->zeilen_anzahl(), 3);
+    EXPECT_EQ(t->FilterGrid1->zelle(1, 2), QStringLiteral("03.03.2024"));
+    t->Button2Click();
+    EXPECT_FALSE(t->isVisible());
+
+    // Deleting always goes through the chooser, its names in red; No keeps the file.
+    modal.schritte.push_back([&](QDialog* d) {
+        auto* c = static_cast<TAufrufen*>(d);
+        EXPECT_EQ(c->FileListBox1->palette().color(QPalette::Text), QColor(Qt::red));
+        c->FileListBox1->setCurrentRow(0);
+        meldungen.antworten = {Antwort::Nein};
+        c->Button1Click();
+    });
+    ASSERT_TRUE(befehl_ausfuehren(QString(befehl_name::kSchmerztagebuchLoeschen)));
+    EXPECT_EQ(modal.titel.last(), QStringLiteral("Schmerztagebuch Datei löschen"));
+    EXPECT_TRUE(existiert(QStringLiteral("Buch.smz")));
+    EXPECT_TRUE(existiert(QStringLiteral("Buch2024.smz")));
 }
