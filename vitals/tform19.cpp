@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -108,6 +109,7 @@ TSchmerzDialog::TSchmerzDialog(QWidget* parent) : TFenster(parent) {
         c->setCurrentIndex(4);
         c->setFixedWidth(56);
         seiten_[i] = c;
+        c->installEventFilter(this);
         labels_[6 + i]->setParent(GroupBox2);
         g2->addWidget(labels_[6 + i], i, 0);
         g2->addWidget(c, i, 1);
@@ -125,6 +127,7 @@ TSchmerzDialog::TSchmerzDialog(QWidget* parent) : TFenster(parent) {
         s->setFixedWidth(56);
         s->setProperty(kFarbrolle, QString::fromLatin1(kRolleKeine));
         spins_[i] = s;
+        s->installEventFilter(this);
         if (schmerz) {
             // Rows 16 (permanent pain), 17 (strength) and 18 (movement) below the joints.
             const int label = i == 7 ? 15 : (i == 8 ? 16 : 17);
@@ -214,6 +217,18 @@ void TSchmerzDialog::knoepfe_anordnen(const std::vector<QPushButton*>& knoepfe) 
         l->addWidget(b);
     }
     l->addStretch(1);
+}
+
+bool TSchmerzDialog::eventFilter(QObject* o, QEvent* e) {
+    // Enter in a rating or side field moves on as in the other fields.
+    if (e->type() == QEvent::KeyPress) {
+        const int k = static_cast<QKeyEvent*>(e)->key();
+        if ((k == Qt::Key_Return || k == Qt::Key_Enter) && (qobject_cast<QSpinBox*>(o) || qobject_cast<QComboBox*>(o))) {
+            naechstes_feld(true);
+            return true;
+        }
+    }
+    return TFenster::eventFilter(o, e);
 }
 
 void TSchmerzDialog::closeEvent(QCloseEvent* e) {

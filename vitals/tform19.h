@@ -49,6 +49,7 @@ public:
     QPlainTextEdit* Memo1 = nullptr;
 
 protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
     void closeEvent(class QCloseEvent* e) override;
     virtual void beenden() = 0;
     void knoepfe_anordnen(const std::vector<QPushButton*>& knoepfe);
