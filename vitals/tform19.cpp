@@ -243,7 +243,8 @@ void TSchmerzDialog::closeEvent(QCloseEvent* e) {
 
 TForm19::TForm19(QWidget* parent) : TSchmerzDialog(parent) {
     setObjectName(QStringLiteral("Form19"));
-    setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    // Shown modally it stays above the main window; a stay-on-top flag would hide its own
+    // messages and the label editor behind it.
     versatz_setzen(0, 0, 20);
     hilfe_kontext_setzen(370);
     Button1 = leisten_knopf(Panel1, 1, QStringLiteral("Speichern"));
