@@ -92,7 +92,7 @@ TSchmerzDialog::TSchmerzDialog(QWidget* parent) : TFenster(parent) {
     auto* g3 = new QGridLayout(GroupBox3);
     links->addWidget(GroupBox3);
     links->addStretch(1);
-    Panel2->setFixedWidth(200);
+    Panel2->setMinimumWidth(220);
     spalten->addWidget(Panel2);
 
     // Right column: joint sides and the three pain rows.
@@ -180,8 +180,14 @@ void TSchmerzDialog::spin_faerben(int n) {
 }
 
 void TSchmerzDialog::beschriftungen_setzen() {
-    for (int i = 0; i < 25; ++i) labels_[i]->setText(schmerz_menue_satz.beschriftung[i + 1].get());
+    for (int i = 0; i < 25; ++i) {
+        labels_[i]->setText(schmerz_menue_satz.beschriftung[i + 1].get());
+    }
     GroupBox5->setTitle(schmerz_menue_satz.beschriftung[26].get());
+    // The user's labels may be longer than the defaults: the window takes their size.
+    layout()->invalidate();
+    layout()->activate();
+    adjustSize();
 }
 
 SchmerzFelder TSchmerzDialog::felder() const {

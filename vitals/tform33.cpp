@@ -96,6 +96,7 @@ Tform33::Tform33(QWidget* parent) : TFenster(parent), rahmen_(new TFilterGrid, Z
     haupt->addWidget(Panel2, 1);
     haupt->addWidget(Panel1);
 
+    FilterGrid1->viewport()->installEventFilter(this);
     connect(FilterGrid1, &TFilterGrid::klick, this, &Tform33::FilterGrid1Click);
     connect(FilterGrid1, &TFilterGrid::doppelklick, this, &Tform33::FilterGrid1Click);
     connect(Button1, &QPushButton::clicked, this, &Tform33::Button1Click);
@@ -238,6 +239,13 @@ void Tform33::Button2Click() {
     close();
     deleteLater();
     vitals_erneuern();
+}
+
+bool Tform33::eventFilter(QObject* o, QEvent* e) {
+    // Each turn of the wheel first selects the first row; the grid then scrolls as usual.
+    if (o == FilterGrid1->viewport() && e->type() == QEvent::Wheel && FilterGrid1->zeilen_anzahl() > 1)
+        FilterGrid1->zeile_waehlen(1);
+    return TFenster::eventFilter(o, e);
 }
 
 void Tform33::closeEvent(QCloseEvent* e) {

@@ -49,6 +49,7 @@ public:
     QPushButton* Button5 = nullptr;
 
 protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
     void closeEvent(class QCloseEvent* e) override;
 
 private:
