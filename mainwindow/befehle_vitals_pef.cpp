@@ -3,12 +3,12 @@
 #include <QFileInfo>
 
 #include "befehle.h"
+#include "befehle_vitals.h"
 #include "platform/befehl_namen.h"
 #include "platform/gui/twaehrungedit.h"
 #include "platform/meldung.h"
 #include "platform/modal.h"
 #include "print_settings/druck_haken.h"
-#include "print_settings/tform8.h"
 #include "storage/einstellungen.h"
 #include "storage/globale.h"
 #include "storage/globale_saetze.h"
@@ -69,22 +69,7 @@ void PETWertebearbeitenAnsehen1Click() {
 }
 
 // The period dialog over the chosen series, or "Keine Daten vorhanden." when no reading has a date.
-void pef_suche() {
-    hauptfenster_zuruecktreten();
-    const QString pfad = reihen_pfad(Reihenart::Pef);
-    if (!QFileInfo::exists(pfad) || datumsbereich_scannen(pfad, reihen_dateiart(Reihenart::Pef)) < 1) {
-        meldung(vitals_text::kKeineDaten, MeldungArt::Information);
-        hauptfenster_erneuern();
-        return;
-    }
-    ZeitraumAufruf a;
-    a.code = kPefZeitraum;
-    a.titel = QStringLiteral("PEF-Werte suchen");
-    a.von = erstes_datum;
-    a.bis = letztes_datum;
-    a.jahr = letztes_jahr;
-    zeitraum_dialog_zeigen(a);
-}
+void pef_suche() { reihe_zeitraum_oeffnen(Reihenart::Pef, kPefZeitraum, QStringLiteral("PEF-Werte suchen")); }
 
 void PefZeitraumsuchen2Click() {
     hauptfenster_zuruecktreten();
