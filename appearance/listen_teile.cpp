@@ -9,9 +9,9 @@
 
 #include "appearance/fensterfarben.h"
 
-QFrame* listen_knopfleiste(QWidget* fenster, std::initializer_list<QWidget*> knoepfe, QHBoxLayout** reihe) {
+QFrame* knopfleiste(QWidget* fenster, std::initializer_list<QWidget*> knoepfe, const QString& name) {
     auto* leiste = new QFrame(fenster);
-    leiste->setObjectName(QStringLiteral("Panel1"));
+    leiste->setObjectName(name);
     leiste->setProperty(kFarbrolle, QString::fromLatin1(kRolleKnopfleiste));
     leiste->setAutoFillBackground(true);
     auto* zeile = new QHBoxLayout(leiste);
@@ -19,7 +19,6 @@ QFrame* listen_knopfleiste(QWidget* fenster, std::initializer_list<QWidget*> kno
     zeile->addStretch(1);
     for (QWidget* k : knoepfe) zeile->addWidget(k);
     zeile->addStretch(1);
-    if (reihe) *reihe = zeile;
     return leiste;
 }
 

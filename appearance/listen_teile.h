@@ -1,6 +1,7 @@
 #pragma once
-// Parts the list windows share: their coloured button bar and the remark box below a list.
+// Parts the windows share: the coloured button bar and the remark box below a list.
 
+#include <QString>
 #include <initializer_list>
 
 class QFrame;
@@ -10,9 +11,9 @@ class QPlainTextEdit;
 class QSplitter;
 class QWidget;
 
-// The button bar "Panel1" in the button-bar colour: the buttons centred in the given order (they
-// move into the bar). Its row is handed out in `reihe` for a window that adds more to it.
-QFrame* listen_knopfleiste(QWidget* fenster, std::initializer_list<QWidget*> knoepfe, QHBoxLayout** reihe = nullptr);
+// A window's button bar (object name `name`) in the button-bar colour: the buttons centred in the
+// given order (they move into the bar).
+QFrame* knopfleiste(QWidget* fenster, std::initializer_list<QWidget*> knoepfe, const QString& name = QStringLiteral("Panel1"));
 
 // A list above its read-only remark box "GroupBox1" ("Bemerkung") with "Memo1", in a splitter.
 QSplitter* liste_mit_bemerkung(QWidget* fenster, QWidget* liste, QGroupBox** box, QPlainTextEdit** memo);

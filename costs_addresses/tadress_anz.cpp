@@ -62,7 +62,7 @@ Tadress_anz::Tadress_anz(QWidget* parent) : TFenster(parent), rahmen_(new TFilte
     Button2 = leisten_knopf(this, 2, QStringLiteral("Beenden"));
     Button4 = leisten_knopf(this, 4, QStringLiteral("Export nach *.csv"));
     Button3 = leisten_knopf(this, 3, QStringLiteral("Hilfe"));
-    Panel1 = listen_knopfleiste(this, {Button1, Button2, Button4, Button3});
+    Panel1 = knopfleiste(this, {Button1, Button2, Button4, Button3});
 
     auto* haupt = randlose_spalte(this);
     haupt->addWidget(teiler, 1);

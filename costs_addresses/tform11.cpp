@@ -15,6 +15,7 @@
 #include <QRadioButton>
 
 #include "appearance/fensterfarben.h"
+#include "appearance/listen_teile.h"
 #include "costs_addresses/kosten_haken.h"
 #include "costs_addresses/tzuzbearbeiten.h"
 #include "costs_addresses/zuzahlung_texte.h"
@@ -110,18 +111,10 @@ TForm11::TForm11(QWidget* parent) : TFenster(parent) {
     }
     spalten->addWidget(GroupBox1, 2);
 
-    Panel3 = new QFrame(this);
-    Panel3->setObjectName(QStringLiteral("Panel3"));
-    Panel3->setProperty(kFarbrolle, QString::fromLatin1(kRolleKnopfleiste));
-    Panel3->setAutoFillBackground(true);
-    auto* leiste = new QHBoxLayout(Panel3);
-    leiste->setContentsMargins(8, 6, 8, 6);
-    Button1 = leisten_knopf(Panel3, 1, QStringLiteral("Suchen"));
-    Button2 = leisten_knopf(Panel3, 2, QStringLiteral("Beenden"));
-    Button3 = leisten_knopf(Panel3, 3, QStringLiteral("Hilfe"));
-    leiste->addStretch(1);
-    for (QPushButton* b : {Button1, Button2, Button3}) leiste->addWidget(b);
-    leiste->addStretch(1);
+    Button1 = leisten_knopf(this, 1, QStringLiteral("Suchen"));
+    Button2 = leisten_knopf(this, 2, QStringLiteral("Beenden"));
+    Button3 = leisten_knopf(this, 3, QStringLiteral("Hilfe"));
+    Panel3 = knopfleiste(this, {Button1, Button2, Button3}, QStringLiteral("Panel3"));
     haupt->addWidget(Panel3);
 
     connect(Button1, &QPushButton::clicked, this, &TForm11::Button1Click);

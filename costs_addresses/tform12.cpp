@@ -16,6 +16,7 @@
 #include <QSignalBlocker>
 
 #include "appearance/fensterfarben.h"
+#include "appearance/listen_teile.h"
 #include "costs_addresses/belastung_berichte.h"
 #include "costs_addresses/belastung_texte.h"
 #include "costs_addresses/kosten_haken.h"
@@ -123,18 +124,10 @@ void TForm12::listen_anlegen() {
 }
 
 void TForm12::leiste_anlegen() {
-    Panel2 = new QFrame(this);
-    Panel2->setObjectName(QStringLiteral("Panel2"));
-    Panel2->setProperty(kFarbrolle, QString::fromLatin1(kRolleKnopfleiste));
-    Panel2->setAutoFillBackground(true);
-    auto* leiste = new QHBoxLayout(Panel2);
-    leiste->setContentsMargins(8, 6, 8, 6);
-    Button1 = leisten_knopf(Panel2, 1, QStringLiteral("Berechnen >>"));
-    Button2 = leisten_knopf(Panel2, 2, QStringLiteral("Beenden"));
-    Button3 = leisten_knopf(Panel2, 3, QStringLiteral("Hilfe"));
-    leiste->addStretch(1);
-    for (QPushButton* b : {Button1, Button2, Button3}) leiste->addWidget(b);
-    leiste->addStretch(1);
+    Button1 = leisten_knopf(this, 1, QStringLiteral("Berechnen >>"));
+    Button2 = leisten_knopf(this, 2, QStringLiteral("Beenden"));
+    Button3 = leisten_knopf(this, 3, QStringLiteral("Hilfe"));
+    Panel2 = knopfleiste(this, {Button1, Button2, Button3}, QStringLiteral("Panel2"));
 }
 
 void TForm12::verbinden() {

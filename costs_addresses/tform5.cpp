@@ -29,7 +29,7 @@ TForm5::TForm5(QWidget* parent) : TFenster(parent), rahmen_(new TFilterGrid, Zei
     Button1 = leisten_knopf(this, 1, QStringLiteral("Beenden"));
     Button2 = leisten_knopf(this, 2, QStringLiteral("Hilfe"));
     Button3 = leisten_knopf(this, 3, QStringLiteral("Export nach *.csv"));
-    Panel1 = listen_knopfleiste(this, {Button1, Button2, Button3});
+    Panel1 = knopfleiste(this, {Button1, Button2, Button3});
     auto* haupt = randlose_spalte(this);
     haupt->addWidget(FilterGrid1, 1);
     haupt->addWidget(Panel1);

@@ -102,7 +102,7 @@ void TForm6::leiste_anlegen() {
     Button2 = leisten_knopf(this, 2, QStringLiteral("Beenden"));
     Button3 = leisten_knopf(this, 3, QStringLiteral("Hilfe"));
     Button4 = leisten_knopf(this, 4, QStringLiteral("Export nach *.csv"));
-    Panel1 = listen_knopfleiste(this, {Button1, Button2, Button3, Button4});
+    Panel1 = knopfleiste(this, {Button1, Button2, Button3, Button4});
 }
 
 void TForm6::kopf_setzen() {

@@ -43,7 +43,7 @@ TImpf_anz::TImpf_anz(QWidget* parent) : TFenster(parent), rahmen_(new TFilterGri
     Button2 = leisten_knopf(this, 2, QStringLiteral("Beenden"));
     Button3 = leisten_knopf(this, 3, QStringLiteral("Hilfe"));
     Button4 = leisten_knopf(this, 4, QStringLiteral("Export nach *.csv"));
-    Panel1 = listen_knopfleiste(this, {Button1, Button2, Button3, Button4});
+    Panel1 = knopfleiste(this, {Button1, Button2, Button3, Button4});
 
     auto* haupt = randlose_spalte(this);
     haupt->addWidget(teiler, 1);

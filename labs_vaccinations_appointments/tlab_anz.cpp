@@ -87,7 +87,7 @@ Tlab_anz::Tlab_anz(QWidget* parent)
     Button2 = knopf(2, "Beenden");
     Button3 = knopf(3, "Hilfe");
     Button4 = knopf(4, "Export nach *.csv");
-    Panel1 = listen_knopfleiste(this, {Button1, Button2, Button3, Button4});
+    Panel1 = knopfleiste(this, {Button1, Button2, Button3, Button4});
 
     auto* haupt = randlose_spalte(this);
     haupt->addWidget(teiler, 1);

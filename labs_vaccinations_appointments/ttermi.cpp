@@ -11,6 +11,7 @@
 #include <QToolButton>
 
 #include "appearance/fensterfarben.h"
+#include "appearance/listen_teile.h"
 #include "platform/gui/anordnung.h"
 #include "platform/gui/hauptfenster_dienste.h"
 #include "platform/gui/tdatumedit.h"
@@ -131,18 +132,10 @@ void TTermi::felder_bauen() {
 }
 
 void TTermi::knopfleiste_bauen() {
-    Panel2 = new QFrame(this);
-    Panel2->setObjectName(QStringLiteral("Panel2"));
-    Panel2->setProperty(kFarbrolle, QString::fromLatin1(kRolleKnopfleiste));
-    Panel2->setAutoFillBackground(true);
-    auto* leiste = new QHBoxLayout(Panel2);
-    leiste->setContentsMargins(8, 6, 8, 6);
-    Button1 = leisten_knopf(Panel2, 1, QStringLiteral("Speichern"));
-    Button2 = leisten_knopf(Panel2, 2, QStringLiteral("Beenden"));
-    Button3 = leisten_knopf(Panel2, 3, QStringLiteral("Hilfe"));
-    leiste->addStretch(1);
-    for (QPushButton* b : {Button1, Button2, Button3}) leiste->addWidget(b);
-    leiste->addStretch(1);
+    Button1 = leisten_knopf(this, 1, QStringLiteral("Speichern"));
+    Button2 = leisten_knopf(this, 2, QStringLiteral("Beenden"));
+    Button3 = leisten_knopf(this, 3, QStringLiteral("Hilfe"));
+    Panel2 = knopfleiste(this, {Button1, Button2, Button3}, QStringLiteral("Panel2"));
     layout()->addWidget(Panel2);
 }
 

@@ -32,7 +32,7 @@ TMediListe::TMediListe(const char* name, const QString& titel, Zeilenfamilie fam
     Button2 = leisten_knopf(this, 2, QStringLiteral("Beenden"));
     Button3 = leisten_knopf(this, 3, QStringLiteral("Hilfe"));
     Button4 = leisten_knopf(this, 4, QStringLiteral("Export nach *.csv"));
-    Panel1 = listen_knopfleiste(this, {Button1, Button2, Button3, Button4});
+    Panel1 = knopfleiste(this, {Button1, Button2, Button3, Button4});
     Button1->setEnabled(false);
 
     connect(Button2, &QPushButton::clicked, this, &TMediListe::Button2Click);

@@ -75,7 +75,7 @@ TPlanListe::TPlanListe(Art art, const char* name, QSize groesse, QWidget* parent
     Button2 = leisten_knopf(this, 2, QStringLiteral("Beenden"));
     // The help button is Button3 in the plan-1 list, Button4 in the other two.
     Button3 = leisten_knopf(this, art == Art::Plan1 ? 3 : 4, QStringLiteral("Hilfe"));
-    Panel1 = listen_knopfleiste(this, {Button1, Button2, Button3});
+    Panel1 = knopfleiste(this, {Button1, Button2, Button3});
     Button1->setEnabled(false);
 
     auto* haupt = randlose_spalte(this);
