@@ -333,7 +333,7 @@ TEST_F(BefehleTest, FensterVorbereitungModal) {
     EXPECT_EQ(b.titel, QStringLiteral("Fenstertitel"));
     EXPECT_EQ(b.eingabe, farbe(farb_satz.eingabe_farbe));
     EXPECT_EQ(b.leiste, farbe(farb_satz.knopfleiste_farbe));
-    // Step 10: back to the data panel.
+    // The window is closed again: back to the data panel.
     EXPECT_EQ(fenster_offen, 0);
     EXPECT_TRUE(f->Panel5->isVisible());
     EXPECT_FALSE(f->Label1->isVisible());
