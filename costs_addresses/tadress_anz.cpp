@@ -16,6 +16,7 @@
 #include "costs_addresses/kosten_adressen_texte.h"
 #include "platform/befehl_namen.h"
 #include "costs_addresses/kosten_haken.h"
+#include "costs_addresses/kosten_listen_teile.h"
 #include "costs_addresses/tadress_dat.h"
 #include "platform/gui/anordnung.h"
 #include "platform/meldung.h"
@@ -46,10 +47,7 @@ void Tadress_anz::freigeben() {
 Tadress_anz::Tadress_anz(QWidget* parent) : TFenster(parent), rahmen_(new TFilterGrid, Zeilenfamilie::B) {
     setObjectName(QStringLiteral("adress_anz"));
     setWindowTitle(QStringLiteral("Adressen bearbeiten"));
-    setWindowFlag(Qt::WindowMaximizeButtonHint, true);
-    setWindowFlag(Qt::WindowMinimizeButtonHint, true);
-    tasten_navigation_setzen(false);
-    hilfe_kontext_setzen(900);
+    listenfenster_einrichten(this, 900);
 
     FilterGrid1 = rahmen_.grid();
     FilterGrid1->setObjectName(QStringLiteral("FilterGrid1"));
@@ -77,20 +75,13 @@ Tadress_anz::Tadress_anz(QWidget* parent) : TFenster(parent), rahmen_(new TFilte
     connect(Button2, &QPushButton::clicked, this, &Tadress_anz::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TFenster::hilfe_oeffnen);
     connect(Button4, &QPushButton::clicked, this, &Tadress_anz::Button4Click);
-
-    beim_zeigen_zentrieren(false);
     arbeitsflaeche_fuellen();
 }
 
 void Tadress_anz::daten_ansehen() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    liste_stylen(FilterGrid1);
     TFilterGrid* g = FilterGrid1;
-    g->zeilen_hoehe_setzen(stamm_satz.spaltenhoehe < 11 ? 22 : stamm_satz.spaltenhoehe);
-    g->setUpdatesEnabled(false);
-    g->zeilen_anzahl_setzen(1);
-    g->leeren();
-    g->zeilen_anzahl_setzen(2);
+    listen_grid_leeren(g, listen_zeilenhoehe(22));
     Button1->setVisible(true);
     Button1->setEnabled(true);
     const char* titel[kSpalten] = {"Nr. ",    "Anrede", "fachrichtung", "Vorname", "Name",   "Strasse",
@@ -100,25 +91,20 @@ void Tadress_anz::daten_ansehen() {
     datensatz_nr = 0;
     Memo1->clear();
     const std::vector<TAdress_satz> adressen = adressen_lesen();
-    g->zeilen_anzahl_setzen(std::max<int>(2, static_cast<int>(adressen.size()) + 1));
-    int n = 0;
+    std::vector<QStringList> zeilen;
     for (const TAdress_satz& s : adressen) {
-        ++n;
         // The texts without padding to 30 places: its blanks only push centred texts aside.
-        const QString zellen[kSpalten] = {QString::number(n) + u' ',      s.anrede.get().trimmed(),
-                                          s.fachrichtung.get().trimmed(), s.vorname.get(),
-                                          s.name.get(),            s.strasse.get(),
-                                          s.plz_ort.get(),         s.telefon.get(),
-                                          s.fax.get(),             s.mobil.get(),
-                                          s.email.get(),           s.internet.get()};
-        for (int c = 0; c < kSpalten; ++c) g->zelle_setzen(c, n, zellen[c]);
-        Memo1->setPlainText(s.bemerkung.get());
+        zeilen.push_back({QString::number(zeilen.size() + 1) + u' ', s.anrede.get().trimmed(),
+                          s.fachrichtung.get().trimmed(), s.vorname.get(), s.name.get(), s.strasse.get(),
+                          s.plz_ort.get(), s.telefon.get(), s.fax.get(), s.mobil.get(), s.email.get(),
+                          s.internet.get()});
     }
-    rahmen_.spalten_standard(true);
-    const int ausr[kSpalten] = {kRechts, kLinks, kLinks, kLinks, kLinks, kLinks,
-                                kLinks,  kMitte, kMitte, kMitte, kMitte, kMitte};
-    for (int c = 0; c < kSpalten; ++c) rahmen_.NewColFeatures1(c, ausr[c], c == 0 ? u'I' : u' ');
-    g->setUpdatesEnabled(true);
+    const int n = static_cast<int>(zeilen.size());
+    listen_zeilen_schreiben(g, zeilen);
+    if (!adressen.empty()) Memo1->setPlainText(adressen.back().bemerkung.get());
+    listen_fuellung_beenden(rahmen_, {kRechts, kLinks, kLinks, kLinks, kLinks, kLinks, kLinks, kMitte, kMitte, kMitte,
+                                      kMitte, kMitte},
+                            QLatin1StringView("I"));
     // The sort list names "Datum", which no column of this grid has: the rows keep file order.
     rahmen_.fuellung_abschliessen(QStringLiteral("Datum"), Sortierrichtung::Absteigend);
     QApplication::restoreOverrideCursor();
@@ -127,9 +113,7 @@ void Tadress_anz::daten_ansehen() {
         ka_zurueckkehren();
         Button1->setEnabled(false);
     }
-    show();
-    raise();
-    activateWindow();
+    nach_vorn(this);
     g->breiten_anpassen();
     if (n > 0) g->setFocus();
 }

@@ -38,27 +38,12 @@ TForm12* TForm12::neu() {
     return vorige;
 }
 
-TForm12::TForm12(QWidget* parent) : TFenster(parent) {
+TForm12::TForm12(QWidget* parent) : BerechnungsWahl(parent) {
     setObjectName(QStringLiteral("Form12"));
     setWindowTitle(belastung_text::kBerechnung);
     hilfe_kontext_setzen(belastung_hilfe::kAuswahl);
-    auto* haupt = randlose_spalte(this);
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setProperty(kFarbrolle, QString::fromLatin1(kRollePanel));
-    auto* spalten = new QHBoxLayout(Panel1);
-    spalten->setContentsMargins(8, 8, 8, 8);
-    spalten->setSpacing(10);
-    auto* links = new QGridLayout;
-    links->setHorizontalSpacing(8);
-    wahl_anlegen(links);
-    zeitraum_anlegen(links, 5);
-    spalten->addLayout(links, 3);
-    listen_anlegen();
-    spalten->addWidget(GroupBox1, 2);
-    haupt->addWidget(Panel1, 1);
-    leiste_anlegen();
-    haupt->addWidget(Panel2);
+    bauen(5, 0, [this](QGridLayout* links) { wahl_anlegen(links); },
+          [this](QVBoxLayout* listen) { listen_anlegen(listen); });
     verbinden();
     resize(760, 420);
 }
@@ -76,58 +61,13 @@ void TForm12::wahl_anlegen(QGridLayout* links) {
     }
 }
 
-void TForm12::zeitraum_anlegen(QGridLayout* links, int r) {
-    auto spin = [this](int n, int von, int bis) {
-        auto* s = new TSpinEdit(Panel1);
-        s->setObjectName(QStringLiteral("RxSpinEdit%1").arg(n));
-        s->setRange(von, bis);
-        s->setMinimumWidth(80);
-        RxSpinEdit[n] = s;
-        return s;
-    };
-    CheckBox1 = new QCheckBox(QStringLiteral("Jahr/e"), Panel1);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    CheckBox2 = new QCheckBox(QStringLiteral("Quartal/e"), Panel1);
-    CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
-    zeitraum_ = new QButtonGroup(this);
-    zeitraum_->addButton(CheckBox1);
-    zeitraum_->addButton(CheckBox2);
-    Label1 = new QLabel(QStringLiteral("bis"), Panel1);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label2 = new QLabel(QStringLiteral("-"), Panel1);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    // Years may be typed digit by digit: the range of the book is kept when editing finishes.
-    links->addWidget(CheckBox1, r, 0);
-    links->addWidget(spin(1, 0, 9999), r, 1);
-    links->addWidget(Label1, r, 2, Qt::AlignCenter);
-    links->addWidget(spin(2, 0, 9999), r, 3);
-    ++r;
-    links->addWidget(CheckBox2, r, 0);
-    links->addWidget(spin(4, 1, 4), r, 1);
-    links->addWidget(Label2, r, 2, Qt::AlignCenter);
-    links->addWidget(spin(5, 1, 4), r, 3);
-    links->addWidget(spin(3, 0, 9999), r, 4);
-    links->setRowStretch(r + 1, 1);
-    links->setColumnStretch(4, 1);
-}
-
-void TForm12::listen_anlegen() {
-    GroupBox1 = new QGroupBox(QStringLiteral("Fachrichtung"), Panel1);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    auto* listen = new QVBoxLayout(GroupBox1);
+void TForm12::listen_anlegen(QVBoxLayout* listen) {
     for (int k = 1; k <= 5; ++k) {
         ListBox[k] = new QListWidget(GroupBox1);
         ListBox[k]->setObjectName(QStringLiteral("ListBox%1").arg(k));
         ListBox[k]->setMinimumSize(240, 220);
         listen->addWidget(ListBox[k]);
     }
-}
-
-void TForm12::leiste_anlegen() {
-    Button1 = leisten_knopf(this, 1, QStringLiteral("Berechnen >>"));
-    Button2 = leisten_knopf(this, 2, QStringLiteral("Beenden"));
-    Button3 = leisten_knopf(this, 3, QStringLiteral("Hilfe"));
-    Panel2 = knopfleiste(this, {Button1, Button2, Button3}, QStringLiteral("Panel2"));
 }
 
 void TForm12::verbinden() {
@@ -140,20 +80,14 @@ void TForm12::verbinden() {
             if (e) feld->setText(e->text());
         });
     }
-    connect(CheckBox1, &QCheckBox::toggled, this, [this](bool an) {
-        if (an) CheckBox1Click();
-    });
-    connect(CheckBox2, &QCheckBox::toggled, this, [this](bool an) {
-        if (an) CheckBox2Click();
-    });
+    // Years may be typed digit by digit: the range of the book is kept when editing finishes.
     for (int n : {1, 2, 3}) {
         TSpinEdit* s = RxSpinEdit[n];
         connect(s, &QSpinBox::editingFinished, this, [this, s] { jahre_begrenzen(s); });
     }
-    for (int n : {4, 5}) connect(RxSpinEdit[n], &QSpinBox::editingFinished, this, &TForm12::quartale_begrenzen);
+    for (int n : {4, 5}) connect(RxSpinEdit[n], &QSpinBox::editingFinished, this, [this] { quartale_vorwaerts(); });
     connect(Button1, &QPushButton::clicked, this, &TForm12::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm12::Button2Click);
-    connect(Button3, &QPushButton::clicked, this, &TFenster::hilfe_oeffnen);
 }
 
 void TForm12::vorbereiten(bool drucken, const BelastungJahre& jahre, const std::vector<TZuza_satz>& saetze) {
@@ -209,71 +143,24 @@ void TForm12::RadioButtonClick(int feld) {
     Edit[feld]->setFocus();
 }
 
-void TForm12::CheckBox1Click() {
-    such_art = 1;
-    RxSpinEdit[1]->setEnabled(true);
-    RxSpinEdit[2]->setEnabled(true);
-    for (int n : {3, 4, 5}) RxSpinEdit[n]->setEnabled(false);
-    Button1->setEnabled(true);
-}
-
-void TForm12::CheckBox2Click() {
-    such_art = 2;
-    for (int n : {3, 4, 5}) RxSpinEdit[n]->setEnabled(true);
-    RxSpinEdit[1]->setEnabled(false);
-    RxSpinEdit[2]->setEnabled(false);
-    Button1->setEnabled(true);
-}
-
 void TForm12::jahre_begrenzen(TSpinEdit* feld) {
     if (jahre_.vorhanden()) {
         if (feld->value() > jahre_.bis) feld->setValue(jahre_.bis);
         if (feld->value() < jahre_.von) feld->setValue(jahre_.von);
     }
-    // The range never runs backwards.
-    if (feld != RxSpinEdit[3] && RxSpinEdit[2]->value() < RxSpinEdit[1]->value())
-        RxSpinEdit[2]->setValue(RxSpinEdit[1]->value());
-}
-
-void TForm12::quartale_begrenzen() {
-    if (RxSpinEdit[5]->value() < RxSpinEdit[4]->value()) RxSpinEdit[5]->setValue(RxSpinEdit[4]->value());
+    if (feld != RxSpinEdit[3]) jahre_vorwaerts();
 }
 
 void TForm12::Button1Click() {
     // The print opening starts without a period; the button stays disabled until one is ticked.
     if (!CheckBox1->isChecked() && !CheckBox2->isChecked()) return;
     for (int n : {1, 2, 3}) jahre_begrenzen(RxSpinEdit[n]);
-    quartale_begrenzen();
+    quartale_vorwaerts();
 
-    auswahl_begriff.clear();
-    jahr_von_text.clear();
-    jahr_bis_text.clear();
-    jahr_anzahl = 0;
-    quartal_anzahl = 0;
     int feld = 1;
     for (int k = 1; k <= 5; ++k)
         if (RadioButton[k]->isChecked()) feld = k;
-    ShortString<70> kurz;
-    kurz.set(Edit[feld]->text());
-    auswahl_begriff = kurz.get();
-    berechnungs_art = feld;
-    jahr_von_text = QString::number(RxSpinEdit[1]->value());
-    jahr_bis_text = QString::number(RxSpinEdit[2]->value());
-    if (CheckBox1->isChecked()) {
-        such_art = 1;
-        jahr_von = RxSpinEdit[1]->value();
-        jahr_bis = RxSpinEdit[2]->value();
-        jahr_anzahl = jahr_bis - jahr_von + 1;
-    } else {
-        such_art = 2;
-        quartal_von_text = QString::number(RxSpinEdit[4]->value());
-        quartal_bis_text = QString::number(RxSpinEdit[5]->value());
-        jahr_bis_text = QString::number(RxSpinEdit[3]->value());
-        jahr_bis = RxSpinEdit[3]->value();
-        quartal_von = RxSpinEdit[4]->value();
-        quartal_bis = RxSpinEdit[5]->value();
-        quartal_anzahl = quartal_bis - quartal_von + 1;
-    }
+    auswahl_uebernehmen(feld, Edit[feld]->text());
     if (berechnung_zuzahlung == 1 && auswahl_begriff.isEmpty()) berechnungs_art = 6;
 
     schliessen_ohne_rueckkehr();

@@ -6,22 +6,15 @@
 // Created anew for each opening.
 
 #include "costs_addresses/belastung.h"
-#include "platform/gui/nummernfeld.h"
-#include "platform/gui/tfenster.h"
+#include "costs_addresses/berechnungs_wahl.h"
 
-class QButtonGroup;
-class QCheckBox;
-class QFrame;
 class QGridLayout;
-class QGroupBox;
-class QLabel;
 class QLineEdit;
 class QListWidget;
-class QPushButton;
 class QRadioButton;
-class TSpinEdit;
+class QVBoxLayout;
 
-class TForm12 : public TFenster {
+class TForm12 : public BerechnungsWahl {
     Q_OBJECT
 public:
     explicit TForm12(QWidget* parent = nullptr);
@@ -34,25 +27,12 @@ public:
     void vorbereiten(bool drucken, const BelastungJahre& jahre, const std::vector<TZuza_satz>& saetze);
 
     void RadioButtonClick(int feld);
-    void CheckBox1Click();  // "Jahr/e"
-    void CheckBox2Click();  // "Quartal/e"
-    void Button1Click();    // "Berechnen >>"
-    void Button2Click();    // "Beenden"
+    void Button1Click();  // "Berechnen >>"
+    void Button2Click();  // "Beenden"
 
-    QFrame* Panel1 = nullptr;
-    QFrame* Panel2 = nullptr;
-    QGroupBox* GroupBox1 = nullptr;
     Nummernfeld<QRadioButton, 5> RadioButton;
     Nummernfeld<QLineEdit, 5> Edit;
     Nummernfeld<QListWidget, 5> ListBox;
-    QCheckBox* CheckBox1 = nullptr;
-    QCheckBox* CheckBox2 = nullptr;
-    Nummernfeld<TSpinEdit, 5> RxSpinEdit;
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QPushButton* Button1 = nullptr;
-    QPushButton* Button2 = nullptr;
-    QPushButton* Button3 = nullptr;
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -60,15 +40,11 @@ protected:
 
 private:
     void wahl_anlegen(QGridLayout* links);
-    void zeitraum_anlegen(QGridLayout* links, int zeile);
-    void listen_anlegen();
-    void leiste_anlegen();
+    void listen_anlegen(QVBoxLayout* listen);
     void verbinden();
     void jahre_begrenzen(TSpinEdit* feld);
-    void quartale_begrenzen();
     void schliessen_ohne_rueckkehr();
 
-    QButtonGroup* zeitraum_ = nullptr;
     BelastungJahre jahre_;
     bool drucken_ = false;
     bool eigener_schluss_ = false;

@@ -10,8 +10,10 @@
 #include <QPushButton>
 
 #include "costs_addresses/kosten_haken.h"
+#include "costs_addresses/kosten_listen_teile.h"
 #include "costs_addresses/tadressen.h"
 #include "costs_addresses/zuzahlung_texte.h"
+#include "platform/gui/anordnung.h"
 #include "platform/befehl_namen.h"
 #include "platform/gui/tdatumedit.h"
 #include "platform/gui/twaehrungedit.h"
@@ -86,7 +88,7 @@ TForm13::TForm13(QWidget* parent)
     connect(BtnZurueck, &QPushButton::clicked, this, &TForm13::voriger);
     connect(BtnVor, &QPushButton::clicked, this, &TForm13::naechster);
     connect(BtnLetzter, &QPushButton::clicked, this, &TForm13::letzter);
-    reihenfolge_setzen({Edit[1], Edit[2], Edit[3], Edit[4], Edit[5], DateEdit1, Bemerkung, BtnErster, BtnZurueck,
+    tab_folge_setzen({Edit[1], Edit[2], Edit[3], Edit[4], Edit[5], DateEdit1, Bemerkung, BtnErster, BtnZurueck,
                         BtnVor, BtnLetzter, CurrencyEdit1, Button1, Button2, Button5, Button3, Button4});
     resize(780, 430);
 }
@@ -101,9 +103,7 @@ void TForm13::vorbereiten() {
 }
 
 void TForm13::ausgeben() {
-    show();
-    raise();
-    activateWindow();
+    nach_vorn(this);
     if (datensatz_nr == 0) datensatz_nr = 1;
     LabelNr->setText(QString::number(datensatz_nr));
     LabelAnzahl->setText(QString::number(zuza_satzanzahl));

@@ -10,6 +10,7 @@
 #include "appearance/tabellenstil.h"
 #include "costs_addresses/belastung_texte.h"
 #include "costs_addresses/kosten_haken.h"
+#include "costs_addresses/kosten_listen_teile.h"
 #include "platform/gui/anordnung.h"
 #include "storage/globale.h"
 #include "storage/globale_saetze.h"
@@ -17,10 +18,7 @@
 TForm5::TForm5(QWidget* parent) : TFenster(parent), rahmen_(new TFilterGrid, Zeilenfamilie::C) {
     setObjectName(QStringLiteral("Form5"));
     setWindowTitle(belastung_text::kGesamtzuzahlung);
-    setWindowFlag(Qt::WindowMaximizeButtonHint, true);
-    setWindowFlag(Qt::WindowMinimizeButtonHint, true);
-    tasten_navigation_setzen(false);
-    hilfe_kontext_setzen(belastung_hilfe::kJahre);
+    listenfenster_einrichten(this, belastung_hilfe::kJahre);
     FilterGrid1 = rahmen_.grid();
     FilterGrid1->setParent(this);
     FilterGrid1->setObjectName(QStringLiteral("FilterGrid1"));
@@ -40,40 +38,29 @@ TForm5::TForm5(QWidget* parent) : TFenster(parent), rahmen_(new TFilterGrid, Zei
         const int z = FilterGrid1->aktuelle_zeile();
         if (z > 0) FilterGrid1->zeile_waehlen(z);
     });
-    beim_zeigen_zentrieren(false);
     arbeitsflaeche_fuellen();
 }
 
 void TForm5::gesamt_berechnen(const BelastungJahre& jahre) {
-    liste_stylen(FilterGrid1);
-    FilterGrid1->zeilen_hoehe_setzen(stamm_satz.spaltenhoehe > 10 ? stamm_satz.spaltenhoehe : 19);
     TFilterGrid* g = FilterGrid1;
-    g->setUpdatesEnabled(false);
-    g->zeilen_anzahl_setzen(1);
-    g->leeren();
-    g->zeilen_anzahl_setzen(2);
+    listen_grid_leeren(g, listen_zeilenhoehe(19));
     const char* const titel[12] = {" Jahr ",     "1. Quartal", "1. Quartal", "2. Quartal", "2. Quartal", "3. Quartal",
                                    "3. Quartal", "4. Quartal", "4. Quartal", "Gesamt",     "Zumutbar",   "Differenz"};
     for (int c = 0; c < 12; ++c) g->titel_setzen(c, QString::fromUtf8(titel[c]));
 
     zeilen_ = jahres_uebersicht(belastung_saetze(), jahre.von, jahre.bis, stamm_satz.bruttoverdienst,
                                 stamm_satz.max_zuzahlung_prozent);
-    g->zeilen_anzahl_setzen(std::max(2, static_cast<int>(zeilen_.size()) + 1));
-    int r = 0;
+    std::vector<QStringList> zeilen;
     for (const JahresZeile& z : zeilen_) {
-        ++r;
-        g->zelle_setzen(0, r, QString::number(z.jahr));
-        for (int q = 0; q < 4; ++q) {
-            g->zelle_setzen(1 + 2 * q, r, belastung_geld(z.quartal[q]));
-            g->zelle_setzen(2 + 2 * q, r, belastung_prozent(z.prozent[q]));
-        }
-        g->zelle_setzen(9, r, belastung_geld(z.gesamt));
-        g->zelle_setzen(10, r, belastung_geld(z.zumutbar));
-        g->zelle_setzen(11, r, belastung_geld(z.differenz));
+        QStringList zellen{QString::number(z.jahr)};
+        for (int q = 0; q < 4; ++q) zellen << belastung_geld(z.quartal[q]) << belastung_prozent(z.prozent[q]);
+        zellen << belastung_geld(z.gesamt) << belastung_geld(z.zumutbar) << belastung_geld(z.differenz);
+        zeilen.push_back(zellen);
     }
-    rahmen_.spalten_standard(true);
-    for (int c = 0; c < 12; ++c) rahmen_.NewColFeatures1(c, kRechts, c == 0 ? u'I' : u'C');
-    g->setUpdatesEnabled(true);
+    listen_zeilen_schreiben(g, zeilen);
+    listen_fuellung_beenden(rahmen_, {kRechts, kRechts, kRechts, kRechts, kRechts, kRechts, kRechts, kRechts, kRechts,
+                                      kRechts, kRechts, kRechts},
+                            QLatin1StringView("ICCCCCCCCCCC"));
     rahmen_.fuellung_abschliessen(QString(), Sortierrichtung::Aufsteigend, false);
     g->zeile_waehlen(1);
     g->breiten_anpassen();

@@ -15,6 +15,7 @@
 #include "appearance/tabellenstil.h"
 #include "costs_addresses/belastung_texte.h"
 #include "costs_addresses/kosten_haken.h"
+#include "costs_addresses/kosten_listen_teile.h"
 #include "platform/befehl_namen.h"
 #include "platform/gui/anordnung.h"
 #include "platform/meldung.h"
@@ -30,10 +31,7 @@ void label_farbe_setzen(QLabel* l, std::uint32_t w) {
 TForm6::TForm6(QWidget* parent) : TFenster(parent), rahmen_(new TFilterGrid, Zeilenfamilie::C) {
     setObjectName(QStringLiteral("Form6"));
     setWindowTitle(belastung_text::kBerechnung);
-    setWindowFlag(Qt::WindowMaximizeButtonHint, true);
-    setWindowFlag(Qt::WindowMinimizeButtonHint, true);
-    tasten_navigation_setzen(false);
-    hilfe_kontext_setzen(belastung_hilfe::kErgebnis);
+    listenfenster_einrichten(this, belastung_hilfe::kErgebnis);
     FilterGrid1 = rahmen_.grid();
     FilterGrid1->setParent(this);
     FilterGrid1->setObjectName(QStringLiteral("FilterGrid1"));
@@ -49,7 +47,6 @@ TForm6::TForm6(QWidget* parent) : TFenster(parent), rahmen_(new TFilterGrid, Zei
     connect(Button2, &QPushButton::clicked, this, &TForm6::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TFenster::hilfe_oeffnen);
     connect(Button4, &QPushButton::clicked, this, &TForm6::Button4Click);
-    beim_zeigen_zentrieren(false);
     arbeitsflaeche_fuellen();
 }
 
@@ -113,40 +110,27 @@ void TForm6::kopf_setzen() {
 
 bool TForm6::daten_ansehen() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    liste_stylen(FilterGrid1);
-    FilterGrid1->zeilen_hoehe_setzen(stamm_satz.spaltenhoehe > 10 ? stamm_satz.spaltenhoehe : 19);
     TFilterGrid* g = FilterGrid1;
-    g->setUpdatesEnabled(false);
-    g->zeilen_anzahl_setzen(1);
-    g->leeren();
-    g->zeilen_anzahl_setzen(2);
+    listen_grid_leeren(g, listen_zeilenhoehe(19));
     kopf_setzen();
 
     const BelastungWahl w = belastung_wahl_aus_globalen();
     const std::vector<TZuza_satz> saetze = belastung_saetze();
     const BelastungAuswahl a = belastung_auswahl(saetze, w);
     const int n = static_cast<int>(a.positionen.size());
-    g->zeilen_anzahl_setzen(std::max(2, n + 1));
-    int r = 0;
+    std::vector<QStringList> zeilen;
     for (int pos : a.positionen) {
         const TZuza_satz& s = saetze[static_cast<std::size_t>(pos - 1)];
-        ++r;
-        const QStringList zellen = {QString::number(r),        s.datum.get(),        zuza_quartal_text(s),
-                                    belastung_geld(s.betrag),  s.patient.get(),      s.anlass.get(),
-                                    s.kosten_fuer.get(),       s.fachrichtung.get(), s.arzt_apotheke.get(),
-                                    s.bemerkung.get()};
-        for (int c = 0; c < zellen.size(); ++c) g->zelle_setzen(c, r, zellen[c]);
+        zeilen.push_back({QString::number(zeilen.size() + 1), s.datum.get(), zuza_quartal_text(s),
+                          belastung_geld(s.betrag), s.patient.get(), s.anlass.get(), s.kosten_fuer.get(),
+                          s.fachrichtung.get(), s.arzt_apotheke.get(), s.bemerkung.get()});
     }
+    listen_zeilen_schreiben(g, zeilen);
     if (auswahl_begriff.isEmpty()) auswahl_begriff = belastung_text::kAlles;
     if (w.such_art == 1) jahr_von = jahr_von_text.toInt();
 
-    rahmen_.spalten_standard(true);
-    for (int c = 0; c < 10; ++c) {
-        const QChar typ = c == 0 ? u'I' : c == 1 ? u'D' : c == 3 ? u'C' : u' ';
-        const int ausr = c == 0 || c == 3 ? kRechts : c <= 2 ? kMitte : kLinks;
-        rahmen_.NewColFeatures1(c, ausr, typ);
-    }
-    g->setUpdatesEnabled(true);
+    listen_fuellung_beenden(rahmen_, {kRechts, kMitte, kMitte, kRechts, kLinks, kLinks, kLinks, kLinks, kLinks, kLinks},
+                            QLatin1StringView("ID C"));
     rahmen_.fuellung_abschliessen(QStringLiteral("Datum"), Sortierrichtung::Absteigend, false);
 
     summe_ = a.summe;
@@ -182,9 +166,7 @@ bool TForm6::daten_ansehen() {
         ka_zurueckkehren();
         return false;
     }
-    show();
-    raise();
-    activateWindow();
+    nach_vorn(this);
     g->zeile_waehlen(1);
     g->setFocus();
     g->breiten_anpassen();

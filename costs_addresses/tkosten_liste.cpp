@@ -20,6 +20,7 @@
 #include "costs_addresses/kosten_adressen_texte.h"
 #include "platform/befehl_namen.h"
 #include "costs_addresses/kosten_haken.h"
+#include "costs_addresses/kosten_listen_teile.h"
 #include "platform/gui/anordnung.h"
 #include "platform/meldung.h"
 #include "platform/short_string.h"
@@ -81,10 +82,7 @@ TKostenliste::TKostenliste(KostenArt art, QWidget* parent)
                   : medi                 ? QStringLiteral("medi_Ber")
                                          : QStringLiteral("ges_Ber"));
     setWindowTitle(QStringLiteral("Berechnung"));
-    setWindowFlag(Qt::WindowMaximizeButtonHint, true);
-    setWindowFlag(Qt::WindowMinimizeButtonHint, true);
-    tasten_navigation_setzen(false);
-    hilfe_kontext_setzen(1960);
+    listenfenster_einrichten(this, 1960);
 
     FilterGrid1 = rahmen1_.grid();
     FilterGrid1->setObjectName(QStringLiteral("FilterGrid1"));
@@ -118,7 +116,6 @@ TKostenliste::TKostenliste(KostenArt art, QWidget* parent)
     FilterGrid2->zeilen_anzahl_setzen(kDetailZeilen);
 
     verbinden();
-    beim_zeigen_zentrieren(false);
     arbeitsflaeche_fuellen();
 }
 
@@ -200,19 +197,14 @@ bool TKostenliste::daten_ansehen(const KostenWahl& w) {
     wahl_ = w;
     treffer_anzahl = 0;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    liste_stylen(FilterGrid1);
+    const int h = listen_zeilenhoehe(19);
+    TFilterGrid* g = FilterGrid1;
+    listen_grid_leeren(g, h);
     liste_stylen(FilterGrid2);
-    const int h = stamm_satz.spaltenhoehe > 10 ? stamm_satz.spaltenhoehe : 19;
-    FilterGrid1->zeilen_hoehe_setzen(h);
     FilterGrid2->zeilen_hoehe_setzen(h);
     // The detail grid as high as its thirteen rows and its scroll bar.
     FilterGrid2->setFixedHeight(kDetailZeilen * h + 2 * FilterGrid2->frameWidth() +
                                 FilterGrid2->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2);
-    TFilterGrid* g = FilterGrid1;
-    g->setUpdatesEnabled(false);
-    g->zeilen_anzahl_setzen(1);
-    g->leeren();
-    g->zeilen_anzahl_setzen(2);
     FilterGrid2->leeren();
     FilterGrid2->zeilen_anzahl_setzen(kDetailZeilen);
     GroupBox1->setTitle(QStringLiteral("Bemerkung"));
@@ -221,22 +213,20 @@ bool TKostenliste::daten_ansehen(const KostenWahl& w) {
 
     ergebnis_ = kosten_berechnen(art_, w);
     treffer_anzahl = static_cast<int>(ergebnis_.zeilen.size());
-    g->zeilen_anzahl_setzen(std::max(2, treffer_anzahl + 1));
-    int r = 0;
+    std::vector<QStringList> zeilen;
     for (const KostenZeile& z : ergebnis_.zeilen) {
-        ++r;
         QStringList zellen = {QString::number(z.nr), z.fachrichtung, z.arzt, z.datum, kosten_geld(z.preis, 6)};
         if (art_ == KostenArt::Gesamt) zellen << kosten_geld(z.preis2, 6);
         zellen << kosten_geld(z.gesamt, 8);
-        for (int c = 0; c < zellen.size(); ++c) g->zelle_setzen(c, r, zellen[c]);
+        zeilen.push_back(zellen);
     }
-    rahmen1_.spalten_standard(true);
-    for (int c = 0; c < spalten(); ++c) {
-        const QChar typ = c == 0 ? u'I' : c == 3 ? u'D' : c >= 4 ? u'C' : u' ';
-        const int ausr = c == 0 || c >= 4 ? kRechts : c == 3 ? kMitte : kLinks;
-        rahmen1_.NewColFeatures1(c, ausr, typ);
-    }
-    g->setUpdatesEnabled(true);
+    listen_zeilen_schreiben(g, zeilen);
+    if (art_ == KostenArt::Gesamt)
+        listen_fuellung_beenden(rahmen1_, {kRechts, kLinks, kLinks, kMitte, kRechts, kRechts, kRechts},
+                                QLatin1StringView("I  DCCC"));
+    else
+        listen_fuellung_beenden(rahmen1_, {kRechts, kLinks, kLinks, kMitte, kRechts, kRechts},
+                                QLatin1StringView("I  DCC"));
     // No sort column: the rows keep the file's order.
     rahmen1_.fuellung_abschliessen(QString(), Sortierrichtung::Aufsteigend, false);
     rahmen2_.spalten_standard(true);
@@ -253,9 +243,7 @@ bool TKostenliste::daten_ansehen(const KostenWahl& w) {
     if (AnzahlMedikamente)
         AnzahlMedikamente->setText(QString::number(w.art == 4 ? treffer_anzahl : ergebnis_.medikamente));
     Gesamtsumme->setText(kosten_geld(ergebnis_.summe, 8));
-    show();
-    raise();
-    activateWindow();
+    nach_vorn(this);
     if (treffer_anzahl > 0) g->zeile_waehlen(1);
     g->setFocus();
     g->breiten_anpassen();

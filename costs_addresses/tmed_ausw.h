@@ -4,21 +4,16 @@
 // choice to the list of the mode the opening command set (berechnung_arztkosten,
 // berechnung_gesamtkosten, berechnung_medikamente) and closes. Created once; shown modally.
 
+#include "costs_addresses/berechnungs_wahl.h"
 #include "costs_addresses/kosten.h"
-#include "platform/gui/nummernfeld.h"
-#include "platform/gui/tfenster.h"
 
-class QCheckBox;
-class QFrame;
 class QGridLayout;
-class QGroupBox;
 class QLineEdit;
 class QListWidget;
-class QPushButton;
 class QRadioButton;
-class TSpinEdit;
+class QVBoxLayout;
 
-class TMed_ausw : public TFenster {
+class TMed_ausw : public BerechnungsWahl {
     Q_OBJECT
 public:
     explicit TMed_ausw(QWidget* parent = nullptr);
@@ -33,14 +28,9 @@ public:
     void RadioButton1Click();
     void RadioButton2Click();
     void RadioButton4Click();
-    void CheckBox1Click();
-    void CheckBox2Click();
     void Button1Click();  // "Berechnen >>"
     void Button2Click();  // "Beenden"
 
-    QFrame* Panel1 = nullptr;
-    QFrame* Panel2 = nullptr;
-    QGroupBox* GroupBox1 = nullptr;  // the pick lists
     QRadioButton* RadioButton1 = nullptr;
     QRadioButton* RadioButton2 = nullptr;
     QRadioButton* RadioButton4 = nullptr;
@@ -50,24 +40,14 @@ public:
     QListWidget* ListBox1 = nullptr;
     QListWidget* ListBox2 = nullptr;
     QListWidget* ListBox4 = nullptr;
-    QCheckBox* CheckBox1 = nullptr;
-    QCheckBox* CheckBox2 = nullptr;
-    Nummernfeld<TSpinEdit, 5> RxSpinEdit;
-    QPushButton* Button1 = nullptr;
-    QPushButton* Button2 = nullptr;
-    QPushButton* Button3 = nullptr;
 
 protected:
     void showEvent(QShowEvent* e) override;
 
 private:
     void wahl_anlegen(QGridLayout* links);
-    void zeitraum_anlegen(QGridLayout* links, int zeile);
-    void listen_anlegen();
-    void leiste_anlegen();
+    void listen_anlegen(QVBoxLayout* listen);
     void verbinden();
     void wahl_zeigen(int art);
-    void jahr_geaendert(int feld);
-    void quartal_geaendert();
     QStringList zeitraum_texte() const;
 };

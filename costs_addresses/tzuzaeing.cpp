@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "costs_addresses/zuzahlung_texte.h"
+#include "platform/gui/anordnung.h"
 #include "platform/gui/tdatumedit.h"
 #include "platform/gui/twaehrungedit.h"
 #include "platform/meldung.h"
@@ -52,7 +53,7 @@ Tzuzaeing::Tzuzaeing(QWidget* parent)
     connect(Button1, &QPushButton::clicked, this, &Tzuzaeing::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &Tzuzaeing::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TFenster::hilfe_oeffnen);
-    reihenfolge_setzen({Edit[1], Edit[2], Edit[3], Edit[4], Edit[5], DateEdit1, Bemerkung, CheckBox2,
+    tab_folge_setzen({Edit[1], Edit[2], Edit[3], Edit[4], Edit[5], DateEdit1, Bemerkung, CheckBox2,
                         CurrencyEdit1, Button1, Button2, Button3});
     resize(760, 400);
 }

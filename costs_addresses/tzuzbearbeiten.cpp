@@ -10,6 +10,7 @@
 #include "appearance/listen_teile.h"
 #include "appearance/tabellenstil.h"
 #include "costs_addresses/kosten_haken.h"
+#include "costs_addresses/kosten_listen_teile.h"
 #include "costs_addresses/tform13.h"
 #include "costs_addresses/zuzahlung_texte.h"
 #include "platform/gui/anordnung.h"
@@ -52,10 +53,7 @@ void Tzuzbearbeiten::freigeben() {
 Tzuzbearbeiten::Tzuzbearbeiten(QWidget* parent) : TFenster(parent), rahmen_(new TFilterGrid, Zeilenfamilie::B) {
     setObjectName(QStringLiteral("zuzbearbeiten"));
     setWindowTitle(QStringLiteral("Zuzahlungsbuch bearbeiten"));
-    setWindowFlag(Qt::WindowMaximizeButtonHint, true);
-    setWindowFlag(Qt::WindowMinimizeButtonHint, true);
-    tasten_navigation_setzen(false);
-    hilfe_kontext_setzen(1000);
+    listenfenster_einrichten(this, 1000);
 
     FilterGrid1 = rahmen_.grid();
     FilterGrid1->setParent(this);
@@ -84,37 +82,21 @@ Tzuzbearbeiten::Tzuzbearbeiten(QWidget* parent) : TFenster(parent), rahmen_(new 
     connect(Button2, &QPushButton::clicked, this, &Tzuzbearbeiten::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TFenster::hilfe_oeffnen);
     connect(Button4, &QPushButton::clicked, this, &Tzuzbearbeiten::Button4Click);
-
-    beim_zeigen_zentrieren(false);
     arbeitsflaeche_fuellen();
 }
 
 void Tzuzbearbeiten::leeren(const QStringList& titel) {
-    liste_stylen(FilterGrid1, false);
     TFilterGrid* g = FilterGrid1;
-    g->zeilen_hoehe_setzen(stamm_satz.spaltenhoehe < 11 ? 22 : stamm_satz.spaltenhoehe);
-    g->setUpdatesEnabled(false);
-    g->zeilen_anzahl_setzen(1);
-    g->leeren();
-    g->zeilen_anzahl_setzen(2);
+    listen_grid_leeren(g, listen_zeilenhoehe(22), false);
     for (int c = 0; c < kSpalten; ++c) g->titel_setzen(c, titel[c]);
     Button1->setEnabled(true);
     Button4->setEnabled(true);
 }
 
 void Tzuzbearbeiten::zeilen_schreiben(const std::vector<QStringList>& zeilen) {
-    TFilterGrid* g = FilterGrid1;
-    g->zeilen_anzahl_setzen(std::max<int>(2, static_cast<int>(zeilen.size()) + 1));
-    int z = 0;
-    for (const QStringList& zellen : zeilen) {
-        ++z;
-        for (int c = 0; c < kSpalten; ++c) g->zelle_setzen(c, z, zellen[c]);
-    }
-    rahmen_.spalten_standard(true);
-    const int ausr[kSpalten] = {kRechts, kMitte, kLinks, kLinks, kRechts, kLinks, kLinks, kLinks, kLinks, kLinks};
-    const char typ[kSpalten + 1] = "ID  C     ";
-    for (int c = 0; c < kSpalten; ++c) rahmen_.NewColFeatures1(c, ausr[c], QChar::fromLatin1(typ[c]));
-    g->setUpdatesEnabled(true);
+    listen_zeilen_schreiben(FilterGrid1, zeilen);
+    listen_fuellung_beenden(rahmen_, {kRechts, kMitte, kLinks, kLinks, kRechts, kLinks, kLinks, kLinks, kLinks, kLinks},
+                            QLatin1StringView("ID  C"));
     if (zeilen.empty()) {
         Button1->setEnabled(false);
         Button4->setEnabled(false);
@@ -180,9 +162,7 @@ void Tzuzbearbeiten::suche_zeigen() {
 }
 
 void Tzuzbearbeiten::zeigen() {
-    show();
-    raise();
-    activateWindow();
+    nach_vorn(this);
     if (FilterGrid1->zeilen_anzahl() > 1 && !FilterGrid1->zelle(0, 1).trimmed().isEmpty())
         FilterGrid1->zeile_waehlen(1);
     Filtergrid1Click();

@@ -1,23 +1,18 @@
 #include "costs_addresses/zuzahlung_formular.h"
 
 #include <QEvent>
-#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPushButton>
 #include <QToolButton>
 
 #include "appearance/fensterfarben.h"
-#include "platform/gui/anordnung.h"
 #include "platform/gui/tdatumedit.h"
 #include "platform/gui/twaehrungedit.h"
 #include "platform/gui/zeichengrenze.h"
-#include "storage/auswahllisten.h"
 #include "storage/globale.h"
 #include "storage/globale_saetze.h"
 
@@ -31,42 +26,31 @@ const char* const kListenTitel[6] = {"Fachrichtung", "Behandelnder Arzt", "Patie
 
 ZuzahlungFormular::ZuzahlungFormular(const QString& gruppe, const QString& bemerkung_name,
                                      QString (*liste_name)(int), QWidget* parent)
-    : TFenster(parent), liste_name_(liste_name) {
-    auto* haupt = randlose_spalte(this);
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setProperty(kFarbrolle, QString::fromLatin1(kRollePanel));
-    auto* spalten = new QHBoxLayout(Panel1);
-    spalten->setContentsMargins(8, 8, 8, 8);
-    spalten->setSpacing(8);
-    GroupBox2 = new QGroupBox(gruppe, Panel1);
-    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
-    GroupBox3 = new QGroupBox(QStringLiteral("Fachrichtung"), Panel1);
-    GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
-    spalten->addWidget(GroupBox2, 3);
-    spalten->addWidget(GroupBox3, 2);
-    haupt->addWidget(Panel1, 1);
-
-    Panel2 = new QFrame(this);
-    Panel2->setObjectName(QStringLiteral("Panel2"));
-    Panel2->setProperty(kFarbrolle, QString::fromLatin1(kRolleKnopfleiste));
-    Panel2->setAutoFillBackground(true);
-    auto* leiste = new QHBoxLayout(Panel2);
-    leiste->setContentsMargins(8, 6, 8, 6);
-    leiste->addStretch(1);
-    leiste->addStretch(1);
-    haupt->addWidget(Panel2);
-
-    // The fields.
+    : AuswahlFormular(kListen, liste_name, gruppe, QStringLiteral("GroupBox2"), QStringLiteral("Fachrichtung"),
+                      parent) {
+    GroupBox2 = felder_gruppe();
     raster_ = new QGridLayout(GroupBox2);
     raster_->setHorizontalSpacing(8);
     raster_->setVerticalSpacing(5);
-    auto beschriftung = [this](const QString& text, int zeile, QWidget* feld) {
-        auto* l = new QLabel(text, GroupBox2);
-        l->setBuddy(feld);
-        raster_->addWidget(l, zeile, 0);
-        return l;
-    };
+    textfelder_anlegen();
+    datum_anlegen();
+    bemerkung_anlegen(bemerkung_name);
+    betrag_anlegen();
+    raster_->addWidget(new QLabel(QStringLiteral("* Pflichtfelder"), GroupBox2), 9, 1, 1, 2);
+    raster_->setRowStretch(10, 1);
+    raster_->setColumnStretch(1, 1);
+    listen_anlegen(220);
+    erstes_feld_setzen(Edit[1]);
+}
+
+QLabel* ZuzahlungFormular::beschriftung(const QString& text, int zeile, QWidget* feld) {
+    auto* l = new QLabel(text, GroupBox2);
+    l->setBuddy(feld);
+    raster_->addWidget(l, zeile, 0);
+    return l;
+}
+
+void ZuzahlungFormular::textfelder_anlegen() {
     for (int n = 1; n <= kTextfelder; ++n) {
         Edit[n] = new QLineEdit(GroupBox2);
         Edit[n]->setObjectName(QStringLiteral("Edit%1").arg(n));
@@ -76,6 +60,10 @@ ZuzahlungFormular::ZuzahlungFormular(const QString& gruppe, const QString& bemer
         raster_->addWidget(Edit[n], n - 1, 1, 1, 2);
         Edit[n]->installEventFilter(this);
     }
+}
+
+// The date with its clear button; a click into the empty date puts today in.
+void ZuzahlungFormular::datum_anlegen() {
     DateEdit1 = new TDatumEdit(GroupBox2);
     DateEdit1->setObjectName(QStringLiteral("DateEdit1"));
     SpeedButton1 = new QToolButton(GroupBox2);
@@ -89,14 +77,23 @@ ZuzahlungFormular::ZuzahlungFormular(const QString& gruppe, const QString& bemer
     datum_zeile->addWidget(SpeedButton1);
     datum_zeile->addStretch(1);
     raster_->addLayout(datum_zeile, 5, 1, 1, 2);
+    connect(SpeedButton1, &QToolButton::clicked, DateEdit1, &TDatumEdit::leeren);
+    connect(DateEdit1, &TDatumEdit::geklickt, this, [this] {
+        if (DateEdit1->leer()) DateEdit1->datum_setzen(heute_setzen());
+    });
+}
 
+void ZuzahlungFormular::bemerkung_anlegen(const QString& name) {
     Bemerkung = new QLineEdit(GroupBox2);
-    Bemerkung->setObjectName(bemerkung_name);
+    Bemerkung->setObjectName(name);
     zeichen_grenze_setzen(Bemerkung, zeichen_grenze(6));
     Bemerkung->installEventFilter(this);
     beschriftung(QStringLiteral("Bemerkung"), 6, Bemerkung);
     raster_->addWidget(Bemerkung, 6, 1, 1, 2);
+}
 
+// The amount with the book's currency label beside it.
+void ZuzahlungFormular::betrag_anlegen() {
     CurrencyEdit1 = new TWaehrungEdit(GroupBox2);
     CurrencyEdit1->setObjectName(QStringLiteral("CurrencyEdit1"));
     CurrencyEdit1->anzeigeformat_setzen(QStringLiteral(",0.00;-,0.00"));
@@ -110,43 +107,6 @@ ZuzahlungFormular::ZuzahlungFormular(const QString& gruppe, const QString& bemer
     betrag_zeile->addWidget(Label8);
     betrag_zeile->addStretch(1);
     raster_->addLayout(betrag_zeile, 8, 1, 1, 2);
-    auto* pflicht = new QLabel(QStringLiteral("* Pflichtfelder"), GroupBox2);
-    raster_->addWidget(pflicht, 9, 1, 1, 2);
-    raster_->setRowStretch(10, 1);
-    raster_->setColumnStretch(1, 1);
-
-    // The pick lists, one visible at a time.
-    auto* spalte = new QVBoxLayout(GroupBox3);
-    for (int n = 1; n <= kListen; ++n) {
-        ListBox[n] = new QListWidget(GroupBox3);
-        ListBox[n]->setObjectName(QStringLiteral("ListBox%1").arg(n));
-        ListBox[n]->setFocusPolicy(Qt::ClickFocus);
-        ListBox[n]->setMinimumWidth(220);
-        spalte->addWidget(ListBox[n]);
-        connect(ListBox[n], &QListWidget::itemClicked, this, [this, n](QListWidgetItem* e) { ListBoxClick(n, e); });
-        if (n > 1) ListBox[n]->hide();
-    }
-
-    connect(SpeedButton1, &QToolButton::clicked, DateEdit1, &TDatumEdit::leeren);
-    connect(DateEdit1, &TDatumEdit::geklickt, this, [this] {
-        if (DateEdit1->leer()) DateEdit1->datum_setzen(heute_setzen());
-    });
-    erstes_feld_setzen(Edit[1]);
-}
-
-QPushButton* ZuzahlungFormular::knopf(int nummer, const QString& text) {
-    QPushButton* b = leisten_knopf(Panel2, nummer, text);
-    auto* leiste = static_cast<QHBoxLayout*>(Panel2->layout());
-    leiste->insertWidget(leiste->count() - 1, b);
-    return b;
-}
-
-void ZuzahlungFormular::reihenfolge_setzen(const std::initializer_list<QWidget*>& steuerelemente) {
-    QWidget* vorher = nullptr;
-    for (QWidget* w : steuerelemente) {
-        if (vorher) setTabOrder(vorher, w);
-        vorher = w;
-    }
 }
 
 ZuzFelder ZuzahlungFormular::felder() const {
@@ -173,21 +133,7 @@ void ZuzahlungFormular::felder_setzen(const ZuzFelder& f) {
 
 void ZuzahlungFormular::liste_zeigen(int n, const QString& titel) {
     if (n < 1 || n > 6) return;
-    for (int i = 1; i <= kListen; ++i) ListBox[i]->setVisible(i == n);
-    GroupBox3->setTitle(titel.isEmpty() ? QString::fromUtf8(kListenTitel[n - 1]) : titel);
-}
-
-int ZuzahlungFormular::gezeigte_liste() const {
-    for (int i = 1; i <= kListen; ++i)
-        if (!ListBox[i]->isHidden()) return i;
-    return 0;
-}
-
-void ZuzahlungFormular::listen_laden() {
-    for (int n = 1; n <= kListen; ++n) {
-        ListBox[n]->clear();
-        ListBox[n]->addItems(auswahl::eintraege(liste_name_(n)));
-    }
+    liste_allein_zeigen(n, titel.isEmpty() ? QString::fromUtf8(kListenTitel[n - 1]) : titel);
 }
 
 void ZuzahlungFormular::vorbereiten_gemeinsam() {

@@ -7,23 +7,17 @@
 
 #include <QString>
 
+#include "costs_addresses/auswahl_formular.h"
 #include "costs_addresses/zuzahlung_daten.h"
-#include "platform/gui/nummernfeld.h"
-#include "platform/gui/tfenster.h"
 
-class QFrame;
 class QGridLayout;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
-class QListWidgetItem;
-class QPushButton;
 class QToolButton;
 class TDatumEdit;
 class TWaehrungEdit;
 
-class ZuzahlungFormular : public TFenster {
+class ZuzahlungFormular : public AuswahlFormular {
     Q_OBJECT
 public:
     static constexpr int kTextfelder = 5;
@@ -32,25 +26,19 @@ public:
     static int zeichen_grenze(int feld) { return feld == 3 ? 20 : feld == 6 ? 40 : 30; }
 
     Nummernfeld<QLineEdit, kTextfelder> Edit;  // Fachrichtung, Arzt/Apotheke, Patient, Anlass, Kosten für
-    Nummernfeld<QListWidget, kListen> ListBox;  // the five fields' lists, Bemerkung, addresses (never shown)
+    // ListBox: the five fields' lists, Bemerkung, addresses (never shown).
     QLineEdit* Bemerkung = nullptr;  // the entry's Edit6, the editor's Memo1
     TDatumEdit* DateEdit1 = nullptr;
     QToolButton* SpeedButton1 = nullptr;  // empties the date
     TWaehrungEdit* CurrencyEdit1 = nullptr;
     QLabel* Label8 = nullptr;  // currency label
-    QFrame* Panel1 = nullptr;
-    QFrame* Panel2 = nullptr;      // button bar
     QGroupBox* GroupBox2 = nullptr;  // the fields
-    QGroupBox* GroupBox3 = nullptr;  // the pick lists
     QPushButton* Button1 = nullptr;  // "Speichern >>"
 
     ZuzFelder felder() const;  // the amount is not read here
     void felder_setzen(const ZuzFelder& f);
     // Shows list n (1..6) alone under `titel` (empty: the field's own caption).
     void liste_zeigen(int n, const QString& titel = {});
-    int gezeigte_liste() const;
-    // Takes the lists' entries from the choice-list registry.
-    void listen_laden();
     // Colours of the lists from the colour record's entry colours, the currency label.
     void vorbereiten_gemeinsam();
 
@@ -59,11 +47,9 @@ protected:
     // `liste_name(n)`: registry name of list n.
     ZuzahlungFormular(const QString& gruppe, const QString& bemerkung_name, QString (*liste_name)(int),
                       QWidget* parent);
-    QPushButton* knopf(int nummer, const QString& text);
     // Row of the fields' grid below the remark, for a window's own controls.
     QGridLayout* raster() const { return raster_; }
     int freie_zeile() const { return 7; }
-    void reihenfolge_setzen(const std::initializer_list<QWidget*>& steuerelemente);
 
     bool eventFilter(QObject* o, QEvent* e) override;
     // After a pick in list n: the caption of the next list and the control that gets the focus.
@@ -77,7 +63,11 @@ protected:
     virtual void betrag_taste() {}
 
 private:
-    void ListBoxClick(int n, QListWidgetItem* eintrag);
-    QString (*liste_name_)(int);
+    void textfelder_anlegen();
+    void datum_anlegen();
+    void bemerkung_anlegen(const QString& name);
+    void betrag_anlegen();
+    QLabel* beschriftung(const QString& text, int zeile, QWidget* feld);
+    void ListBoxClick(int n, QListWidgetItem* eintrag) override;
     QGridLayout* raster_ = nullptr;
 };

@@ -1,0 +1,49 @@
+#include "costs_addresses/kosten_listen_teile.h"
+
+#include "appearance/tabellenstil.h"
+#include "platform/gui/tfenster.h"
+#include "platform/gui/tlistenrahmen.h"
+#include "storage/globale_saetze.h"
+
+void listenfenster_einrichten(TFenster* fenster, int hilfe) {
+    fenster->setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+    fenster->setWindowFlag(Qt::WindowMinimizeButtonHint, true);
+    fenster->tasten_navigation_setzen(false);
+    fenster->hilfe_kontext_setzen(hilfe);
+}
+
+int listen_zeilenhoehe(int ersatz) { return stamm_satz.spaltenhoehe > 10 ? stamm_satz.spaltenhoehe : ersatz; }
+
+void listen_grid_leeren(TFilterGrid* g, int hoehe, bool verlauf) {
+    liste_stylen(g, verlauf);
+    g->zeilen_hoehe_setzen(hoehe);
+    g->setUpdatesEnabled(false);
+    g->zeilen_anzahl_setzen(1);
+    g->leeren();
+    g->zeilen_anzahl_setzen(2);
+}
+
+void listen_zeilen_schreiben(TFilterGrid* g, const std::vector<QStringList>& zeilen) {
+    g->zeilen_anzahl_setzen(std::max<int>(2, static_cast<int>(zeilen.size()) + 1));
+    int z = 0;
+    for (const QStringList& zellen : zeilen) {
+        ++z;
+        for (int c = 0; c < zellen.size(); ++c) g->zelle_setzen(c, z, zellen[c]);
+    }
+}
+
+void listen_fuellung_beenden(TListenRahmen& rahmen, std::initializer_list<int> ausrichtung, QLatin1StringView typen) {
+    rahmen.spalten_standard(true);
+    int c = 0;
+    for (int a : ausrichtung) {
+        rahmen.NewColFeatures1(c, a, c < typen.size() ? QChar(typen[c]) : QChar(u' '));
+        ++c;
+    }
+    rahmen.grid()->setUpdatesEnabled(true);
+}
+
+void nach_vorn(QWidget* fenster) {
+    fenster->show();
+    fenster->raise();
+    fenster->activateWindow();
+}

@@ -1,0 +1,34 @@
+#pragma once
+// What the list windows of the co-payments, costs and addresses do alike: the window's set-up,
+// the grid emptied before a fill, the rows written, the columns' features at its end and the
+// window brought to the front.
+
+#include <QString>
+#include <QStringList>
+#include <initializer_list>
+#include <vector>
+
+class TFenster;
+class TFilterGrid;
+class TListenRahmen;
+class QWidget;
+
+// Maximise and minimise boxes, the arrow keys left to the grid, help page `hilfe`.
+void listenfenster_einrichten(TFenster* fenster, int hilfe);
+
+// The row height of the lists: the master data's column height, `ersatz` while it is 10 or less.
+int listen_zeilenhoehe(int ersatz);
+
+// Empties the grid for a new fill: the list style (`verlauf`: with its gradients), rows `hoehe`
+// high, no repaint until listen_fuellung_beenden, one empty row below the captions.
+void listen_grid_leeren(TFilterGrid* grid, int hoehe, bool verlauf = true);
+
+// Row n of the grid takes zeilen[n - 1]; the grid keeps at least one row below the captions.
+void listen_zeilen_schreiben(TFilterGrid* grid, const std::vector<QStringList>& zeilen);
+
+// The columns' standard features (column 0 in the caption colours), then column c aligned
+// `ausrichtung[c]` with the type letter typen[c]; the grid repaints again.
+void listen_fuellung_beenden(TListenRahmen& rahmen, std::initializer_list<int> ausrichtung, QLatin1StringView typen);
+
+// Shows the window in front and active.
+void nach_vorn(QWidget* fenster);
