@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "appearance/fensterfarben.h"
 #include "appearance/listen_teile.h"
+#include "costs_addresses/kosten_fenster_teile.h"
 #include "platform/gui/anordnung.h"
 #include "storage/auswahllisten.h"
 
@@ -16,12 +16,8 @@ AuswahlFormular::AuswahlFormular(int listen, QString (*liste_name)(int), const Q
                                  const QString& gruppe_name, const QString& listen_titel, QWidget* parent)
     : TFenster(parent), listen_(listen), liste_name_(liste_name) {
     auto* haupt = randlose_spalte(this);
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setProperty(kFarbrolle, QString::fromLatin1(kRollePanel));
-    auto* spalten = new QHBoxLayout(Panel1);
-    spalten->setContentsMargins(8, 8, 8, 8);
-    spalten->setSpacing(8);
+    QHBoxLayout* spalten = nullptr;
+    Panel1 = panel_anlegen(this, &spalten, 8);
     felder_gruppe_ = new QGroupBox(gruppe_titel, Panel1);
     felder_gruppe_->setObjectName(gruppe_name);
     GroupBox3 = new QGroupBox(listen_titel, Panel1);

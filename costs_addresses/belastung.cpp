@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "costs_addresses/wahl_globale.h"
 #include "platform/datum.h"
 #include "platform/short_string.h"
 #include "storage/globale.h"
@@ -66,13 +67,7 @@ QStringList belastung_werte(const std::vector<TZuza_satz>& saetze, int feld) {
 
 BelastungWahl belastung_wahl_aus_globalen() {
     BelastungWahl w;
-    w.art = berechnungs_art;
-    w.begriff = auswahl_begriff;
-    w.such_art = such_art;
-    w.jahr_von = jahr_von;
-    w.jahr_bis = jahr_bis;
-    w.quartal_von = quartal_von;
-    w.quartal_bis = quartal_bis;
+    wahl_aus_globalen_lesen(w);
     w.jahr_von_text = jahr_von_text;
     w.jahr_bis_text = jahr_bis_text;
     w.quartal_von_text = quartal_von_text;

@@ -115,18 +115,34 @@ void regel() {
 
 QString prozent_text(int prozent) { return rechts(QString::number(prozent), 12) + QStringLiteral(" %"); }
 
+// An empty page list in portrait with its first page begun.
+void bericht_beginnen(Seitenliste& seiten) {
+    seiten.leeren();
+    seiten.ausrichtung_setzen(QPageLayout::Portrait);
+    seiten_nr = 1;
+    seiten_canvas = seiten.seite_beginnen();
+    y_pos = 0;
+}
+
+void naechste_seite(Seitenliste& seiten) {
+    seiten.seite_beenden();
+    seiten_canvas = seiten.seite_beginnen();
+    ++seiten_nr;
+}
+
+void bericht_beenden(Seitenliste& seiten) {
+    seiten.seite_beenden();
+    seiten_canvas = nullptr;
+}
+
 }  // namespace
 
 int zuza_auswahl_zeichnen(Seitenliste& seiten, const std::vector<TZuza_satz>& saetze, const BelastungWahl& w) {
     const TDrucker_eintrag e = drucker_eintrag_fuer(kDruckZuzahlung);
     const int m = e.linker_rand, sp = e.zeilenabstand;
     const QString titel = belastung_text::kAuswahlDruckTitel;
-    seiten.leeren();
-    seiten.ausrichtung_setzen(QPageLayout::Portrait);
-    seiten_nr = 1;
-    seiten_canvas = seiten.seite_beginnen();
+    bericht_beginnen(seiten);
     zeilen_zaehler = 0;
-    y_pos = 0;
     kopf_zeile_zuza_berechnen(e, titel, w);
     seiten_canvas->pinsel_farbe = Qt::white;
     seiten_canvas->stift_farbe = Qt::black;
@@ -135,19 +151,18 @@ int zuza_auswahl_zeichnen(Seitenliste& seiten, const std::vector<TZuza_satz>& sa
     double summe = 0.0;
     y_pos += text_hoehe + sp - 20;
     const int spalte = kSeitenRand - 90 + 2 * m;
+    auto neue_seite = [&] {
+        naechste_seite(seiten);
+        zeilen_zaehler = 0;
+        kopf_zeile_zuza_berechnen(e, titel, w);
+        y_pos += text_hoehe + sp - 20;
+    };
     for (const TZuza_satz& s : saetze) {
         if (!belastung_trifft(s, w)) continue;
-        SeitenCanvas* c = seiten_canvas;
         // A row that would run below the page begins a new one.
-        if (zeilen_zaehler > 0 && y_pos + text_hoehe + sp > c->seiten_hoehe() - kUntererAbstand) {
-            seiten.seite_beenden();
-            seiten_canvas = seiten.seite_beginnen();
-            ++seiten_nr;
-            zeilen_zaehler = 0;
-            kopf_zeile_zuza_berechnen(e, titel, w);
-            y_pos += text_hoehe + sp - 20;
-            c = seiten_canvas;
-        }
+        if (zeilen_zaehler > 0 && y_pos + text_hoehe + sp > seiten_canvas->seiten_hoehe() - kUntererAbstand)
+            neue_seite();
+        SeitenCanvas* c = seiten_canvas;
         ++zeilen;
         ++zeilen_zaehler;
         summe += s.betrag;
@@ -159,14 +174,7 @@ int zuza_auswahl_zeichnen(Seitenliste& seiten, const std::vector<TZuza_satz>& sa
         c->text_aus(spalte + 640, y_pos, geld(s.betrag, 7));
         y_pos += text_hoehe + sp;
         // The page that is full ends at once: what follows stands on the next page below its header.
-        if (zeilen_zaehler >= e.anzahl_zeilen) {
-            seiten.seite_beenden();
-            seiten_canvas = seiten.seite_beginnen();
-            ++seiten_nr;
-            zeilen_zaehler = 0;
-            kopf_zeile_zuza_berechnen(e, titel, w);
-            y_pos += text_hoehe + sp - 20;
-        }
+        if (zeilen_zaehler >= e.anzahl_zeilen) neue_seite();
     }
     if (zeilen == 0) meldung(belastung_text::kKeineDatenZeitraum, MeldungArt::Information);
 
@@ -201,8 +209,7 @@ int zuza_auswahl_zeichnen(Seitenliste& seiten, const std::vector<TZuza_satz>& sa
         y_pos += text_hoehe + sp;
         regel();
     }
-    seiten.seite_beenden();
-    seiten_canvas = nullptr;
+    bericht_beenden(seiten);
     return zeilen;
 }
 
@@ -210,11 +217,7 @@ int zuza_gesamt_zeichnen(Seitenliste& seiten, const std::vector<TZuza_satz>& sae
     const TDrucker_eintrag e = drucker_eintrag_fuer(kDruckZuzahlung);
     const int m = e.linker_rand, sp = e.zeilenabstand;
     const QString titel = belastung_text::kGesamtDruckTitel;
-    seiten.leeren();
-    seiten.ausrichtung_setzen(QPageLayout::Portrait);
-    seiten_nr = 1;
-    seiten_canvas = seiten.seite_beginnen();
-    y_pos = 0;
+    bericht_beginnen(seiten);
     kopf_zeile_zuza_ges_berechnen(e, titel);
 
     const double einkommen = stamm_satz.bruttoverdienst;
@@ -237,9 +240,7 @@ int zuza_gesamt_zeichnen(Seitenliste& seiten, const std::vector<TZuza_satz>& sae
         if (!marke.isEmpty()) c.text_aus(spalte + 680, y_pos, links(marke, 15));
         // The counter is compared before it grows: the first page holds one row more.
         if (zaehler >= e.anzahl_zeilen) {
-            seiten.seite_beenden();
-            seiten_canvas = seiten.seite_beginnen();
-            ++seiten_nr;
+            naechste_seite(seiten);
             zaehler = 0;
             kopf_zeile_zuza_ges_berechnen(e, titel);
             y_pos += text_hoehe + sp;
@@ -265,8 +266,7 @@ int zuza_gesamt_zeichnen(Seitenliste& seiten, const std::vector<TZuza_satz>& sae
     c.text_aus(r + 188, y_pos, geld(jahres_grenze(einkommen, prozent), 10));
     y_pos += text_hoehe + sp;
     regel();
-    seiten.seite_beenden();
-    seiten_canvas = nullptr;
+    bericht_beenden(seiten);
     return static_cast<int>(jahre_zeilen.size());
 }
 

@@ -10,8 +10,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "appearance/fensterfarben.h"
 #include "appearance/listen_teile.h"
+#include "costs_addresses/kosten_fenster_teile.h"
 #include "platform/gui/anordnung.h"
 #include "platform/gui/tspinedit.h"
 #include "platform/short_string.h"
@@ -22,12 +22,8 @@ BerechnungsWahl::BerechnungsWahl(QWidget* parent) : TFenster(parent) {}
 void BerechnungsWahl::bauen(int zeitraum_zeile, int jahr_min, const std::function<void(QGridLayout*)>& wahl,
                             const std::function<void(QVBoxLayout*)>& listen) {
     auto* haupt = randlose_spalte(this);
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setProperty(kFarbrolle, QString::fromLatin1(kRollePanel));
-    auto* spalten = new QHBoxLayout(Panel1);
-    spalten->setContentsMargins(8, 8, 8, 8);
-    spalten->setSpacing(10);
+    QHBoxLayout* spalten = nullptr;
+    Panel1 = panel_anlegen(this, &spalten, 10);
     // Left: the choices and the period; right: the pick lists, one at a time.
     auto* links = new QGridLayout;
     links->setHorizontalSpacing(8);

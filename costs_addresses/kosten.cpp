@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 
+#include "costs_addresses/wahl_globale.h"
 #include "platform/datum.h"
 #include "storage/globale.h"
 #include "storage/labor.h"
@@ -13,14 +14,8 @@
 
 KostenWahl kosten_wahl_aus_globalen() {
     KostenWahl w;
-    w.art = berechnungs_art;
-    w.begriff = auswahl_begriff;
+    wahl_aus_globalen_lesen(w);
     w.bezeichnung = gewaehlte_bezeichnung;
-    w.such_art = such_art;
-    w.jahr_von = jahr_von;
-    w.jahr_bis = jahr_bis;
-    w.quartal_von = quartal_von;
-    w.quartal_bis = quartal_bis;
     return w;
 }
 

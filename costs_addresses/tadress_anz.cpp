@@ -16,7 +16,7 @@
 #include "costs_addresses/kosten_adressen_texte.h"
 #include "platform/befehl_namen.h"
 #include "costs_addresses/kosten_haken.h"
-#include "costs_addresses/kosten_listen_teile.h"
+#include "costs_addresses/kosten_fenster_teile.h"
 #include "costs_addresses/tadress_dat.h"
 #include "platform/gui/anordnung.h"
 #include "platform/meldung.h"

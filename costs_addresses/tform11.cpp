@@ -17,6 +17,7 @@
 #include "appearance/fensterfarben.h"
 #include "appearance/listen_teile.h"
 #include "costs_addresses/kosten_haken.h"
+#include "costs_addresses/kosten_fenster_teile.h"
 #include "costs_addresses/tzuzbearbeiten.h"
 #include "costs_addresses/zuzahlung_texte.h"
 #include "platform/gui/anordnung.h"
@@ -55,12 +56,8 @@ TForm11::TForm11(QWidget* parent) : TFenster(parent) {
     hilfe_kontext_setzen(1600);
 
     auto* haupt = randlose_spalte(this);
-    auto* panel = new QFrame(this);
-    panel->setObjectName(QStringLiteral("Panel1"));
-    panel->setProperty(kFarbrolle, QString::fromLatin1(kRollePanel));
-    auto* spalten = new QHBoxLayout(panel);
-    spalten->setContentsMargins(8, 8, 8, 8);
-    spalten->setSpacing(10);
+    QHBoxLayout* spalten = nullptr;
+    QFrame* panel = panel_anlegen(this, &spalten, 10);
     haupt->addWidget(panel, 1);
 
     auto* links = new QGridLayout;

@@ -10,7 +10,7 @@
 #include <QPushButton>
 
 #include "costs_addresses/kosten_haken.h"
-#include "costs_addresses/kosten_listen_teile.h"
+#include "costs_addresses/kosten_fenster_teile.h"
 #include "costs_addresses/tadressen.h"
 #include "costs_addresses/zuzahlung_texte.h"
 #include "platform/gui/anordnung.h"
@@ -90,6 +90,9 @@ TForm13::TForm13(QWidget* parent)
     connect(BtnLetzter, &QPushButton::clicked, this, &TForm13::letzter);
     tab_folge_setzen({Edit[1], Edit[2], Edit[3], Edit[4], Edit[5], DateEdit1, Bemerkung, BtnErster, BtnZurueck,
                         BtnVor, BtnLetzter, CurrencyEdit1, Button1, Button2, Button5, Button3, Button4});
+    auswahl_folge_setzen({QStringLiteral("Behandelnder Arzt"), QStringLiteral("Patient"), QStringLiteral("Anlass"),
+                          QStringLiteral("Kosten für"), QStringLiteral("Bemerkung")},
+                         DateEdit1);
     resize(780, 430);
 }
 
@@ -148,30 +151,19 @@ void TForm13::letzter() {
 }
 
 void TForm13::Button1Click() {
-    datum_text = DateEdit1->text().left(10);
-    if (!datum_pruefen()) {
-        meldung(zuz_text::kFalschesDatum, MeldungArt::Information);
-        return;
-    }
-    QString betrag_text = CurrencyEdit1->text();
-    betrag_text.remove(u' ');
-    if (betrag_text.isEmpty()) {
+    if (!datum_geprueft()) return;
+    const QString betrag = betrag_text();
+    if (betrag.isEmpty()) {
         meldung(zuz_text::kEditorPflicht, MeldungArt::Information);
         return;
     }
-    const auto betrag = zuz_betrag_lesen(betrag_text);
-    if (!betrag) {
-        meldung(zuz_text::kFalscherBetrag, MeldungArt::Information);
-        return;
-    }
+    const std::optional<ZuzFelder> f = felder_mit_betrag(betrag);
+    if (!f) return;
     if (!satz_da_) {
         meldung(zuz_text::kVeraendert, MeldungArt::Fehler);
         return;
     }
-    ZuzFelder f = felder();
-    f.datum = datum_text;
-    f.betrag = *betrag;
-    zuza_satz = zuz_satz_bauen(f, gezeigt_);
+    zuza_satz = zuz_satz_bauen(*f, gezeigt_);
     int neu = 0;
     switch (zuz_aendern(datensatz_nr, gezeigt_, zuza_satz, &neu)) {
         case ZuzAenderung::Erledigt: break;
@@ -226,15 +218,3 @@ void TForm13::closeEvent(QCloseEvent* e) {
     if (!eigener_schluss_) ka_erneuern();  // the close box does what "Beenden" does
     TFenster::closeEvent(e);
 }
-
-ZuzahlungFormular::Weiter TForm13::nach_auswahl(int n) {
-    switch (n) {
-        case 1: return {QStringLiteral("Behandelnder Arzt"), Edit[2]};
-        case 2: return {QStringLiteral("Patient"), Edit[3]};
-        case 3: return {QStringLiteral("Anlass"), Edit[4]};
-        case 4: return {QStringLiteral("Kosten für"), Edit[5]};
-        default: return {QStringLiteral("Bemerkung"), DateEdit1};
-    }
-}
-
-void TForm13::feld_geklickt() { Button1->setEnabled(true); }

@@ -42,8 +42,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
-    Weiter nach_auswahl(int n) override;
-    void feld_geklickt() override;
 
 private:
     void knoepfe_setzen();

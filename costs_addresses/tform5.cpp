@@ -10,7 +10,7 @@
 #include "appearance/tabellenstil.h"
 #include "costs_addresses/belastung_texte.h"
 #include "costs_addresses/kosten_haken.h"
-#include "costs_addresses/kosten_listen_teile.h"
+#include "costs_addresses/kosten_fenster_teile.h"
 #include "platform/gui/anordnung.h"
 #include "storage/globale.h"
 #include "storage/globale_saetze.h"

@@ -14,8 +14,8 @@
 #include "appearance/listen_teile.h"
 #include "appearance/tabellenstil.h"
 #include "costs_addresses/belastung_texte.h"
+#include "costs_addresses/kosten_fenster_teile.h"
 #include "costs_addresses/kosten_haken.h"
-#include "costs_addresses/kosten_listen_teile.h"
 #include "platform/befehl_namen.h"
 #include "platform/gui/anordnung.h"
 #include "platform/meldung.h"
@@ -73,25 +73,12 @@ void TForm6::ergebnisse_anlegen() {
     fett.setBold(true);
     for (int n : {14, 17, 18}) Label[n]->setFont(fett);
     // Left block: term, count, period; right block: sum, limit, rest.
-    g->addWidget(Label[1], 0, 0);
-    g->addWidget(Label[4], 0, 1, 1, 4);
-    g->addWidget(Label[2], 1, 0);
-    g->addWidget(Label[5], 1, 1);
-    g->addWidget(Label[9], 2, 0);
-    g->addWidget(Label[6], 2, 1);
-    g->addWidget(Label[3], 2, 2);
-    g->addWidget(Label[7], 2, 3);
-    g->addWidget(Label[8], 2, 4);
+    raster_fuellen(g, {{Label[1], 0, 0},  {Label[4], 0, 1, 4}, {Label[2], 1, 0},  {Label[5], 1, 1},
+                       {Label[9], 2, 0},  {Label[6], 2, 1},    {Label[3], 2, 2},  {Label[7], 2, 3},
+                       {Label[8], 2, 4},  {Label[10], 0, 6},   {Label[11], 0, 7}, {Label[12], 0, 8},
+                       {Label[13], 1, 6}, {Label[15], 1, 7},   {Label[16], 1, 8}, {Label[14], 2, 6},
+                       {Label[17], 2, 7}, {Label[18], 2, 8}});
     g->setColumnStretch(5, 1);
-    g->addWidget(Label[10], 0, 6);
-    g->addWidget(Label[11], 0, 7);
-    g->addWidget(Label[12], 0, 8);
-    g->addWidget(Label[13], 1, 6);
-    g->addWidget(Label[15], 1, 7);
-    g->addWidget(Label[16], 1, 8);
-    g->addWidget(Label[14], 2, 6);
-    g->addWidget(Label[17], 2, 7);
-    g->addWidget(Label[18], 2, 8);
 }
 
 void TForm6::leiste_anlegen() {

@@ -14,7 +14,9 @@
 #include <cmath>
 
 #include "appearance/fensterfarben.h"
+#include "appearance/listen_teile.h"
 #include "costs_addresses/belastung_texte.h"
+#include "costs_addresses/kosten_fenster_teile.h"
 #include "platform/gui/anordnung.h"
 #include "platform/gui/hilfe.h"
 #include "platform/gui/twaehrungedit.h"
@@ -110,19 +112,11 @@ void TForm7::felder_anlegen() {
     for (QRadioButton* r : {RadioButton1, RadioButton2, RadioButton3}) lay->addWidget(r);
     auto* g = new QGridLayout;
     g->setHorizontalSpacing(10);
-    g->addWidget(Label[2], 0, 0, 1, 2);
-    g->addWidget(CurrencyEdit[1], 0, 2);
-    g->addWidget(Label[3], 0, 3);
-    g->addWidget(CheckBox1, 1, 0, 1, 2);
-    g->addWidget(CurrencyEdit[3], 1, 2);
-    g->addWidget(Label[4], 1, 3);
-    g->addWidget(Label[5], 2, 0);
-    g->addWidget(Label[6], 2, 1);
-    g->addWidget(CurrencyEdit[4], 2, 2);
-    g->addWidget(Label[13], 2, 3);
-    g->addWidget(Label[7], 3, 0, 1, 2);
-    g->addWidget(CurrencyEdit[2], 3, 2);
-    g->addWidget(Label[8], 3, 3);
+    raster_fuellen(g, {{Label[2], 0, 0, 2},  {CurrencyEdit[1], 0, 2}, {Label[3], 0, 3},
+                       {CheckBox1, 1, 0, 2}, {CurrencyEdit[3], 1, 2}, {Label[4], 1, 3},
+                       {Label[5], 2, 0},     {Label[6], 2, 1},        {CurrencyEdit[4], 2, 2},
+                       {Label[13], 2, 3},    {Label[7], 3, 0, 2},     {CurrencyEdit[2], 3, 2},
+                       {Label[8], 3, 3}});
     g->setColumnStretch(4, 1);
     QFont fett = Label[7]->font();
     fett.setBold(true);
@@ -135,20 +129,12 @@ void TForm7::felder_anlegen() {
 }
 
 void TForm7::leiste_anlegen(QVBoxLayout* haupt) {
-    auto* leiste = new QHBoxLayout;
-    leiste->setContentsMargins(8, 6, 8, 10);
     Button1 = leisten_knopf(this, 1, QStringLiteral("Speichern >>"));
     Button2 = leisten_knopf(this, 2, QStringLiteral("Beenden"));
     Button3 = leisten_knopf(this, 3, QStringLiteral("Internet"));
     Button4 = leisten_knopf(this, 4, QStringLiteral("Hilfe"));
-    leiste->addStretch(1);
-    for (QPushButton* b : {Button1, Button2, Button3, Button4}) leiste->addWidget(b);
-    leiste->addStretch(1);
-    auto* unten = new QFrame(this);
-    unten->setObjectName(QStringLiteral("Panel2"));
-    unten->setProperty(kFarbrolle, QString::fromLatin1(kRolleKnopfleiste));
-    unten->setAutoFillBackground(true);
-    unten->setLayout(leiste);
+    QFrame* unten = knopfleiste(this, {Button1, Button2, Button3, Button4}, QStringLiteral("Panel2"));
+    unten->layout()->setContentsMargins(8, 6, 8, 10);
     haupt->addWidget(unten);
 }
 

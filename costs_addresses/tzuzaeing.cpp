@@ -55,6 +55,9 @@ Tzuzaeing::Tzuzaeing(QWidget* parent)
     connect(Button3, &QPushButton::clicked, this, &TFenster::hilfe_oeffnen);
     tab_folge_setzen({Edit[1], Edit[2], Edit[3], Edit[4], Edit[5], DateEdit1, Bemerkung, CheckBox2,
                         CurrencyEdit1, Button1, Button2, Button3});
+    auswahl_folge_setzen({QStringLiteral("Praxis"), QStringLiteral("Patient"), QStringLiteral("Anlass"),
+                          QStringLiteral("Kosten für"), QStringLiteral("Bezeichnung")},
+                         CurrencyEdit1);
     resize(760, 400);
 }
 
@@ -87,27 +90,16 @@ void Tzuzaeing::vorbereiten(const ZuzahlungVorgabe* vorgabe) {
 }
 
 void Tzuzaeing::Button1Click() {
-    datum_text = DateEdit1->text().left(10);
-    if (!datum_pruefen()) {
-        meldung(zuz_text::kFalschesDatum, MeldungArt::Information);
-        return;
-    }
-    QString betrag_text = CurrencyEdit1->text();
-    betrag_text.remove(u' ');
-    if (Edit[2]->text().trimmed().isEmpty() || DateEdit1->leer() || betrag_text.isEmpty()) {
+    if (!datum_geprueft()) return;
+    const QString betrag = betrag_text();
+    if (Edit[2]->text().trimmed().isEmpty() || DateEdit1->leer() || betrag.isEmpty()) {
         meldung(zuz_text::kPflichtfelder, MeldungArt::Information);
         Button1->setEnabled(false);  // until the next click into a field
         return;
     }
-    const auto betrag = zuz_betrag_lesen(betrag_text);
-    if (!betrag) {
-        meldung(zuz_text::kFalscherBetrag, MeldungArt::Information);
-        return;
-    }
-    ZuzFelder f = felder();
-    f.datum = datum_text;
-    f.betrag = *betrag;
-    zuza_satz = zuz_satz_bauen(f);
+    const std::optional<ZuzFelder> f = felder_mit_betrag(betrag);
+    if (!f) return;
+    zuza_satz = zuz_satz_bauen(*f);
     if (!zuz_speichern()) return;  // reported by the store; the fields keep what was typed
     zuza_geaendert = 1;
     setWindowTitle(zuz_text::kErfolg);
@@ -142,18 +134,6 @@ void Tzuzaeing::closeEvent(QCloseEvent* e) {
     }
     TFenster::closeEvent(e);
 }
-
-ZuzahlungFormular::Weiter Tzuzaeing::nach_auswahl(int n) {
-    switch (n) {
-        case 1: return {QStringLiteral("Praxis"), Edit[2]};
-        case 2: return {QStringLiteral("Patient"), Edit[3]};
-        case 3: return {QStringLiteral("Anlass"), Edit[4]};
-        case 4: return {QStringLiteral("Kosten für"), Edit[5]};
-        default: return {QStringLiteral("Bezeichnung"), CurrencyEdit1};
-    }
-}
-
-void Tzuzaeing::feld_geklickt() { Button1->setEnabled(true); }
 
 void Tzuzaeing::betrag_taste() {
     Button1->setEnabled(true);

@@ -37,7 +37,5 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
-    Weiter nach_auswahl(int n) override;
-    void feld_geklickt() override;
     void betrag_taste() override;
 };

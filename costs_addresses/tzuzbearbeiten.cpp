@@ -10,7 +10,7 @@
 #include "appearance/listen_teile.h"
 #include "appearance/tabellenstil.h"
 #include "costs_addresses/kosten_haken.h"
-#include "costs_addresses/kosten_listen_teile.h"
+#include "costs_addresses/kosten_fenster_teile.h"
 #include "costs_addresses/tform13.h"
 #include "costs_addresses/zuzahlung_texte.h"
 #include "platform/gui/anordnung.h"

@@ -7,9 +7,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QToolButton>
 
 #include "appearance/fensterfarben.h"
+#include "costs_addresses/zuzahlung_texte.h"
+#include "platform/meldung.h"
 #include "platform/gui/tdatumedit.h"
 #include "platform/gui/twaehrungedit.h"
 #include "platform/gui/zeichengrenze.h"
@@ -154,7 +157,7 @@ bool ZuzahlungFormular::eventFilter(QObject* o, QEvent* e) {
             break;
         case QEvent::MouseButtonPress:
             if (n > 0) liste_zeigen(n);
-            if (n > 0 || o == CurrencyEdit1) feld_geklickt();
+            if ((n > 0 || o == CurrencyEdit1) && Button1) Button1->setEnabled(true);
             break;
         case QEvent::KeyRelease:
             if (o == CurrencyEdit1) betrag_taste();
@@ -171,8 +174,38 @@ void ZuzahlungFormular::ListBoxClick(int n, QListWidgetItem* eintrag) {
         return;
     }
     Edit[n]->setText(eintrag->text());
-    const Weiter w = nach_auswahl(n);
-    if (w.fokus) w.fokus->setFocus();
+    QWidget* fokus = n < 5 ? Edit[n + 1] : nach_letztem_;
+    if (fokus) fokus->setFocus();
     // The list after the focus moved, so its caption is the pick's, not the field's own.
-    liste_zeigen(n < 5 ? n + 1 : 5, w.titel);
+    liste_zeigen(n < 5 ? n + 1 : 5, folge_titel_.value(n - 1));
+}
+
+void ZuzahlungFormular::auswahl_folge_setzen(const QStringList& titel, QWidget* nach_letztem) {
+    folge_titel_ = titel;
+    nach_letztem_ = nach_letztem;
+}
+
+bool ZuzahlungFormular::datum_geprueft() {
+    datum_text = DateEdit1->text().left(10);
+    if (datum_pruefen()) return true;
+    meldung(zuz_text::kFalschesDatum, MeldungArt::Information);
+    return false;
+}
+
+QString ZuzahlungFormular::betrag_text() const {
+    QString t = CurrencyEdit1->text();
+    t.remove(u' ');
+    return t;
+}
+
+std::optional<ZuzFelder> ZuzahlungFormular::felder_mit_betrag(const QString& text) const {
+    const auto betrag = zuz_betrag_lesen(text);
+    if (!betrag) {
+        meldung(zuz_text::kFalscherBetrag, MeldungArt::Information);
+        return std::nullopt;
+    }
+    ZuzFelder f = felder();
+    f.datum = datum_text;
+    f.betrag = *betrag;
+    return f;
 }

@@ -6,6 +6,8 @@
 // keys) shows its list; a pick fills the field and moves on to the next field and its list.
 
 #include <QString>
+#include <QStringList>
+#include <optional>
 
 #include "costs_addresses/auswahl_formular.h"
 #include "costs_addresses/zuzahlung_daten.h"
@@ -51,15 +53,20 @@ protected:
     QGridLayout* raster() const { return raster_; }
     int freie_zeile() const { return 7; }
 
+    // After a pick in list n (1 to 4) the next field takes the focus and list n + 1 shows
+    // under titel[n - 1]; after list 5 `nach_letztem` takes the focus, list 5 stays under titel[4].
+    void auswahl_folge_setzen(const QStringList& titel, QWidget* nach_letztem);
+
+    // "Speichern >>": the date into datum_text and checked (false: the message said why).
+    bool datum_geprueft();
+    // The amount's text without blanks.
+    QString betrag_text() const;
+    // The fields with the checked date and the amount read from `betrag_text` (none: the
+    // message said why).
+    std::optional<ZuzFelder> felder_mit_betrag(const QString& betrag_text) const;
+
     bool eventFilter(QObject* o, QEvent* e) override;
-    // After a pick in list n: the caption of the next list and the control that gets the focus.
-    struct Weiter {
-        QString titel;
-        QWidget* fokus;
-    };
-    virtual Weiter nach_auswahl(int n) = 0;
-    // A mouse press into a text field or the amount; a key released in the amount.
-    virtual void feld_geklickt() {}
+    // A key released in the amount (a mouse press into a field or the amount enables "Speichern >>").
     virtual void betrag_taste() {}
 
 private:
@@ -70,4 +77,6 @@ private:
     QLabel* beschriftung(const QString& text, int zeile, QWidget* feld);
     void ListBoxClick(int n, QListWidgetItem* eintrag) override;
     QGridLayout* raster_ = nullptr;
+    QStringList folge_titel_;
+    QWidget* nach_letztem_ = nullptr;
 };

@@ -1,17 +1,32 @@
 #pragma once
-// What the list windows of the co-payments, costs and addresses do alike: the window's set-up,
-// the grid emptied before a fill, the rows written, the columns' features at its end and the
-// window brought to the front.
+// What the windows of the co-payments, costs and addresses build and do alike: the coloured
+// panel, controls placed in a grid by a table; for the list windows the window's set-up, the
+// grid emptied before a fill, the rows written, the columns' features at its end; the window
+// brought to the front.
 
 #include <QString>
 #include <QStringList>
 #include <initializer_list>
 #include <vector>
 
+class QFrame;
+class QGridLayout;
+class QHBoxLayout;
 class TFenster;
 class TFilterGrid;
 class TListenRahmen;
 class QWidget;
+
+// The window's panel "Panel1" in the panel colour with its row of columns (margins 8, `abstand`
+// between the columns).
+QFrame* panel_anlegen(QWidget* fenster, QHBoxLayout** spalten, int abstand);
+
+// A control's place in a grid.
+struct RasterPlatz {
+    QWidget* steuerelement;
+    int zeile, spalte, breite = 1;
+};
+void raster_fuellen(QGridLayout* raster, std::initializer_list<RasterPlatz> plaetze);
 
 // Maximise and minimise boxes, the arrow keys left to the grid, help page `hilfe`.
 void listenfenster_einrichten(TFenster* fenster, int hilfe);

@@ -1,9 +1,28 @@
-#include "costs_addresses/kosten_listen_teile.h"
+#include "costs_addresses/kosten_fenster_teile.h"
 
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+
+#include "appearance/fensterfarben.h"
 #include "appearance/tabellenstil.h"
 #include "platform/gui/tfenster.h"
 #include "platform/gui/tlistenrahmen.h"
 #include "storage/globale_saetze.h"
+
+QFrame* panel_anlegen(QWidget* fenster, QHBoxLayout** spalten, int abstand) {
+    auto* panel = new QFrame(fenster);
+    panel->setObjectName(QStringLiteral("Panel1"));
+    panel->setProperty(kFarbrolle, QString::fromLatin1(kRollePanel));
+    *spalten = new QHBoxLayout(panel);
+    (*spalten)->setContentsMargins(8, 8, 8, 8);
+    (*spalten)->setSpacing(abstand);
+    return panel;
+}
+
+void raster_fuellen(QGridLayout* raster, std::initializer_list<RasterPlatz> plaetze) {
+    for (const RasterPlatz& p : plaetze) raster->addWidget(p.steuerelement, p.zeile, p.spalte, 1, p.breite);
+}
 
 void listenfenster_einrichten(TFenster* fenster, int hilfe) {
     fenster->setWindowFlag(Qt::WindowMaximizeButtonHint, true);
