@@ -13,10 +13,11 @@
 #include "appearance/listen_teile.h"
 #include "appearance/tabellenstil.h"
 #include "costs_addresses/adressbuch.h"
+#include "costs_addresses/einzelfenster.h"
 #include "costs_addresses/kosten_adressen_texte.h"
 #include "platform/befehl_namen.h"
-#include "costs_addresses/kosten_haken.h"
 #include "costs_addresses/kosten_fenster_teile.h"
+#include "costs_addresses/kosten_haken.h"
 #include "costs_addresses/tadress_dat.h"
 #include "platform/gui/anordnung.h"
 #include "platform/meldung.h"
@@ -28,21 +29,11 @@
 namespace {
 constexpr int kSpalten = 12;
 
-Tadress_anz*& zeiger() {
-    static Tadress_anz* f = nullptr;
-    return f;
-}
 }  // namespace
 
-Tadress_anz* Tadress_anz::instanz() {
-    if (!zeiger()) zeiger() = new Tadress_anz;
-    return zeiger();
-}
+Tadress_anz* Tadress_anz::instanz() { return Einzelfenster<Tadress_anz>::instanz(); }
 
-void Tadress_anz::freigeben() {
-    delete zeiger();
-    zeiger() = nullptr;
-}
+void Tadress_anz::freigeben() { Einzelfenster<Tadress_anz>::freigeben(); }
 
 Tadress_anz::Tadress_anz(QWidget* parent) : TFenster(parent), rahmen_(new TFilterGrid, Zeilenfamilie::B) {
     setObjectName(QStringLiteral("adress_anz"));

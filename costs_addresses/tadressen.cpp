@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "costs_addresses/einzelfenster.h"
 #include "costs_addresses/kosten_adressen_texte.h"
 #include "costs_addresses/kosten_haken.h"
 #include "platform/meldung.h"
@@ -13,22 +14,9 @@
 #include "storage/globale.h"
 #include "storage/labor.h"
 
-namespace {
-TAdressen*& zeiger() {
-    static TAdressen* f = nullptr;
-    return f;
-}
-}  // namespace
+TAdressen* TAdressen::instanz() { return Einzelfenster<TAdressen>::instanz(); }
 
-TAdressen* TAdressen::instanz() {
-    if (!zeiger()) zeiger() = new TAdressen;
-    return zeiger();
-}
-
-void TAdressen::freigeben() {
-    delete zeiger();
-    zeiger() = nullptr;
-}
+void TAdressen::freigeben() { Einzelfenster<TAdressen>::freigeben(); }
 
 TAdressen::TAdressen(QWidget* parent) : AdressFormular(7, &adress_listen::eingabe, parent) {
     setObjectName(QStringLiteral("Adressen"));

@@ -16,8 +16,9 @@
 
 #include "appearance/fensterfarben.h"
 #include "appearance/listen_teile.h"
-#include "costs_addresses/kosten_haken.h"
+#include "costs_addresses/einzelfenster.h"
 #include "costs_addresses/kosten_fenster_teile.h"
+#include "costs_addresses/kosten_haken.h"
 #include "costs_addresses/tzuzbearbeiten.h"
 #include "costs_addresses/zuzahlung_texte.h"
 #include "platform/gui/anordnung.h"
@@ -27,10 +28,6 @@
 #include "storage/zuzahlung.h"
 
 namespace {
-TForm11*& zeiger() {
-    static TForm11* f = nullptr;
-    return f;
-}
 const char* const kFelder[7] = {"Rubrik", "Praxis", "Patient", "Anlass", "Kosten für", "Jahr", "Quartal"};
 
 int jahr_aus_text(const QString& t) {
@@ -40,15 +37,9 @@ int jahr_aus_text(const QString& t) {
 }
 }  // namespace
 
-TForm11* TForm11::instanz() {
-    if (!zeiger()) zeiger() = new TForm11;
-    return zeiger();
-}
+TForm11* TForm11::instanz() { return Einzelfenster<TForm11>::instanz(); }
 
-void TForm11::freigeben() {
-    delete zeiger();
-    zeiger() = nullptr;
-}
+void TForm11::freigeben() { Einzelfenster<TForm11>::freigeben(); }
 
 TForm11::TForm11(QWidget* parent) : TFenster(parent) {
     setObjectName(QStringLiteral("Form11"));
@@ -59,10 +50,24 @@ TForm11::TForm11(QWidget* parent) : TFenster(parent) {
     QHBoxLayout* spalten = nullptr;
     QFrame* panel = panel_anlegen(this, &spalten, 10);
     haupt->addWidget(panel, 1);
-
     auto* links = new QGridLayout;
     links->setVerticalSpacing(6);
     spalten->addLayout(links, 3);
+    felder_bauen(panel, links);
+    listen_bauen(panel);
+    spalten->addWidget(GroupBox1, 2);
+    knopfleiste_bauen();
+    haupt->addWidget(Panel3);
+    verbindungen();
+    tab_folge_setzen({Edit1, CheckBox1, RadioButton[3], RadioButton[4], RadioButton[5], ComboBox1, RadioButton[1],
+                      RadioButton[2], RadioButton[6], RadioButton[7], RxSpinEdit1, RxSpinEdit2, Button1, Button2,
+                      Button3});
+    enter_knopf_setzen(Button1);
+    resize(640, 420);
+}
+
+// The term with "Exakte suche.", the field choice, the year and the quarter of a year.
+void TForm11::felder_bauen(QFrame* panel, QGridLayout* links) {
     links->addWidget(new QLabel(QStringLiteral("Suchbegriff eingeben oder auswählen."), panel), 0, 0, 1, 3);
     Edit1 = new QLineEdit(panel);
     Edit1->setObjectName(QStringLiteral("Edit1"));
@@ -76,9 +81,6 @@ TForm11::TForm11(QWidget* parent) : TFenster(parent) {
         RadioButton[n] = new QRadioButton(QString::fromUtf8(kFelder[n - 1]), panel);
         RadioButton[n]->setObjectName(QStringLiteral("RadioButton%1").arg(n));
         links->addWidget(RadioButton[n], 2 + n, 0);
-        connect(RadioButton[n], &QRadioButton::toggled, this, [this, n](bool an) {
-            if (an) feld_waehlen(n);
-        });
     }
     RxSpinEdit1 = new TSpinEdit(panel);
     RxSpinEdit1->setObjectName(QStringLiteral("RxSpinEdit1"));
@@ -92,7 +94,9 @@ TForm11::TForm11(QWidget* parent) : TFenster(parent) {
     links->addWidget(RxSpinEdit2, 9, 2);
     links->setRowStretch(10, 1);
     links->setColumnStretch(2, 1);
+}
 
+void TForm11::listen_bauen(QFrame* panel) {
     GroupBox1 = new QGroupBox(QStringLiteral("Rubrik"), panel);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     auto* listen = new QVBoxLayout(GroupBox1);
@@ -102,34 +106,30 @@ TForm11::TForm11(QWidget* parent) : TFenster(parent) {
         ListBox[n]->setFocusPolicy(Qt::ClickFocus);
         ListBox[n]->setMinimumWidth(220);
         listen->addWidget(ListBox[n]);
-        connect(ListBox[n], &QListWidget::itemClicked, this, [this](QListWidgetItem* e) {
-            if (e) Edit1->setText(e->text());
-        });
     }
-    spalten->addWidget(GroupBox1, 2);
+}
 
+void TForm11::knopfleiste_bauen() {
     Button1 = leisten_knopf(this, 1, QStringLiteral("Suchen"));
     Button2 = leisten_knopf(this, 2, QStringLiteral("Beenden"));
     Button3 = leisten_knopf(this, 3, QStringLiteral("Hilfe"));
     Panel3 = knopfleiste(this, {Button1, Button2, Button3}, QStringLiteral("Panel3"));
-    haupt->addWidget(Panel3);
+}
 
+void TForm11::verbindungen() {
+    for (int n = 1; n <= 7; ++n)
+        connect(RadioButton[n], &QRadioButton::toggled, this, [this, n](bool an) {
+            if (an) feld_waehlen(n);
+        });
+    for (QListWidget* liste : ListBox)
+        connect(liste, &QListWidget::itemClicked, this, [this](QListWidgetItem* e) {
+            if (e) Edit1->setText(e->text());
+        });
     connect(Button1, &QPushButton::clicked, this, &TForm11::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm11::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TFenster::hilfe_oeffnen);
     connect(RxSpinEdit1, &QSpinBox::valueChanged, this, [this] { jahre_begrenzen(); });
     connect(RxSpinEdit2, &QSpinBox::valueChanged, this, [this] { jahre_begrenzen(); });
-
-    QWidget* vorher = Edit1;
-    for (QWidget* w : std::initializer_list<QWidget*>{CheckBox1, RadioButton[3], RadioButton[4], RadioButton[5],
-                                                      ComboBox1, RadioButton[1], RadioButton[2], RadioButton[6],
-                                                      RadioButton[7], RxSpinEdit1, RxSpinEdit2, Button1, Button2,
-                                                      Button3}) {
-        setTabOrder(vorher, w);
-        vorher = w;
-    }
-    enter_knopf_setzen(Button1);
-    resize(640, 420);
 }
 
 void TForm11::jahre_begrenzen() {

@@ -9,6 +9,7 @@
 class QCheckBox;
 class QComboBox;
 class QFrame;
+class QGridLayout;
 class QGroupBox;
 class QLineEdit;
 class QListWidget;
@@ -50,6 +51,10 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    void felder_bauen(QFrame* panel, QGridLayout* links);
+    void listen_bauen(QFrame* panel);
+    void knopfleiste_bauen();
+    void verbindungen();
     void jahre_begrenzen();
     bool eigener_schluss_ = false;
 };

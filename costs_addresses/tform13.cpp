@@ -9,8 +9,9 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "costs_addresses/kosten_haken.h"
+#include "costs_addresses/einzelfenster.h"
 #include "costs_addresses/kosten_fenster_teile.h"
+#include "costs_addresses/kosten_haken.h"
 #include "costs_addresses/tadressen.h"
 #include "costs_addresses/zuzahlung_texte.h"
 #include "platform/gui/anordnung.h"
@@ -24,29 +25,28 @@
 #include "storage/satz_datei.h"
 #include "storage/zuzahlung.h"
 
-namespace {
-TForm13*& zeiger() {
-    static TForm13* f = nullptr;
-    return f;
-}
-}  // namespace
+TForm13* TForm13::instanz() { return Einzelfenster<TForm13>::instanz(); }
 
-TForm13* TForm13::instanz() {
-    if (!zeiger()) zeiger() = new TForm13;
-    return zeiger();
-}
-
-void TForm13::freigeben() {
-    delete zeiger();
-    zeiger() = nullptr;
-}
+void TForm13::freigeben() { Einzelfenster<TForm13>::freigeben(); }
 
 TForm13::TForm13(QWidget* parent)
     : ZuzahlungFormular(zuz_text::kEditorTitel, QStringLiteral("Memo1"), &zuz_listen::editor, parent) {
     setObjectName(QStringLiteral("Form13"));
     setWindowTitle(zuz_text::kEditorTitel);
     hilfe_kontext_setzen(1250);
+    schritte_bauen();
+    knopfleiste_bauen();
+    verbindungen();
+    tab_folge_setzen({Edit[1], Edit[2], Edit[3], Edit[4], Edit[5], DateEdit1, Bemerkung, BtnErster, BtnZurueck,
+                      BtnVor, BtnLetzter, CurrencyEdit1, Button1, Button2, Button5, Button3, Button4});
+    auswahl_folge_setzen({QStringLiteral("Behandelnder Arzt"), QStringLiteral("Patient"), QStringLiteral("Anlass"),
+                          QStringLiteral("Kosten für"), QStringLiteral("Bemerkung")},
+                         DateEdit1);
+    resize(780, 430);
+}
 
+// "Datensatz n von N" with the buttons that step through the book.
+void TForm13::schritte_bauen() {
     auto* wahl = new QGroupBox(QStringLiteral("Datensatz wählen"), GroupBox2);
     wahl->setObjectName(QStringLiteral("GroupBox1"));
     auto* zeile = new QHBoxLayout(wahl);
@@ -73,12 +73,17 @@ TForm13::TForm13(QWidget* parent)
     zeile->addStretch(1);
     for (QPushButton* b : {BtnErster, BtnZurueck, BtnVor, BtnLetzter}) zeile->addWidget(b);
     raster()->addWidget(wahl, freie_zeile(), 0, 1, 3);
+}
 
+void TForm13::knopfleiste_bauen() {
     Button1 = knopf(1, QStringLiteral("Speichern >>"));
     Button2 = knopf(2, QStringLiteral("Löschen !!"));
     Button5 = knopf(5, QStringLiteral("Anschrift"));
     Button3 = knopf(3, QStringLiteral("Beenden"));
     Button4 = knopf(4, QStringLiteral("Hilfe"));
+}
+
+void TForm13::verbindungen() {
     connect(Button1, &QPushButton::clicked, this, &TForm13::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm13::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TForm13::Button3Click);
@@ -88,12 +93,6 @@ TForm13::TForm13(QWidget* parent)
     connect(BtnZurueck, &QPushButton::clicked, this, &TForm13::voriger);
     connect(BtnVor, &QPushButton::clicked, this, &TForm13::naechster);
     connect(BtnLetzter, &QPushButton::clicked, this, &TForm13::letzter);
-    tab_folge_setzen({Edit[1], Edit[2], Edit[3], Edit[4], Edit[5], DateEdit1, Bemerkung, BtnErster, BtnZurueck,
-                        BtnVor, BtnLetzter, CurrencyEdit1, Button1, Button2, Button5, Button3, Button4});
-    auswahl_folge_setzen({QStringLiteral("Behandelnder Arzt"), QStringLiteral("Patient"), QStringLiteral("Anlass"),
-                          QStringLiteral("Kosten für"), QStringLiteral("Bemerkung")},
-                         DateEdit1);
-    resize(780, 430);
 }
 
 void TForm13::vorbereiten() {

@@ -44,6 +44,9 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    void schritte_bauen();
+    void knopfleiste_bauen();
+    void verbindungen();
     void knoepfe_setzen();
     void eigener_schluss();
 

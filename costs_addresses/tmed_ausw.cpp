@@ -16,6 +16,7 @@
 
 #include "appearance/fensterfarben.h"
 #include "appearance/listen_teile.h"
+#include "costs_addresses/einzelfenster.h"
 #include "costs_addresses/kosten_adressen_texte.h"
 #include "costs_addresses/kosten_haken.h"
 #include "costs_addresses/tkosten_liste.h"
@@ -29,10 +30,6 @@
 #include "storage/medlab.h"
 
 namespace {
-TMed_ausw*& zeiger() {
-    static TMed_ausw* f = nullptr;
-    return f;
-}
 
 // A year of the reader's range; an empty range gives this year.
 int jahr_aus(const QString& text) {
@@ -42,15 +39,9 @@ int jahr_aus(const QString& text) {
 }
 }  // namespace
 
-TMed_ausw* TMed_ausw::instanz() {
-    if (!zeiger()) zeiger() = new TMed_ausw;
-    return zeiger();
-}
+TMed_ausw* TMed_ausw::instanz() { return Einzelfenster<TMed_ausw>::instanz(); }
 
-void TMed_ausw::freigeben() {
-    delete zeiger();
-    zeiger() = nullptr;
-}
+void TMed_ausw::freigeben() { Einzelfenster<TMed_ausw>::freigeben(); }
 
 TMed_ausw::TMed_ausw(QWidget* parent) : BerechnungsWahl(parent) {
     setObjectName(QStringLiteral("Med_ausw"));

@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "costs_addresses/einzelfenster.h"
 #include "costs_addresses/zuzahlung_texte.h"
 #include "platform/gui/anordnung.h"
 #include "platform/gui/tdatumedit.h"
@@ -18,24 +19,11 @@
 #include "storage/labor.h"
 #include "storage/zuzahlung.h"
 
-namespace {
-Tzuzaeing*& zeiger() {
-    static Tzuzaeing* f = nullptr;
-    return f;
-}
-}  // namespace
+Tzuzaeing* Tzuzaeing::instanz() { return Einzelfenster<Tzuzaeing>::instanz(); }
 
-Tzuzaeing* Tzuzaeing::instanz() {
-    if (!zeiger()) zeiger() = new Tzuzaeing;
-    return zeiger();
-}
+Tzuzaeing* Tzuzaeing::vorhanden() { return Einzelfenster<Tzuzaeing>::vorhanden(); }
 
-Tzuzaeing* Tzuzaeing::vorhanden() { return zeiger(); }
-
-void Tzuzaeing::freigeben() {
-    delete zeiger();
-    zeiger() = nullptr;
-}
+void Tzuzaeing::freigeben() { Einzelfenster<Tzuzaeing>::freigeben(); }
 
 Tzuzaeing::Tzuzaeing(QWidget* parent)
     : ZuzahlungFormular(QStringLiteral("Dateneingabe"), QStringLiteral("Edit6"), &zuz_listen::eingabe, parent) {

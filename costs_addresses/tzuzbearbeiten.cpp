@@ -9,8 +9,9 @@
 #include "appearance/fensterfarben.h"
 #include "appearance/listen_teile.h"
 #include "appearance/tabellenstil.h"
-#include "costs_addresses/kosten_haken.h"
+#include "costs_addresses/einzelfenster.h"
 #include "costs_addresses/kosten_fenster_teile.h"
+#include "costs_addresses/kosten_haken.h"
 #include "costs_addresses/tform13.h"
 #include "costs_addresses/zuzahlung_texte.h"
 #include "platform/gui/anordnung.h"
@@ -23,10 +24,6 @@
 namespace {
 constexpr int kSpalten = 10;
 
-Tzuzbearbeiten*& zeiger() {
-    static Tzuzbearbeiten* f = nullptr;
-    return f;
-}
 
 const QStringList kListenTitel = {QStringLiteral(" Nr. "), QStringLiteral("Datum"),      QStringLiteral("Quartal"),
                                   QStringLiteral("Patient"), QStringLiteral("Betrag"),  QStringLiteral("Kosten für"),
@@ -40,15 +37,9 @@ QStringList such_titel() {
 }
 }  // namespace
 
-Tzuzbearbeiten* Tzuzbearbeiten::instanz() {
-    if (!zeiger()) zeiger() = new Tzuzbearbeiten;
-    return zeiger();
-}
+Tzuzbearbeiten* Tzuzbearbeiten::instanz() { return Einzelfenster<Tzuzbearbeiten>::instanz(); }
 
-void Tzuzbearbeiten::freigeben() {
-    delete zeiger();
-    zeiger() = nullptr;
-}
+void Tzuzbearbeiten::freigeben() { Einzelfenster<Tzuzbearbeiten>::freigeben(); }
 
 Tzuzbearbeiten::Tzuzbearbeiten(QWidget* parent) : TFenster(parent), rahmen_(new TFilterGrid, Zeilenfamilie::B) {
     setObjectName(QStringLiteral("zuzbearbeiten"));

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "costs_addresses/kosten_adressen_texte.h"
-#include "kosten_hilfen.h"
+#include "tests/costs_addresses/kosten_hilfen.h"
 
 namespace {
 

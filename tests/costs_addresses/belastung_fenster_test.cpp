@@ -14,7 +14,6 @@
 
 #include "appearance/farben.h"
 #include "appearance/stilmanager.h"
-#include "belastung_hilfen.h"
 #include "costs_addresses/belastung_texte.h"
 #include "costs_addresses/tform12.h"
 #include "costs_addresses/tform18.h"
@@ -22,7 +21,6 @@
 #include "costs_addresses/tform6.h"
 #include "costs_addresses/tform7.h"
 #include "einstellungen/teinstell.h"
-#include "fenster_hilfen.h"
 #include "mainwindow/befehle.h"
 #include "mainwindow/befehle_belastung.h"
 #include "mainwindow/befehle_costs_addresses.h"
@@ -35,6 +33,9 @@
 #include "reports/tform14.h"
 #include "storage/passwort.h"
 #include "storage/stamm.h"
+#include "tests/costs_addresses/belastung_hilfen.h"
+#include "tests/costs_addresses/fenster_bild.h"
+#include "tests/support/fenster_hilfen.h"
 #include "vitals/diagramm_auftrag.h"
 #include "vitals/tform17.h"
 
@@ -71,13 +72,6 @@ protected:
         zuzahlung_browser_setzen({});
         befehle_leeren();
         BelastungTest::TearDown();
-    }
-    static void bild(QWidget* w, const QString& name) {
-        const QString ordner = qEnvironmentVariable("SALVORANTES_BILDER");
-        if (ordner.isEmpty()) return;
-        w->show();
-        QCoreApplication::processEvents();
-        w->grab().save(ordner + u'/' + name + QStringLiteral(".png"));
     }
     // Runs the calculation command with `waehlen` working the choice.
     void rechnen(const std::function<void(TForm12*)>& waehlen) {

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#include "kosten_hilfen.h"
+#include "tests/costs_addresses/kosten_hilfen.h"
 #include "storage/satz/zuza_satz.h"
 
 struct Zuza {

@@ -4,7 +4,7 @@
 #include <QStandardPaths>
 
 #include "appearance/farben.h"
-#include "belastung_hilfen.h"
+#include "tests/costs_addresses/belastung_hilfen.h"
 #include "costs_addresses/belastung.h"
 #include "costs_addresses/belastung_berichte.h"
 #include "costs_addresses/belastung_diagramme.h"

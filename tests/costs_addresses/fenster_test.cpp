@@ -15,20 +15,21 @@
 #include "appearance/farben.h"
 #include "appearance/stilmanager.h"
 #include "costs_addresses/kosten_adressen_texte.h"
-#include "platform/befehl_namen.h"
 #include "costs_addresses/tadress_anz.h"
 #include "costs_addresses/tadressen.h"
 #include "costs_addresses/tkosten_liste.h"
 #include "costs_addresses/tmed_ausw.h"
-#include "kosten_hilfen.h"
 #include "mainwindow/befehle.h"
 #include "mainwindow/befehle_costs_addresses.h"
+#include "platform/befehl_namen.h"
 #include "platform/gui/dialoge.h"
 #include "platform/gui/tspinedit.h"
 #include "platform/modal.h"
 #include "platform/short_string.h"
-#include "visits/tdateneingabe.h"
+#include "tests/costs_addresses/fenster_bild.h"
+#include "tests/costs_addresses/kosten_hilfen.h"
 #include "visits/besuch_adressen.h"
+#include "visits/tdateneingabe.h"
 
 namespace {
 
@@ -53,13 +54,6 @@ protected:
         TKostenliste::freigeben();
         befehle_leeren();
         KostenTest::TearDown();
-    }
-    static void bild(QWidget* w, const QString& name) {
-        const QString ordner = qEnvironmentVariable("SALVORANTES_BILDER");
-        if (ordner.isEmpty()) return;
-        w->show();
-        QCoreApplication::processEvents();
-        w->grab().save(ordner + u'/' + name + QStringLiteral(".png"));
     }
     QStringList export_zeilen(const QString& name) {
         QFile f(pfad(name));

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "costs_addresses/kosten.h"
-#include "kosten_hilfen.h"
+#include "tests/costs_addresses/kosten_hilfen.h"
 
 namespace {
 

@@ -14,18 +14,16 @@
 #include "appearance/farben.h"
 #include "appearance/stilmanager.h"
 #include "appearance/tcolorbutton.h"
-#include "costs_addresses/tform11.h"
 #include "costs_addresses/tadressen.h"
+#include "costs_addresses/tform11.h"
 #include "costs_addresses/tform13.h"
 #include "costs_addresses/tzuzaeing.h"
 #include "costs_addresses/tzuzbearbeiten.h"
 #include "costs_addresses/zuzahlung_texte.h"
-#include "fenster_hilfen.h"
 #include "mainwindow/befehle.h"
 #include "mainwindow/befehle_costs_addresses.h"
 #include "mainwindow/befehle_zuzahlung.h"
 #include "mainwindow/datenbildschirm.h"
-#include "modal_treiber.h"
 #include "platform/befehl_namen.h"
 #include "platform/datum.h"
 #include "platform/gui/dialoge.h"
@@ -34,15 +32,18 @@
 #include "platform/gui/twaehrungedit.h"
 #include "platform/gui/zeichengrenze.h"
 #include "platform/short_string.h"
-#include "programmordner.h"
 #include "storage/auswahllisten.h"
 #include "storage/globale.h"
 #include "storage/globale_saetze.h"
 #include "storage/satz_datei.h"
 #include "storage/zuzahlung.h"
+#include "tests/costs_addresses/fenster_bild.h"
+#include "tests/costs_addresses/zuzahlung_hilfen.h"
+#include "tests/support/fenster_hilfen.h"
+#include "tests/support/modal_treiber.h"
+#include "tests/support/programmordner.h"
 #include "visits/besuch_zuzahlung.h"
 #include "visits/tdateneingabe.h"
-#include "zuzahlung_hilfen.h"
 
 namespace {
 
@@ -74,13 +75,6 @@ protected:
         TAdressen::freigeben();
         befehle_leeren();
         ProgrammOrdnerTest::TearDown();
-    }
-    static void bild(QWidget* w, const QString& name) {
-        const QString ordner = qEnvironmentVariable("SALVORANTES_BILDER");
-        if (ordner.isEmpty()) return;
-        w->show();
-        QCoreApplication::processEvents();
-        w->grab().save(ordner + u'/' + name + QStringLiteral(".png"));
     }
     std::vector<TZuza_satz> buch(const QString& name = QStringLiteral("Anna")) const {
         return TypDatei<TZuza_satz>(pfad(name + QStringLiteral(".zuz"))).alle();

@@ -5,7 +5,7 @@
 #include <QString>
 #include <vector>
 
-#include "programmordner.h"
+#include "tests/support/programmordner.h"
 #include "storage/satz/zuza_satz.h"
 
 struct Zahlung {

@@ -3,12 +3,12 @@
 #include <cstring>
 
 #include "costs_addresses/zuzahlung_daten.h"
-#include "programmordner.h"
+#include "tests/support/programmordner.h"
 #include "storage/globale.h"
 #include "storage/globale_saetze.h"
 #include "storage/satz_datei.h"
 #include "storage/zuzahlung.h"
-#include "zuzahlung_hilfen.h"
+#include "tests/costs_addresses/zuzahlung_hilfen.h"
 
 namespace {
 
