@@ -35,6 +35,7 @@
 #include "storage/stamm.h"
 #include "tests/costs_addresses/belastung_hilfen.h"
 #include "tests/costs_addresses/fenster_bild.h"
+#include "tests/costs_addresses/wahl_treiber.h"
 #include "tests/support/fenster_hilfen.h"
 #include "vitals/diagramm_auftrag.h"
 #include "vitals/tform17.h"
@@ -75,18 +76,7 @@ protected:
     }
     // Runs the calculation command with `waehlen` working the choice.
     void rechnen(const std::function<void(TForm12*)>& waehlen) {
-        modal_treiber_setzen([&](QDialog* d) {
-            auto* w = qobject_cast<TForm12*>(d);
-            EXPECT_NE(w, nullptr);
-            if (w) {
-                w->show();
-                QCoreApplication::processEvents();
-                waehlen(w);
-            }
-            return 0;
-        });
-        EXPECT_TRUE(befehl_ausfuehren(befehl_name::kZuzahlungberechnen));
-        modal_treiber_setzen({});
+        wahl_bedienen<TForm12>(befehl_name::kZuzahlungberechnen, waehlen);
     }
     static void nehmen(QListWidget* liste, const QString& text) {
         const auto treffer = liste->findItems(text, Qt::MatchExactly);

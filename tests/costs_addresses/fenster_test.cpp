@@ -27,6 +27,7 @@
 #include "platform/modal.h"
 #include "platform/short_string.h"
 #include "tests/costs_addresses/fenster_bild.h"
+#include "tests/costs_addresses/wahl_treiber.h"
 #include "tests/costs_addresses/kosten_hilfen.h"
 #include "visits/besuch_adressen.h"
 #include "visits/tdateneingabe.h"
@@ -205,18 +206,7 @@ protected:
     }
     // Opens the cost choice by its command and lets `waehlen` work it.
     void rechnen(const QString& befehl, const std::function<void(TMed_ausw*)>& waehlen) {
-        modal_treiber_setzen([&](QDialog* dlg) {
-            auto* w = qobject_cast<TMed_ausw*>(dlg);
-            EXPECT_NE(w, nullptr);
-            if (w) {
-                w->show();
-                QCoreApplication::processEvents();
-                waehlen(w);
-            }
-            return 0;
-        });
-        EXPECT_TRUE(befehl_ausfuehren(befehl));
-        modal_treiber_setzen({});
+        wahl_bedienen<TMed_ausw>(befehl, waehlen);
     }
     static void nehmen(QListWidget* liste, const QString& text) {
         const auto treffer = liste->findItems(text, Qt::MatchExactly);
