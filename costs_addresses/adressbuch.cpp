@@ -36,26 +36,35 @@ bool noch_gleich(const QList<QByteArray>& saetze, int nr, const TAdress_satz& ge
 
 QString adress_pfad() { return datei_pfad(adress_text::kDatei); }
 
+namespace {
+// Each field of the record with its text among the fields, in the record's order.
+template <class Satz, class Felder, class Tun>
+void feld_paare(Satz& s, Felder& f, Tun tun) {
+    tun(s.anrede, f.anrede);
+    tun(s.fachrichtung, f.fachrichtung);
+    tun(s.vorname, f.vorname);
+    tun(s.name, f.name);
+    tun(s.strasse, f.strasse);
+    tun(s.plz_ort, f.plz_ort);
+    tun(s.telefon, f.telefon);
+    tun(s.fax, f.fax);
+    tun(s.mobil, f.mobil);
+    tun(s.email, f.email);
+    tun(s.internet, f.internet);
+    tun(s.bemerkung, f.bemerkung);
+}
+}  // namespace
+
 TAdress_satz adress_satz_bauen(const AdressFelder& f) {
     TAdress_satz s{};
-    s.anrede.set(f.anrede);
-    s.fachrichtung.set(f.fachrichtung);
-    s.vorname.set(f.vorname);
-    s.name.set(f.name);
-    s.strasse.set(f.strasse);
-    s.plz_ort.set(f.plz_ort);
-    s.telefon.set(f.telefon);
-    s.fax.set(f.fax);
-    s.mobil.set(f.mobil);
-    s.email.set(f.email);
-    s.internet.set(f.internet);
-    s.bemerkung.set(f.bemerkung);
+    feld_paare(s, f, [](auto& feld, const QString& text) { feld.set(text); });
     return s;
 }
 
 AdressFelder adress_felder(const TAdress_satz& s) {
-    return {s.anrede.get(),  s.fachrichtung.get(), s.vorname.get(), s.name.get(),  s.strasse.get(),  s.plz_ort.get(),
-            s.telefon.get(), s.fax.get(),          s.mobil.get(),   s.email.get(), s.internet.get(), s.bemerkung.get()};
+    AdressFelder f;
+    feld_paare(s, f, [](const auto& feld, QString& text) { text = feld.get(); });
+    return f;
 }
 
 QString adress_anzeige(const TAdress_satz& s) {

@@ -7,6 +7,8 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -104,6 +106,19 @@ void BerechnungsWahl::CheckBox2Click() {
     RxSpinEdit[1]->setEnabled(false);
     RxSpinEdit[2]->setEnabled(false);
     Button1->setEnabled(true);
+}
+
+void BerechnungsWahl::liste_fuellt(QListWidget* liste, QLineEdit* feld) {
+    connect(liste, &QListWidget::itemClicked, feld, [feld](QListWidgetItem* e) {
+        if (e) feld->setText(e->text());
+    });
+}
+
+void BerechnungsWahl::wahl_zeile_zeigen(QLineEdit* feld, QListWidget* liste, bool an) {
+    feld->setEnabled(an);
+    if (!an) feld->clear();
+    liste->setVisible(an);
+    liste->setEnabled(an);
 }
 
 void BerechnungsWahl::jahre_vorwaerts() {

@@ -17,6 +17,8 @@ class QFrame;
 class QGridLayout;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
+class QListWidget;
 class QPushButton;
 class QVBoxLayout;
 class TSpinEdit;
@@ -47,6 +49,12 @@ protected:
     // group "Fachrichtung".
     void bauen(int zeitraum_zeile, int jahr_min, const std::function<void(QGridLayout*)>& wahl,
                const std::function<void(QVBoxLayout*)>& listen);
+
+    // A click on an entry of `liste` puts its text into `feld`.
+    void liste_fuellt(QListWidget* liste, QLineEdit* feld);
+    // One choice row: its term field and its list enabled and shown (`an`), or the field
+    // emptied and both disabled, the list hidden.
+    static void wahl_zeile_zeigen(QLineEdit* feld, QListWidget* liste, bool an);
 
     // The range runs forward: a last year or quarter below the first is raised to it.
     void jahre_vorwaerts();

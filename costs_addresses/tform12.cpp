@@ -75,10 +75,7 @@ void TForm12::verbinden() {
         connect(RadioButton[k], &QRadioButton::toggled, this, [this, k](bool an) {
             if (an) RadioButtonClick(k);
         });
-        QLineEdit* feld = Edit[k];
-        connect(ListBox[k], &QListWidget::itemClicked, feld, [feld](QListWidgetItem* e) {
-            if (e) feld->setText(e->text());
-        });
+        liste_fuellt(ListBox[k], Edit[k]);
     }
     // Years may be typed digit by digit: the range of the book is kept when editing finishes.
     for (int n : {1, 2, 3}) {
@@ -133,13 +130,7 @@ void TForm12::showEvent(QShowEvent* e) {
 void TForm12::RadioButtonClick(int feld) {
     berechnungs_art = feld;
     GroupBox1->setTitle(QString::fromUtf8(kFeldNamen[feld - 1]));
-    for (int k = 1; k <= 5; ++k) {
-        const bool an = k == feld;
-        Edit[k]->setEnabled(an);
-        if (!an) Edit[k]->clear();
-        ListBox[k]->setVisible(an);
-        ListBox[k]->setEnabled(an);
-    }
+    for (int k = 1; k <= 5; ++k) wahl_zeile_zeigen(Edit[k], ListBox[k], k == feld);
     Edit[feld]->setFocus();
 }
 

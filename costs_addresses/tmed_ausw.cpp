@@ -94,14 +94,9 @@ void TMed_ausw::verbinden() {
     connect(RadioButton1, &QRadioButton::clicked, this, &TMed_ausw::RadioButton1Click);
     connect(RadioButton2, &QRadioButton::clicked, this, &TMed_ausw::RadioButton2Click);
     connect(RadioButton4, &QRadioButton::clicked, this, &TMed_ausw::RadioButton4Click);
-    auto uebernehmen = [](QListWidget* liste, QLineEdit* feld) {
-        connect(liste, &QListWidget::itemClicked, feld, [feld](QListWidgetItem* e) {
-            if (e) feld->setText(e->text());
-        });
-    };
-    uebernehmen(ListBox1, Edit1);
-    uebernehmen(ListBox2, Edit2);
-    uebernehmen(ListBox4, Edit4);
+    liste_fuellt(ListBox1, Edit1);
+    liste_fuellt(ListBox2, Edit2);
+    liste_fuellt(ListBox4, Edit4);
     for (int n : {1, 2}) connect(RxSpinEdit[n], &QSpinBox::valueChanged, this, [this] { jahre_vorwaerts(); });
     for (int n : {4, 5}) connect(RxSpinEdit[n], &QSpinBox::valueChanged, this, [this] { quartale_vorwaerts(); });
     connect(Button1, &QPushButton::clicked, this, &TMed_ausw::Button1Click);
@@ -159,10 +154,7 @@ void TMed_ausw::wahl_zeigen(int art) {
     } wahl[] = {{Edit1, ListBox1, 1, "Fachrichtung"}, {Edit2, ListBox2, 2, "Praxis"}, {Edit4, ListBox4, 4, "Medikamente"}};
     for (const auto& w : wahl) {
         const bool an = w.art == art;
-        w.feld->setEnabled(an);
-        if (!an) w.feld->clear();
-        w.liste->setVisible(an);
-        w.liste->setEnabled(an);
+        wahl_zeile_zeigen(w.feld, w.liste, an);
         if (an) {
             GroupBox1->setTitle(QString::fromUtf8(w.titel));
             w.feld->setFocus();

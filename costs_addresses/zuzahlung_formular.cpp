@@ -53,6 +53,15 @@ QLabel* ZuzahlungFormular::beschriftung(const QString& text, int zeile, QWidget*
     return l;
 }
 
+// A field and its companion side by side in the fields' column of row `zeile`.
+void ZuzahlungFormular::paar_anlegen(int zeile, QWidget* feld, QWidget* daneben) {
+    auto* paar = new QHBoxLayout;
+    paar->addWidget(feld);
+    paar->addWidget(daneben);
+    paar->addStretch(1);
+    raster_->addLayout(paar, zeile, 1, 1, 2);
+}
+
 void ZuzahlungFormular::textfelder_anlegen() {
     for (int n = 1; n <= kTextfelder; ++n) {
         Edit[n] = new QLineEdit(GroupBox2);
@@ -75,11 +84,7 @@ void ZuzahlungFormular::datum_anlegen() {
     SpeedButton1->setToolTip(QStringLiteral("Datum löschen"));
     SpeedButton1->setFocusPolicy(Qt::NoFocus);
     beschriftung(QStringLiteral("Datum *"), 5, DateEdit1);
-    auto* datum_zeile = new QHBoxLayout;
-    datum_zeile->addWidget(DateEdit1);
-    datum_zeile->addWidget(SpeedButton1);
-    datum_zeile->addStretch(1);
-    raster_->addLayout(datum_zeile, 5, 1, 1, 2);
+    paar_anlegen(5, DateEdit1, SpeedButton1);
     connect(SpeedButton1, &QToolButton::clicked, DateEdit1, &TDatumEdit::leeren);
     connect(DateEdit1, &TDatumEdit::geklickt, this, [this] {
         if (DateEdit1->leer()) DateEdit1->datum_setzen(heute_setzen());
@@ -105,11 +110,7 @@ void ZuzahlungFormular::betrag_anlegen() {
     Label8 = new QLabel(GroupBox2);
     Label8->setObjectName(QStringLiteral("Label8"));
     beschriftung(QStringLiteral("Betrag *"), 8, CurrencyEdit1);
-    auto* betrag_zeile = new QHBoxLayout;
-    betrag_zeile->addWidget(CurrencyEdit1);
-    betrag_zeile->addWidget(Label8);
-    betrag_zeile->addStretch(1);
-    raster_->addLayout(betrag_zeile, 8, 1, 1, 2);
+    paar_anlegen(8, CurrencyEdit1, Label8);
 }
 
 ZuzFelder ZuzahlungFormular::felder() const {

@@ -75,6 +75,7 @@ private:
     void bemerkung_anlegen(const QString& name);
     void betrag_anlegen();
     QLabel* beschriftung(const QString& text, int zeile, QWidget* feld);
+    void paar_anlegen(int zeile, QWidget* feld, QWidget* daneben);
     void ListBoxClick(int n, QListWidgetItem* eintrag) override;
     QGridLayout* raster_ = nullptr;
     QStringList folge_titel_;
