@@ -1,6 +1,5 @@
 #include "costs_addresses/auswahl_formular.h"
 
-#include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QListWidget>

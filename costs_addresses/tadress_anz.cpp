@@ -2,28 +2,25 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFrame>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSplitter>
+#include <QVBoxLayout>
 
 #include "appearance/fensterfarben.h"
 #include "appearance/listen_teile.h"
-#include "appearance/tabellenstil.h"
 #include "costs_addresses/adressbuch.h"
 #include "costs_addresses/einzelfenster.h"
 #include "costs_addresses/kosten_adressen_texte.h"
-#include "platform/befehl_namen.h"
 #include "costs_addresses/kosten_fenster_teile.h"
 #include "costs_addresses/kosten_haken.h"
 #include "costs_addresses/tadress_dat.h"
+#include "platform/befehl_namen.h"
 #include "platform/gui/anordnung.h"
 #include "platform/meldung.h"
 #include "platform/modal.h"
 #include "storage/globale.h"
-#include "storage/globale_saetze.h"
 #include "storage/satz_datei.h"
 
 namespace {

@@ -3,27 +3,21 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QPointer>
-#include <QSignalBlocker>
 
 #include "appearance/fensterfarben.h"
-#include "appearance/listen_teile.h"
 #include "costs_addresses/belastung_berichte.h"
 #include "costs_addresses/belastung_texte.h"
 #include "costs_addresses/kosten_haken.h"
 #include "costs_addresses/tform6.h"
-#include "platform/gui/anordnung.h"
 #include "platform/gui/tspinedit.h"
-#include "platform/short_string.h"
 #include "reports/tform14.h"
 #include "storage/globale.h"
 

@@ -1,13 +1,10 @@
 #include "costs_addresses/tform5.h"
 
 #include <QCloseEvent>
-#include <QFrame>
-#include <QHBoxLayout>
 #include <QPushButton>
+#include <QVBoxLayout>
 
-#include "appearance/fensterfarben.h"
 #include "appearance/listen_teile.h"
-#include "appearance/tabellenstil.h"
 #include "costs_addresses/belastung_texte.h"
 #include "costs_addresses/kosten_fenster_teile.h"
 #include "costs_addresses/kosten_haken.h"

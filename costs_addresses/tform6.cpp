@@ -2,17 +2,14 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "appearance/fensterfarben.h"
 #include "appearance/listen_teile.h"
-#include "appearance/tabellenstil.h"
 #include "costs_addresses/belastung_texte.h"
 #include "costs_addresses/kosten_fenster_teile.h"
 #include "costs_addresses/kosten_haken.h"

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -14,16 +13,14 @@
 #include <cstring>
 #include <memory>
 
-#include "appearance/fensterfarben.h"
 #include "appearance/listen_teile.h"
 #include "appearance/tabellenstil.h"
 #include "costs_addresses/kosten_adressen_texte.h"
-#include "platform/befehl_namen.h"
 #include "costs_addresses/kosten_fenster_teile.h"
 #include "costs_addresses/kosten_haken.h"
+#include "platform/befehl_namen.h"
 #include "platform/gui/anordnung.h"
 #include "platform/meldung.h"
-#include "platform/short_string.h"
 #include "storage/aktualisieren.h"
 #include "storage/globale.h"
 #include "storage/globale_saetze.h"

@@ -1,29 +1,21 @@
 #include "costs_addresses/tmed_ausw.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QDate>
-#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 
-#include "appearance/fensterfarben.h"
-#include "appearance/listen_teile.h"
 #include "costs_addresses/einzelfenster.h"
 #include "costs_addresses/kosten_adressen_texte.h"
 #include "costs_addresses/kosten_haken.h"
 #include "costs_addresses/tkosten_liste.h"
-#include "platform/gui/anordnung.h"
 #include "platform/gui/tspinedit.h"
 #include "platform/meldung.h"
-#include "platform/short_string.h"
 #include "storage/auswahllisten.h"
 #include "storage/globale.h"
 #include "storage/labor.h"

@@ -2,13 +2,11 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFrame>
-#include <QHBoxLayout>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include "appearance/fensterfarben.h"
 #include "appearance/listen_teile.h"
-#include "appearance/tabellenstil.h"
 #include "costs_addresses/einzelfenster.h"
 #include "costs_addresses/kosten_fenster_teile.h"
 #include "costs_addresses/kosten_haken.h"

@@ -12,10 +12,10 @@
 
 #include "appearance/fensterfarben.h"
 #include "costs_addresses/zuzahlung_texte.h"
-#include "platform/meldung.h"
 #include "platform/gui/tdatumedit.h"
 #include "platform/gui/twaehrungedit.h"
 #include "platform/gui/zeichengrenze.h"
+#include "platform/meldung.h"
 #include "storage/globale.h"
 #include "storage/globale_saetze.h"
 
