@@ -287,16 +287,10 @@ void TKostenliste::besuch_details() {
     medi.durchlaufen([&](int, const char* p) {
         std::memcpy(m.get(), p, sizeof(TMedi_satz));
         Memo1->setPlainText(bemerkung);
-        if (m->kennung != naechste_kennung) return true;
-        for (int i = 0; i < TMedi_satz::kPlaetze; ++i) {
-            const QStringList f = eintrag_felder(*m, i);
-            for (int r = 1; r < kDetailZeilen; ++r) FilterGrid2->zelle_setzen(i + 1, r, f[r - 1]);
-        }
+        if (m->kennung == naechste_kennung) eintraege_schreiben(*m);
         return true;
     });
-    FilterGrid2->setUpdatesEnabled(true);
-    FilterGrid2->spalten_info_anwenden();
-    FilterGrid2->breiten_anpassen();
+    details_zeigen();
 }
 
 void TKostenliste::medikament_details() {
@@ -305,10 +299,19 @@ void TKostenliste::medikament_details() {
     if (!SatzDatei(buch_datei(QStringLiteral(".med")), sizeof(TMedi_satz)).lesen(nr, m.get())) return;
     Memo1->setPlainText(text_aus(m->bemerkung, sizeof m->bemerkung));
     FilterGrid2->setUpdatesEnabled(false);
+    eintraege_schreiben(*m);
+    details_zeigen();
+}
+
+// Column i + 1 of the lower grid takes entry i of the record.
+void TKostenliste::eintraege_schreiben(const TMedi_satz& m) {
     for (int i = 0; i < TMedi_satz::kPlaetze; ++i) {
-        const QStringList f = eintrag_felder(*m, i);
+        const QStringList f = eintrag_felder(m, i);
         for (int r = 1; r < kDetailZeilen; ++r) FilterGrid2->zelle_setzen(i + 1, r, f[r - 1]);
     }
+}
+
+void TKostenliste::details_zeigen() {
     FilterGrid2->setUpdatesEnabled(true);
     FilterGrid2->spalten_info_anwenden();
     FilterGrid2->breiten_anpassen();

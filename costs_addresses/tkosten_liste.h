@@ -14,6 +14,7 @@ class QGroupBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+struct TMedi_satz;
 
 class TKostenliste : public TFenster {
     Q_OBJECT
@@ -70,6 +71,8 @@ private:
     void details_leeren();
     void besuch_details();
     void medikament_details();
+    void eintraege_schreiben(const TMedi_satz& m);
+    void details_zeigen();
     void schliessen_ohne_rueckkehr();
 
     KostenArt art_;
