@@ -1,4 +1,4 @@
-#include "aufenthalt_liste.h"
+#include "visits/aufenthalt_liste.h"
 
 #include <QFileInfo>
 #include <cstring>

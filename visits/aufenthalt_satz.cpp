@@ -1,4 +1,4 @@
-#include "aufenthalt_satz.h"
+#include "visits/aufenthalt_satz.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "beschriftung.h"
+#include "visits/beschriftung.h"
 
 #include "platform/meldung.h"
 #include "storage/einstellungen.h"

@@ -1,4 +1,4 @@
-#include "beschriftungs_editor.h"
+#include "visits/beschriftungs_editor.h"
 
 #include <QFrame>
 #include <QGridLayout>

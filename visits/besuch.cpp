@@ -1,4 +1,4 @@
-#include "besuch.h"
+#include "visits/besuch.h"
 
 #include <QCollator>
 #include <QLocale>

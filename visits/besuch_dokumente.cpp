@@ -1,4 +1,4 @@
-#include "besuch_dokumente.h"
+#include "visits/besuch_dokumente.h"
 
 namespace {
 std::function<void(const BesuchDokumente&)>& oeffner() {

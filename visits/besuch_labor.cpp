@@ -1,4 +1,4 @@
-#include "besuch_labor.h"
+#include "visits/besuch_labor.h"
 
 namespace {
 BesuchLaborHaken& haken() {

@@ -1,4 +1,4 @@
-#include "besuch_suche.h"
+#include "visits/besuch_suche.h"
 
 #include "platform/datum.h"
 #include "storage/globale.h"

@@ -1,4 +1,4 @@
-#include "besuche_haken.h"
+#include "visits/besuche_haken.h"
 
 #include "storage/aktualisieren.h"
 #include "storage/globale.h"

@@ -1,4 +1,4 @@
-#include "buch_tabelle.h"
+#include "visits/buch_tabelle.h"
 #include "storage/dateiarten.h"
 
 #include <array>

@@ -1,4 +1,4 @@
-#include "datumsbereich.h"
+#include "visits/datumsbereich.h"
 #include "storage/dateiarten.h"
 
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "fensterteile.h"
+#include "visits/fensterteile.h"
 
 #include <QFrame>
 #include <QGroupBox>

@@ -1,4 +1,4 @@
-#include "kennung.h"
+#include "visits/kennung.h"
 #include "storage/dateiarten.h"
 
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "satz_aendern.h"
+#include "visits/satz_aendern.h"
 
 #include <QFileInfo>
 #include <cstring>

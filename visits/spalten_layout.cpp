@@ -1,4 +1,4 @@
-#include "spalten_layout.h"
+#include "visits/spalten_layout.h"
 
 #include <cstring>
 

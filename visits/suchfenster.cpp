@@ -1,50 +1,28 @@
-#include "suchfenster.h"
-
-#include <QListWidget>
-#include <QRadioButton>
-#include <QVBoxLayout>
-
-#include "platform/gui/tdatumedit.h"
-#include "storage/auswahl_namen.h"
-#include "storage/auswahllisten.h"
+#include "visits/suchfenster.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
 #include "appearance/fensterfarben.h"
+#include "platform/gui/hauptfenster_dienste.h"
+#include "platform/gui/hilfe.h"
+#include "platform/gui/tdatumedit.h"
+#include "platform/gui/tfiltergrid.h"
+#include "platform/short_string.h"
+#include "storage/auswahl_namen.h"
+#include "storage/auswahllisten.h"
+#include "storage/globale.h"
 #include "visits/besuch_suche.h"
-
-Suchbegriff suchbegriff_bauen(QWidget* fenster) {
-    Suchbegriff b;
-    b.box = new QGroupBox(QStringLiteral("Suchkriterien"), fenster);
-    b.box->setObjectName(QStringLiteral("GroupBox3"));
-    auto* such = new QVBoxLayout(b.box);
-    b.label = new QLabel(b.box);
-    b.label->setObjectName(QStringLiteral("Label1"));
-    b.edit = new QLineEdit(b.box);
-    b.edit->setObjectName(QStringLiteral("Edit1"));
-    b.exakt = new QCheckBox(QStringLiteral("Exakte Suche ?"), b.box);
-    b.exakt->setObjectName(QStringLiteral("CheckBox1"));
-    such->addWidget(b.label);
-    such->addWidget(b.edit);
-    such->addWidget(b.exakt);
-    return b;
-}
-
-QComboBox* vergleich_bauen(QWidget* eltern) {
-    auto* c = new QComboBox(eltern);
-    c->setObjectName(QStringLiteral("ComboBox1"));
-    c->setEditable(true);
-    c->addItems({QStringLiteral("  >="), QStringLiteral("  <="), QStringLiteral("  =")});
-    c->setFixedWidth(70);
-    return c;
-}
+#include "visits/spalten_layout.h"
 
 int vergleich_code(const QString& text) {
     const QString v = blank_trimmen(text);
@@ -52,83 +30,6 @@ int vergleich_code(const QString& text) {
     if (v == QLatin1String("<=")) return 2;
     if (v == QLatin1String("=")) return 3;
     return 0;
-}
-
-Suchknoepfe suchfenster_anordnen(QWidget* fenster, QGroupBox* kriterien, QGroupBox* begriff, QGroupBox* listen,
-                                 int rand) {
-    auto* links = new QVBoxLayout;
-    links->addWidget(kriterien);
-    links->addWidget(begriff);
-    links->addStretch(1);
-    auto* oben = new QHBoxLayout;
-    oben->setContentsMargins(rand, rand, rand, rand);
-    oben->addLayout(links, 1);
-    oben->addWidget(listen, 1);
-
-    Suchknoepfe k;
-    k.panel = new QWidget(fenster);
-    k.panel->setObjectName(QStringLiteral("Panel1"));
-    k.panel->setProperty(kFarbrolle, QString::fromLatin1(kRollePanel));
-    auto* leiste = new QHBoxLayout(k.panel);
-    const QString texte[3] = {QStringLiteral("Suchen >>"), QStringLiteral("Beenden"), QStringLiteral("Hilfe")};
-    for (int i = 0; i < 3; ++i) {
-        k.knopf[i] = new QPushButton(texte[i], k.panel);
-        k.knopf[i]->setObjectName(QStringLiteral("Button%1").arg(i + 1));
-    }
-    leiste->addStretch(1);
-    for (QPushButton* b : k.knopf) {
-        b->setAutoDefault(false);
-        b->setDefault(false);
-        b->setMinimumWidth(100);
-        leiste->addWidget(b);
-    }
-    leiste->addStretch(1);
-
-    auto* haupt = new QVBoxLayout(fenster);
-    haupt->setContentsMargins(0, 0, 0, 0);
-    haupt->addLayout(oben, 1);
-    haupt->addWidget(k.panel);
-    return k;
-}
-
-QGroupBox* suchlisten_bauen(QWidget* fenster, std::span<QListWidget* const> listen, int min_breite) {
-    auto* box = new QGroupBox(fenster);
-    box->setObjectName(QStringLiteral("GroupBox2"));
-    auto* spalte = new QVBoxLayout(box);
-    for (std::size_t i = 0; i < listen.size(); ++i) {
-        listen[i]->setParent(box);
-        listen[i]->setObjectName(QStringLiteral("ListBox%1").arg(i + 1));
-        spalte->addWidget(listen[i]);
-        if (i > 0) listen[i]->hide();
-    }
-    box->setMinimumWidth(min_breite);
-    return box;
-}
-
-void suchlisten_laden(std::span<QListWidget* const> listen, QLatin1StringView fenster) {
-    for (std::size_t i = 0; i < listen.size(); ++i) {
-        listen[i]->clear();
-        listen[i]->addItems(auswahl::eintraege(auswahl::liste(fenster, static_cast<int>(i) + 1)));
-    }
-}
-
-void suchliste_zeigen(std::span<QListWidget* const> listen, int n) {
-    for (std::size_t i = 0; i < listen.size(); ++i) {
-        listen[i]->setVisible(static_cast<int>(i) == n - 1);
-        listen[i]->setEnabled(true);
-    }
-}
-
-void suchfelder_zuruecksetzen(const Suchfelder& f, const QString& erstes_feld) {
-    f.label->setText(QStringLiteral("Bitte eine ") + erstes_feld + QStringLiteral(" eingeben."));
-    f.vergleich->setCurrentIndex(0);
-    f.vergleich->setEditText(QStringLiteral("  >="));
-    f.vergleich->setEnabled(false);
-    f.datum->setEnabled(false);
-    f.listen_box->setTitle(erstes_feld);
-    f.listen[0]->show();
-    f.listen[0]->setEnabled(true);
-    for (std::size_t i = 1; i < f.listen.size(); ++i) f.listen[i]->hide();
 }
 
 bool suchaufforderung(int nr, const std::function<QString(int)>& L, QString& prompt, QString& titel) {
@@ -156,15 +57,214 @@ bool suchaufforderung(int nr, const std::function<QString(int)>& L, QString& pro
     }
 }
 
-void wahl_verbinden(QWidget* fenster, std::span<QRadioButton* const> wahl, const std::function<void(int)>& gewaehlt) {
-    for (std::size_t i = 0; i < wahl.size(); ++i)
-        QObject::connect(wahl[i], &QRadioButton::toggled, fenster, [gewaehlt, n = static_cast<int>(i) + 1](bool an) {
-            if (an) gewaehlt(n);
-        });
+// ---- Parts ----
+
+TSuchfenster::TSuchfenster(QWidget* parent, const char* name, const QString& titel, int hilfe) : TFenster(parent) {
+    setObjectName(QString::fromLatin1(name));
+    setWindowTitle(titel);
+    hilfe_kontext_setzen(hilfe);
+    // The search has no key handling of its own: Enter neither moves on nor searches.
+    tasten_navigation_setzen(false);
+
+    GroupBox1 = new QGroupBox(QStringLiteral("Auswahlkriterien"), this);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
 }
 
-int gewaehlte_wahl(std::span<QRadioButton* const> wahl) {
+QRadioButton* TSuchfenster::wahl_anlegen(int nr, const char* text) {
+    auto* r = new QRadioButton(QString::fromUtf8(text), GroupBox1);
+    r->setObjectName(QStringLiteral("RadioButton%1").arg(nr));
+    return r;
+}
+
+// Made after the choices, so that Tab reaches them first.
+void TSuchfenster::teile_anlegen() {
+    ComboBox1 = new QComboBox(GroupBox1);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1->setEditable(true);
+    ComboBox1->addItems({QStringLiteral("  >="), QStringLiteral("  <="), QStringLiteral("  =")});
+    ComboBox1->setFixedWidth(70);
+    DateEdit1 = new TDatumEdit(GroupBox1);
+    DateEdit1->setObjectName(QStringLiteral("DateEdit1"));
+
+    GroupBox3 = new QGroupBox(QStringLiteral("Suchkriterien"), this);
+    GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
+    auto* such = new QVBoxLayout(GroupBox3);
+    Label1 = new QLabel(GroupBox3);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Edit1 = new QLineEdit(GroupBox3);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    CheckBox1 = new QCheckBox(QStringLiteral("Exakte Suche ?"), GroupBox3);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    such->addWidget(Label1);
+    such->addWidget(Edit1);
+    such->addWidget(CheckBox1);
+
+    // The pick lists one below the other, only the first shown.
+    GroupBox2 = new QGroupBox(this);
+    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
+    auto* spalte = new QVBoxLayout(GroupBox2);
+    for (int n = 1; n <= kListen; ++n) {
+        ListBox[n] = new QListWidget(GroupBox2);
+        ListBox[n]->setObjectName(QStringLiteral("ListBox%1").arg(n));
+        spalte->addWidget(ListBox[n]);
+        if (n > 1) ListBox[n]->hide();
+    }
+
+    // None of the buttons is a default button: Enter does not start the search.
+    Panel1 = new QWidget(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setProperty(kFarbrolle, QString::fromLatin1(kRollePanel));
+    auto* leiste = new QHBoxLayout(Panel1);
+    auto knopf = [this](int nr, const QString& text) {
+        auto* b = new QPushButton(text, Panel1);
+        b->setObjectName(QStringLiteral("Button%1").arg(nr));
+        b->setAutoDefault(false);
+        b->setDefault(false);
+        b->setMinimumWidth(100);
+        return b;
+    };
+    Button1 = knopf(1, QStringLiteral("Suchen >>"));
+    Button2 = knopf(2, QStringLiteral("Beenden"));
+    Button3 = knopf(3, QStringLiteral("Hilfe"));
+    leiste->addStretch(1);
+    for (QPushButton* b : {Button1, Button2, Button3}) leiste->addWidget(b);
+    leiste->addStretch(1);
+}
+
+// The criteria box over the term box on the left, the lists on the right (each half the
+// width), the button row below.
+void TSuchfenster::teile_anordnen(std::span<QRadioButton* const> wahl, const Masse& m) {
+    wahl_ = wahl;
+    teile_anlegen();
+    auto* kriterien = new QGridLayout(GroupBox1);
+    kriterien->setVerticalSpacing(m.wahl_abstand);
+    for (int i = 0; i < static_cast<int>(wahl.size()); ++i) {
+        if (i == 8) {
+            kriterien->addWidget(wahl[8], 8, 0);
+            kriterien->addWidget(ComboBox1, 8, 1);
+            kriterien->addWidget(DateEdit1, 8, 2);
+        } else {
+            kriterien->addWidget(wahl[static_cast<std::size_t>(i)], i, 0, 1, 3);
+        }
+    }
+    kriterien->setColumnStretch(0, 1);
+    GroupBox2->setMinimumWidth(m.listen_breite);
+
+    auto* links = new QVBoxLayout;
+    links->addWidget(GroupBox1);
+    links->addWidget(GroupBox3);
+    links->addStretch(1);
+    auto* oben = new QHBoxLayout;
+    oben->setContentsMargins(m.rand, m.rand, m.rand, m.rand);
+    oben->addLayout(links, 1);
+    oben->addWidget(GroupBox2, 1);
+    auto* haupt = new QVBoxLayout(this);
+    haupt->setContentsMargins(0, 0, 0, 0);
+    haupt->addLayout(oben, 1);
+    haupt->addWidget(Panel1);
+
     for (std::size_t i = 0; i < wahl.size(); ++i)
-        if (wahl[i]->isChecked()) return static_cast<int>(i) + 1;
+        connect(wahl[i], &QRadioButton::toggled, this, [this, n = static_cast<int>(i) + 1](bool an) {
+            if (an) RadioButtonClick(n);
+        });
+    connect(DateEdit1, &TDatumEdit::geklickt, this, [this] { DateEdit1Click(); });
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    connect(Button2, &QPushButton::clicked, this, &TSuchfenster::Button2Click);
+    connect(Button3, &QPushButton::clicked, this, &TSuchfenster::Button3Click);
+
+    ComboBox1->setEnabled(false);
+    DateEdit1->setEnabled(false);
+}
+
+// ---- Steps ----
+
+int TSuchfenster::gewaehlte_wahl() const {
+    for (std::size_t i = 0; i < wahl_.size(); ++i)
+        if (wahl_[i]->isChecked()) return static_cast<int>(i) + 1;
     return 0;
 }
+
+void TSuchfenster::listen_fuellen(QLatin1StringView fenster) {
+    for (int n = 1; n <= kListen; ++n) {
+        ListBox[n]->clear();
+        ListBox[n]->addItems(auswahl::eintraege(auswahl::liste(fenster, n)));
+    }
+}
+
+void TSuchfenster::begriff_leeren() {
+    Edit1->setEnabled(true);
+    Edit1->clear();
+    DateEdit1->leeren();
+    CheckBox1->setChecked(false);
+}
+
+void TSuchfenster::erste_wahl(const QString& erstes_feld) {
+    wahl_[0]->setChecked(true);
+    Label1->setText(QStringLiteral("Bitte eine ") + erstes_feld + QStringLiteral(" eingeben."));
+    ComboBox1->setCurrentIndex(0);
+    ComboBox1->setEditText(QStringLiteral("  >="));
+    ComboBox1->setEnabled(false);
+    DateEdit1->setEnabled(false);
+    GroupBox2->setTitle(erstes_feld);
+    ListBox[1]->show();
+    ListBox[1]->setEnabled(true);
+    for (int n = 2; n <= kListen; ++n) ListBox[n]->hide();
+}
+
+void TSuchfenster::wahl_beginnen(int nr) {
+    Label1->setEnabled(true);
+    Edit1->setEnabled(true);
+    CheckBox1->setEnabled(true);
+    Edit1->clear();
+    Edit1->setFocus();
+    const bool datum = nr == 9;
+    ComboBox1->setEnabled(datum);
+    DateEdit1->setEnabled(datum);
+    if (datum) DateEdit1->leeren();
+}
+
+void TSuchfenster::liste_zeigen(int n) {
+    for (int i = 1; i <= kListen; ++i) {
+        ListBox[i]->setVisible(i == n);
+        ListBox[i]->setEnabled(true);
+    }
+}
+
+void TSuchfenster::listen_sperren() {
+    for (QListWidget* l : ListBox) l->setEnabled(false);
+}
+
+void TSuchfenster::suche_beginnen() {
+    fenster_offen = 1;
+    such_art = 0;
+    layout_datei = kLayoutBearbeiten;
+    allge_lesen();
+}
+
+void TSuchfenster::begriff_uebernehmen(int nr) {
+    such_art = nr;
+    ShortString<80> begriff;
+    begriff.set(nr == 9 ? DateEdit1->text() : Edit1->text());
+    such_begriff = begriff.get();
+    if (nr == 9) {
+        if (const int v = vergleich_code(ComboBox1->currentText())) such_vergleich = v;
+    }
+}
+
+void TSuchfenster::treffer_zeigen(const std::function<void()>& suchen, const std::function<void()>& erste_zeile,
+                                  TFilterGrid* tabelle) {
+    suchen();
+    if (treffer_anzahl > 0) {
+        erste_zeile();
+        tabelle->setFocus();
+    }
+    tabelle->breiten_anpassen();
+}
+
+void TSuchfenster::Button2Click() {
+    druck_auftrag = 0;
+    close();
+    haupt_erneuern();
+}
+
+void TSuchfenster::Button3Click() { hilfe_zeigen(hilfe_kontext()); }

@@ -1,4 +1,4 @@
-#include "ta_spalte.h"
+#include "visits/ta_spalte.h"
 
 #include <QCheckBox>
 #include <QComboBox>

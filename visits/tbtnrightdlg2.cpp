@@ -1,4 +1,4 @@
-#include "tbtnrightdlg2.h"
+#include "visits/tbtnrightdlg2.h"
 #include "storage/dateiarten.h"
 #include "storage/auswahl_namen.h"
 

@@ -6,7 +6,7 @@
 #include <array>
 
 #include "platform/gui/nummernfeld.h"
-#include "tfenster.h"
+#include "platform/gui/tfenster.h"
 
 class QCheckBox;
 class QFrame;

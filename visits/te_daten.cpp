@@ -1,4 +1,4 @@
-#include "te_daten.h"
+#include "visits/te_daten.h"
 
 #include "storage/einstellungen.h"
 #include "storage/globale.h"

@@ -1,4 +1,4 @@
-#include "tform21.h"
+#include "visits/tform21.h"
 #include "storage/dateiarten.h"
 #include "platform/befehl_namen.h"
 

@@ -1,4 +1,4 @@
-#include "tform9.h"
+#include "visits/tform9.h"
 #include "storage/auswahl_namen.h"
 
 #include <QCheckBox>
@@ -44,94 +44,29 @@ const char* const kEntwurf[10] = {"Fachärzte",         "Behandelnder Arzt", "Di
 
 }  // namespace
 
-TForm9::TForm9(QWidget* parent) : TFenster(parent) {
-    setObjectName(QStringLiteral("Form9"));
-    setWindowTitle(QStringLiteral("Daten suchen"));
-    hilfe_kontext_setzen(1550);
-    // The search has no key handling of its own: Enter neither moves on nor searches.
-    tasten_navigation_setzen(false);
-
-    GroupBox1 = new QGroupBox(QStringLiteral("Auswahlkriterien"), this);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    auto* kriterien = new QGridLayout(GroupBox1);
-    kriterien->setVerticalSpacing(6);
-    for (int i = 0; i < 10; ++i) {
-        RadioButton[i + 1] = new QRadioButton(QString::fromUtf8(kEntwurf[i]), GroupBox1);
-        RadioButton[i + 1]->setObjectName(QStringLiteral("RadioButton%1").arg(i + 1));
-    }
-    ComboBox1 = vergleich_bauen(GroupBox1);
-    DateEdit1 = new TDatumEdit(GroupBox1);
-    DateEdit1->setObjectName(QStringLiteral("DateEdit1"));
-    for (int i = 0; i < 8; ++i) kriterien->addWidget(RadioButton[i + 1], i, 0, 1, 3);
-    kriterien->addWidget(RadioButton[9], 8, 0);
-    kriterien->addWidget(ComboBox1, 8, 1);
-    kriterien->addWidget(DateEdit1, 8, 2);
-    kriterien->addWidget(RadioButton[10], 9, 0, 1, 3);
-    kriterien->setColumnStretch(0, 1);
-
-    const Suchbegriff begriff = suchbegriff_bauen(this);
-    GroupBox3 = begriff.box;
-    Label1 = begriff.label;
-    Edit1 = begriff.edit;
-    CheckBox1 = begriff.exakt;
-
-    for (int i = 0; i < 8; ++i) ListBox[i + 1] = new QListWidget(this);
-    GroupBox2 = suchlisten_bauen(this, ListBox.alle(), 280);
-    for (QListWidget* l : ListBox.alle()) l->viewport()->installEventFilter(this);
-
-    const Suchknoepfe k = suchfenster_anordnen(this, GroupBox1, GroupBox3, GroupBox2, 10);
-    Panel1 = k.panel;
-    Button1 = k.knopf[0];
-    Button2 = k.knopf[1];
-    Button3 = k.knopf[2];
+TForm9::TForm9(QWidget* parent) : TSuchfenster(parent, "Form9", QStringLiteral("Daten suchen"), 1550) {
+    teile_bauen(RadioButton, kEntwurf, {6, 280, 10});
+    // A click beside the entries counts too: it clears the index.
+    for (QListWidget* l : ListBox) l->viewport()->installEventFilter(this);
     resize(720, 500);
-
-    wahl_verbinden(this, RadioButton.alle(), [this](int nr) { RadioButtonClick(nr); });
-    connect(DateEdit1, &TDatumEdit::geklickt, this, &TForm9::DateEdit1Click);
-    connect(Button1, &QPushButton::clicked, this, &TForm9::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TForm9::Button2Click);
-    connect(Button3, &QPushButton::clicked, this, &TForm9::Button3Click);
-
-    ComboBox1->setEnabled(false);
-    DateEdit1->setEnabled(false);
 }
 
-int TForm9::gewaehlt() const { return gewaehlte_wahl(RadioButton.alle()); }
-
-void TForm9::listen_laden() { suchlisten_laden(ListBox.alle(), auswahl::kForm9); }
-
-void TForm9::farben_setzen() { fenster_faerben(this); }
+void TForm9::listen_laden() { listen_fuellen(auswahl::kForm9); }
 
 void TForm9::oeffnen() {
     listen_laden();
-    farben_setzen();
-    Edit1->setEnabled(true);
-    Edit1->clear();
-    DateEdit1->leeren();
-    CheckBox1->setChecked(false);
+    fenster_faerben(this);
+    begriff_leeren();
     Edit1->setFocus();
-    // Selecting the first field runs its set-up only when it was not selected yet.
-    RadioButton[1]->setChecked(true);
-    suchfelder_zuruecksetzen({Label1, ComboBox1, DateEdit1, GroupBox2, ListBox.alle()}, L(2));
+    erste_wahl(L(2));
     for (int i = 0; i < 8; ++i) RadioButton[i + 1]->setText(L(i + 2));
     Edit1->setFocus();
 }
 
 void TForm9::RadioButtonClick(int nr) {
-    Label1->setEnabled(true);
-    Edit1->setEnabled(true);
-    CheckBox1->setEnabled(true);
-    Edit1->clear();
-    Edit1->setFocus();
-    const bool datum = nr == 9;
-    ComboBox1->setEnabled(datum);
-    DateEdit1->setEnabled(datum);
-    if (datum) DateEdit1->leeren();
-    if (nr >= 1 && nr <= 8) {
-        suchliste_zeigen(ListBox.alle(), nr);
-    } else {
-        for (QListWidget* l : ListBox) l->setEnabled(false);
-    }
+    wahl_beginnen(nr);
+    if (nr >= 1 && nr <= 8) liste_zeigen(nr);
+    else listen_sperren();
     QString prompt, tabelle;
     if (!suchaufforderung(nr, &L, prompt, tabelle)) {
         switch (nr) {
@@ -173,10 +108,7 @@ void TForm9::DateEdit1Click() {
 }
 
 void TForm9::Button1Click() {
-    fenster_offen = 1;
-    such_art = 0;
-    layout_datei = kLayoutBearbeiten;
-    allge_lesen();
+    suche_beginnen();
     Tform21* tabelle = form21();
     tabelle->draw_style();
     tabelle->setWindowTitle(QStringLiteral("Gesuchten Datensatz bearbeiten"));
@@ -196,28 +128,10 @@ void TForm9::Button1Click() {
         return;
     }
     close();
-    such_art = nr;
-    ShortString<80> begriff;
-    begriff.set(nr == 9 ? DateEdit1->text() : Edit1->text());
-    such_begriff = begriff.get();
-    if (nr == 9) {
-        if (const int v = vergleich_code(ComboBox1->currentText())) such_vergleich = v;
-    }
-    tabelle->daten_suchen();
-    if (tabelle->zeilen_anzahl() > 0) {
-        tabelle->FilterGrid1Click();
-        tabelle->FilterGrid1->setFocus();
-    }
-    tabelle->FilterGrid1->breiten_anpassen();
+    begriff_uebernehmen(nr);
+    treffer_zeigen([tabelle] { tabelle->daten_suchen(); }, [tabelle] { tabelle->FilterGrid1Click(); },
+                   tabelle->FilterGrid1);
 }
-
-void TForm9::Button2Click() {
-    druck_auftrag = 0;
-    close();
-    haupt_erneuern();
-}
-
-void TForm9::Button3Click() { hilfe_zeigen(1550); }
 
 namespace {
 QPointer<TForm9>& instanz() {

@@ -3,21 +3,9 @@
 // comparison, a record id) or takes an earlier value from the field's list, and "Suchen >>"
 // lists the hits in the health-book table. Shown without waiting.
 
-#include "platform/gui/nummernfeld.h"
-#include "platform/gui/tfenster.h"
-#include "visits/besuche_texte.h"
+#include "visits/suchfenster.h"
 
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
-class QRadioButton;
-class TDatumEdit;
-
-class TForm9 : public TFenster {
+class TForm9 : public TSuchfenster {
     Q_OBJECT
 public:
     explicit TForm9(QWidget* parent = nullptr);
@@ -28,40 +16,22 @@ public:
     // Takes the earlier values of the eight lists from the choice-list registry.
     void listen_laden();
 
-    QGroupBox* GroupBox1;  // "Auswahlkriterien"
-    QGroupBox* GroupBox2;  // the lists, captioned with the current field
-    QGroupBox* GroupBox3;  // "Suchkriterien"
-    QWidget* Panel1;
     Nummernfeld<QRadioButton, 10> RadioButton;  // RadioButton1 .. RadioButton10
-    Nummernfeld<QListWidget, 8> ListBox;        // ListBox1 .. ListBox8
-    QComboBox* ComboBox1;
-    TDatumEdit* DateEdit1;
-    QLabel* Label1;
-    QLineEdit* Edit1;
-    QCheckBox* CheckBox1;  // "Exakte Suche ?"
-    QPushButton* Button1;  // "Suchen >>"
-    QPushButton* Button2;  // "Beenden"
-    QPushButton* Button3;  // "Hilfe"
 
     // Index of the entry last clicked in one of the lists, -1 when a click hit none.
     int listen_index = 0;
 
     // Selected field 1..10, 0 when none.
-    int gewaehlt() const;
+    int gewaehlt() const { return gewaehlte_wahl(); }
 
 public slots:
-    void RadioButtonClick(int nr);
+    void RadioButtonClick(int nr) override;
     void ListBoxClick(int liste, int index);
-    void DateEdit1Click();
-    void Button1Click();
-    void Button2Click();
-    void Button3Click();
+    void DateEdit1Click() override;
+    void Button1Click() override;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
-
-private:
-    void farben_setzen();
 };
 
 // The program's search window, created on first use.

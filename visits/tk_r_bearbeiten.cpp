@@ -1,4 +1,4 @@
-#include "tk_r_bearbeiten.h"
+#include "visits/tk_r_bearbeiten.h"
 #include "storage/dateiarten.h"
 
 #include <QApplication>

@@ -10,7 +10,7 @@
 
 #include "platform/gui/nummernfeld.h"
 #include "storage/labor.h"
-#include "tfenster.h"
+#include "platform/gui/tfenster.h"
 
 class QCheckBox;
 class QFrame;

@@ -7,8 +7,8 @@
 #include <array>
 
 #include "platform/gui/nummernfeld.h"
-#include "aufenthalt_satz.h"
-#include "tfenster.h"
+#include "visits/aufenthalt_satz.h"
+#include "platform/gui/tfenster.h"
 
 class QCheckBox;
 class QFrame;

@@ -1,4 +1,4 @@
-#include "tkor_daten.h"
+#include "visits/tkor_daten.h"
 
 #include "storage/einstellungen.h"
 #include "storage/globale_saetze.h"

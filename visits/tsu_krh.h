@@ -4,22 +4,9 @@
 // comparison, and "Suchen >>" lists the matching stays in the stays table. Shown without
 // waiting.
 
-#include "platform/gui/nummernfeld.h"
-#include "platform/gui/tfenster.h"
-#include "visits/besuche_texte.h"
+#include "visits/suchfenster.h"
 
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QListWidgetItem;
-class QPushButton;
-class QRadioButton;
-class TDatumEdit;
-
-class Tsu_krh : public TFenster {
+class Tsu_krh : public TSuchfenster {
     Q_OBJECT
 public:
     explicit Tsu_krh(QWidget* parent = nullptr);
@@ -30,30 +17,15 @@ public:
     void listen_laden();
 
     // Selected choice 1..9, 0 when none.
-    int gewaehlt() const;
+    int gewaehlt() const { return gewaehlte_wahl(); }
 
-    QWidget* Panel1;
-    QGroupBox* GroupBox1;  // "Auswahlkriterien"
-    QGroupBox* GroupBox2;  // the lists, captioned with the chosen field
-    QGroupBox* GroupBox3;  // "Suchkriterien"
     Nummernfeld<QRadioButton, 9> RadioButton;  // RadioButton1 .. RadioButton9
-    Nummernfeld<QListWidget, 8> ListBox;       // ListBox1 .. ListBox8
-    QComboBox* ComboBox1;
-    TDatumEdit* DateEdit1;
-    QLabel* Label1;
-    QLineEdit* Edit1;
-    QCheckBox* CheckBox1;  // "Exakte Suche ?"
-    QPushButton* Button1;  // "Suchen >>"
-    QPushButton* Button2;  // "Beenden"
-    QPushButton* Button3;  // "Hilfe"
 
 public slots:
-    void RadioButtonClick(int nr);
+    void RadioButtonClick(int nr) override;
     void ListBoxClick(int liste, QListWidgetItem* eintrag);
-    void DateEdit1Click();
-    void Button1Click();
-    void Button2Click();
-    void Button3Click();
+    void DateEdit1Click() override;
+    void Button1Click() override;
 
     // Every close passes here: the main window comes back unless the table took over.
     void done(int r) override;

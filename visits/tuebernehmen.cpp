@@ -1,4 +1,4 @@
-#include "tuebernehmen.h"
+#include "visits/tuebernehmen.h"
 #include "storage/dateiarten.h"
 #include "platform/befehl_namen.h"
 

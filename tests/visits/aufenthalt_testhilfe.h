@@ -7,18 +7,18 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 
-#include "befehle.h"
-#include "befehle_aufenthalte.h"
-#include "befehle_besuche.h"
-#include "besuchsbuch.h"
-#include "dialoge.h"
-#include "einstellungen.h"
-#include "farben.h"
-#include "tfiltergrid.h"
-#include "tk_r_bearbeiten.h"
-#include "tkh_eingabe.h"
-#include "tsu_krh.h"
-#include "tuebernehmen.h"
+#include "mainwindow/befehle.h"
+#include "mainwindow/befehle_aufenthalte.h"
+#include "mainwindow/befehle_besuche.h"
+#include "tests/visits/besuchsbuch.h"
+#include "platform/gui/dialoge.h"
+#include "storage/einstellungen.h"
+#include "appearance/farben.h"
+#include "platform/gui/tfiltergrid.h"
+#include "visits/tk_r_bearbeiten.h"
+#include "visits/tkh_eingabe.h"
+#include "visits/tsu_krh.h"
+#include "visits/tuebernehmen.h"
 
 class AufenthaltTest : public BesuchsBuchTest {
 protected:

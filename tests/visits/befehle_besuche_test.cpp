@@ -1,6 +1,6 @@
-#include "befehle.h"
-#include "befehle_besuche.h"
-#include "besuchsbuch.h"
+#include "mainwindow/befehle.h"
+#include "mainwindow/befehle_besuche.h"
+#include "tests/visits/besuchsbuch.h"
 
 namespace {
 

@@ -15,18 +15,18 @@
 #include <functional>
 #include <vector>
 
-#include "auswahllisten.h"
-#include "modal_treiber.h"
-#include "besuche_haken.h"
-#include "buch_satz.h"
-#include "globale.h"
-#include "globale_saetze.h"
-#include "labor_satz.h"
-#include "medi_satz.h"
-#include "modal.h"
-#include "programmordner.h"
-#include "satz_datei.h"
-#include "stamm_satz.h"
+#include "storage/auswahllisten.h"
+#include "tests/support/modal_treiber.h"
+#include "visits/besuche_haken.h"
+#include "storage/satz/buch_satz.h"
+#include "storage/globale.h"
+#include "storage/globale_saetze.h"
+#include "storage/satz/labor_satz.h"
+#include "storage/satz/medi_satz.h"
+#include "platform/modal.h"
+#include "tests/support/programmordner.h"
+#include "storage/satz_datei.h"
+#include "storage/satz/stamm_satz.h"
 
 class BesuchsBuchTest : public ProgrammOrdnerTest {
 protected:

@@ -1,6 +1,6 @@
 #include <QFile>
 
-#include "tabellen_testhilfe.h"
+#include "tests/visits/tabellen_testhilfe.h"
 
 namespace {
 

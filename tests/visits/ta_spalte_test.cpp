@@ -4,10 +4,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "befehle_tabelle.h"
-#include "modal.h"
-#include "ta_spalte.h"
-#include "tabellen_testhilfe.h"
+#include "mainwindow/befehle_tabelle.h"
+#include "platform/modal.h"
+#include "visits/ta_spalte.h"
+#include "tests/visits/tabellen_testhilfe.h"
 
 namespace {
 

@@ -8,22 +8,22 @@
 #include <cstring>
 #include <vector>
 
-#include "auswahllisten.h"
-#include "buch_satz.h"
-#include "dialoge.h"
-#include "einstellungen.h"
-#include "farben.h"
-#include "globale.h"
-#include "globale_saetze.h"
-#include "labor_satz.h"
-#include "medi_satz.h"
-#include "programmordner.h"
-#include "satz_datei.h"
-#include "spalten_layout.h"
-#include "spalten_satz.h"
-#include "tfiltergrid.h"
-#include "tform21.h"
-#include "tform9.h"
+#include "storage/auswahllisten.h"
+#include "storage/satz/buch_satz.h"
+#include "platform/gui/dialoge.h"
+#include "storage/einstellungen.h"
+#include "appearance/farben.h"
+#include "storage/globale.h"
+#include "storage/globale_saetze.h"
+#include "storage/satz/labor_satz.h"
+#include "storage/satz/medi_satz.h"
+#include "tests/support/programmordner.h"
+#include "storage/satz_datei.h"
+#include "visits/spalten_layout.h"
+#include "storage/satz/spalten_satz.h"
+#include "platform/gui/tfiltergrid.h"
+#include "visits/tform21.h"
+#include "visits/tform9.h"
 
 class TabellenTest : public ProgrammOrdnerTest {
 protected:

@@ -2,13 +2,13 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "befehle_besuche.h"
-#include "besuchsbuch.h"
-#include "datumsbereich.h"
-#include "einstellungen.h"
-#include "tbtnrightdlg2.h"
-#include "tfiltergrid.h"
-#include "tform21.h"
+#include "mainwindow/befehle_besuche.h"
+#include "tests/visits/besuchsbuch.h"
+#include "visits/datumsbereich.h"
+#include "storage/einstellungen.h"
+#include "visits/tbtnrightdlg2.h"
+#include "platform/gui/tfiltergrid.h"
+#include "visits/tform21.h"
 
 namespace {
 

@@ -5,17 +5,17 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "befehle_besuche.h"
-#include "besuchsbuch.h"
-#include "datum.h"
-#include "einstellungen.h"
-#include "kennung.h"
-#include "tdatumedit.h"
-#include "tdateneingabe.h"
-#include "twaehrungedit.h"
-#include "farben.h"
-#include "stilmanager.h"
-#include "tfenster.h"
+#include "mainwindow/befehle_besuche.h"
+#include "tests/visits/besuchsbuch.h"
+#include "platform/datum.h"
+#include "storage/einstellungen.h"
+#include "visits/kennung.h"
+#include "platform/gui/tdatumedit.h"
+#include "visits/tdateneingabe.h"
+#include "platform/gui/twaehrungedit.h"
+#include "appearance/farben.h"
+#include "appearance/stilmanager.h"
+#include "platform/gui/tfenster.h"
 #include <QImage>
 
 namespace {

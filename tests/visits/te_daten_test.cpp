@@ -2,14 +2,14 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "befehle_besuche.h"
-#include "beschriftung.h"
-#include "besuchsbuch.h"
-#include "einstellungen.h"
-#include "menue_satz.h"
-#include "spalten_layout.h"
-#include "tdateneingabe.h"
-#include "te_daten.h"
+#include "mainwindow/befehle_besuche.h"
+#include "visits/beschriftung.h"
+#include "tests/visits/besuchsbuch.h"
+#include "storage/einstellungen.h"
+#include "storage/satz/menue_satz.h"
+#include "visits/spalten_layout.h"
+#include "visits/tdateneingabe.h"
+#include "visits/te_daten.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "befehle_tabelle.h"
-#include "stilmanager.h"
-#include "tabellen_testhilfe.h"
+#include "mainwindow/befehle_tabelle.h"
+#include "appearance/stilmanager.h"
+#include "tests/visits/tabellen_testhilfe.h"
 
 namespace {
 

@@ -13,11 +13,11 @@
 #include <QTest>
 #include <algorithm>
 
-#include "befehle_tabelle.h"
-#include "stilmanager.h"
-#include "datum.h"
-#include "tabellen_testhilfe.h"
-#include "tdatumedit.h"
+#include "mainwindow/befehle_tabelle.h"
+#include "appearance/stilmanager.h"
+#include "platform/datum.h"
+#include "tests/visits/tabellen_testhilfe.h"
+#include "platform/gui/tdatumedit.h"
 
 namespace {
 

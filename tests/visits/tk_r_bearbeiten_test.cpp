@@ -3,9 +3,9 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "aufenthalt_testhilfe.h"
-#include "besuch.h"
-#include "tform21.h"
+#include "tests/visits/aufenthalt_testhilfe.h"
+#include "visits/besuch.h"
+#include "visits/tform21.h"
 
 namespace {
 

@@ -6,15 +6,15 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "besuchsbuch.h"
-#include "datum.h"
-#include "einstellungen.h"
-#include "satz_aendern.h"
-#include "stamm.h"
-#include "tcolorbutton.h"
-#include "tdatumedit.h"
-#include "tkh_bearbeiten.h"
-#include "twaehrungedit.h"
+#include "tests/visits/besuchsbuch.h"
+#include "platform/datum.h"
+#include "storage/einstellungen.h"
+#include "visits/satz_aendern.h"
+#include "storage/stamm.h"
+#include "appearance/tcolorbutton.h"
+#include "platform/gui/tdatumedit.h"
+#include "visits/tkh_bearbeiten.h"
+#include "platform/gui/twaehrungedit.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "aufenthalt_testhilfe.h"
-#include "datum.h"
-#include "tdatumedit.h"
-#include "tkor_daten.h"
+#include "tests/visits/aufenthalt_testhilfe.h"
+#include "platform/datum.h"
+#include "platform/gui/tdatumedit.h"
+#include "visits/tkor_daten.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "beschriftung.h"
-#include "besuchsbuch.h"
-#include "einstellungen.h"
-#include "modal.h"
-#include "tkor_daten.h"
+#include "visits/beschriftung.h"
+#include "tests/visits/besuchsbuch.h"
+#include "storage/einstellungen.h"
+#include "platform/modal.h"
+#include "visits/tkor_daten.h"
 
 namespace {
 

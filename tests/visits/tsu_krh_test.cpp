@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "aufenthalt_testhilfe.h"
-#include "tdatumedit.h"
-#include "tform9.h"
+#include "tests/visits/aufenthalt_testhilfe.h"
+#include "platform/gui/tdatumedit.h"
+#include "visits/tform9.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "aufenthalt_testhilfe.h"
-#include "besuch.h"
-#include "buch_tabelle.h"
-#include "datum.h"
-#include "tdatumedit.h"
+#include "tests/visits/aufenthalt_testhilfe.h"
+#include "visits/besuch.h"
+#include "visits/buch_tabelle.h"
+#include "platform/datum.h"
+#include "platform/gui/tdatumedit.h"
 
 namespace {
 
