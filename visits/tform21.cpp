@@ -32,13 +32,6 @@
 #include "visits/tabellenteile.h"
 #include "visits/tform9.h"
 
-namespace {
-
-constexpr int kLaborSpalten = 51, kLaborZeilen = 4;
-constexpr int kMediSpalten = 51, kMediZeilen = 12;
-
-}  // namespace
-
 std::function<void()>& Tform21::satz_bearbeiten() {
     static std::function<void()> f;
     return f;
@@ -59,36 +52,38 @@ void tabelle_exportieren(const TFilterGrid* grid, int von_spalte, int bis_spalte
         meldung(export_fehler_text(ziel), MeldungArt::Fehler);
 }
 
-Tform21::Tform21(QWidget* parent) : TFenster(parent) {
-    setObjectName(QStringLiteral("form21"));
-    setWindowTitle(QStringLiteral("Salvorantesbuch bearbeiten /ansehen"));
-    setWindowFlag(Qt::WindowMaximizeButtonHint, true);
-    setWindowFlag(Qt::WindowMinimizeButtonHint, true);
-    hilfe_kontext_setzen(800);
-    // The table has no key handling of its own.
-    tasten_navigation_setzen(false);
-
-    FilterGrid1 = new TFilterGrid(this);
-    FilterGrid1->setObjectName(QStringLiteral("FilterGrid1"));
-    FilterGrid1->titel_sortierung_setzen(true);
-    FilterGrid2 = new TFilterGrid(this);
-    FilterGrid2->setObjectName(QStringLiteral("FilterGrid2"));
-    FilterGrid2->titel_sortierung_setzen(false);
-    FilterGrid3 = new TFilterGrid(this);
-    FilterGrid3->setObjectName(QStringLiteral("FilterGrid3"));
-    FilterGrid3->titel_sortierung_setzen(false);
-
-    GroupBox1 = new QGroupBox(QStringLiteral("Bemerkung"), this);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    Memo1 = new QPlainTextEdit(GroupBox1);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo1->setProperty(kFarbrolle, QString::fromLatin1(kRolleKeine));
-    auto* memo_lay = new QVBoxLayout(GroupBox1);
-    memo_lay->setContentsMargins(6, 4, 6, 6);
-    memo_lay->addWidget(Memo1);
+Tform21::Tform21(QWidget* parent)
+    : TTabellenfenster(parent, "form21", QStringLiteral("Salvorantesbuch bearbeiten /ansehen")) {
+    grids_bauen();
+    bemerkung_bauen();
     GroupBox1->setMinimumWidth(260);
+    knoepfe_bauen();
+    anordnen();
+    anfangs_zustand();
+    verbindungen();
+    connect(Button5, &QPushButton::clicked, this, &Tform21::Button5Click);
+    // The window covers the desktop's work area, its frame included.
+    arbeitsflaeche_fuellen();
+}
 
+void Tform21::grids_bauen() {
+    FilterGrid1 = grid_anlegen("FilterGrid1", true);
+    FilterGrid2 = grid_anlegen("FilterGrid2", false);
+    FilterGrid3 = grid_anlegen("FilterGrid3", false);
+}
+
+void Tform21::knoepfe_bauen() {
+    QHBoxLayout* leiste = knopfleiste_bauen(110, 0, -1);
+    Button5 = new QPushButton(QStringLiteral("Tabellenspalten bearbeiten"), Panel1);
+    Button5->setObjectName(QStringLiteral("Button5"));
+    Button5->setAutoDefault(false);
+    Button5->setMinimumWidth(110);
+    leiste->addWidget(Button5);
+}
+
+// The table over the lower grids (lab values over medications) beside the remark; the
+// table takes spare height.
+void Tform21::anordnen() {
     auto* unten = new QWidget(this);
     auto* unten_lay = new QHBoxLayout(unten);
     unten_lay->setContentsMargins(0, 0, 0, 0);
@@ -106,53 +101,17 @@ Tform21::Tform21(QWidget* parent) : TFenster(parent) {
     teiler->setStretchFactor(0, 1);
     teiler->setStretchFactor(1, 0);
 
-    Panel1 = new QWidget(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setProperty(kFarbrolle, QString::fromLatin1(kRolleKnopfleiste));
-    auto* leiste = new QHBoxLayout(Panel1);
-    leiste->setContentsMargins(8, 6, 8, 6);
-    Button1 = new QPushButton(QStringLiteral("Bearbeiten >>"), Panel1);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button2 = new QPushButton(QStringLiteral("Beenden"), Panel1);
-    Button2->setObjectName(QStringLiteral("Button2"));
-    Button3 = new QPushButton(QStringLiteral("Hilfe"), Panel1);
-    Button3->setObjectName(QStringLiteral("Button3"));
-    Button4 = new QPushButton(QStringLiteral("Export nach *.csv"), Panel1);
-    Button4->setObjectName(QStringLiteral("Button4"));
-    Button5 = new QPushButton(QStringLiteral("Tabellenspalten bearbeiten"), Panel1);
-    Button5->setObjectName(QStringLiteral("Button5"));
-    for (QPushButton* b : {Button1, Button2, Button3, Button4, Button5}) {
-        b->setAutoDefault(false);
-        b->setMinimumWidth(110);
-    }
-    leiste->addStretch(1);
-    leiste->addWidget(Button1);
-    leiste->addWidget(Button2);
-    leiste->addWidget(Button3);
-    leiste->addWidget(Button4);
-    leiste->addStretch(1);
-    leiste->addWidget(Button5);
-
     auto* haupt = randlose_spalte(this);
     haupt->addWidget(teiler, 1);
     haupt->addWidget(Panel1);
+}
 
+void Tform21::anfangs_zustand() {
     untere_grids_leeren(QStringLiteral("Beschwerden"));
     FilterGrid1->spalten_anzahl_setzen(1);
     FilterGrid1->zeilen_anzahl_setzen(2);
     FilterGrid1->titel_setzen(0, QStringLiteral(" Nr. "));
     Button1->setEnabled(false);
-
-    connect(FilterGrid1, &TFilterGrid::klick, this, &Tform21::FilterGrid1Click);
-    connect(FilterGrid1, &TFilterGrid::doppelklick, this, &Tform21::FilterGrid1DblClick);
-    connect(Button1, &QPushButton::clicked, this, &Tform21::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &Tform21::Button2Click);
-    connect(Button3, &QPushButton::clicked, this, &Tform21::Button3Click);
-    connect(Button4, &QPushButton::clicked, this, &Tform21::Button4Click);
-    connect(Button5, &QPushButton::clicked, this, &Tform21::Button5Click);
-
-    // The window covers the desktop's work area, its frame included.
-    arbeitsflaeche_fuellen();
 }
 
 // ---- Looks ----
@@ -182,33 +141,12 @@ void Tform21::zeilen_hoehe(int vorgabe, bool immer_buch) {
 
 // ---- Lower grids ----
 
-void Tform21::untere_grids_leeren(const QString& medi_titel) {
-    FilterGrid2->spalten_anzahl_setzen(kLaborSpalten);
-    FilterGrid2->zeilen_anzahl_setzen(kLaborZeilen);
-    FilterGrid2->leeren();
-    for (int i = 1; i < kLaborSpalten; ++i) FilterGrid2->titel_setzen(i, QStringLiteral("Labor ") + QString::number(i));
-    for (int r = 1; r < kLaborZeilen; ++r) FilterGrid2->zelle_setzen(0, r, kLaborZeilenTitel[r - 1]);
-
-    FilterGrid3->spalten_anzahl_setzen(kMediSpalten);
-    FilterGrid3->zeilen_anzahl_setzen(kMediZeilen);
-    FilterGrid3->leeren();
-    for (int i = 1; i < kMediSpalten; ++i) FilterGrid3->titel_setzen(i, QStringLiteral("Medikament ") + QString::number(i));
-    const QStringList titel = medi_zeilen_titel(medi_titel);
-    for (int r = 1; r < kMediZeilen; ++r) FilterGrid3->zelle_setzen(0, r, titel[r - 1]);
-}
+void Tform21::untere_grids_leeren(const QString& medi_titel) { labor_medi_titel(medi_titel); }
 
 void Tform21::untere_grids_laden(const TBuch_satz& satz, bool letzte) {
     const Verknuepft welcher = letzte ? Verknuepft::Letzter : Verknuepft::Erster;
-    if (const auto lab = labor_verknuepft(satz.kennung, welcher)) {
-        const QList<QStringList> z = labor_zeilen(*lab);
-        for (int r = 0; r < z.size(); ++r)
-            for (int i = 0; i < z[r].size(); ++i) FilterGrid2->zelle_setzen(i + 1, r + 1, z[r][i]);
-    }
-    if (const auto med = medi_verknuepft(satz.kennung, welcher)) {
-        const QList<QStringList> z = medi_zeilen(*med);
-        for (int r = 0; r < z.size(); ++r)
-            for (int i = 0; i < z[r].size(); ++i) FilterGrid3->zelle_setzen(i + 1, r + 1, z[r][i]);
-    }
+    if (const auto lab = labor_verknuepft(satz.kennung, welcher)) zeilen_eintragen(FilterGrid2, labor_zeilen(*lab));
+    if (const auto med = medi_verknuepft(satz.kennung, welcher)) zeilen_eintragen(FilterGrid3, medi_zeilen(*med));
 }
 
 // ---- Fills ----
@@ -258,13 +196,10 @@ void Tform21::fuellen(Fuellart art, const std::function<bool(const TBuch_satz&)>
         const SpaltenArt a = spalten_art(spalten_satz, daten_menue_satz, c);
         NewColFeatures1(FilterGrid1, c, a.ausrichtung, a.typ);
     }
-    for (int c = 0; c < kMediSpalten; ++c) NewColFeatures1(FilterGrid3, c, kLinks, c == 0 ? u'I' : u' ');
-    for (int c = 0; c < kLaborSpalten; ++c) NewColFeatures1(FilterGrid2, c, kLinks, u' ');
-    Memo1->setFont(satz_font(farb_satz.liste_schrift.get(), farb_satz.liste_schriftgroesse));
-    QPalette p = Memo1->palette();
-    p.setColor(QPalette::Base, farbe(farb_satz.liste_farbe));
-    p.setColor(QPalette::Text, farbe(farb_satz.liste_schriftfarbe));
-    Memo1->setPalette(p);
+    for (int c = 0; c < kDetailSpalten; ++c) NewColFeatures1(FilterGrid3, c, kLinks, c == 0 ? u'I' : u' ');
+    for (int c = 0; c < kDetailSpalten; ++c) NewColFeatures1(FilterGrid2, c, kLinks, u' ');
+    bemerkung_schrift();
+    bemerkung_faerben();
 
     // Sort by the layout's sort column, else by the date.
     const QString sortierung = sortier_titel(spalten_satz, daten_menue_satz);
@@ -280,9 +215,7 @@ void Tform21::fuellen(Fuellart art, const std::function<bool(const TBuch_satz&)>
     QApplication::restoreOverrideCursor();
 
     if (treffer_anzahl > 0) {
-        show();
-        raise();
-        activateWindow();
+        vorn_zeigen();
     } else {
         meldung(art == Fuellart::Suche ? kKeineSuchtreffer : kKeineDatenTabelle, MeldungArt::Information);
         if (!isVisible()) haupt_zurueckkehren();
@@ -331,14 +264,6 @@ void Tform21::FilterGrid1Click() {
     if (!t.isEmpty()) datei_einlesen();
 }
 
-void Tform21::FilterGrid1DblClick() {
-    const QString t = gewaehlte_kennung(FilterGrid1);
-    datensatz_nr = t.toInt();
-    if (t.isEmpty()) return;
-    datei_einlesen();
-    Button1Click();
-}
-
 void Tform21::Button1Click() { zum_editor(this, FilterGrid1, satz_bearbeiten()); }
 
 void Tform21::Button2Click() {
@@ -356,12 +281,6 @@ void Tform21::Button4Click() {
 void Tform21::Button5Click() {
     close();
     haupt_befehl(befehl_name::kSpaltenTabelleBearbeiten);
-}
-
-void Tform21::done(int r) {
-    // Every way of closing: the main window shows its data again unless an editor opened us.
-    if (aufruf_aus_editor != 1) haupt_zurueckkehren();
-    TFenster::done(r);
 }
 
 // ---- The one window ----

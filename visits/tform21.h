@@ -8,18 +8,13 @@
 #include <QString>
 #include <functional>
 
-#include "platform/gui/tfenster.h"
 #include "platform/gui/tlistenrahmen.h"
 #include "visits/besuche_texte.h"
+#include "visits/tabellenteile.h"
 
-class QGroupBox;
-class QPlainTextEdit;
-class QPushButton;
-class QWidget;
-class TFilterGrid;
 struct TBuch_satz;
 
-class Tform21 : public TFenster {
+class Tform21 : public TTabellenfenster {
     Q_OBJECT
 public:
     explicit Tform21(QWidget* parent = nullptr);
@@ -30,7 +25,7 @@ public:
     void daten_suchen();
 
     // Loads record datensatz_nr (0 is taken as 1) into the lower grids and the remark.
-    void datei_einlesen();
+    void datei_einlesen() override;
     // Colours, gradients and fonts of the three grids from the colour record.
     void draw_style();
     void NewColFeatures(TFilterGrid* grd, int aCol, int ftsize, int fdsize, const QColor& tscl, const QColor& tcol,
@@ -40,16 +35,6 @@ public:
     // Rows the latest fill put into the table.
     int zeilen_anzahl() const { return zeilen_anzahl_; }
 
-    TFilterGrid* FilterGrid1;  // the table
-    TFilterGrid* FilterGrid2;  // lab values
-    TFilterGrid* FilterGrid3;  // medications
-    QGroupBox* GroupBox1;
-    QPlainTextEdit* Memo1;
-    QWidget* Panel1;
-    QPushButton* Button1;  // "Bearbeiten >>"
-    QPushButton* Button2;  // "Beenden"
-    QPushButton* Button3;  // "Hilfe"
-    QPushButton* Button4;  // "Export nach *.csv"
     QPushButton* Button5;  // "Tabellenspalten bearbeiten"
 
     // Opens the record editor on datensatz_nr once that window exists; while it is not set
@@ -57,18 +42,20 @@ public:
     static std::function<void()>& satz_bearbeiten();
 
 public slots:
-    void FilterGrid1Click();
-    void FilterGrid1DblClick();
-    void Button1Click();
-    void Button2Click();
-    void Button3Click();
-    void Button4Click();
+    void FilterGrid1Click() override;
+    void Button1Click() override;
+    void Button2Click() override;
+    void Button3Click() override;
+    void Button4Click() override;
     void Button5Click();
 
-    // Every close (buttons, title bar, Escape) passes here.
-    void done(int r) override;
-
 private:
+    // The parts of the window.
+    void grids_bauen();
+    void knoepfe_bauen();
+    void anordnen();
+    void anfangs_zustand();
+
     enum class Fuellart { AlleBesuche, Fachrichtung, Suche };
     void fuellen(Fuellart art, const std::function<bool(const TBuch_satz&)>& filter);
     void untere_grids_leeren(const QString& medi_titel);

@@ -35,16 +35,10 @@
 
 namespace {
 
-constexpr int kDetailSpalten = 51;
-constexpr int kBehandlungZeilen = 7, kLaborZeilen = 4, kMediZeilen = 12;
+constexpr int kBehandlungZeilen = 7;
 
 // Stay label slot k (1..21).
 QString slot(int k) { return kor_menue_satz.beschriftung[k - 1].get(); }
-
-void zeilen_eintragen(TFilterGrid* grid, const QList<QStringList>& zeilen) {
-    for (int r = 0; r < zeilen.size(); ++r)
-        for (int i = 0; i < zeilen[r].size(); ++i) grid->zelle_setzen(i + 1, r + 1, zeilen[r][i]);
-}
 
 }  // namespace
 
@@ -53,19 +47,27 @@ std::function<void()>& TK_R_bearbeiten::satz_bearbeiten() {
     return f;
 }
 
-TK_R_bearbeiten::TK_R_bearbeiten(QWidget* parent) : TFenster(parent) {
-    setObjectName(QStringLiteral("TK_R_bearbeiten"));
-    setWindowTitle(QStringLiteral("Krankenhaus/Reha bearbeiten /ansehen"));
-    setWindowFlag(Qt::WindowMaximizeButtonHint, true);
-    setWindowFlag(Qt::WindowMinimizeButtonHint, true);
-    hilfe_kontext_setzen(800);
-    // The table has no key handling of its own.
-    tasten_navigation_setzen(false);
+TK_R_bearbeiten::TK_R_bearbeiten(QWidget* parent)
+    : TTabellenfenster(parent, "TK_R_bearbeiten", QStringLiteral("Krankenhaus/Reha bearbeiten /ansehen")) {
+    grids_bauen();
+    bemerkung_bauen();
+    GroupBox1->setStyleSheet(QStringLiteral("QGroupBox::title { color: #800000; }"));
+    GroupBox1->setFixedHeight(110);
+    // Receives the cells of a clicked row; never shown.
+    ListBox1 = new QListWidget(this);
+    ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    ListBox1->hide();
+    knopfleiste_bauen(120, 28, 5);
+    anordnen();
+    anfangs_zustand();
+    verbindungen();
+    // The window covers the desktop's work area, its frame included.
+    arbeitsflaeche_fuellen();
+}
 
+void TK_R_bearbeiten::grids_bauen() {
     auto grid = [this](const char* name, bool sortierbar) {
-        auto* g = new TFilterGrid(this);
-        g->setObjectName(QString::fromLatin1(name));
-        g->titel_sortierung_setzen(sortierbar);
+        TFilterGrid* g = grid_anlegen(name, sortierbar);
         g->setSelectionBehavior(QAbstractItemView::SelectRows);
         return g;
     };
@@ -74,24 +76,11 @@ TK_R_bearbeiten::TK_R_bearbeiten(QWidget* parent) : TFenster(parent) {
     FilterGrid2 = grid("FilterGrid2", false);
     FilterGrid3 = grid("FilterGrid3", false);
     FilterGrid4 = grid("FilterGrid4", false);
+}
 
-    GroupBox1 = new QGroupBox(QStringLiteral("Bemerkung"), this);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    GroupBox1->setStyleSheet(QStringLiteral("QGroupBox::title { color: #800000; }"));
-    Memo1 = new QPlainTextEdit(GroupBox1);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo1->setProperty(kFarbrolle, QString::fromLatin1(kRolleKeine));
-    auto* memo_lay = new QVBoxLayout(GroupBox1);
-    memo_lay->setContentsMargins(6, 4, 6, 6);
-    memo_lay->addWidget(Memo1);
-    GroupBox1->setFixedHeight(110);
-
-    // Receives the cells of a clicked row; never shown.
-    ListBox1 = new QListWidget(this);
-    ListBox1->setObjectName(QStringLiteral("ListBox1"));
-    ListBox1->hide();
-
+// The stays on top (they take spare height); under them the treatments over the lab values
+// beside the medications, then the remark and the button bar.
+void TK_R_bearbeiten::anordnen() {
     auto* band = new QWidget(this);
     auto* band_lay = new QHBoxLayout(band);
     band_lay->setContentsMargins(0, 0, 0, 0);
@@ -114,62 +103,27 @@ TK_R_bearbeiten::TK_R_bearbeiten(QWidget* parent) : TFenster(parent) {
     unten_lay->addWidget(band);
     unten_lay->addWidget(GroupBox1);
 
-    Panel1 = new QWidget(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setProperty(kFarbrolle, QString::fromLatin1(kRolleKnopfleiste));
-    auto* leiste = new QHBoxLayout(Panel1);
-    leiste->setContentsMargins(8, 6, 8, 6);
-    leiste->setSpacing(5);
-    Button1 = new QPushButton(QStringLiteral("Bearbeiten >>"), Panel1);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button2 = new QPushButton(QStringLiteral("Beenden"), Panel1);
-    Button2->setObjectName(QStringLiteral("Button2"));
-    Button3 = new QPushButton(QStringLiteral("Hilfe"), Panel1);
-    Button3->setObjectName(QStringLiteral("Button3"));
-    Button4 = new QPushButton(QStringLiteral("Export nach *.csv"), Panel1);
-    Button4->setObjectName(QStringLiteral("Button4"));
-    leiste->addStretch(1);
-    for (QPushButton* b : {Button1, Button2, Button3, Button4}) {
-        b->setAutoDefault(false);
-        b->setMinimumSize(120, 28);
-        leiste->addWidget(b);
-    }
-    leiste->addStretch(1);
-
     auto* haupt = new QVBoxLayout(this);
     haupt->setContentsMargins(4, 4, 4, 0);
     haupt->setSpacing(4);
-    // Spare height goes to the table.
     haupt->addWidget(FilterGrid1, 1);
     haupt->addWidget(unten);
     haupt->addWidget(Panel1);
+}
 
+void TK_R_bearbeiten::anfangs_zustand() {
     FilterGrid1->spalten_anzahl_setzen(kAufenthaltSpalten);
     FilterGrid1->zeilen_anzahl_setzen(2);
     titel_setzen(QStringLiteral("Beschwerden"));
     zeilen_hoehe(19);
     Button1->setEnabled(false);
-
-    connect(FilterGrid1, &TFilterGrid::klick, this, &TK_R_bearbeiten::FilterGrid1Click);
-    connect(FilterGrid1, &TFilterGrid::doppelklick, this, &TK_R_bearbeiten::FilterGrid1DblClick);
-    connect(Button1, &QPushButton::clicked, this, &TK_R_bearbeiten::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TK_R_bearbeiten::Button2Click);
-    connect(Button3, &QPushButton::clicked, this, &TK_R_bearbeiten::Button3Click);
-    connect(Button4, &QPushButton::clicked, this, &TK_R_bearbeiten::Button4Click);
-
-    // The window covers the desktop's work area, its frame included.
-    arbeitsflaeche_fuellen();
 }
 
 // ---- Looks ----
 
 void TK_R_bearbeiten::draw_style() {
     for (TFilterGrid* g : {FilterGrid1, FilterGrid2, FilterGrid3, FilterGrid4}) liste_stylen(g);
-    const TFarb_satz& f = farb_satz;
-    QPalette p = Memo1->palette();
-    p.setColor(QPalette::Base, farbe(f.liste_farbe));
-    p.setColor(QPalette::Text, farbe(f.liste_schriftfarbe));
-    Memo1->setPalette(p);
+    bemerkung_faerben();
 }
 
 void TK_R_bearbeiten::NewColFeatures(TFilterGrid* grd, int aCol, const QString& fdname, const QString& ftname,
@@ -201,20 +155,7 @@ void TK_R_bearbeiten::titel_setzen(const QString& medi_titel) {
     FilterGrid4->leeren();
     for (int i = 1; i < kDetailSpalten; ++i) FilterGrid4->titel_setzen(i, slot(12) + u' ' + QString::number(i));
     for (int r = 1; r < kBehandlungZeilen; ++r) FilterGrid4->zelle_setzen(0, r, slot(11 + r));
-
-    FilterGrid2->spalten_anzahl_setzen(kDetailSpalten);
-    FilterGrid2->zeilen_anzahl_setzen(kLaborZeilen);
-    FilterGrid2->leeren();
-    for (int i = 1; i < kDetailSpalten; ++i) FilterGrid2->titel_setzen(i, QStringLiteral("Labor ") + QString::number(i));
-    for (int r = 1; r < kLaborZeilen; ++r) FilterGrid2->zelle_setzen(0, r, kLaborZeilenTitel[r - 1]);
-
-    FilterGrid3->spalten_anzahl_setzen(kDetailSpalten);
-    FilterGrid3->zeilen_anzahl_setzen(kMediZeilen);
-    FilterGrid3->leeren();
-    for (int i = 1; i < kDetailSpalten; ++i)
-        FilterGrid3->titel_setzen(i, QStringLiteral("Medikament ") + QString::number(i));
-    const QStringList titel = medi_zeilen_titel(medi_titel);
-    for (int r = 1; r < kMediZeilen; ++r) FilterGrid3->zelle_setzen(0, r, titel[r - 1]);
+    labor_medi_titel(medi_titel);
 }
 
 void TK_R_bearbeiten::details_laden(const TBuch_satz& s) {
@@ -284,7 +225,7 @@ void TK_R_bearbeiten::fuellen(bool suche, const std::function<bool(const TBuch_s
     }
 
     for (TFilterGrid* g : {FilterGrid1, FilterGrid2, FilterGrid3, FilterGrid4}) spalten_aussehen(g);
-    Memo1->setFont(satz_font(farb_satz.liste_schrift.get(), farb_satz.liste_schriftgroesse));
+    bemerkung_schrift();
     for (int c = 0; c < kAufenthaltSpalten; ++c) {
         const AufenthaltSpaltenArt a = aufenthalt_spalten_art(c);
         NewColFeatures1(FilterGrid1, c, a.typ, a.ausrichtung);
@@ -311,9 +252,7 @@ void TK_R_bearbeiten::fuellen(bool suche, const std::function<bool(const TBuch_s
         if (!isVisible()) haupt_zurueckkehren();
     } else {
         FilterGrid1->zeile_waehlen(1);
-        show();
-        raise();
-        activateWindow();
+        vorn_zeigen();
     }
     FilterGrid1->breiten_anpassen();
 }
@@ -360,14 +299,6 @@ void TK_R_bearbeiten::FilterGrid1Click() {
     if (!t.isEmpty()) datei_einlesen();
 }
 
-void TK_R_bearbeiten::FilterGrid1DblClick() {
-    const QString t = gewaehlte_kennung(FilterGrid1);
-    datensatz_nr = t.toInt();
-    if (t.isEmpty()) return;
-    datei_einlesen();
-    Button1Click();
-}
-
 void TK_R_bearbeiten::Button1Click() { zum_editor(this, FilterGrid1, satz_bearbeiten(), &kor_menue_lesen); }
 
 void TK_R_bearbeiten::Button2Click() {
@@ -381,12 +312,6 @@ void TK_R_bearbeiten::Button3Click() {
 
 void TK_R_bearbeiten::Button4Click() {
     tabelle_exportieren(FilterGrid1, 1, 11, this);
-}
-
-void TK_R_bearbeiten::done(int r) {
-    // Every way of closing: the main window shows its data again unless an editor opened us.
-    if (aufruf_aus_editor != 1) haupt_zurueckkehren();
-    TFenster::done(r);
 }
 
 // ---- The one window ----

@@ -9,18 +9,13 @@
 #include <QString>
 #include <functional>
 
-#include "platform/gui/tfenster.h"
 #include "visits/besuche_texte.h"
+#include "visits/tabellenteile.h"
 
-class QGroupBox;
 class QListWidget;
-class QPlainTextEdit;
-class QPushButton;
-class QWidget;
-class TFilterGrid;
 struct TBuch_satz;
 
-class TK_R_bearbeiten : public TFenster {
+class TK_R_bearbeiten : public TTabellenfenster {
     Q_OBJECT
 public:
     explicit TK_R_bearbeiten(QWidget* parent = nullptr);
@@ -32,41 +27,32 @@ public:
     void daten_ansehen();
     void daten_suchen();
     // Loads record datensatz_nr (0 is taken as 1) into the note and the detail grids.
-    void datei_einlesen();
+    void datei_einlesen() override;
     void draw_style();
     void NewColFeatures(TFilterGrid* grd, int aCol, const QString& fdname, const QString& ftname, int tausr,
                         const QColor& dacl, const QColor& ftcl, const QColor& tcol, const QColor& tscl, int fdsize,
                         int ftsize);
     void NewColFeatures1(TFilterGrid* grd, int acol, QChar typ, int ausr);
 
-    TFilterGrid* FilterGrid1;  // the stays
-    TFilterGrid* FilterGrid2;  // lab values
-    TFilterGrid* FilterGrid3;  // medications
     TFilterGrid* FilterGrid4;  // treatments
-    QGroupBox* GroupBox1;
-    QPlainTextEdit* Memo1;
-    QWidget* Panel1;
-    QListWidget* ListBox1;  // not shown
-    QPushButton* Button1;   // "Bearbeiten >>"
-    QPushButton* Button2;   // "Beenden"
-    QPushButton* Button3;   // "Hilfe"
-    QPushButton* Button4;   // "Export nach *.csv"
+    QListWidget* ListBox1;     // not shown
 
     // Opens the record editor on datensatz_nr; while it is not set "Bearbeiten >>" stays off.
     static std::function<void()>& satz_bearbeiten();
 
 public slots:
-    void FilterGrid1Click();
-    void FilterGrid1DblClick();
-    void Button1Click();
-    void Button2Click();
-    void Button3Click();
-    void Button4Click();
-
-    // Every close (buttons, title bar, Escape) passes here.
-    void done(int r) override;
+    void FilterGrid1Click() override;
+    void Button1Click() override;
+    void Button2Click() override;
+    void Button3Click() override;
+    void Button4Click() override;
 
 private:
+    // The parts of the window.
+    void grids_bauen();
+    void anordnen();
+    void anfangs_zustand();
+
     void fuellen(bool suche, const std::function<bool(const TBuch_satz&)>& filter);
     void titel_setzen(const QString& medi_titel);
     void details_laden(const TBuch_satz& satz);
