@@ -5,6 +5,7 @@
 #include <QSet>
 #include <cstring>
 
+#include "platform/meldung.h"
 #include "storage/globale.h"
 #include "storage/satz/buch_satz.h"
 #include "storage/satz/labor_satz.h"
@@ -60,4 +61,16 @@ QString kennung_fehler_text(const QString& datei_name) {
                           "  Die Datensatz Kennung kann nicht vergeben werden,  \n"
                           "  die Daten werden nicht gespeichert.  \n")
         .arg(datei_name);
+}
+
+std::optional<int> freie_kennung_holen() {
+    naechste_kennung = 1;
+    QString datei;
+    const std::optional<int> id = naechste_kennung_ermitteln(&datei);
+    if (!id) {
+        meldung(kennung_fehler_text(datei), MeldungArt::Fehler);
+        return std::nullopt;
+    }
+    naechste_kennung = *id;
+    return id;
 }

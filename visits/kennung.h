@@ -16,3 +16,8 @@ std::optional<int> naechste_kennung_ermitteln(const QString& sal_pfad, const QSt
 
 // Shown when the search could not read a file; the visit is not saved.
 QString kennung_fehler_text(const QString& datei_name);
+
+// What the entry windows do before a save: naechste_kennung set to the free id of the active
+// book and returned. When a file cannot be read the failure is shown, naechste_kennung stays
+// 1 and nothing is returned.
+std::optional<int> freie_kennung_holen();

@@ -328,18 +328,10 @@ void TDateneingabe::liste_zeigen(int n) {
 int TDateneingabe::gezeigte_liste() const { return ::gezeigte_liste(ListBox.alle()); }
 
 bool TDateneingabe::kennung_ermitteln() {
-    naechste_kennung = 1;
-    QString datei;
-    const std::optional<int> id = naechste_kennung_ermitteln(&datei);
-    if (!id) {
-        kennung_gueltig_ = false;
-        meldung(kennung_fehler_text(datei), MeldungArt::Fehler);
-        return false;
-    }
-    naechste_kennung = *id;
-    CurrencyEdit3->setValue(*id);
-    kennung_gueltig_ = true;
-    return true;
+    const std::optional<int> id = freie_kennung_holen();
+    kennung_gueltig_ = id.has_value();
+    if (id) CurrencyEdit3->setValue(*id);
+    return kennung_gueltig_;
 }
 
 void TDateneingabe::ListBoxClick(int n, QListWidgetItem* eintrag) {

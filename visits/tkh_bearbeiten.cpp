@@ -112,6 +112,12 @@ const char* const kBesuchDesign[] = {
     "Überwiesen zum Facharzt", "Diagnoseschlüssel",  "Sonstiges1",   "Sonstiges 2",
 };
 
+// A row of the face grids: label left, field (or a small row of controls) right.
+void zeile(QGridLayout* g, int r, QLabel* l, QWidget* w, int spannweite = 3) {
+    g->addWidget(l, r, 0);
+    g->addWidget(w, r, 1, 1, spannweite);
+}
+
 QPointer<Tkh_bearbeiten>& instanz_zeiger() {
     static QPointer<Tkh_bearbeiten> f;
     return f;
@@ -145,6 +151,58 @@ Tkh_bearbeiten::Tkh_bearbeiten(QWidget* parent)
     hilfe_kontext_setzen(1200);
     versatz_setzen(0, 0, 20);
 
+    felder_bauen();
+    verknuepfungen_bauen();
+
+    auto* haupt = randlose_spalte(this);
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setProperty(kFarbrolle, QString::fromLatin1(kRollePanel));
+    auto* spalten = new QHBoxLayout(Panel1);
+    spalten->setContentsMargins(6, 6, 6, 6);
+    spalten->setSpacing(6);
+
+    // The three pages in one place, one shown at a time.
+    Panel3 = new QFrame(Panel1);
+    Panel3->setObjectName(QStringLiteral("Panel3"));
+    Panel3->setProperty(kFarbrolle, QString::fromLatin1(kRollePanel));
+    auto* seiten = new QVBoxLayout(Panel3);
+    seiten->setContentsMargins(0, 0, 0, 0);
+    seiten->addWidget(besuchsseite_bauen());
+    seiten->addWidget(aufenthaltsseite_bauen());
+    seiten->addWidget(bemerkungsseite_bauen());
+    GroupBox1->hide();
+    GroupBox4->hide();
+    spalten->addWidget(Panel3, 3);
+
+    spalten->addWidget(listen_bauen(), 2);
+    haupt->addWidget(Panel1, 1);
+    haupt->addWidget(knopfleiste_bauen());
+
+    verbindungen();
+    tab_folge();
+    resize(900, 660);
+}
+
+QPushButton* Tkh_bearbeiten::knopf_anlegen(int n, const QString& text, QWidget* eltern) {
+    auto* b = new QPushButton(text, eltern);
+    b->setObjectName(QStringLiteral("Button%1").arg(n));
+    b->setAutoDefault(false);
+    Button[n] = b;
+    return b;
+}
+
+// DateEdit n with its "X" in a row.
+QHBoxLayout* Tkh_bearbeiten::datum_zeile(int n) {
+    auto* z = new QHBoxLayout;
+    z->setSpacing(2);
+    z->addWidget(DateEdit[n]);
+    z->addWidget(SpeedButton[n]);
+    return z;
+}
+
+// The controls of both faces, placed on their pages later.
+void Tkh_bearbeiten::felder_bauen() {
     for (int i = 1; i <= 40; ++i) {
         Label[i] = new QLabel(this);
         Label[i]->setObjectName(QStringLiteral("Label%1").arg(i));
@@ -190,14 +248,10 @@ Tkh_bearbeiten::Tkh_bearbeiten(QWidget* parent)
     }
     CheckBox2 = new QCheckBox(QStringLiteral("Stationär ?"), this);
     CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
+}
 
-    auto knopf = [this](int n, const QString& text, QWidget* eltern) {
-        auto* b = new QPushButton(text, eltern);
-        b->setObjectName(QStringLiteral("Button%1").arg(n));
-        b->setAutoDefault(false);
-        Button[n] = b;
-        return b;
-    };
+// The buttons of the linked entries on both faces (ColorButton1..5 visit, 6..10 stay).
+void Tkh_bearbeiten::verknuepfungen_bauen() {
     auto farbknopf = [this](int n, const char* text, const QColor& schrift) {
         auto* b = new TColorButton(QString::fromUtf8(text), this);
         b->setObjectName(QStringLiteral("ColorButton%1").arg(n));
@@ -255,250 +309,221 @@ Tkh_bearbeiten::Tkh_bearbeiten(QWidget* parent)
     labor_beobachter_hinzufuegen([w = QPointer<Tkh_bearbeiten>(this)] {
         if (w) w->labor_farbe_setzen();
     });
+}
 
-    auto* haupt = randlose_spalte(this);
-
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setProperty(kFarbrolle, QString::fromLatin1(kRollePanel));
-    auto* spalten = new QHBoxLayout(Panel1);
-    spalten->setContentsMargins(6, 6, 6, 6);
-    spalten->setSpacing(6);
-
-    Panel3 = new QFrame(Panel1);
-    Panel3->setObjectName(QStringLiteral("Panel3"));
-    Panel3->setProperty(kFarbrolle, QString::fromLatin1(kRollePanel));
-    auto* seiten = new QVBoxLayout(Panel3);
-    seiten->setContentsMargins(0, 0, 0, 0);
-
-    // A row of the face grids: label left, field (or a small row of controls) right.
-    auto zeile = [](QGridLayout* g, int r, QLabel* l, QWidget* w, int spannweite = 3) {
-        g->addWidget(l, r, 0);
-        g->addWidget(w, r, 1, 1, spannweite);
-    };
-    auto datum_zeile = [this](int n) {
-        auto* z = new QHBoxLayout;
-        z->setSpacing(2);
-        z->addWidget(DateEdit[n]);
-        z->addWidget(SpeedButton[n]);
-        return z;
-    };
-
-    // ---- Visit face ----
+QGroupBox* Tkh_bearbeiten::besuchsseite_bauen() {
     GroupBox5 = new QGroupBox(QStringLiteral("Daten ändern"), Panel3);
     GroupBox5->setObjectName(QStringLiteral("GroupBox5"));
-    {
-        auto* g = new QGridLayout(GroupBox5);
-        g->setHorizontalSpacing(8);
-        g->setVerticalSpacing(5);
-        for (int i = 0; i < 8; ++i) {
-            QLabel* l = Label[kBesuchLabels[i]];
-            l->setParent(GroupBox5);
-            Edit[17 + i]->setParent(GroupBox5);
-            zeile(g, i, l, Edit[17 + i]);
-        }
-        Label[30]->setParent(GroupBox5);
-        DateEdit[4]->setParent(GroupBox5);
-        SpeedButton[4]->setParent(GroupBox5);
-        g->addWidget(Label[30], 8, 0);
-        auto* dz = datum_zeile(4);
-        dz->addStretch(1);
-        g->addLayout(dz, 8, 1, 1, 3);
-        auto betrag = [&](int r, QLabel* l, TWaehrungEdit* f, QLabel* einheit) {
-            l->setParent(GroupBox5);
-            f->setParent(GroupBox5);
-            einheit->setParent(GroupBox5);
-            auto* z = new QHBoxLayout;
-            z->setSpacing(4);
-            z->addWidget(f);
-            z->addWidget(einheit);
-            z->addStretch(1);
-            g->addWidget(l, r, 0);
-            g->addLayout(z, r, 1, 1, 3);
-        };
-        betrag(9, Label[38], CurrencyEdit1, Label[36]);
-        betrag(10, Label[39], CurrencyEdit2, Label[37]);
-        Label[40]->setParent(GroupBox5);
-        Edit[26]->setParent(GroupBox5);
-        auto* kz = new QHBoxLayout;
-        kz->addWidget(Edit[26]);
-        kz->addStretch(1);
-        g->addWidget(Label[40], 11, 0);
-        g->addLayout(kz, 11, 1, 1, 3);
-        g->setRowStretch(12, 1);
-        auto* knoepfe = new QGridLayout;
-        knoepfe->setSpacing(4);
-        for (int n = 1; n <= 5; ++n) {
-            ColorButton[n]->setParent(GroupBox5);
-            knoepfe->addWidget(ColorButton[n], 0, n - 1);
-        }
-        g->addLayout(knoepfe, 13, 0, 1, 4);
-        g->setColumnStretch(1, 1);
+    auto* g = new QGridLayout(GroupBox5);
+    g->setHorizontalSpacing(8);
+    g->setVerticalSpacing(5);
+    for (int i = 0; i < 8; ++i) {
+        QLabel* l = Label[kBesuchLabels[i]];
+        l->setParent(GroupBox5);
+        Edit[17 + i]->setParent(GroupBox5);
+        zeile(g, i, l, Edit[17 + i]);
     }
-    seiten->addWidget(GroupBox5);
+    Label[30]->setParent(GroupBox5);
+    DateEdit[4]->setParent(GroupBox5);
+    SpeedButton[4]->setParent(GroupBox5);
+    g->addWidget(Label[30], 8, 0);
+    auto* dz = datum_zeile(4);
+    dz->addStretch(1);
+    g->addLayout(dz, 8, 1, 1, 3);
+    auto betrag = [&](int r, QLabel* l, TWaehrungEdit* f, QLabel* einheit) {
+        l->setParent(GroupBox5);
+        f->setParent(GroupBox5);
+        einheit->setParent(GroupBox5);
+        auto* z = new QHBoxLayout;
+        z->setSpacing(4);
+        z->addWidget(f);
+        z->addWidget(einheit);
+        z->addStretch(1);
+        g->addWidget(l, r, 0);
+        g->addLayout(z, r, 1, 1, 3);
+    };
+    betrag(9, Label[38], CurrencyEdit1, Label[36]);
+    betrag(10, Label[39], CurrencyEdit2, Label[37]);
+    Label[40]->setParent(GroupBox5);
+    Edit[26]->setParent(GroupBox5);
+    auto* kz = new QHBoxLayout;
+    kz->addWidget(Edit[26]);
+    kz->addStretch(1);
+    g->addWidget(Label[40], 11, 0);
+    g->addLayout(kz, 11, 1, 1, 3);
+    g->setRowStretch(12, 1);
+    auto* knoepfe = new QGridLayout;
+    knoepfe->setSpacing(4);
+    for (int n = 1; n <= 5; ++n) {
+        ColorButton[n]->setParent(GroupBox5);
+        knoepfe->addWidget(ColorButton[n], 0, n - 1);
+    }
+    g->addLayout(knoepfe, 13, 0, 1, 4);
+    g->setColumnStretch(1, 1);
+    return GroupBox5;
+}
 
-    // ---- Stay face ----
+QGroupBox* Tkh_bearbeiten::aufenthaltsseite_bauen() {
     GroupBox1 = new QGroupBox(QStringLiteral("Dateneingabe"), Panel3);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    {
-        auto* g = new QGridLayout(GroupBox1);
-        g->setHorizontalSpacing(8);
-        g->setVerticalSpacing(4);
-        for (int i = 1; i <= 9; ++i) {
-            Label[i]->setParent(GroupBox1);
-            Edit[i]->setParent(GroupBox1);
-            zeile(g, i - 1, Label[i], Edit[i]);
-        }
-        for (QWidget* w : std::initializer_list<QWidget*>{Label[19], DateEdit[3], SpeedButton[3], CheckBox2}) w->setParent(GroupBox1);
-        g->addWidget(Label[19], 9, 0);
-        auto* dz = datum_zeile(3);
-        dz->addSpacing(16);
-        dz->addWidget(CheckBox2);
-        dz->addStretch(1);
-        g->addLayout(dz, 9, 1, 1, 3);
-        Label[16]->setParent(GroupBox1);
-        Edit[16]->setParent(GroupBox1);
-        zeile(g, 10, Label[16], Edit[16]);
-        for (QWidget* w : std::initializer_list<QWidget*>{Label[17], Label[18], DateEdit[1], DateEdit[2], SpeedButton[1],
-                                                          SpeedButton[2]})
-            w->setParent(GroupBox1);
-        g->addWidget(Label[17], 11, 0);
-        auto* az = datum_zeile(1);
-        az->addSpacing(8);
-        az->addWidget(Label[18]);
-        az->addLayout(datum_zeile(2));
-        az->addStretch(1);
-        g->addLayout(az, 11, 1, 1, 3);
-        Label[20]->setParent(GroupBox1);
-        Edit[25]->setParent(GroupBox1);
-        auto* kz = new QHBoxLayout;
-        kz->addWidget(Edit[25]);
-        kz->addStretch(1);
-        g->addWidget(Label[20], 12, 0);
-        g->addLayout(kz, 12, 1, 1, 3);
-
-        GroupBox3 = new QGroupBox(QStringLiteral("Tägliche Behandlungen"), GroupBox1);
-        GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
-        auto* b = new QGridLayout(GroupBox3);
-        b->setHorizontalSpacing(8);
-        b->setVerticalSpacing(4);
-        Label[21]->setParent(GroupBox3);
-        Label[22]->setParent(GroupBox3);
-        auto* nav = new QHBoxLayout;
-        nav->setSpacing(3);
-        nav->addWidget(Label[21]);
-        nav->addWidget(Label[22]);
-        nav->addStretch(1);
-        const char* const pfeile[] = {"<<", "<", ">", ">>"};
-        for (int n = 9; n <= 12; ++n) {
-            QPushButton* k = knopf(n, QString::fromLatin1(pfeile[n - 9]), GroupBox3);
-            k->setFocusPolicy(Qt::NoFocus);
-            k->setFixedWidth(34);
-            nav->addWidget(k);
-        }
-        b->addLayout(nav, 0, 0, 1, 2);
-        for (int i = 10; i <= 15; ++i) {
-            Label[i]->setParent(GroupBox3);
-            Edit[i]->setParent(GroupBox3);
-            b->addWidget(Label[i], i - 9, 0);
-            b->addWidget(Edit[i], i - 9, 1);
-        }
-        b->setColumnStretch(1, 1);
-        g->addWidget(GroupBox3, 13, 0, 1, 4);
-        g->setRowStretch(14, 1);
-
-        auto* knoepfe = new QHBoxLayout;
-        knoepfe->setSpacing(4);
-        for (int n = 6; n <= 10; ++n) {
-            ColorButton[n]->setParent(GroupBox1);
-            knoepfe->addWidget(ColorButton[n]);
-        }
-        g->addLayout(knoepfe, 15, 0, 1, 4);
-        g->setColumnStretch(1, 1);
+    auto* g = new QGridLayout(GroupBox1);
+    g->setHorizontalSpacing(8);
+    g->setVerticalSpacing(4);
+    for (int i = 1; i <= 9; ++i) {
+        Label[i]->setParent(GroupBox1);
+        Edit[i]->setParent(GroupBox1);
+        zeile(g, i - 1, Label[i], Edit[i]);
     }
-    seiten->addWidget(GroupBox1);
+    for (QWidget* w : std::initializer_list<QWidget*>{Label[19], DateEdit[3], SpeedButton[3], CheckBox2}) w->setParent(GroupBox1);
+    g->addWidget(Label[19], 9, 0);
+    auto* dz = datum_zeile(3);
+    dz->addSpacing(16);
+    dz->addWidget(CheckBox2);
+    dz->addStretch(1);
+    g->addLayout(dz, 9, 1, 1, 3);
+    Label[16]->setParent(GroupBox1);
+    Edit[16]->setParent(GroupBox1);
+    zeile(g, 10, Label[16], Edit[16]);
+    for (QWidget* w : std::initializer_list<QWidget*>{Label[17], Label[18], DateEdit[1], DateEdit[2], SpeedButton[1],
+                                                      SpeedButton[2]})
+        w->setParent(GroupBox1);
+    g->addWidget(Label[17], 11, 0);
+    auto* az = datum_zeile(1);
+    az->addSpacing(8);
+    az->addWidget(Label[18]);
+    az->addLayout(datum_zeile(2));
+    az->addStretch(1);
+    g->addLayout(az, 11, 1, 1, 3);
+    Label[20]->setParent(GroupBox1);
+    Edit[25]->setParent(GroupBox1);
+    auto* kz = new QHBoxLayout;
+    kz->addWidget(Edit[25]);
+    kz->addStretch(1);
+    g->addWidget(Label[20], 12, 0);
+    g->addLayout(kz, 12, 1, 1, 3);
 
-    // ---- Remark page ----
+    g->addWidget(behandlungen_bauen(), 13, 0, 1, 4);
+    g->setRowStretch(14, 1);
+
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->setSpacing(4);
+    for (int n = 6; n <= 10; ++n) {
+        ColorButton[n]->setParent(GroupBox1);
+        knoepfe->addWidget(ColorButton[n]);
+    }
+    g->addLayout(knoepfe, 15, 0, 1, 4);
+    g->setColumnStretch(1, 1);
+    return GroupBox1;
+}
+
+// "Tägliche Behandlungen": the row navigation over the six row fields.
+QGroupBox* Tkh_bearbeiten::behandlungen_bauen() {
+    GroupBox3 = new QGroupBox(QStringLiteral("Tägliche Behandlungen"), GroupBox1);
+    GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
+    auto* b = new QGridLayout(GroupBox3);
+    b->setHorizontalSpacing(8);
+    b->setVerticalSpacing(4);
+    Label[21]->setParent(GroupBox3);
+    Label[22]->setParent(GroupBox3);
+    auto* nav = new QHBoxLayout;
+    nav->setSpacing(3);
+    nav->addWidget(Label[21]);
+    nav->addWidget(Label[22]);
+    nav->addStretch(1);
+    const char* const pfeile[] = {"<<", "<", ">", ">>"};
+    for (int n = 9; n <= 12; ++n) {
+        QPushButton* k = knopf_anlegen(n, QString::fromLatin1(pfeile[n - 9]), GroupBox3);
+        k->setFocusPolicy(Qt::NoFocus);
+        k->setFixedWidth(34);
+        nav->addWidget(k);
+    }
+    b->addLayout(nav, 0, 0, 1, 2);
+    for (int i = 10; i <= 15; ++i) {
+        Label[i]->setParent(GroupBox3);
+        Edit[i]->setParent(GroupBox3);
+        b->addWidget(Label[i], i - 9, 0);
+        b->addWidget(Edit[i], i - 9, 1);
+    }
+    b->setColumnStretch(1, 1);
+    return GroupBox3;
+}
+
+QGroupBox* Tkh_bearbeiten::bemerkungsseite_bauen() {
     const Bemerkungsfeld bemerkung = bemerkung_anlegen(Panel3);
     GroupBox4 = bemerkung.box;
     Memo1 = bemerkung.memo;
-    {
-        auto* v = bemerkung.spalte;
-        Memo1->installEventFilter(this);
-        zeichen_grenze_setzen(Memo1, 5000);
-        Memo1->viewport()->installEventFilter(this);
-        v->addWidget(Memo1, 1);
-        Panel4 = new QFrame(GroupBox4);
-        Panel4->setObjectName(QStringLiteral("Panel4"));
-        Panel4->setProperty(kFarbrolle, QString::fromLatin1(kRollePanel));
-        auto* z = new QHBoxLayout(Panel4);
-        z->setContentsMargins(0, 4, 0, 0);
-        z->addStretch(1);
-        knopf(8, QStringLiteral("Zurück"), Panel4)->setMinimumWidth(100);
-        z->addWidget(Button[8]);
-        z->addStretch(1);
-        v->addWidget(Panel4);
-    }
-    seiten->addWidget(GroupBox4);
-    GroupBox1->hide();
-    GroupBox4->hide();
-    spalten->addWidget(Panel3, 3);
+    auto* v = bemerkung.spalte;
+    Memo1->installEventFilter(this);
+    zeichen_grenze_setzen(Memo1, 5000);
+    Memo1->viewport()->installEventFilter(this);
+    v->addWidget(Memo1, 1);
+    Panel4 = new QFrame(GroupBox4);
+    Panel4->setObjectName(QStringLiteral("Panel4"));
+    Panel4->setProperty(kFarbrolle, QString::fromLatin1(kRollePanel));
+    auto* z = new QHBoxLayout(Panel4);
+    z->setContentsMargins(0, 4, 0, 0);
+    z->addStretch(1);
+    knopf_anlegen(8, QStringLiteral("Zurück"), Panel4)->setMinimumWidth(100);
+    z->addWidget(Button[8]);
+    z->addStretch(1);
+    v->addWidget(Panel4);
+    return GroupBox4;
+}
 
-    // ---- Pick lists and record navigation ----
+// The pick lists and under them the record navigation.
+QGroupBox* Tkh_bearbeiten::listen_bauen() {
     GroupBox2 = new QGroupBox(QStringLiteral("Ärztliche Fachrichtung"), Panel1);
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
-    {
-        auto* v = new QVBoxLayout(GroupBox2);
-        for (int n = 1; n <= kListen; ++n) {
-            ListBox[n] = new QListWidget(GroupBox2);
-            ListBox[n]->setObjectName(QStringLiteral("ListBox%1").arg(n));
-            ListBox[n]->setFocusPolicy(Qt::ClickFocus);
-            ListBox[n]->setMinimumWidth(220);
-            v->addWidget(ListBox[n], 1);
-            connect(ListBox[n], &QListWidget::itemClicked, this, [this, n](QListWidgetItem* e) { ListBoxClick(n, e); });
-            connect(ListBox[n], &QListWidget::itemActivated, this, [this, n](QListWidgetItem* e) { ListBoxClick(n, e); });
-            if (n > 1) ListBox[n]->hide();
-        }
-        Panel6 = new QFrame(GroupBox2);
-        Panel6->setObjectName(QStringLiteral("Panel6"));
-        Panel6->setProperty(kFarbrolle, QString::fromLatin1(kRollePanel));
-        Panel6->setFrameShape(QFrame::StyledPanel);
-        auto* n = new QVBoxLayout(Panel6);
-        n->setContentsMargins(6, 4, 6, 4);
-        auto* zahl = new QHBoxLayout;
-        zahl->addStretch(1);
-        for (int i : {23, 24, 26, 25}) {
-            Label[i]->setParent(Panel6);
-            zahl->addWidget(Label[i]);
-        }
-        zahl->addStretch(1);
-        n->addLayout(zahl);
-        auto* knoepfe = new QHBoxLayout;
-        knoepfe->setSpacing(3);
-        const char* const pfeile[] = {"<<", "<", ">", ">>"};
-        for (int k = 13; k <= 16; ++k) knoepfe->addWidget(knopf(k, QString::fromLatin1(pfeile[k - 13]), Panel6));
-        n->addLayout(knoepfe);
-        v->addWidget(Panel6);
+    auto* v = new QVBoxLayout(GroupBox2);
+    for (int n = 1; n <= kListen; ++n) {
+        ListBox[n] = new QListWidget(GroupBox2);
+        ListBox[n]->setObjectName(QStringLiteral("ListBox%1").arg(n));
+        ListBox[n]->setFocusPolicy(Qt::ClickFocus);
+        ListBox[n]->setMinimumWidth(220);
+        v->addWidget(ListBox[n], 1);
+        connect(ListBox[n], &QListWidget::itemClicked, this, [this, n](QListWidgetItem* e) { ListBoxClick(n, e); });
+        connect(ListBox[n], &QListWidget::itemActivated, this, [this, n](QListWidgetItem* e) { ListBoxClick(n, e); });
+        if (n > 1) ListBox[n]->hide();
     }
-    spalten->addWidget(GroupBox2, 2);
-    haupt->addWidget(Panel1, 1);
+    Panel6 = new QFrame(GroupBox2);
+    Panel6->setObjectName(QStringLiteral("Panel6"));
+    Panel6->setProperty(kFarbrolle, QString::fromLatin1(kRollePanel));
+    Panel6->setFrameShape(QFrame::StyledPanel);
+    auto* n = new QVBoxLayout(Panel6);
+    n->setContentsMargins(6, 4, 6, 4);
+    auto* zahl = new QHBoxLayout;
+    zahl->addStretch(1);
+    for (int i : {23, 24, 26, 25}) {
+        Label[i]->setParent(Panel6);
+        zahl->addWidget(Label[i]);
+    }
+    zahl->addStretch(1);
+    n->addLayout(zahl);
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->setSpacing(3);
+    const char* const pfeile[] = {"<<", "<", ">", ">>"};
+    for (int k = 13; k <= 16; ++k) knoepfe->addWidget(knopf_anlegen(k, QString::fromLatin1(pfeile[k - 13]), Panel6));
+    n->addLayout(knoepfe);
+    v->addWidget(Panel6);
+    return GroupBox2;
+}
 
-    // ---- Bottom bar ----
+QFrame* Tkh_bearbeiten::knopfleiste_bauen() {
     const Knopfbalken balken = knopfbalken_anlegen(this);
     Panel2 = balken.panel;
-    {
-        auto* leiste = balken.reihe;
-        leiste->setSpacing(5);
-        leiste->addStretch(1);
-        const char* const texte[] = {"Speichern", "Bemerkung", "Löschen !!", "Beenden", "Hilfe"};
-        for (int k = 1; k <= 5; ++k) {
-            knopf(k, QString::fromUtf8(texte[k - 1]), Panel2)->setMinimumWidth(100);
-            leiste->addWidget(Button[k]);
-        }
-        leiste->addStretch(1);
+    auto* leiste = balken.reihe;
+    leiste->setSpacing(5);
+    leiste->addStretch(1);
+    const char* const texte[] = {"Speichern", "Bemerkung", "Löschen !!", "Beenden", "Hilfe"};
+    for (int k = 1; k <= 5; ++k) {
+        knopf_anlegen(k, QString::fromUtf8(texte[k - 1]), Panel2)->setMinimumWidth(100);
+        leiste->addWidget(Button[k]);
     }
-    haupt->addWidget(Panel2);
+    leiste->addStretch(1);
+    return Panel2;
+}
 
+void Tkh_bearbeiten::verbindungen() {
     connect(Button[1], &QPushButton::clicked, this, &Tkh_bearbeiten::Button1Click);
     connect(Button[2], &QPushButton::clicked, this, &Tkh_bearbeiten::Button2Click);
     connect(Button[3], &QPushButton::clicked, this, &Tkh_bearbeiten::Button3Click);
@@ -520,7 +545,9 @@ Tkh_bearbeiten::Tkh_bearbeiten(QWidget* parent)
         connect(Edit[n], &QLineEdit::textChanged, this, [this] {
             if (!zeile_anzeigen_) dsSpeichern();
         });
+}
 
+void Tkh_bearbeiten::tab_folge() {
     // Tab order of both faces.
     QWidget* vorher = nullptr;
     auto folge = [&](std::initializer_list<QWidget*> ws) {
@@ -534,8 +561,6 @@ Tkh_bearbeiten::Tkh_bearbeiten(QWidget* parent)
     vorher = nullptr;
     folge({Edit[1], Edit[2], Edit[3], Edit[4], Edit[5], Edit[6], Edit[7], Edit[8], Edit[9], DateEdit[3], CheckBox2,
            Edit[16], DateEdit[1], DateEdit[2], Edit[25], Edit[10], Edit[11], Edit[12], Edit[13], Edit[14], Edit[15]});
-
-    resize(900, 660);
 }
 
 // ---- Opening ----

@@ -15,6 +15,7 @@
 class QCheckBox;
 class QFrame;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -109,6 +110,20 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    // The parts of the window.
+    void felder_bauen();
+    void verknuepfungen_bauen();
+    QGroupBox* besuchsseite_bauen();
+    QGroupBox* aufenthaltsseite_bauen();
+    QGroupBox* behandlungen_bauen();
+    QGroupBox* bemerkungsseite_bauen();
+    QGroupBox* listen_bauen();
+    QFrame* knopfleiste_bauen();
+    void verbindungen();
+    void tab_folge();
+    QPushButton* knopf_anlegen(int n, const QString& text, QWidget* eltern);
+    QHBoxLayout* datum_zeile(int n);
+
     void navigieren(int wohin);        // Button13..16
     void behandlung_blaettern(int wohin);  // Button9..12
     void dsSpeichern();

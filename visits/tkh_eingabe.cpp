@@ -419,18 +419,10 @@ void Tkh_eingabe::seite_daten() {
 }
 
 bool Tkh_eingabe::kennung_ermitteln() {
-    naechste_kennung = 1;
-    QString datei;
-    const std::optional<int> id = naechste_kennung_ermitteln(&datei);
-    if (!id) {
-        kennung_gueltig_ = false;
-        meldung(kennung_fehler_text(datei), MeldungArt::Fehler);
-        return false;
-    }
-    naechste_kennung = *id;
-    Edit[17]->setText(QString::number(*id));
-    kennung_gueltig_ = true;
-    return true;
+    const std::optional<int> id = freie_kennung_holen();
+    kennung_gueltig_ = id.has_value();
+    if (id) Edit[17]->setText(QString::number(*id));
+    return kennung_gueltig_;
 }
 
 // ---- Treatment rows ----
