@@ -1,14 +1,19 @@
 #include "visits/fensterteile.h"
 
+#include <QDialog>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "appearance/fensterfarben.h"
+#include "platform/gui/hauptfenster_dienste.h"
+#include "storage/buch.h"
+#include "storage/globale.h"
 #include "storage/globale_saetze.h"
 #include "storage/haus.h"
 #include "visits/aufenthalt_satz.h"
@@ -34,6 +39,50 @@ Bemerkungsfeld bemerkung_anlegen(QWidget* eltern) {
     b.memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     b.memo->setFocusPolicy(Qt::ClickFocus);
     return b;
+}
+
+QGroupBox* picklisten_rahmen(QWidget* eltern) {
+    auto* rahmen = new QGroupBox(QStringLiteral("Ärztliche Fachrichtung"), eltern);
+    rahmen->setObjectName(QStringLiteral("GroupBox2"));
+    new QVBoxLayout(rahmen);
+    return rahmen;
+}
+
+QListWidget* pickliste_anlegen(QGroupBox* rahmen, int n, int breite, int dehnung,
+                               const std::function<void(int, QListWidgetItem*)>& gewaehlt) {
+    auto* l = new QListWidget(rahmen);
+    l->setObjectName(QStringLiteral("ListBox%1").arg(n));
+    l->setFocusPolicy(Qt::ClickFocus);
+    l->setMinimumWidth(breite);
+    static_cast<QVBoxLayout*>(rahmen->layout())->addWidget(l, dehnung);
+    QObject::connect(l, &QListWidget::itemClicked, rahmen, [gewaehlt, n](QListWidgetItem* e) { gewaehlt(n, e); });
+    QObject::connect(l, &QListWidget::itemActivated, rahmen, [gewaehlt, n](QListWidgetItem* e) { gewaehlt(n, e); });
+    if (n > 1) l->hide();
+    return l;
+}
+
+QToolButton* datum_loeschknopf(QWidget* eltern, const char* name) {
+    auto* b = new QToolButton(eltern);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setText(QStringLiteral("X"));
+    b->setToolTip(QStringLiteral("Datum löschen"));
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+void gesperrt_erfassen(QWidget* felder, QWidget* knopfleiste, const std::function<void()>& erfassen) {
+    felder->setEnabled(false);
+    knopfleiste->setEnabled(false);
+    erfassen();
+    felder->setEnabled(true);
+    knopfleiste->setEnabled(true);
+}
+
+void eingabe_beenden(QDialog* fenster) {
+    fenster->done(0);
+    aufruf_aus_editor = 0;
+    buch_pruefen();
+    haupt_erneuern();
 }
 
 bool liste_allein_zeigen(std::span<QListWidget* const> listen, int n) {

@@ -2,13 +2,20 @@
 // Parts the visit and stay entry windows build alike: the button bar at the bottom, the
 // remark box, the pick lists stacked in one place, and the stay's text fields.
 
+#include <QString>
+#include <functional>
 #include <span>
 
+#include "platform/gui/nummernfeld.h"
+
+class QDialog;
 class QFrame;
 class QGroupBox;
 class QHBoxLayout;
 class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
+class QToolButton;
 class QPlainTextEdit;
 class QVBoxLayout;
 class QWidget;
@@ -29,6 +36,30 @@ struct Bemerkungsfeld {
     QPlainTextEdit* memo = nullptr;
 };
 Bemerkungsfeld bemerkung_anlegen(QWidget* eltern);
+
+// "GroupBox2" "Ärztliche Fachrichtung" with the pick lists ListBox1 .. N one above the
+// other (no tab stop, at least `breite` wide, stretched by `dehnung`), only the first shown;
+// a click or Enter on an entry of list n runs `gewaehlt(n, entry)`.
+QGroupBox* picklisten_rahmen(QWidget* eltern);
+QListWidget* pickliste_anlegen(QGroupBox* rahmen, int n, int breite, int dehnung,
+                               const std::function<void(int, QListWidgetItem*)>& gewaehlt);
+template <int N>
+QGroupBox* picklisten_bauen(QWidget* eltern, Nummernfeld<QListWidget, N>& listen, int breite, int dehnung,
+                            const std::function<void(int, QListWidgetItem*)>& gewaehlt) {
+    QGroupBox* rahmen = picklisten_rahmen(eltern);
+    for (int n = 1; n <= N; ++n) listen[n] = pickliste_anlegen(rahmen, n, breite, dehnung, gewaehlt);
+    return rahmen;
+}
+
+// The "X" beside a date field that empties it (no tab stop).
+QToolButton* datum_loeschknopf(QWidget* eltern, const char* name);
+
+// "Adressen" of an entry: `erfassen` runs over the window with its fields and button bar
+// disabled.
+void gesperrt_erfassen(QWidget* felder, QWidget* knopfleiste, const std::function<void()>& erfassen);
+
+// "Beenden" of an entry: the window closed, the book counted again, the main window refreshed.
+void eingabe_beenden(QDialog* fenster);
 
 // Pick lists ListBox1 .. of a window (Nummernfeld::alle(), list n is element n - 1), one
 // shown at a time. Shows list n alone; false, and nothing changed, when n is not one of them.

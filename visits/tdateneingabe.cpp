@@ -83,7 +83,6 @@ TDateneingabe::TDateneingabe(QWidget* parent) : TFenster(parent) {
     versatz_setzen(0, 0, 20);
 
     auto* haupt = randlose_spalte(this);
-
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setProperty(kFarbrolle, QString::fromLatin1(kRollePanel));
@@ -91,8 +90,21 @@ TDateneingabe::TDateneingabe(QWidget* parent) : TFenster(parent) {
     oben->setContentsMargins(8, 8, 8, 8);
     auto* spalten = new QHBoxLayout;
     oben->addLayout(spalten, 1);
+    // Left the fields, right the pick lists, under both the remark.
+    spalten->addWidget(felder_bauen(), 3);
+    spalten->addWidget(listen_bauen(), 2);
+    oben->addWidget(bemerkung_bauen());
+    haupt->addWidget(Panel1, 1);
+    haupt->addWidget(knopfleiste_bauen());
 
-    // Left column: the fields.
+    verbindungen();
+    tab_folge();
+    resize(900, 640);
+}
+
+// The field record of a visit, one row each: labels Label1 .. Label12 beside Edit1 .. Edit8,
+// the date, the two costs and the id; the buttons of the linked entries beside the amounts.
+QGroupBox* TDateneingabe::felder_bauen() {
     GroupBox1 = new QGroupBox(Panel1);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     auto* raster = new QGridLayout(GroupBox1);
@@ -117,11 +129,7 @@ TDateneingabe::TDateneingabe(QWidget* parent) : TFenster(parent) {
     DateEdit1 = new TDatumEdit(GroupBox1);
     DateEdit1->setObjectName(QStringLiteral("DateEdit1"));
     DateEdit1->setFixedWidth(120);
-    SpeedButton1 = new QToolButton(GroupBox1);
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setText(QStringLiteral("X"));
-    SpeedButton1->setToolTip(QStringLiteral("Datum löschen"));
-    SpeedButton1->setFocusPolicy(Qt::NoFocus);
+    SpeedButton1 = datum_loeschknopf(GroupBox1, "SpeedButton1");
     auto* datum_zeile = new QHBoxLayout;
     datum_zeile->setSpacing(4);
     datum_zeile->addWidget(DateEdit1);
@@ -130,6 +138,19 @@ TDateneingabe::TDateneingabe(QWidget* parent) : TFenster(parent) {
     raster->addWidget(Label[9], 8, 0);
     raster->addLayout(datum_zeile, 8, 1, 1, 3);
 
+    betraege_bauen(raster);
+    raster->addLayout(verknuepfungen_bauen(), 9, 2, 3, 2, Qt::AlignRight | Qt::AlignVCenter);
+
+    CheckBox1 = new QCheckBox(QStringLiteral("Eingabefelder nach dem Speichern nicht löschen"), GroupBox1);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    raster->addWidget(CheckBox1, 12, 0, 1, 4);
+    raster->setColumnStretch(1, 1);
+    raster->setRowStretch(13, 1);
+    return GroupBox1;
+}
+
+// Rows 10 .. 12: the two costs with the currency and the id.
+void TDateneingabe::betraege_bauen(QGridLayout* raster) {
     CurrencyEdit1 = new TWaehrungEdit(GroupBox1);
     CurrencyEdit1->setObjectName(QStringLiteral("CurrencyEdit1"));
     CurrencyEdit2 = new TWaehrungEdit(GroupBox1);
@@ -160,8 +181,9 @@ TDateneingabe::TDateneingabe(QWidget* parent) : TFenster(parent) {
     raster->addLayout(betrag_zeile(CurrencyEdit2, Label[14]), 10, 1);
     raster->addWidget(Label[12], 11, 0);
     raster->addLayout(betrag_zeile(CurrencyEdit3, nullptr), 11, 1);
+}
 
-    // The buttons of the linked entries beside the amounts.
+QGridLayout* TDateneingabe::verknuepfungen_bauen() {
     auto knopf = [&](const char* name, const char* text) {
         auto* b = new QPushButton(QString::fromUtf8(text), GroupBox1);
         b->setObjectName(QString::fromLatin1(name));
@@ -181,35 +203,19 @@ TDateneingabe::TDateneingabe(QWidget* parent) : TFenster(parent) {
     knoepfe->addWidget(Button6, 1, 0);
     knoepfe->addWidget(Button7, 1, 1);
     knoepfe->addWidget(Button8, 2, 0);
-    raster->addLayout(knoepfe, 9, 2, 3, 2, Qt::AlignRight | Qt::AlignVCenter);
     Button8->setEnabled(besuch_termin_verfuegbar());
     Button6->setEnabled(besuch_adressen_verfuegbar());
     Button4->setEnabled(besuch_labor_verfuegbar());
     Button7->setEnabled(besuch_dokumente_verfuegbar());
+    return knoepfe;
+}
 
-    CheckBox1 = new QCheckBox(QStringLiteral("Eingabefelder nach dem Speichern nicht löschen"), GroupBox1);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    raster->addWidget(CheckBox1, 12, 0, 1, 4);
-    raster->setColumnStretch(1, 1);
-    raster->setRowStretch(13, 1);
-    spalten->addWidget(GroupBox1, 3);
+QGroupBox* TDateneingabe::listen_bauen() {
+    GroupBox2 = picklisten_bauen(Panel1, ListBox, 240, 0, [this](int n, QListWidgetItem* e) { ListBoxClick(n, e); });
+    return GroupBox2;
+}
 
-    // Right column: the pick lists on top of each other.
-    GroupBox2 = new QGroupBox(QStringLiteral("Ärztliche Fachrichtung"), Panel1);
-    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
-    auto* listen = new QVBoxLayout(GroupBox2);
-    for (int n = 1; n <= kTextfelder; ++n) {
-        ListBox[n] = new QListWidget(GroupBox2);
-        ListBox[n]->setObjectName(QStringLiteral("ListBox%1").arg(n));
-        ListBox[n]->setFocusPolicy(Qt::ClickFocus);
-        ListBox[n]->setMinimumWidth(240);
-        listen->addWidget(ListBox[n]);
-        connect(ListBox[n], &QListWidget::itemClicked, this, [this, n](QListWidgetItem* e) { ListBoxClick(n, e); });
-        connect(ListBox[n], &QListWidget::itemActivated, this, [this, n](QListWidgetItem* e) { ListBoxClick(n, e); });
-        if (n > 1) ListBox[n]->hide();
-    }
-    spalten->addWidget(GroupBox2, 2);
-
+QGroupBox* TDateneingabe::bemerkung_bauen() {
     const Bemerkungsfeld bemerkung = bemerkung_anlegen(Panel1);
     GroupBox4 = bemerkung.box;
     Memo1 = bemerkung.memo;
@@ -217,10 +223,10 @@ TDateneingabe::TDateneingabe(QWidget* parent) : TFenster(parent) {
     Memo1->setFixedHeight(110);
     Memo1->viewport()->installEventFilter(this);
     bem->addWidget(Memo1);
-    oben->addWidget(GroupBox4);
-    haupt->addWidget(Panel1, 1);
+    return GroupBox4;
+}
 
-    // Bottom bar.
+QFrame* TDateneingabe::knopfleiste_bauen() {
     const Knopfbalken balken = knopfbalken_anlegen(this);
     Panel2 = balken.panel;
     auto* leiste = balken.reihe;
@@ -238,8 +244,10 @@ TDateneingabe::TDateneingabe(QWidget* parent) : TFenster(parent) {
     leiste->addStretch(1);
     for (QPushButton* b : {Button1, Button2, Button3, Button9}) leiste->addWidget(b);
     leiste->addStretch(1);
-    haupt->addWidget(Panel2);
+    return Panel2;
+}
 
+void TDateneingabe::verbindungen() {
     connect(Button1, &QPushButton::clicked, this, &TDateneingabe::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TDateneingabe::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TFenster::hilfe_oeffnen);
@@ -256,20 +264,11 @@ TDateneingabe::TDateneingabe(QWidget* parent) : TFenster(parent) {
         besuch_labor_haken().erfassen(k, false, false);
     });
     // "Termin": the appointment entry over this window, with the address book's doctors.
-    connect(Button8, &QPushButton::clicked, this, [this] {
-        GroupBox1->setEnabled(false);
-        Panel2->setEnabled(false);
-        besuch_termin_erfassen(true);
-        GroupBox1->setEnabled(true);
-        Panel2->setEnabled(true);
-    });
+    connect(Button8, &QPushButton::clicked, this,
+            [this] { gesperrt_erfassen(GroupBox1, Panel2, [] { besuch_termin_erfassen(true); }); });
     // "Adressen": the address entry over this window; afterwards the lists hold the addresses.
     connect(Button6, &QPushButton::clicked, this, [this] {
-        GroupBox1->setEnabled(false);
-        Panel2->setEnabled(false);
-        besuch_adressen_erfassen(besuch_adressen_titel());
-        GroupBox1->setEnabled(true);
-        Panel2->setEnabled(true);
+        gesperrt_erfassen(GroupBox1, Panel2, [] { besuch_adressen_erfassen(besuch_adressen_titel()); });
         const int gezeigt = gezeigte_liste();
         listen_laden();
         liste_zeigen(gezeigt > 0 ? gezeigt : 1);
@@ -281,7 +280,9 @@ TDateneingabe::TDateneingabe(QWidget* parent) : TFenster(parent) {
     });
     connect(SpeedButton1, &QToolButton::clicked, this, &TDateneingabe::SpeedButton1Click);
     connect(Button5, &QPushButton::clicked, this, &TDateneingabe::Button5Click);
+}
 
+void TDateneingabe::tab_folge() {
     // Tab order: the fields from top to bottom, then the bottom bar.
     QWidget* vorher = Edit[1];
     for (QWidget* w : std::initializer_list<QWidget*>{Edit[2], Edit[3], Edit[4], Edit[5], Edit[6], Edit[7], Edit[8],
@@ -290,7 +291,6 @@ TDateneingabe::TDateneingabe(QWidget* parent) : TFenster(parent) {
         setTabOrder(vorher, w);
         vorher = w;
     }
-    resize(900, 640);
 }
 
 void TDateneingabe::fuellen() {
@@ -415,12 +415,7 @@ void TDateneingabe::Button1Click() {
     liste_zeigen(1);
 }
 
-void TDateneingabe::Button2Click() {
-    done(0);
-    aufruf_aus_editor = 0;
-    buch_pruefen();
-    haupt_erneuern();
-}
+void TDateneingabe::Button2Click() { eingabe_beenden(this); }
 
 void TDateneingabe::Button9Click() {
     haupt_befehl(befehl_name::kBeschriftungenDateneingabe);

@@ -10,6 +10,7 @@
 
 class QCheckBox;
 class QFrame;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -80,6 +81,16 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    // The parts of the window.
+    QGroupBox* felder_bauen();
+    void betraege_bauen(QGridLayout* raster);
+    QGridLayout* verknuepfungen_bauen();
+    QGroupBox* listen_bauen();
+    QGroupBox* bemerkung_bauen();
+    QFrame* knopfleiste_bauen();
+    void verbindungen();
+    void tab_folge();
+
     void ListBoxClick(int n, QListWidgetItem* eintrag);
     // The next free id into CurrencyEdit3; on a read failure says so and keeps the field.
     bool kennung_ermitteln();

@@ -228,11 +228,7 @@ void Tkh_bearbeiten::felder_bauen() {
         DateEdit[n] = new TDatumEdit(this);
         DateEdit[n]->setObjectName(QStringLiteral("DateEdit%1").arg(n));
         DateEdit[n]->setFixedWidth(110);
-        SpeedButton[n] = new QToolButton(this);
-        SpeedButton[n]->setObjectName(QStringLiteral("SpeedButton%1").arg(n));
-        SpeedButton[n]->setText(QStringLiteral("X"));
-        SpeedButton[n]->setToolTip(QStringLiteral("Datum löschen"));
-        SpeedButton[n]->setFocusPolicy(Qt::NoFocus);
+        SpeedButton[n] = datum_loeschknopf(this, QStringLiteral("SpeedButton%1").arg(n).toLatin1().constData());
     }
     CurrencyEdit1 = new TWaehrungEdit(this);
     CurrencyEdit1->setObjectName(QStringLiteral("CurrencyEdit1"));
@@ -472,19 +468,8 @@ QGroupBox* Tkh_bearbeiten::bemerkungsseite_bauen() {
 
 // The pick lists and under them the record navigation.
 QGroupBox* Tkh_bearbeiten::listen_bauen() {
-    GroupBox2 = new QGroupBox(QStringLiteral("Ärztliche Fachrichtung"), Panel1);
-    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
-    auto* v = new QVBoxLayout(GroupBox2);
-    for (int n = 1; n <= kListen; ++n) {
-        ListBox[n] = new QListWidget(GroupBox2);
-        ListBox[n]->setObjectName(QStringLiteral("ListBox%1").arg(n));
-        ListBox[n]->setFocusPolicy(Qt::ClickFocus);
-        ListBox[n]->setMinimumWidth(220);
-        v->addWidget(ListBox[n], 1);
-        connect(ListBox[n], &QListWidget::itemClicked, this, [this, n](QListWidgetItem* e) { ListBoxClick(n, e); });
-        connect(ListBox[n], &QListWidget::itemActivated, this, [this, n](QListWidgetItem* e) { ListBoxClick(n, e); });
-        if (n > 1) ListBox[n]->hide();
-    }
+    GroupBox2 = picklisten_bauen(Panel1, ListBox, 220, 1, [this](int n, QListWidgetItem* e) { ListBoxClick(n, e); });
+    auto* v = static_cast<QVBoxLayout*>(GroupBox2->layout());
     Panel6 = new QFrame(GroupBox2);
     Panel6->setObjectName(QStringLiteral("Panel6"));
     Panel6->setProperty(kFarbrolle, QString::fromLatin1(kRollePanel));
