@@ -107,6 +107,34 @@ Tkh_eingabe::Tkh_eingabe(QWidget* parent) : TFenster(parent) {
     // Enter and the arrow keys follow the window's own chain (eventFilter).
     tasten_navigation_setzen(false);
 
+    felder_bauen();
+
+    auto* haupt = randlose_spalte(this);
+    auto* oben = new QHBoxLayout;
+    oben->setContentsMargins(6, 6, 6, 6);
+    oben->setSpacing(6);
+    haupt->addLayout(oben, 1);
+
+    // Left the "Dateneingabe" and "Bemerkung" pages (one shown), right the pick lists.
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setProperty(kFarbrolle, QString::fromLatin1(kRollePanel));
+    auto* seiten = new QVBoxLayout(Panel1);
+    seiten->setContentsMargins(0, 0, 0, 0);
+    oben->addWidget(Panel1, 3);
+    seiten->addWidget(datenseite_bauen());
+    seiten->addWidget(bemerkungsseite_bauen());
+    GroupBox4->hide();
+    oben->addWidget(listen_bauen(), 1);
+    haupt->addWidget(knopfleiste_bauen());
+
+    verbindungen();
+    tab_folge();
+    resize(940, 600);
+}
+
+// The controls, placed on their pages later.
+void Tkh_eingabe::felder_bauen() {
     for (int i = 1; i <= 22; ++i) {
         Label[i] = new QLabel(QString::fromUtf8(kAufenthaltEntwurf[i]), this);
         Label[i]->setObjectName(QStringLiteral("Label%1").arg(i));
@@ -127,17 +155,9 @@ Tkh_eingabe::Tkh_eingabe(QWidget* parent) : TFenster(parent) {
     DateEdit1 = datum_feld("DateEdit1");
     DateEdit2 = datum_feld("DateEdit2");
     DateEdit3 = datum_feld("DateEdit3");
-    auto loeschknopf = [this](const char* name) {
-        auto* b = new QToolButton(this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setText(QStringLiteral("X"));
-        b->setToolTip(QStringLiteral("Datum löschen"));
-        b->setFocusPolicy(Qt::NoFocus);
-        return b;
-    };
-    SpeedButton1 = loeschknopf("SpeedButton1");
-    SpeedButton2 = loeschknopf("SpeedButton2");
-    SpeedButton3 = loeschknopf("SpeedButton3");
+    SpeedButton1 = datum_loeschknopf(this, "SpeedButton1");
+    SpeedButton2 = datum_loeschknopf(this, "SpeedButton2");
+    SpeedButton3 = datum_loeschknopf(this, "SpeedButton3");
     CheckBox1 = new QCheckBox(QStringLiteral("Eingabefelder nach dem Speichern nicht löschen"), this);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     CheckBox2 = new QCheckBox(QStringLiteral("Stationär ?"), this);
@@ -154,27 +174,21 @@ Tkh_eingabe::Tkh_eingabe(QWidget* parent) : TFenster(parent) {
     }
     // Row buttons, "Laborwerte" and "Medikamente" take no focus by Tab.
     for (int i : {6, 7, 9, 10, 11, 12}) Button[i]->setFocusPolicy(Qt::ClickFocus);
+}
 
-    auto* haupt = randlose_spalte(this);
-    auto* oben = new QHBoxLayout;
-    oben->setContentsMargins(6, 6, 6, 6);
-    oben->setSpacing(6);
-    haupt->addLayout(oben, 1);
-
-    // ---- Left: the "Dateneingabe" and "Bemerkung" pages ----
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setProperty(kFarbrolle, QString::fromLatin1(kRollePanel));
-    auto* seiten = new QVBoxLayout(Panel1);
-    seiten->setContentsMargins(0, 0, 0, 0);
-    oben->addWidget(Panel1, 3);
-
+// "Dateneingabe": the stay's fields on the left, the treatment rows and the linked entries on
+// the right.
+QGroupBox* Tkh_eingabe::datenseite_bauen() {
     GroupBox1 = new QGroupBox(QStringLiteral("Dateneingabe"), Panel1);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    seiten->addWidget(GroupBox1);
     auto* daten = new QHBoxLayout(GroupBox1);
     daten->setSpacing(12);
+    daten->addLayout(aufenthaltsfelder_bauen(), 1);
+    daten->addLayout(rechte_spalte_bauen(), 1);
+    return GroupBox1;
+}
 
+QGridLayout* Tkh_eingabe::aufenthaltsfelder_bauen() {
     auto datum_zeile = [](TDatumEdit* d, QToolButton* b) {
         auto* z = new QHBoxLayout;
         z->setSpacing(2);
@@ -213,10 +227,26 @@ Tkh_eingabe::Tkh_eingabe(QWidget* parent) : TFenster(parent) {
     kopf->addLayout(kennung_zeile, r++, 1);
     kopf->setRowStretch(r, 1);
     kopf->setColumnStretch(1, 1);
-    daten->addLayout(kopf, 1);
+    return kopf;
+}
 
+QVBoxLayout* Tkh_eingabe::rechte_spalte_bauen() {
     auto* rechts = new QVBoxLayout;
     rechts->setSpacing(6);
+    rechts->addWidget(behandlungen_bauen());
+    auto* verknuepft = new QGridLayout;
+    verknuepft->setSpacing(4);
+    verknuepft->addWidget(Button[6], 0, 0);
+    verknuepft->addWidget(Button[7], 0, 1);
+    verknuepft->addWidget(Button[13], 1, 0);
+    rechts->addLayout(verknuepft);
+    rechts->addWidget(CheckBox1);
+    rechts->addStretch(1);
+    return rechts;
+}
+
+// "Tägliche Behandlungen": the row number with its navigation over the six row fields.
+QGroupBox* Tkh_eingabe::behandlungen_bauen() {
     GroupBox3 = new QGroupBox(QStringLiteral("Tägliche Behandlungen"), GroupBox1);
     GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
     auto* zeilen = new QVBoxLayout(GroupBox3);
@@ -246,17 +276,10 @@ Tkh_eingabe::Tkh_eingabe(QWidget* parent) : TFenster(parent) {
         zeilen->addWidget(Edit[n]);
         if (n < 15) zeilen->addSpacing(3);
     }
-    rechts->addWidget(GroupBox3);
-    auto* verknuepft = new QGridLayout;
-    verknuepft->setSpacing(4);
-    verknuepft->addWidget(Button[6], 0, 0);
-    verknuepft->addWidget(Button[7], 0, 1);
-    verknuepft->addWidget(Button[13], 1, 0);
-    rechts->addLayout(verknuepft);
-    rechts->addWidget(CheckBox1);
-    rechts->addStretch(1);
-    daten->addLayout(rechts, 1);
+    return GroupBox3;
+}
 
+QGroupBox* Tkh_eingabe::bemerkungsseite_bauen() {
     const Bemerkungsfeld bemerkung = bemerkung_anlegen(Panel1);
     GroupBox4 = bemerkung.box;
     Memo1 = bemerkung.memo;
@@ -271,32 +294,21 @@ Tkh_eingabe::Tkh_eingabe(QWidget* parent) : TFenster(parent) {
     zurueck->addWidget(Button[8]);
     zurueck->addStretch(1);
     bem->addLayout(zurueck);
-    seiten->addWidget(GroupBox4);
-    GroupBox4->hide();
+    return GroupBox4;
+}
 
-    // ---- Right: the pick lists on top of each other ----
+QFrame* Tkh_eingabe::listen_bauen() {
     Panel4 = new QFrame(this);
     Panel4->setObjectName(QStringLiteral("Panel4"));
     Panel4->setProperty(kFarbrolle, QString::fromLatin1(kRollePanel));
     auto* rechts_lay = new QVBoxLayout(Panel4);
     rechts_lay->setContentsMargins(0, 0, 0, 0);
-    GroupBox2 = new QGroupBox(QStringLiteral("Ärztliche Fachrichtung"), Panel4);
-    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
-    auto* listen = new QVBoxLayout(GroupBox2);
-    for (int n = 1; n <= kListen; ++n) {
-        ListBox[n] = new QListWidget(GroupBox2);
-        ListBox[n]->setObjectName(QStringLiteral("ListBox%1").arg(n));
-        ListBox[n]->setFocusPolicy(Qt::ClickFocus);
-        ListBox[n]->setMinimumWidth(220);
-        listen->addWidget(ListBox[n]);
-        connect(ListBox[n], &QListWidget::itemClicked, this, [this, n](QListWidgetItem* e) { ListBoxClick(n, e); });
-        connect(ListBox[n], &QListWidget::itemActivated, this, [this, n](QListWidgetItem* e) { ListBoxClick(n, e); });
-        if (n > 1) ListBox[n]->hide();
-    }
+    GroupBox2 = picklisten_bauen(Panel4, ListBox, 220, 0, [this](int n, QListWidgetItem* e) { ListBoxClick(n, e); });
     rechts_lay->addWidget(GroupBox2);
-    oben->addWidget(Panel4, 1);
+    return Panel4;
+}
 
-    // ---- Bottom bar ----
+QFrame* Tkh_eingabe::knopfleiste_bauen() {
     const Knopfbalken balken = knopfbalken_anlegen(this);
     Panel2 = balken.panel;
     auto* leiste = balken.reihe;
@@ -307,16 +319,14 @@ Tkh_eingabe::Tkh_eingabe(QWidget* parent) : TFenster(parent) {
         leiste->addWidget(Button[i]);
     }
     leiste->addStretch(1);
-    haupt->addWidget(Panel2);
+    return Panel2;
+}
 
+void Tkh_eingabe::verbindungen() {
     Button[3]->setEnabled(besuch_adressen_verfuegbar());
     // "Adressen": the address entry over this window; afterwards the lists hold the addresses.
     connect(Button[3], &QPushButton::clicked, this, [this] {
-        GroupBox1->setEnabled(false);
-        Panel2->setEnabled(false);
-        besuch_adressen_erfassen(QString());
-        GroupBox1->setEnabled(true);
-        Panel2->setEnabled(true);
+        gesperrt_erfassen(GroupBox1, Panel2, [] { besuch_adressen_erfassen(QString()); });
         listen_laden();
     });
     Button[13]->setEnabled(besuch_dokumente_verfuegbar());
@@ -352,7 +362,9 @@ Tkh_eingabe::Tkh_eingabe(QWidget* parent) : TFenster(parent) {
         connect(Edit[n], &QLineEdit::textChanged, this, [this] {
             if (!zeile_laden_) dsSpeichern();
         });
+}
 
+void Tkh_eingabe::tab_folge() {
     // Tab order of the "Dateneingabe" page, then the bottom bar.
     QWidget* vorher = Edit[1];
     for (QWidget* w : std::initializer_list<QWidget*>{
@@ -362,7 +374,6 @@ Tkh_eingabe::Tkh_eingabe(QWidget* parent) : TFenster(parent) {
         setTabOrder(vorher, w);
         vorher = w;
     }
-    resize(940, 600);
 }
 
 // ---- Opening ----
@@ -574,12 +585,7 @@ void Tkh_eingabe::Button8Click() {
     feld_betreten(1);
 }
 
-void Tkh_eingabe::Button4Click() {
-    done(0);
-    aufruf_aus_editor = 0;
-    buch_pruefen();
-    haupt_erneuern();
-}
+void Tkh_eingabe::Button4Click() { eingabe_beenden(this); }
 
 void Tkh_eingabe::Button14Click() {
     haupt_befehl(befehl_name::kBeschriftungenKrankenhausReha);

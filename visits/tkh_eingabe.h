@@ -12,6 +12,7 @@
 
 class QCheckBox;
 class QFrame;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -20,6 +21,7 @@ class QListWidgetItem;
 class QPlainTextEdit;
 class QPushButton;
 class QToolButton;
+class QVBoxLayout;
 class TDatumEdit;
 
 class Tkh_eingabe : public TFenster {
@@ -106,6 +108,18 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    // The parts of the window.
+    void felder_bauen();
+    QGroupBox* datenseite_bauen();
+    QGridLayout* aufenthaltsfelder_bauen();
+    QVBoxLayout* rechte_spalte_bauen();
+    QGroupBox* behandlungen_bauen();
+    QGroupBox* bemerkungsseite_bauen();
+    QFrame* listen_bauen();
+    QFrame* knopfleiste_bauen();
+    void verbindungen();
+    void tab_folge();
+
     void ListBoxClick(int n, QListWidgetItem* eintrag);
     // The field whose list is n, and the list of field n (0 when none).
     static int liste_des_felds(int feld);
