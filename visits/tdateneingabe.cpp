@@ -42,20 +42,21 @@
 
 namespace {
 
+// Label n of the field Edit n (1..8), then the date, the costs and the id.
 const char* const kDesignBeschriftung[] = {
     "",
-    "Ärztliche Fachrichtung",
-    "Behandelnder Arzt *",
-    "Diagnose",
-    "Was wurde gemacht ?",
-    "Überwiesen zum Facharzt",
-    "Diagnoseschlüssel",
-    "Sonstiges 1",
-    "Sonstiges 2",
-    "Datum der Behandlung *",
-    "Kosten für den Arztbesuch",
-    "Kosten für Medikamente",
-    "Datensatz Kennung   ",
+    "Ärztliche Fachrichtung",     // fachrichtung
+    "Behandelnder Arzt *",        // arzt
+    "Diagnose",                   // diagnose
+    "Was wurde gemacht ?",        // was_gemacht
+    "Überwiesen zum Facharzt",    // ueberwiesen_zu
+    "Diagnoseschlüssel",          // diagnoseschluessel
+    "Sonstiges 1",                // sonstiges_1
+    "Sonstiges 2",                // sonstiges_2
+    "Datum der Behandlung *",     // datum
+    "Kosten für den Arztbesuch",  // kosten_arzt
+    "Kosten für Medikamente",     // kosten_medikamente
+    "Datensatz Kennung   ",       // kennung
 };
 
 const QString kFalschesDatum = QStringLiteral(" Sie haben ein falsches Datum eingegeben. \n");

@@ -6,7 +6,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QSplitter>
@@ -17,6 +16,7 @@
 #include "appearance/tabellenstil.h"
 #include "platform/gui/anordnung.h"
 #include "platform/gui/dialoge.h"
+#include "platform/gui/einzelfenster.h"
 #include "platform/gui/hilfe.h"
 #include "platform/gui/tfiltergrid.h"
 #include "platform/meldung.h"
@@ -286,15 +286,9 @@ void Tform21::Button5Click() {
 // ---- The one window ----
 
 namespace {
-QPointer<Tform21>& instanz() {
-    static QPointer<Tform21> f;
-    return f;
-}
+Einzelfenster<Tform21> fenster;
 }  // namespace
 
-Tform21* form21() {
-    if (!instanz()) instanz() = new Tform21;
-    return instanz();
-}
+Tform21* form21() { return fenster.holen(); }
 
-void form21_freigeben() { delete instanz().data(); }
+void form21_freigeben() { fenster.freigeben(); }

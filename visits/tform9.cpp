@@ -12,12 +12,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
 #include "platform/datum.h"
+#include "platform/gui/einzelfenster.h"
 #include "platform/gui/hilfe.h"
 #include "platform/gui/tdatumedit.h"
 #include "platform/gui/tfiltergrid.h"
@@ -134,17 +134,11 @@ void TForm9::Button1Click() {
 }
 
 namespace {
-QPointer<TForm9>& instanz() {
-    static QPointer<TForm9> f;
-    return f;
-}
+Einzelfenster<TForm9> fenster;
 }  // namespace
 
-TForm9* form9() {
-    if (!instanz()) instanz() = new TForm9;
-    return instanz();
-}
+TForm9* form9() { return fenster.holen(); }
 
-void form9_freigeben() { delete instanz().data(); }
+void form9_freigeben() { fenster.freigeben(); }
 
-bool exakte_suche() { return instanz() && instanz()->CheckBox1->isChecked(); }
+bool exakte_suche() { return fenster.vorhanden() && fenster.vorhanden()->CheckBox1->isChecked(); }

@@ -6,7 +6,6 @@
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -15,6 +14,7 @@
 #include "appearance/farben.h"
 #include "appearance/fensterfarben.h"
 #include "appearance/tabellenstil.h"
+#include "platform/gui/einzelfenster.h"
 #include "platform/gui/hilfe.h"
 #include "platform/gui/tfiltergrid.h"
 #include "platform/meldung.h"
@@ -317,15 +317,9 @@ void TK_R_bearbeiten::Button4Click() {
 // ---- The one window ----
 
 namespace {
-QPointer<TK_R_bearbeiten>& instanz() {
-    static QPointer<TK_R_bearbeiten> f;
-    return f;
-}
+Einzelfenster<TK_R_bearbeiten> fenster;
 }  // namespace
 
-TK_R_bearbeiten* k_r_bearbeiten() {
-    if (!instanz()) instanz() = new TK_R_bearbeiten;
-    return instanz();
-}
+TK_R_bearbeiten* k_r_bearbeiten() { return fenster.holen(); }
 
-void k_r_bearbeiten_freigeben() { delete instanz().data(); }
+void k_r_bearbeiten_freigeben() { fenster.freigeben(); }

@@ -31,6 +31,7 @@
 
 #include "storage/aktualisieren.h"
 #include "platform/gui/anordnung.h"
+#include "platform/gui/einzelfenster.h"
 #include "storage/auswahllisten.h"
 #include "visits/beschriftung.h"
 #include "visits/besuch.h"
@@ -118,10 +119,7 @@ void zeile(QGridLayout* g, int r, QLabel* l, QWidget* w, int spannweite = 3) {
     g->addWidget(w, r, 1, 1, spannweite);
 }
 
-QPointer<Tkh_bearbeiten>& instanz_zeiger() {
-    static QPointer<Tkh_bearbeiten> f;
-    return f;
-}
+Einzelfenster<Tkh_bearbeiten> fenster;
 
 }  // namespace
 
@@ -137,12 +135,9 @@ int Tkh_bearbeiten::zeichen_grenze(int n) {
     return 30;
 }
 
-Tkh_bearbeiten* Tkh_bearbeiten::instanz() {
-    if (!instanz_zeiger()) instanz_zeiger() = new Tkh_bearbeiten;
-    return instanz_zeiger();
-}
+Tkh_bearbeiten* Tkh_bearbeiten::instanz() { return fenster.holen(); }
 
-void Tkh_bearbeiten::freigeben() { delete instanz_zeiger().data(); }
+void Tkh_bearbeiten::freigeben() { fenster.freigeben(); }
 
 Tkh_bearbeiten::Tkh_bearbeiten(QWidget* parent)
     : TFenster(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {

@@ -10,12 +10,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
 #include "platform/datum.h"
+#include "platform/gui/einzelfenster.h"
 #include "platform/gui/hilfe.h"
 #include "platform/gui/tdatumedit.h"
 #include "platform/gui/tfiltergrid.h"
@@ -124,17 +124,11 @@ void Tsu_krh::done(int r) {
 }
 
 namespace {
-QPointer<Tsu_krh>& instanz() {
-    static QPointer<Tsu_krh> f;
-    return f;
-}
+Einzelfenster<Tsu_krh> fenster;
 }  // namespace
 
-Tsu_krh* su_krh() {
-    if (!instanz()) instanz() = new Tsu_krh;
-    return instanz();
-}
+Tsu_krh* su_krh() { return fenster.holen(); }
 
-void su_krh_freigeben() { delete instanz().data(); }
+void su_krh_freigeben() { fenster.freigeben(); }
 
-bool kh_exakte_suche() { return instanz() && instanz()->CheckBox1->isChecked(); }
+bool kh_exakte_suche() { return fenster.vorhanden() && fenster.vorhanden()->CheckBox1->isChecked(); }
