@@ -8,9 +8,10 @@
 
 // Each field of a visit carries the name of its record member (TBuch_satz::was_gemacht …) in
 // every place it passes through: the record layout and its old forms (storage/), this input
-// and the record built from it, the entry's label and field and the editor (tdateneingabe,
-// tkh_bearbeiten), the table column, the search, the pick lists and the report. Searching
-// for a member name lists the files a new field goes into.
+// and the record built from it, the fields read from the entry and the editor (fensterteile),
+// the entry's labels (tdateneingabe), the editor's display (tkh_bearbeiten), the table
+// column, the search, the pick lists and the report. Searching for a member name lists the
+// files a new field goes into.
 struct Besuchseingabe {
     QString fachrichtung, arzt, diagnose, was_gemacht, ueberwiesen_zu, diagnoseschluessel, sonstiges_1,
         sonstiges_2;

@@ -17,6 +17,7 @@
 #include "storage/globale_saetze.h"
 #include "storage/haus.h"
 #include "visits/aufenthalt_satz.h"
+#include "visits/besuch.h"
 
 Knopfbalken knopfbalken_anlegen(QWidget* fenster) {
     Knopfbalken k;
@@ -112,6 +113,17 @@ void aufenthalt_texte_lesen(Aufenthaltseingabe& e, std::span<QLineEdit* const> e
     e.station = text(8);
     e.zimmer_nr = text(9);
     e.weiterbehandlung = text(16);
+}
+
+void besuch_texte_lesen(Besuchseingabe& e, std::span<QLineEdit* const> felder) {
+    e.fachrichtung = felder[0]->text();
+    e.arzt = felder[1]->text();
+    e.diagnose = felder[2]->text();
+    e.was_gemacht = felder[3]->text();
+    e.ueberwiesen_zu = felder[4]->text();
+    e.diagnoseschluessel = felder[5]->text();
+    e.sonstiges_1 = felder[6]->text();
+    e.sonstiges_2 = felder[7]->text();
 }
 
 void hausapotheke_auffrischen() {

@@ -20,6 +20,7 @@ class QPlainTextEdit;
 class QVBoxLayout;
 class QWidget;
 struct Aufenthaltseingabe;
+struct Besuchseingabe;
 
 // "Panel2", coloured as a button bar, with its row of buttons (8 pixels around).
 struct Knopfbalken {
@@ -71,6 +72,9 @@ int gezeigte_liste(std::span<QListWidget* const> listen);
 // admitted by, diagnosis, head physician, ward physician, physician in charge, ward and
 // room; Edit16 the further treatment (Nummernfeld::alle(): Edit n is element n - 1).
 void aufenthalt_texte_lesen(Aufenthaltseingabe& e, std::span<QLineEdit* const> edit);
+// The visit's eight text fields in their order (specialty, doctor, complaint, what was done,
+// referral, diagnosis key, other 1 and 2), element 0 the first.
+void besuch_texte_lesen(Besuchseingabe& e, std::span<QLineEdit* const> felder);
 
 // The home-pharmacy link refreshed before the record editor opens from a table: the link
 // record read; with its show flag 1 the linked folder's files are listed, else the flag is 0;

@@ -376,14 +376,7 @@ void TDateneingabe::Button1Click() {
         if (!kennung_gueltig_ && !kennung_ermitteln()) return;
 
         Besuchseingabe e;
-        e.fachrichtung = Edit[1]->text();
-        e.arzt = Edit[2]->text();
-        e.diagnose = Edit[3]->text();
-        e.was_gemacht = Edit[4]->text();
-        e.ueberwiesen_zu = Edit[5]->text();
-        e.diagnoseschluessel = Edit[6]->text();
-        e.sonstiges_1 = Edit[7]->text();
-        e.sonstiges_2 = Edit[8]->text();
+        besuch_texte_lesen(e, Edit.alle());
         e.datum = datum_text;
         e.kosten_arzt = CurrencyEdit1->text().trimmed().isEmpty() ? 0.0 : CurrencyEdit1->value();
         e.kosten_medikamente = CurrencyEdit2->text().trimmed().isEmpty() ? 0.0 : CurrencyEdit2->value();

@@ -849,14 +849,8 @@ void Tkh_bearbeiten::Button1Click() {
         buch_satz = aufenthalt_mit_zeilen_bauen(e, lese_satz);
     } else {
         Besuchseingabe e;
-        e.fachrichtung = Edit[17]->text();
-        e.arzt = Edit[18]->text();
-        e.diagnose = Edit[19]->text();
-        e.was_gemacht = Edit[20]->text();
-        e.ueberwiesen_zu = Edit[21]->text();
-        e.diagnoseschluessel = Edit[22]->text();
-        e.sonstiges_1 = Edit[23]->text();
-        e.sonstiges_2 = Edit[24]->text();
+        // The visit face's fields are Edit17 .. Edit24.
+        besuch_texte_lesen(e, Edit.alle().subspan(16, 8));
         e.datum = datum_text;
         e.kosten_arzt = kosten_arzt;
         e.kosten_medikamente = kosten_medi;
