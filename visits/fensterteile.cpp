@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "appearance/fensterfarben.h"
@@ -60,15 +59,6 @@ QListWidget* pickliste_anlegen(QGroupBox* rahmen, int n, int breite, int dehnung
     QObject::connect(l, &QListWidget::itemActivated, rahmen, [gewaehlt, n](QListWidgetItem* e) { gewaehlt(n, e); });
     if (n > 1) l->hide();
     return l;
-}
-
-QToolButton* datum_loeschknopf(QWidget* eltern, const char* name) {
-    auto* b = new QToolButton(eltern);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setText(QStringLiteral("X"));
-    b->setToolTip(QStringLiteral("Datum löschen"));
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
 }
 
 void gesperrt_erfassen(QWidget* felder, QWidget* knopfleiste, const std::function<void()>& erfassen) {

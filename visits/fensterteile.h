@@ -6,6 +6,7 @@
 #include <functional>
 #include <span>
 
+#include "platform/gui/datum_loeschknopf.h"
 #include "platform/gui/nummernfeld.h"
 
 class QDialog;
@@ -15,7 +16,6 @@ class QHBoxLayout;
 class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
-class QToolButton;
 class QPlainTextEdit;
 class QVBoxLayout;
 class QWidget;
@@ -51,9 +51,6 @@ QGroupBox* picklisten_bauen(QWidget* eltern, Nummernfeld<QListWidget, N>& listen
     for (int n = 1; n <= N; ++n) listen[n] = pickliste_anlegen(rahmen, n, breite, dehnung, gewaehlt);
     return rahmen;
 }
-
-// The "X" beside a date field that empties it (no tab stop).
-QToolButton* datum_loeschknopf(QWidget* eltern, const char* name);
 
 // "Adressen" of an entry: `erfassen` runs over the window with its fields and button bar
 // disabled.

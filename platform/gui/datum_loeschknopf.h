@@ -1,0 +1,8 @@
+#pragma once
+// The "X" beside a date field that empties it: a tool button with the tip "Datum löschen" and
+// no tab stop. The window connects its click to the field.
+
+class QToolButton;
+class QWidget;
+
+QToolButton* datum_loeschknopf(QWidget* eltern, const char* name);
