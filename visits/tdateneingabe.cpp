@@ -77,7 +77,7 @@ TDateneingabe* TDateneingabe::instanz() {
     return fenster;
 }
 
-TDateneingabe::TDateneingabe(QWidget* parent) : TFenster(parent) {
+TDateneingabe::TDateneingabe(QWidget* parent) : TEingabefenster(parent) {
     setObjectName(QStringLiteral("TDateneingabe"));
     setWindowTitle(QStringLiteral("Dateneingabe"));
     hilfe_kontext_setzen(200);
@@ -328,12 +328,7 @@ void TDateneingabe::liste_zeigen(int n) {
 
 int TDateneingabe::gezeigte_liste() const { return ::gezeigte_liste(ListBox.alle()); }
 
-bool TDateneingabe::kennung_ermitteln() {
-    const std::optional<int> id = freie_kennung_holen();
-    kennung_gueltig_ = id.has_value();
-    if (id) CurrencyEdit3->setValue(*id);
-    return kennung_gueltig_;
-}
+void TDateneingabe::kennung_zeigen(int kennung) { CurrencyEdit3->setValue(kennung); }
 
 void TDateneingabe::ListBoxClick(int n, QListWidgetItem* eintrag) {
     if (!eintrag) return;
@@ -418,6 +413,7 @@ void TDateneingabe::Button9Click() {
 }
 
 bool TDateneingabe::eventFilter(QObject* o, QEvent* e) {
+    if (!Memo1) return TFenster::eventFilter(o, e);  // still being built
     if (o == Memo1->viewport() && e->type() == QEvent::MouseButtonRelease) {
         Memo1->setFocus();
         Memo1->textCursor().insertText(QStringLiteral("\n"));

@@ -3,26 +3,11 @@
 // the active book, with a pick list of earlier values beside each text field. The window is
 // created once and keeps its fields between openings (the opening empties the text fields).
 
-#include <array>
+#include "visits/eingabefenster.h"
 
-#include "platform/gui/nummernfeld.h"
-#include "platform/gui/tfenster.h"
-
-class QCheckBox;
-class QFrame;
-class QGridLayout;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QListWidgetItem;
-class QPlainTextEdit;
-class QPushButton;
-class QToolButton;
-class TDatumEdit;
 class TWaehrungEdit;
 
-class TDateneingabe : public TFenster {
+class TDateneingabe : public TEingabefenster {
     Q_OBJECT
 public:
     explicit TDateneingabe(QWidget* parent = nullptr);
@@ -45,11 +30,6 @@ public:
     static constexpr int kTextfelder = 8;
     static int zeichen_grenze(int feld) { return feld == 4 ? 40 : 30; }
 
-    QFrame* Panel1;
-    QFrame* Panel2;
-    QGroupBox* GroupBox1;
-    QGroupBox* GroupBox2;
-    QGroupBox* GroupBox4;
     Nummernfeld<QLabel, 14> Label;           // Label1 .. Label14
     Nummernfeld<QLineEdit, 8> Edit;           // Edit1 .. Edit8
     Nummernfeld<QListWidget, 8> ListBox;      // ListBox1 .. ListBox8
@@ -58,8 +38,6 @@ public:
     TWaehrungEdit* CurrencyEdit1;
     TWaehrungEdit* CurrencyEdit2;
     TWaehrungEdit* CurrencyEdit3;
-    QPlainTextEdit* Memo1;
-    QCheckBox* CheckBox1;
     QPushButton* Button1;
     QPushButton* Button2;
     QPushButton* Button3;
@@ -92,8 +70,6 @@ private:
     void tab_folge();
 
     void ListBoxClick(int n, QListWidgetItem* eintrag);
-    // The next free id into CurrencyEdit3; on a read failure says so and keeps the field.
-    bool kennung_ermitteln();
-
-    bool kennung_gueltig_ = false;
+    // The id goes into CurrencyEdit3.
+    void kennung_zeigen(int kennung) override;
 };

@@ -98,7 +98,7 @@ int Tkh_eingabe::liste_des_felds(int feld) {
     return 0;
 }
 
-Tkh_eingabe::Tkh_eingabe(QWidget* parent) : TFenster(parent) {
+Tkh_eingabe::Tkh_eingabe(QWidget* parent) : TEingabefenster(parent) {
     setObjectName(QStringLiteral("Tkh_eingabe"));
     setWindowTitle(QStringLiteral("Krankenhaus/Reha Daten erfassen"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -429,12 +429,7 @@ void Tkh_eingabe::seite_daten() {
     GroupBox1->show();
 }
 
-bool Tkh_eingabe::kennung_ermitteln() {
-    const std::optional<int> id = freie_kennung_holen();
-    kennung_gueltig_ = id.has_value();
-    if (id) Edit[17]->setText(QString::number(*id));
-    return kennung_gueltig_;
-}
+void Tkh_eingabe::kennung_zeigen(int kennung) { Edit[17]->setText(QString::number(kennung)); }
 
 // ---- Treatment rows ----
 

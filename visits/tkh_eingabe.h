@@ -4,27 +4,10 @@
 // row shown at a time), a remark page and a pick list of earlier values beside each field.
 // The window is created once; the command that opens it prepares it (vorbereiten).
 
-#include <array>
-
-#include "platform/gui/nummernfeld.h"
 #include "visits/aufenthalt_satz.h"
-#include "platform/gui/tfenster.h"
+#include "visits/eingabefenster.h"
 
-class QCheckBox;
-class QFrame;
-class QGridLayout;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QListWidgetItem;
-class QPlainTextEdit;
-class QPushButton;
-class QToolButton;
-class QVBoxLayout;
-class TDatumEdit;
-
-class Tkh_eingabe : public TFenster {
+class Tkh_eingabe : public TEingabefenster {
     Q_OBJECT
 public:
     explicit Tkh_eingabe(QWidget* parent = nullptr);
@@ -63,14 +46,9 @@ public:
     Behandlungspuffer puffer;  // the 50 rows of the stay being entered
     int behandlung_nr = 1;     // the row the six row fields show (1..50)
 
-    QFrame* Panel1;  // left: the two pages
-    QFrame* Panel2;  // bottom bar
     QFrame* Panel4;  // right: the lists
     QFrame* Panel5;  // the row navigation
-    QGroupBox* GroupBox1;  // "Dateneingabe"
-    QGroupBox* GroupBox2;  // frame of the lists
     QGroupBox* GroupBox3;  // "Tägliche Behandlungen"
-    QGroupBox* GroupBox4;  // "Bemerkung"
     Nummernfeld<QLabel, 22> Label;          // Label1 .. Label22
     Nummernfeld<QLineEdit, 17> Edit;        // Edit1 .. Edit17
     Nummernfeld<QListWidget, 13> ListBox;   // ListBox1 .. ListBox13
@@ -80,9 +58,7 @@ public:
     QToolButton* SpeedButton1;
     QToolButton* SpeedButton2;
     QToolButton* SpeedButton3;
-    QCheckBox* CheckBox1;  // keep the fields after a save
     QCheckBox* CheckBox2;  // "Stationär ?"
-    QPlainTextEdit* Memo1 = nullptr;
     Nummernfeld<QPushButton, 14> Button;    // Button1 .. Button14
 
 public slots:
@@ -125,11 +101,10 @@ private:
     static int liste_des_felds(int feld);
     void feld_betreten(int feld);
     void seite_daten();
-    // The next free id into Edit17; on a read failure says so and keeps the field.
-    bool kennung_ermitteln();
+    // The id goes into Edit17.
+    void kennung_zeigen(int kennung) override;
     bool pfeil(QObject* o, int taste);
 
     bool bemerkung_modus_ = false;
-    bool kennung_gueltig_ = false;
     bool zeile_laden_ = false;  // the row fields are being set from the buffer
 };
