@@ -11,7 +11,7 @@
 #include "appearance/fensterfarben.h"
 #include "appearance/listen_teile.h"
 #include "costs_addresses/adressbuch.h"
-#include "costs_addresses/einzelfenster.h"
+#include "platform/gui/einzelfenster.h"
 #include "costs_addresses/kosten_adressen_texte.h"
 #include "costs_addresses/kosten_fenster_teile.h"
 #include "costs_addresses/kosten_haken.h"
@@ -28,9 +28,13 @@ constexpr int kSpalten = 12;
 
 }  // namespace
 
-Tadress_anz* Tadress_anz::instanz() { return Einzelfenster<Tadress_anz>::instanz(); }
+namespace {
+Einzelfenster<Tadress_anz> einzel;
+}  // namespace
 
-void Tadress_anz::freigeben() { Einzelfenster<Tadress_anz>::freigeben(); }
+Tadress_anz* Tadress_anz::instanz() { return einzel.holen(); }
+
+void Tadress_anz::freigeben() { einzel.freigeben(); }
 
 Tadress_anz::Tadress_anz(QWidget* parent) : TFenster(parent), rahmen_(new TFilterGrid, Zeilenfamilie::B) {
     setObjectName(QStringLiteral("adress_anz"));

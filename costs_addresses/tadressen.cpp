@@ -6,7 +6,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "costs_addresses/einzelfenster.h"
+#include "platform/gui/einzelfenster.h"
 #include "costs_addresses/kosten_adressen_texte.h"
 #include "costs_addresses/kosten_haken.h"
 #include "platform/meldung.h"
@@ -14,9 +14,13 @@
 #include "storage/globale.h"
 #include "storage/labor.h"
 
-TAdressen* TAdressen::instanz() { return Einzelfenster<TAdressen>::instanz(); }
+namespace {
+Einzelfenster<TAdressen> einzel;
+}  // namespace
 
-void TAdressen::freigeben() { Einzelfenster<TAdressen>::freigeben(); }
+TAdressen* TAdressen::instanz() { return einzel.holen(); }
+
+void TAdressen::freigeben() { einzel.freigeben(); }
 
 TAdressen::TAdressen(QWidget* parent) : AdressFormular(7, &adress_listen::eingabe, parent) {
     setObjectName(QStringLiteral("Adressen"));

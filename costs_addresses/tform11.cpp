@@ -16,7 +16,7 @@
 
 #include "appearance/fensterfarben.h"
 #include "appearance/listen_teile.h"
-#include "costs_addresses/einzelfenster.h"
+#include "platform/gui/einzelfenster.h"
 #include "costs_addresses/kosten_fenster_teile.h"
 #include "costs_addresses/kosten_haken.h"
 #include "costs_addresses/tzuzbearbeiten.h"
@@ -37,9 +37,13 @@ int jahr_aus_text(const QString& t) {
 }
 }  // namespace
 
-TForm11* TForm11::instanz() { return Einzelfenster<TForm11>::instanz(); }
+namespace {
+Einzelfenster<TForm11> einzel;
+}  // namespace
 
-void TForm11::freigeben() { Einzelfenster<TForm11>::freigeben(); }
+TForm11* TForm11::instanz() { return einzel.holen(); }
+
+void TForm11::freigeben() { einzel.freigeben(); }
 
 TForm11::TForm11(QWidget* parent) : TFenster(parent) {
     setObjectName(QStringLiteral("Form11"));

@@ -9,7 +9,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "costs_addresses/einzelfenster.h"
+#include "platform/gui/einzelfenster.h"
 #include "costs_addresses/kosten_fenster_teile.h"
 #include "costs_addresses/kosten_haken.h"
 #include "costs_addresses/tadressen.h"
@@ -25,9 +25,13 @@
 #include "storage/satz_datei.h"
 #include "storage/zuzahlung.h"
 
-TForm13* TForm13::instanz() { return Einzelfenster<TForm13>::instanz(); }
+namespace {
+Einzelfenster<TForm13> einzel;
+}  // namespace
 
-void TForm13::freigeben() { Einzelfenster<TForm13>::freigeben(); }
+TForm13* TForm13::instanz() { return einzel.holen(); }
+
+void TForm13::freigeben() { einzel.freigeben(); }
 
 TForm13::TForm13(QWidget* parent)
     : ZuzahlungFormular(zuz_text::kEditorTitel, QStringLiteral("Memo1"), &zuz_listen::editor, parent) {

@@ -10,7 +10,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
-#include "costs_addresses/einzelfenster.h"
+#include "platform/gui/einzelfenster.h"
 #include "costs_addresses/kosten_adressen_texte.h"
 #include "costs_addresses/kosten_haken.h"
 #include "costs_addresses/tkosten_liste.h"
@@ -31,9 +31,13 @@ int jahr_aus(const QString& text) {
 }
 }  // namespace
 
-TMed_ausw* TMed_ausw::instanz() { return Einzelfenster<TMed_ausw>::instanz(); }
+namespace {
+Einzelfenster<TMed_ausw> einzel;
+}  // namespace
 
-void TMed_ausw::freigeben() { Einzelfenster<TMed_ausw>::freigeben(); }
+TMed_ausw* TMed_ausw::instanz() { return einzel.holen(); }
+
+void TMed_ausw::freigeben() { einzel.freigeben(); }
 
 TMed_ausw::TMed_ausw(QWidget* parent) : BerechnungsWahl(parent) {
     setObjectName(QStringLiteral("Med_ausw"));

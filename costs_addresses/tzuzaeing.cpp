@@ -8,7 +8,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "costs_addresses/einzelfenster.h"
+#include "platform/gui/einzelfenster.h"
 #include "costs_addresses/zuzahlung_texte.h"
 #include "platform/gui/anordnung.h"
 #include "platform/gui/tdatumedit.h"
@@ -19,11 +19,15 @@
 #include "storage/labor.h"
 #include "storage/zuzahlung.h"
 
-Tzuzaeing* Tzuzaeing::instanz() { return Einzelfenster<Tzuzaeing>::instanz(); }
+namespace {
+Einzelfenster<Tzuzaeing> einzel;
+}  // namespace
 
-Tzuzaeing* Tzuzaeing::vorhanden() { return Einzelfenster<Tzuzaeing>::vorhanden(); }
+Tzuzaeing* Tzuzaeing::instanz() { return einzel.holen(); }
 
-void Tzuzaeing::freigeben() { Einzelfenster<Tzuzaeing>::freigeben(); }
+Tzuzaeing* Tzuzaeing::vorhanden() { return einzel.vorhanden(); }
+
+void Tzuzaeing::freigeben() { einzel.freigeben(); }
 
 Tzuzaeing::Tzuzaeing(QWidget* parent)
     : ZuzahlungFormular(QStringLiteral("Dateneingabe"), QStringLiteral("Edit6"), &zuz_listen::eingabe, parent) {

@@ -7,7 +7,7 @@
 
 #include "appearance/fensterfarben.h"
 #include "appearance/listen_teile.h"
-#include "costs_addresses/einzelfenster.h"
+#include "platform/gui/einzelfenster.h"
 #include "costs_addresses/kosten_fenster_teile.h"
 #include "costs_addresses/kosten_haken.h"
 #include "costs_addresses/tform13.h"
@@ -35,9 +35,13 @@ QStringList such_titel() {
 }
 }  // namespace
 
-Tzuzbearbeiten* Tzuzbearbeiten::instanz() { return Einzelfenster<Tzuzbearbeiten>::instanz(); }
+namespace {
+Einzelfenster<Tzuzbearbeiten> einzel;
+}  // namespace
 
-void Tzuzbearbeiten::freigeben() { Einzelfenster<Tzuzbearbeiten>::freigeben(); }
+Tzuzbearbeiten* Tzuzbearbeiten::instanz() { return einzel.holen(); }
+
+void Tzuzbearbeiten::freigeben() { einzel.freigeben(); }
 
 Tzuzbearbeiten::Tzuzbearbeiten(QWidget* parent) : TFenster(parent), rahmen_(new TFilterGrid, Zeilenfamilie::B) {
     setObjectName(QStringLiteral("zuzbearbeiten"));
