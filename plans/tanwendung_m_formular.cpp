@@ -28,22 +28,13 @@
 #include "storage/auswahllisten.h"
 
 namespace {
-QToolButton* leeren_knopf(const char* name, QWidget* eltern) {
-    auto* b = new QToolButton(eltern);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setText(QStringLiteral("X"));
-    b->setToolTip(QStringLiteral("Datum löschen"));
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
-
 // The shown page's button in pale green (0x00C0DCC0), the other in the button face.
 const QColor kSeiteAn(0xC0, 0xDC, 0xC0);
 }  // namespace
 
 TAnwendungMFormular::TAnwendungMFormular(ZeilenArt art, const QString& patient_titel, const QString& medikament_titel,
                                          QLatin1StringView liste, QWidget* parent)
-    : TFenster(parent), patient_titel_(patient_titel), medikament_titel_(medikament_titel), liste_(liste) {
+    : PlanFenster(parent), patient_titel_(patient_titel), medikament_titel_(medikament_titel), liste_(liste) {
     zeilen = new TMedikamentZeilen(art, this);
     felder_bauen();
     verbindungen();
@@ -64,8 +55,8 @@ void TAnwendungMFormular::felder_bauen() {
     DateEdit1->setObjectName(QStringLiteral("DateEdit1"));
     DateEdit2 = new TDatumEdit(GroupBox3);
     DateEdit2->setObjectName(QStringLiteral("DateEdit2"));
-    SpeedButton2 = leeren_knopf("SpeedButton2", GroupBox3);
-    SpeedButton4 = leeren_knopf("SpeedButton4", GroupBox3);
+    SpeedButton2 = plan_datum_leeren_knopf("SpeedButton2", GroupBox3);
+    SpeedButton4 = plan_datum_leeren_knopf("SpeedButton4", GroupBox3);
     ColorButton1 = new QPushButton(QStringLiteral("Medikament 1-10"), GroupBox3);
     ColorButton1->setObjectName(QStringLiteral("ColorButton1"));
     ColorButton2 = new QPushButton(QStringLiteral("Medikament 11-20"), GroupBox3);
@@ -126,8 +117,6 @@ void TAnwendungMFormular::aufbauen(QWidget* unter_zeilen) {
     m->addWidget(zeilen, 1);
     if (unter_zeilen) m->addWidget(unter_zeilen);
 
-    Panel1 = plan_knopfleiste(this, true);
-
     auto* haupt = randlose_spalte(this);
     haupt->addWidget(mitte, 1);
     haupt->addWidget(Panel1);
@@ -168,14 +157,12 @@ void TAnwendungMFormular::verbindungen() {
     connect(ColorButton1, &QPushButton::clicked, this, &TAnwendungMFormular::ColorButton1Click);
     connect(ColorButton2, &QPushButton::clicked, this, &TAnwendungMFormular::ColorButton2Click);
     connect(zeilen, &TMedikamentZeilen::name_geklickt, this, &TAnwendungMFormular::EditMedikamentClick);
-    connect(DateEdit1, &TDatumEdit::geklickt, this, [this] {
-        if (DateEdit1->leer()) DateEdit1->setText(datum_text_aus(QDate::currentDate()));
-    });
+    plan_heute_bei_klick(DateEdit1, this);
 }
 
 bool TAnwendungMFormular::eventFilter(QObject* o, QEvent* e) {
     if (o == Edit111 && (e->type() == QEvent::FocusIn || e->type() == QEvent::MouseButtonPress)) Edit111Click();
-    return TFenster::eventFilter(o, e);
+    return PlanFenster::eventFilter(o, e);
 }
 
 void TAnwendungMFormular::knopf_farben(int seite) {
@@ -219,12 +206,7 @@ void TAnwendungMFormular::ListBox2Click(QListWidgetItem* eintrag) {
 }
 
 void TAnwendungMFormular::liste_laden() {
-    ListBox2->clear();
-    QStringList e = auswahl::eintraege(auswahl::liste(liste_, 2));
-    std::stable_sort(e.begin(), e.end(), [](const QString& a, const QString& b) {
-        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
-    });
-    ListBox2->addItems(e);
+    plan_liste_fuellen(ListBox2, liste_, 2);
 }
 
 bool TAnwendungMFormular::pruefen() {
