@@ -237,20 +237,12 @@ void TArchivFormular::ListBoxClick(int n, QListWidgetItem* eintrag) {
 
 void TArchivFormular::bemerkung_zeigen() {
     bemerkung_aktiv_ = true;
-    tasten_navigation_setzen(false);
-    GroupBox2->hide();
-    GroupBox4->show();
-    Memo1->setFocus();
-    Memo1->textCursor().insertText(QStringLiteral("\n"));
+    bemerkung_umschalten(this, true, GroupBox2, GroupBox4, Memo1, Edit[1], fokus_halten_);
 }
 
 void TArchivFormular::zurueck_zeigen() {
-    // The remark is no longer being edited: Enter moves between the fields again.
     bemerkung_aktiv_ = false;
-    tasten_navigation_setzen(true);
-    GroupBox4->hide();
-    GroupBox2->show();
-    fokus_setzen(Edit[1]);
+    bemerkung_umschalten(this, false, GroupBox2, GroupBox4, Memo1, Edit[1], fokus_halten_);
 }
 
 void TArchivFormular::oeffnung_vorbereiten() {
@@ -280,10 +272,7 @@ void TArchivFormular::felder_leeren() {
 void TArchivFormular::fokus_setzen(QWidget* w) { fokus_gehalten(w, fokus_halten_); }
 
 void TArchivFormular::reject() {
-    if (!schliessen_erlaubt_) return;
-    const bool sichtbar = isVisible();
-    TFenster::reject();
-    if (sichtbar) nach_schliessen();
+    formular_verwerfen(this, schliessen_erlaubt_, [this] { nach_schliessen(); });
 }
 
 void TArchivFormular::nach_schliessen() { medi_haupt_zurueckkehren(); }
@@ -317,12 +306,9 @@ bool TArchivFormular::eventFilter(QObject* o, QEvent* e) {
         case QEvent::MouseButtonPress:
             if (nr) EditClick(nr);
             break;
-        case QEvent::KeyPress: {
-            auto* k = static_cast<QKeyEvent*>(e);
-            if (o == Edit[4] && k->key() == Qt::Key_Down && k->modifiers() == Qt::NoModifier && DateEdit1->leer())
-                DateEdit1->setText(datum_text_aus(QDate::currentDate()));
+        case QEvent::KeyPress:
+            if (o == Edit[4]) heute_bei_pfeil(e, DateEdit1);
             break;
-        }
         default: break;
     }
     return TFenster::eventFilter(o, e);

@@ -25,6 +25,7 @@
 #include "medications/medikamente_haken.h"
 #include "medications/medikamente_texte.h"
 #include "medications/priscus.h"
+#include "medications/tmedika_arch_erf.h"
 #include "medications/tpris1.h"
 #include "platform/datum.h"
 #include "platform/gui/anordnung.h"
@@ -443,22 +444,15 @@ void TMediFormular::Priscus_pruefen() {
 
 void TMediFormular::bemerkung_zeigen() {
     bemerkung_offen_ = true;
-    tasten_navigation_setzen(false);
-    GroupBox2->hide();
-    GroupBox4->show();
+    // The pick lists rest while the remark is edited.
     GroupBox1->setEnabled(false);
-    Memo1->setFocus();
-    Memo1->textCursor().insertText(QStringLiteral("\n"));
+    bemerkung_umschalten(this, true, GroupBox2, GroupBox4, Memo1, Edit[1], fokus_halten_);
 }
 
 void TMediFormular::zurueck_zeigen() {
-    // The remark is no longer being edited: Enter moves between the fields again.
     bemerkung_offen_ = false;
-    tasten_navigation_setzen(true);
-    GroupBox4->hide();
-    GroupBox2->show();
     GroupBox1->setEnabled(true);
-    fokus_setzen(Edit[1]);
+    bemerkung_umschalten(this, false, GroupBox2, GroupBox4, Memo1, Edit[1], fokus_halten_);
 }
 
 Medikamentkopf TMediFormular::kopf_lesen(const QString& kennung_text) const {
@@ -479,10 +473,7 @@ void TMediFormular::kopf_leeren() {
 }
 
 void TMediFormular::reject() {
-    if (!schliessen_erlaubt_) return;
-    const bool sichtbar = isVisible();
-    TFenster::reject();
-    if (sichtbar) nach_schliessen();
+    formular_verwerfen(this, schliessen_erlaubt_, [this] { nach_schliessen(); });
 }
 
 void TMediFormular::nach_schliessen() {
@@ -539,13 +530,43 @@ bool TMediFormular::eventFilter(QObject* o, QEvent* e) {
                 if (art_ == Art::Erfassen) bemerkung_offen_ = false;
             }
             break;
-        case QEvent::KeyPress: {
-            auto* k = static_cast<QKeyEvent*>(e);
-            if (o == Edit[4] && k->key() == Qt::Key_Down && k->modifiers() == Qt::NoModifier && DateEdit1->leer())
-                DateEdit1->setText(datum_text_aus(QDate::currentDate()));
+        case QEvent::KeyPress:
+            if (o == Edit[4]) heute_bei_pfeil(e, DateEdit1);
             break;
-        }
         default: break;
     }
     return TFenster::eventFilter(o, e);
+}
+
+QPushButton* TMediFormular::archiv_knopf_bauen(const QString& text) {
+    archiv = new QPushButton(text, this);
+    archiv->setObjectName(QStringLiteral("Button9"));
+    archiv->setAutoDefault(false);
+    return archiv;
+}
+
+void TMediFormular::daten_zeigen() {
+    GroupBox4->hide();
+    GroupBox2->show();
+    GroupBox1->setEnabled(true);
+    bemerkung_offen_ = false;
+    tasten_navigation_setzen(true);
+}
+
+void TMediFormular::Button3Click() {
+    schliessen_erlaubt_ = true;
+    if (aufruf_aus_editor == 0)
+        medi_haupt_erneuern();
+    else
+        fenster_offen = 1;
+    reject();
+}
+
+void TMediFormular::Button9Click() {
+    dsSpeichern();
+    Tmedika_arch_erf::aus_fenster_oeffnen({Edit[1]->text(), Edit[2]->text(), Edit[3]->text(), DateEdit1->text(),
+                                           CurrencyEdit1->text(), Memo1->toPlainText(), Edit[4]->text(),
+                                           Edit[5]->text(), Edit[6]->text(), anwendungsart_feld()->text(),
+                                           Edit[7]->text(), Edit[8]->text(), Edit[9]->text(), Edit[10]->text(),
+                                           Edit[11]->text(), Edit[12]->text(), Edit[13]->text(), DateEdit2->text()});
 }
