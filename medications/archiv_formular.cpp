@@ -79,9 +79,9 @@ void TArchivFormular::aufbauen(QWidget* unter_feldern) {
     Panel2 = r.leiste;
     auto* links = new QVBoxLayout;
     links->addWidget(daten_bauen(unter_feldern), 1);
-    links->addWidget(bemerkung_bauen(), 1);
+    links->addWidget(GroupBox4 = bemerkung_gruppe(Panel1, Memo1, Button15), 1);
     r.spalten->addLayout(links, 3);
-    r.spalten->addWidget(listen_bauen(), 2);
+    r.spalten->addWidget(GroupBox1 = listen_gruppe(Panel1, ListBox), 2);
 
     // Tab order: the fields from top to bottom (Up and Down follow it).
     QWidget* vorher = Edit[1];
@@ -122,16 +122,6 @@ QGroupBox* TArchivFormular::daten_bauen(QWidget* unter_feldern) {
     gruppe->addWidget(GroupBox3);
     gruppe->addStretch(1);
     return GroupBox2;
-}
-
-QGroupBox* TArchivFormular::bemerkung_bauen() {
-    GroupBox4 = bemerkung_gruppe(Panel1, Memo1, Button15);
-    return GroupBox4;
-}
-
-QGroupBox* TArchivFormular::listen_bauen() {
-    GroupBox1 = listen_gruppe(Panel1, ListBox);
-    return GroupBox1;
 }
 
 Archivfelder TArchivFormular::felder() const {

@@ -220,11 +220,11 @@ void TMediFormular::aufbauen(QWidget* kennung_zeile, QWidget* slot_extra, QWidge
     gruppe->addWidget(platz_bauen(slot_extra));
     gruppe->addStretch(1);
     links->addWidget(GroupBox2, 1);
-    links->addWidget(bemerkung_bauen(), 1);
+    links->addWidget(GroupBox4 = bemerkung_gruppe(Panel1, Memo1, zurueck), 1);
 
     auto* rechts = new QVBoxLayout;
     r.spalten->addLayout(rechts, 2);
-    rechts->addWidget(listen_bauen(), 1);
+    rechts->addWidget(GroupBox1 = listen_gruppe(Panel1, ListBox), 1);
     if (unter_listen) rechts->addWidget(unter_listen);
 }
 
@@ -288,16 +288,6 @@ QGroupBox* TMediFormular::platz_bauen(QWidget* slot_extra) {
     slot->addLayout(platz_zeile, s++, 0, 1, 2);
     slot->addWidget(slot_extra, s++, 0, 1, 2);
     return GroupBox3;
-}
-
-QGroupBox* TMediFormular::bemerkung_bauen() {
-    GroupBox4 = bemerkung_gruppe(Panel1, Memo1, zurueck);
-    return GroupBox4;
-}
-
-QGroupBox* TMediFormular::listen_bauen() {
-    GroupBox1 = listen_gruppe(Panel1, ListBox);
-    return GroupBox1;
 }
 
 const char* TMediFormular::listen_fenster() const { return art_ == Art::Erfassen ? kMedikaErf : kMedikaAend; }

@@ -143,11 +143,9 @@ protected:
     QPushButton* archiv_knopf_bauen(const QString& text);
     // The data group shown, the remark hidden and not being edited, the pick lists usable.
     void daten_zeigen();
-    // The parts aufbauen places.
+    // The parts aufbauen places (besides the remark and pick-list groups).
     QGridLayout* kopf_bauen(QWidget* kennung_zeile);
     QGroupBox* platz_bauen(QWidget* slot_extra);
-    QGroupBox* bemerkung_bauen();
-    QGroupBox* listen_bauen();
     // The texts of the header fields.
     Medikamentkopf kopf_lesen(const QString& kennung_text) const;
     void kopf_leeren();
