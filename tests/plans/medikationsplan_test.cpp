@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 
+#include "pdf_text.h"
 #include "appearance/farben.h"
 #include "appearance/stilmanager.h"
 #include "mainwindow/befehle.h"
@@ -133,13 +134,6 @@ TAplan_n_satz medplan(const QString& beginn, const QStringList& namen) {
     e.beenden = QStringLiteral("31.12.2026");
     for (int r = 0; r < namen.size(); ++r) e.zeilen[static_cast<std::size_t>(r)].medikament = namen[r];
     return aplan_n_bauen(e);
-}
-
-QString pdf_text(const QString& pfad) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pfad, QStringLiteral("-")});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 TEST_F(MedikationsplanTest, ChangeWindowKeepsItsOwnRowSelectorsChangesAndDeletesTheLastPlan) {

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 
+#include "pdf_text.h"
 #include "appearance/farben.h"
 #include "appearance/stilmanager.h"
 #include "mainwindow/befehle.h"
@@ -256,13 +257,6 @@ TEST_F(Plan2Test, ChangeWindowShowsChangesDeletesAndPrintsItsPlan) {
     a->Button5Click();
     EXPECT_EQ(ersten(), QStringList{""});
     EXPECT_FALSE(a->isVisible());
-}
-
-QString pdf_text(const QString& pfad) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pfad, QStringLiteral("-")});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 TEST_F(Plan2Test, ReportPrintsNamedRowsInTheirSlotsOnOnePage) {
