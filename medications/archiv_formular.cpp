@@ -287,12 +287,9 @@ bool TArchivFormular::eventFilter(QObject* o, QEvent* e) {
     if (o == CurrencyEdit1 || o == DateEdit1) liste = 3;
     if (o == DateEdit2) liste = 13;
     switch (e->type()) {
-        case QEvent::FocusIn: {
-            const auto grund = static_cast<QFocusEvent*>(e)->reason();
-            if (fokus_halten_ || !liste) break;
-            if (fokus_zeigt_liste(grund)) liste_zeigen(liste);
+        case QEvent::FocusIn:
+            if (liste && fokus_zeigt_liste(e, fokus_halten_)) liste_zeigen(liste);
             break;
-        }
         case QEvent::MouseButtonPress:
             if (nr) EditClick(nr);
             break;

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QFrame>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -245,4 +246,8 @@ void formular_verwerfen(TFenster* fenster, bool erlaubt, const std::function<voi
     const bool sichtbar = fenster->isVisible();
     fenster->TFenster::reject();
     if (sichtbar) danach();
+}
+
+bool fokus_zeigt_liste(const QEvent* e, bool halten) {
+    return !halten && fokus_zeigt_liste(static_cast<const QFocusEvent*>(e)->reason());
 }

@@ -99,6 +99,8 @@ FormularRahmen formular_rahmen(QWidget* fenster);
 // True when a field reached for this reason shows its pick list (Tab, Backtab, the window's
 // own moves and access keys; not a mouse click, which runs the field's click).
 bool fokus_zeigt_liste(Qt::FocusReason grund);
+// The same for a FocusIn event `e`, never while the window holds the focus (`halten`).
+bool fokus_zeigt_liste(const QEvent* e, bool halten);
 // Moves the focus to `w` while `halten` is set, so that the move shows no list by itself.
 void fokus_gehalten(QWidget* w, bool& halten);
 

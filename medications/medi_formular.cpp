@@ -499,17 +499,13 @@ bool TMediFormular::eventFilter(QObject* o, QEvent* e) {
     // The field's pick list: list n for Edit n, list 14 for the kind of use.
     const int liste = nr == anwendungsart_nr_ ? 14 : (nr >= 1 && nr <= 13 ? nr : 0);
     switch (e->type()) {
-        case QEvent::FocusIn: {
-            const auto grund = static_cast<QFocusEvent*>(e)->reason();
-            if (fokus_halten_ || !liste) break;
-            if (fokus_zeigt_liste(grund)) {
-                if (art_ == Art::Aendern && liste == kWirkstoffListe)
-                    liste_zeigen(liste);  // no check here
-                else
-                    feld_betreten(liste);
-            }
+        case QEvent::FocusIn:
+            if (!liste || !fokus_zeigt_liste(e, fokus_halten_)) break;
+            if (art_ == Art::Aendern && liste == kWirkstoffListe)
+                liste_zeigen(liste);  // no check here
+            else
+                feld_betreten(liste);
             break;
-        }
         case QEvent::MouseButtonPress:
             if (liste) {
                 if (art_ == Art::Aendern && liste == kWirkstoffListe)

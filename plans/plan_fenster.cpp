@@ -59,13 +59,27 @@ void PlanFenster::closeEvent(QCloseEvent* e) {
         plan_schliessen();
 }
 
-QToolButton* plan_datum_leeren_knopf(const char* name, QWidget* eltern) {
-    auto* b = new QToolButton(eltern);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setText(QStringLiteral("X"));
-    b->setToolTip(QStringLiteral("Datum löschen"));
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
+PlanZeitraum plan_zeitraum_bauen(QWidget* eltern) {
+    auto datum = [eltern](const char* name) {
+        auto* d = new TDatumEdit(eltern);
+        d->setObjectName(QString::fromLatin1(name));
+        return d;
+    };
+    auto leeren = [eltern](const char* name, TDatumEdit* d) {
+        auto* b = new QToolButton(eltern);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setText(QStringLiteral("X"));
+        b->setToolTip(QStringLiteral("Datum löschen"));
+        b->setFocusPolicy(Qt::NoFocus);
+        QObject::connect(b, &QToolButton::clicked, d, &TDatumEdit::leeren);
+        return b;
+    };
+    PlanZeitraum z;
+    z.beginn = datum("DateEdit1");
+    z.ende = datum("DateEdit2");
+    z.beginn_leeren = leeren("SpeedButton2", z.beginn);
+    z.ende_leeren = leeren("SpeedButton4", z.ende);
+    return z;
 }
 
 void plan_heute_bei_klick(TDatumEdit* datum, QObject* kontext) {

@@ -54,8 +54,15 @@ private:
     bool beenden_ = false;
 };
 
-// The "X" button beside a date field that empties it.
-QToolButton* plan_datum_leeren_knopf(const char* name, QWidget* eltern);
+// The period of a plan: "DateEdit1" (Beginnen am) and "DateEdit2" (Beenden am), each with the
+// "X" beside it (SpeedButton2, SpeedButton4) that empties it.
+struct PlanZeitraum {
+    TDatumEdit* beginn;
+    TDatumEdit* ende;
+    QToolButton* beginn_leeren;
+    QToolButton* ende_leeren;
+};
+PlanZeitraum plan_zeitraum_bauen(QWidget* eltern);
 // A click into an empty begin date puts today in.
 void plan_heute_bei_klick(TDatumEdit* datum, QObject* kontext);
 // Pick list `liste` filled with choice list n of window `fenster`, alphabetical regardless

@@ -63,12 +63,11 @@ void TAnwendungFormular::felder_bauen(const char* zeit_label_name, const char* m
     Edit333 = text_feld("Edit333");
     Edit36 = text_feld("Edit36");
     for (QLineEdit* e : {Edit111, Edit222, Edit333}) zeichen_grenze_setzen(e, 30);
-    DateEdit1 = new TDatumEdit(GroupBox1);
-    DateEdit1->setObjectName(QStringLiteral("DateEdit1"));
-    DateEdit2 = new TDatumEdit(GroupBox1);
-    DateEdit2->setObjectName(QStringLiteral("DateEdit2"));
-    SpeedButton2 = plan_datum_leeren_knopf("SpeedButton2", GroupBox1);
-    SpeedButton4 = plan_datum_leeren_knopf("SpeedButton4", GroupBox1);
+    const PlanZeitraum zeitraum = plan_zeitraum_bauen(GroupBox1);
+    DateEdit1 = zeitraum.beginn;
+    DateEdit2 = zeitraum.ende;
+    SpeedButton2 = zeitraum.beginn_leeren;
+    SpeedButton4 = zeitraum.ende_leeren;
     MaskEdit33 = new TZeitEdit(GroupBox1);
     MaskEdit33->setObjectName(QStringLiteral("MaskEdit33"));
     MaskEdit44 = new TZeitEdit(GroupBox1);
@@ -180,8 +179,6 @@ void TAnwendungFormular::verbindungen() {
             ListBoxClick(n, e);
         });
     }
-    connect(SpeedButton2, &QToolButton::clicked, DateEdit1, &TDatumEdit::leeren);
-    connect(SpeedButton4, &QToolButton::clicked, DateEdit2, &TDatumEdit::leeren);
     connect(m_knopf, &QPushButton::clicked, this, &TAnwendungFormular::MClick);
 }
 

@@ -51,12 +51,11 @@ void TAnwendungMFormular::felder_bauen() {
     Edit111->setObjectName(QStringLiteral("Edit111"));
     Edit111->installEventFilter(this);
     zeichen_grenze_setzen(Edit111, 30);
-    DateEdit1 = new TDatumEdit(GroupBox3);
-    DateEdit1->setObjectName(QStringLiteral("DateEdit1"));
-    DateEdit2 = new TDatumEdit(GroupBox3);
-    DateEdit2->setObjectName(QStringLiteral("DateEdit2"));
-    SpeedButton2 = plan_datum_leeren_knopf("SpeedButton2", GroupBox3);
-    SpeedButton4 = plan_datum_leeren_knopf("SpeedButton4", GroupBox3);
+    const PlanZeitraum zeitraum = plan_zeitraum_bauen(GroupBox3);
+    DateEdit1 = zeitraum.beginn;
+    DateEdit2 = zeitraum.ende;
+    SpeedButton2 = zeitraum.beginn_leeren;
+    SpeedButton4 = zeitraum.ende_leeren;
     ColorButton1 = new QPushButton(QStringLiteral("Medikament 1-10"), GroupBox3);
     ColorButton1->setObjectName(QStringLiteral("ColorButton1"));
     ColorButton2 = new QPushButton(QStringLiteral("Medikament 11-20"), GroupBox3);
@@ -152,8 +151,6 @@ void TAnwendungMFormular::verbindungen() {
         // Enter on an entry picks it; a double click was already picked by its first click.
         if (!ListBox2->underMouse()) ListBox2Click(e);
     });
-    connect(SpeedButton2, &QToolButton::clicked, DateEdit1, &TDatumEdit::leeren);
-    connect(SpeedButton4, &QToolButton::clicked, DateEdit2, &TDatumEdit::leeren);
     connect(ColorButton1, &QPushButton::clicked, this, &TAnwendungMFormular::ColorButton1Click);
     connect(ColorButton2, &QPushButton::clicked, this, &TAnwendungMFormular::ColorButton2Click);
     connect(zeilen, &TMedikamentZeilen::name_geklickt, this, &TAnwendungMFormular::EditMedikamentClick);

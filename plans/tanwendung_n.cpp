@@ -74,8 +74,6 @@ TAnwendung_n::TAnwendung_n(bool aendern, QWidget* parent)
         tab_folge();
     }
     erstes_feld_setzen(feld(Medikament, 1));
-    connect(SpeedButton2, &QToolButton::clicked, DateEdit1, &TDatumEdit::leeren);
-    connect(SpeedButton4, &QToolButton::clicked, DateEdit2, &TDatumEdit::leeren);
     plan_heute_bei_klick(DateEdit1, this);
 }
 
@@ -95,12 +93,11 @@ QWidget* TAnwendung_n::kopf_bauen() {
     Edit2 = text("Edit2", 195);
     Edit3 = text("Edit3", 195);
     Edit4 = text("Edit4", 80);
-    DateEdit1 = new TDatumEdit(GroupBox3);
-    DateEdit1->setObjectName(QStringLiteral("DateEdit1"));
-    DateEdit2 = new TDatumEdit(GroupBox3);
-    DateEdit2->setObjectName(QStringLiteral("DateEdit2"));
-    SpeedButton2 = plan_datum_leeren_knopf("SpeedButton2", GroupBox3);
-    SpeedButton4 = plan_datum_leeren_knopf("SpeedButton4", GroupBox3);
+    const PlanZeitraum zeitraum = plan_zeitraum_bauen(GroupBox3);
+    DateEdit1 = zeitraum.beginn;
+    DateEdit2 = zeitraum.ende;
+    SpeedButton2 = zeitraum.beginn_leeren;
+    SpeedButton4 = zeitraum.ende_leeren;
     auto label = [this](const char* t, QWidget* f) {
         auto* l = new QLabel(QString::fromUtf8(t), GroupBox3);
         l->setBuddy(f);
