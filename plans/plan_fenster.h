@@ -1,7 +1,7 @@
 #pragma once
-// The base of the six plan windows (the entries and change windows of plan 1, plan 2 and the
-// medication plan): the button bar Panel1 with its first three buttons, closing by "Beenden"
-// or by the title bar, and the small parts their forms build alike. PlanAendern adds what the
+// The base of the plan windows (the entries, change windows and lists of plan 1, plan 2 and
+// the medication plan): the button bar Panel1 with its first three buttons, closing by
+// "Beenden" or by the title bar, and the small parts their forms build alike. PlanAendern adds what the
 // three change windows share: the paging counter, the plan they loaded, printing and deleting.
 
 #include <QLatin1StringView>
