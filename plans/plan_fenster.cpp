@@ -91,7 +91,8 @@ void plan_heute_bei_klick(TDatumEdit* datum, QObject* kontext) {
 void plan_liste_fuellen(QListWidget* liste, QLatin1StringView fenster, int n) {
     liste->clear();
     QStringList e = auswahl::eintraege(auswahl::liste(fenster, n));
-    std::stable_sort(e.begin(), e.end(),
-                     [](const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
+    std::stable_sort(e.begin(), e.end(), [](const QString& a, const QString& b) {
+        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+    });
     liste->addItems(e);
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The base of the plan windows (the entries, change windows and lists of plan 1, plan 2 and
 // the medication plan): the button bar Panel1 with its first three buttons, closing by
-// "Beenden" or by the title bar, and the small parts their forms build alike. PlanAendern adds what the
-// three change windows share: the paging counter, the plan they loaded, printing and deleting.
+// "Beenden" or by the title bar, and the small parts their forms build alike. PlanAendern adds
+// what the three change windows share: the paging counter, the plan they loaded, saving,
+// printing and deleting.
 
 #include <QLatin1StringView>
 #include <QList>
@@ -19,7 +20,6 @@
 
 class QFrame;
 class QListWidget;
-class QPushButton;
 class QToolButton;
 class TDatumEdit;
 class TForm14;
@@ -76,11 +76,13 @@ struct PlanDatei {
     bool (*unveraendert)(int n, const Satz& geladen);
     PlanErgebnis (*aendern)(int n, const Satz& geladen, const Satz& neu);
     PlanErgebnis (*loeschen)(int n, const Satz& geladen);
-    int* anzahl;                // the count the counter shows
-    void (*bericht)(TForm14*);  // the printout of one plan
+    int* anzahl;                 // the count the counter shows
+    void (*bericht)(TForm14*);   // the printout of one plan
     const QString* druck_titel;  // the print window's caption line; nullptr keeps its own
     bool zaehlt;                 // the window counts: +1 for a plan stored anew, -1 after a delete
-    bool null_neu;               // position 0 is a plan not yet stored: "Drucken" prints it, "Löschen" leaves the check to the file
+    // Position 0 stands for a plan not yet stored: "Drucken" prints it; "Löschen" needs a loaded
+    // plan and leaves the check that it is still there to the file routine.
+    bool null_neu;
 };
 
 // The change windows: `Formular` is the form each shares with its entry; `datei` its plan file.

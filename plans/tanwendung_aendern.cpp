@@ -29,8 +29,9 @@ QPointer<TAnwendung_aendern>& zeiger() {
     return f;
 }
 
-const PlanDatei<TAplan_satz> kDatei{&aplan_lesen, &aplan_unveraendert, &aplan_aendern, &aplan_loeschen,
-                                    &aplan_anzahl, &anwendungsplan, nullptr, false, false};
+const PlanDatei<TAplan_satz> kDatei{&aplan_lesen,  &aplan_unveraendert, &aplan_aendern, &aplan_loeschen,
+                                    &aplan_anzahl, &anwendungsplan,     nullptr,        false,
+                                    false};
 }  // namespace
 
 TAnwendung_aendern* TAnwendung_aendern::instanz() {

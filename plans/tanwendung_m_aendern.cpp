@@ -30,9 +30,15 @@ QPointer<TAnwendung_m_aendern>& zeiger() {
     return f;
 }
 
-const PlanDatei<TAplan_m_satz> kDatei{&aplan_m_lesen,    &aplan_m_unveraendert, &aplan_m_aendern,
-                                      &aplan_m_loeschen, &plan_satz_anzahl,     &anwendungsplan_m,
-                                      &plan_text::kPlan2Drucken, true, true};
+const PlanDatei<TAplan_m_satz> kDatei{&aplan_m_lesen,
+                                      &aplan_m_unveraendert,
+                                      &aplan_m_aendern,
+                                      &aplan_m_loeschen,
+                                      &plan_satz_anzahl,
+                                      &anwendungsplan_m,
+                                      &plan_text::kPlan2Drucken,
+                                      true,
+                                      true};
 }  // namespace
 
 TAnwendung_m_aendern* TAnwendung_m_aendern::instanz() {

@@ -28,9 +28,15 @@ QPointer<TAnwendung_n_aen>& zeiger() {
     return f;
 }
 
-const PlanDatei<TAplan_n_satz> kDatei{&aplan_n_lesen,    &aplan_n_unveraendert, &aplan_n_aendern,
-                                      &aplan_n_loeschen, &plan_satz_anzahl,     &anwendungsplan_n,
-                                      &plan_text::kMedikationsplanDrucken, true, false};
+const PlanDatei<TAplan_n_satz> kDatei{&aplan_n_lesen,
+                                      &aplan_n_unveraendert,
+                                      &aplan_n_aendern,
+                                      &aplan_n_loeschen,
+                                      &plan_satz_anzahl,
+                                      &anwendungsplan_n,
+                                      &plan_text::kMedikationsplanDrucken,
+                                      true,
+                                      false};
 }  // namespace
 
 TAnwendung_n_aen* TAnwendung_n_aen::instanz() {
