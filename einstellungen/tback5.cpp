@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListView>
 #include <QPointer>
@@ -23,6 +24,7 @@
 
 #include "appearance/farben.h"
 #include "appearance/fensterfarben.h"
+#include "appearance/listen_teile.h"
 #include "einstellungen/ordnerbaum.h"
 #include "platform/meldung.h"
 #include "storage/aktualisieren.h"
@@ -160,14 +162,8 @@ void TBack5::wiederherstellung_seite_bauen() {
 }
 
 QWidget* TBack5::knopfleiste_bauen() {
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setProperty(kFarbrolle, QString::fromLatin1(kRolleKnopfleiste));
-    Panel1->setAutoFillBackground(true);
-    auto* leiste = new QHBoxLayout(Panel1);
-    leiste->setContentsMargins(8, 8, 8, 8);
     auto knopf = [this](const char* name, const char* text) {
-        auto* b = new QPushButton(QString::fromUtf8(text), Panel1);
+        auto* b = new QPushButton(QString::fromUtf8(text), this);
         b->setObjectName(QString::fromLatin1(name));
         b->setAutoDefault(false);
         b->setDefault(false);
@@ -177,9 +173,8 @@ QWidget* TBack5::knopfleiste_bauen() {
     Button1 = knopf("Button1", "Daten sichern >>");
     Button2 = knopf("Button2", "Beenden");
     Button3 = knopf("Button3", "Hilfe ?");
-    leiste->addStretch(1);
-    for (QPushButton* b : {Button1, Button2, Button3}) leiste->addWidget(b);
-    leiste->addStretch(1);
+    Panel1 = knopfleiste(this, {Button1, Button2, Button3});
+    Panel1->layout()->setContentsMargins(8, 8, 8, 8);
     return Panel1;
 }
 

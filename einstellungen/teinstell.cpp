@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -20,6 +21,7 @@
 #include <optional>
 
 #include "appearance/fensterfarben.h"
+#include "appearance/listen_teile.h"
 #include "einstellungen/ordnerbaum.h"
 #include "platform/gui/tspinedit.h"
 #include "platform/gui/twaehrungedit.h"
@@ -375,21 +377,12 @@ void TEinstell::apotheke_seite_bauen() {
 }
 
 QWidget* TEinstell::knopfleiste_bauen() {
-    Panel2 = new QFrame(this);
-    Panel2->setObjectName(QStringLiteral("Panel2"));
-    Panel2->setProperty(kFarbrolle, QString::fromLatin1(kRolleKnopfleiste));
-    Panel2->setAutoFillBackground(true);
-    auto* leiste = new QHBoxLayout(Panel2);
-    leiste->setContentsMargins(8, 8, 8, 8);
-    Button1 = knopf("Button1", QStringLiteral("Speichern"), Panel2);
-    Button2 = knopf("Button2", QStringLiteral("Beenden"), Panel2);
-    Button3 = knopf("Button3", QStringLiteral("Hilfe"), Panel2);
-    leiste->addStretch(1);
-    for (QPushButton* b : {Button1, Button2, Button3}) {
-        b->setMinimumWidth(100);
-        leiste->addWidget(b);
-    }
-    leiste->addStretch(1);
+    Button1 = knopf("Button1", QStringLiteral("Speichern"), this);
+    Button2 = knopf("Button2", QStringLiteral("Beenden"), this);
+    Button3 = knopf("Button3", QStringLiteral("Hilfe"), this);
+    for (QPushButton* b : {Button1, Button2, Button3}) b->setMinimumWidth(100);
+    Panel2 = knopfleiste(this, {Button1, Button2, Button3}, QStringLiteral("Panel2"));
+    Panel2->layout()->setContentsMargins(8, 8, 8, 8);
     return Panel2;
 }
 

@@ -79,9 +79,9 @@ void TArchivFormular::aufbauen(QWidget* unter_feldern) {
     Panel2 = r.leiste;
     auto* links = new QVBoxLayout;
     links->addWidget(daten_bauen(unter_feldern), 1);
-    links->addWidget(bemerkung_bauen(), 1);
+    links->addWidget(GroupBox4 = bemerkung_gruppe(Panel1, Memo1, Button15), 1);
     r.spalten->addLayout(links, 3);
-    r.spalten->addWidget(listen_bauen(), 2);
+    r.spalten->addWidget(GroupBox1 = listen_gruppe(Panel1, ListBox), 2);
 
     // Tab order: the fields from top to bottom (Up and Down follow it).
     QWidget* vorher = Edit[1];
@@ -122,16 +122,6 @@ QGroupBox* TArchivFormular::daten_bauen(QWidget* unter_feldern) {
     gruppe->addWidget(GroupBox3);
     gruppe->addStretch(1);
     return GroupBox2;
-}
-
-QGroupBox* TArchivFormular::bemerkung_bauen() {
-    GroupBox4 = bemerkung_gruppe(Panel1, Memo1, Button15);
-    return GroupBox4;
-}
-
-QGroupBox* TArchivFormular::listen_bauen() {
-    GroupBox1 = listen_gruppe(Panel1, ListBox);
-    return GroupBox1;
 }
 
 Archivfelder TArchivFormular::felder() const {
@@ -237,20 +227,12 @@ void TArchivFormular::ListBoxClick(int n, QListWidgetItem* eintrag) {
 
 void TArchivFormular::bemerkung_zeigen() {
     bemerkung_aktiv_ = true;
-    tasten_navigation_setzen(false);
-    GroupBox2->hide();
-    GroupBox4->show();
-    Memo1->setFocus();
-    Memo1->textCursor().insertText(QStringLiteral("\n"));
+    bemerkung_umschalten(this, true, GroupBox2, GroupBox4, Memo1, Edit[1], fokus_halten_);
 }
 
 void TArchivFormular::zurueck_zeigen() {
-    // The remark is no longer being edited: Enter moves between the fields again.
     bemerkung_aktiv_ = false;
-    tasten_navigation_setzen(true);
-    GroupBox4->hide();
-    GroupBox2->show();
-    fokus_setzen(Edit[1]);
+    bemerkung_umschalten(this, false, GroupBox2, GroupBox4, Memo1, Edit[1], fokus_halten_);
 }
 
 void TArchivFormular::oeffnung_vorbereiten() {
@@ -280,10 +262,7 @@ void TArchivFormular::felder_leeren() {
 void TArchivFormular::fokus_setzen(QWidget* w) { fokus_gehalten(w, fokus_halten_); }
 
 void TArchivFormular::reject() {
-    if (!schliessen_erlaubt_) return;
-    const bool sichtbar = isVisible();
-    TFenster::reject();
-    if (sichtbar) nach_schliessen();
+    formular_verwerfen(this, schliessen_erlaubt_, [this] { nach_schliessen(); });
 }
 
 void TArchivFormular::nach_schliessen() { medi_haupt_zurueckkehren(); }
@@ -308,21 +287,15 @@ bool TArchivFormular::eventFilter(QObject* o, QEvent* e) {
     if (o == CurrencyEdit1 || o == DateEdit1) liste = 3;
     if (o == DateEdit2) liste = 13;
     switch (e->type()) {
-        case QEvent::FocusIn: {
-            const auto grund = static_cast<QFocusEvent*>(e)->reason();
-            if (fokus_halten_ || !liste) break;
-            if (fokus_zeigt_liste(grund)) liste_zeigen(liste);
+        case QEvent::FocusIn:
+            if (liste && fokus_zeigt_liste(e, fokus_halten_)) liste_zeigen(liste);
             break;
-        }
         case QEvent::MouseButtonPress:
             if (nr) EditClick(nr);
             break;
-        case QEvent::KeyPress: {
-            auto* k = static_cast<QKeyEvent*>(e);
-            if (o == Edit[4] && k->key() == Qt::Key_Down && k->modifiers() == Qt::NoModifier && DateEdit1->leer())
-                DateEdit1->setText(datum_text_aus(QDate::currentDate()));
+        case QEvent::KeyPress:
+            if (o == Edit[4]) heute_bei_pfeil(e, DateEdit1);
             break;
-        }
         default: break;
     }
     return TFenster::eventFilter(o, e);

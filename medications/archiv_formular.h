@@ -92,8 +92,6 @@ protected:
 
 private:
     QGroupBox* daten_bauen(QWidget* unter_feldern);
-    QGroupBox* bemerkung_bauen();
-    QGroupBox* listen_bauen();
     void ListBoxClick(int n, QListWidgetItem* eintrag);
     int feld_nummer(const QObject* o) const;
     QString listen_titel(int n) const;

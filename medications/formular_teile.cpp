@@ -1,6 +1,9 @@
 #include "medications/formular_teile.h"
 
+#include <QDate>
 #include <QFrame>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -14,8 +17,10 @@
 
 #include "appearance/fensterfarben.h"
 #include "medications/medikamente_texte.h"
+#include "platform/datum.h"
 #include "platform/gui/anordnung.h"
 #include "platform/gui/tdatumedit.h"
+#include "platform/gui/tfenster.h"
 #include "platform/gui/twaehrungedit.h"
 #include "storage/auswahllisten.h"
 #include "storage/globale_saetze.h"
@@ -212,4 +217,37 @@ void fokus_gehalten(QWidget* w, bool& halten) {
     halten = true;
     w->setFocus(Qt::OtherFocusReason);
     halten = vorher;
+}
+
+void bemerkung_umschalten(TFenster* fenster, bool an, QGroupBox* daten, QGroupBox* bemerkung, QPlainTextEdit* memo,
+                          QWidget* zurueck_feld, bool& fokus_halten) {
+    fenster->tasten_navigation_setzen(!an);
+    if (an) {
+        daten->hide();
+        bemerkung->show();
+        memo->setFocus();
+        memo->textCursor().insertText(QStringLiteral("\n"));
+    } else {
+        bemerkung->hide();
+        daten->show();
+        fokus_gehalten(zurueck_feld, fokus_halten);
+    }
+}
+
+void heute_bei_pfeil(const QEvent* e, TDatumEdit* datum) {
+    if (e->type() != QEvent::KeyPress) return;
+    const auto* k = static_cast<const QKeyEvent*>(e);
+    if (k->key() == Qt::Key_Down && k->modifiers() == Qt::NoModifier && datum->leer())
+        datum->setText(datum_text_aus(QDate::currentDate()));
+}
+
+void formular_verwerfen(TFenster* fenster, bool erlaubt, const std::function<void()>& danach) {
+    if (!erlaubt) return;
+    const bool sichtbar = fenster->isVisible();
+    fenster->TFenster::reject();
+    if (sichtbar) danach();
+}
+
+bool fokus_zeigt_liste(const QEvent* e, bool halten) {
+    return !halten && fokus_zeigt_liste(static_cast<const QFocusEvent*>(e)->reason());
 }

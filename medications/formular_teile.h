@@ -3,6 +3,7 @@
 // stacked lists (one shown at a time) filled from the choice lists, and the field rows.
 
 #include <QString>
+#include <functional>
 #include <initializer_list>
 
 #include "platform/gui/nummernfeld.h"
@@ -20,6 +21,8 @@ class QHBoxLayout;
 class QLabel;
 class QListWidget;
 class QWidget;
+class QEvent;
+class TFenster;
 
 // Visit label slot k (1..21), or the design caption while no labels are read.
 QString besuch_slot(int k, const char* ersatz);
@@ -96,5 +99,18 @@ FormularRahmen formular_rahmen(QWidget* fenster);
 // True when a field reached for this reason shows its pick list (Tab, Backtab, the window's
 // own moves and access keys; not a mouse click, which runs the field's click).
 bool fokus_zeigt_liste(Qt::FocusReason grund);
+// The same for a FocusIn event `e`, never while the window holds the focus (`halten`).
+bool fokus_zeigt_liste(const QEvent* e, bool halten);
 // Moves the focus to `w` while `halten` is set, so that the move shows no list by itself.
 void fokus_gehalten(QWidget* w, bool& halten);
+
+// The remark group shown in place of the data group (`an`, the focus into the memo on a new
+// line; Enter starts new lines there) or the data group back (Enter moves between the fields
+// again, the focus to `zurueck_feld` without showing its list).
+void bemerkung_umschalten(TFenster* fenster, bool an, QGroupBox* daten, QGroupBox* bemerkung, QPlainTextEdit* memo,
+                          QWidget* zurueck_feld, bool& fokus_halten);
+// Down without modifiers (event `e` of the first slot field) puts today into an empty `datum`.
+void heute_bei_pfeil(const QEvent* e, TDatumEdit* datum);
+// Escape or the title bar: nothing while closing is not allowed; else the window closes and,
+// when it was shown, `danach` runs.
+void formular_verwerfen(TFenster* fenster, bool erlaubt, const std::function<void()>& danach);

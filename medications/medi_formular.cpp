@@ -25,6 +25,7 @@
 #include "medications/medikamente_haken.h"
 #include "medications/medikamente_texte.h"
 #include "medications/priscus.h"
+#include "medications/tmedika_arch_erf.h"
 #include "medications/tpris1.h"
 #include "platform/datum.h"
 #include "platform/gui/anordnung.h"
@@ -219,11 +220,11 @@ void TMediFormular::aufbauen(QWidget* kennung_zeile, QWidget* slot_extra, QWidge
     gruppe->addWidget(platz_bauen(slot_extra));
     gruppe->addStretch(1);
     links->addWidget(GroupBox2, 1);
-    links->addWidget(bemerkung_bauen(), 1);
+    links->addWidget(GroupBox4 = bemerkung_gruppe(Panel1, Memo1, zurueck), 1);
 
     auto* rechts = new QVBoxLayout;
     r.spalten->addLayout(rechts, 2);
-    rechts->addWidget(listen_bauen(), 1);
+    rechts->addWidget(GroupBox1 = listen_gruppe(Panel1, ListBox), 1);
     if (unter_listen) rechts->addWidget(unter_listen);
 }
 
@@ -287,16 +288,6 @@ QGroupBox* TMediFormular::platz_bauen(QWidget* slot_extra) {
     slot->addLayout(platz_zeile, s++, 0, 1, 2);
     slot->addWidget(slot_extra, s++, 0, 1, 2);
     return GroupBox3;
-}
-
-QGroupBox* TMediFormular::bemerkung_bauen() {
-    GroupBox4 = bemerkung_gruppe(Panel1, Memo1, zurueck);
-    return GroupBox4;
-}
-
-QGroupBox* TMediFormular::listen_bauen() {
-    GroupBox1 = listen_gruppe(Panel1, ListBox);
-    return GroupBox1;
 }
 
 const char* TMediFormular::listen_fenster() const { return art_ == Art::Erfassen ? kMedikaErf : kMedikaAend; }
@@ -443,22 +434,15 @@ void TMediFormular::Priscus_pruefen() {
 
 void TMediFormular::bemerkung_zeigen() {
     bemerkung_offen_ = true;
-    tasten_navigation_setzen(false);
-    GroupBox2->hide();
-    GroupBox4->show();
+    // The pick lists rest while the remark is edited.
     GroupBox1->setEnabled(false);
-    Memo1->setFocus();
-    Memo1->textCursor().insertText(QStringLiteral("\n"));
+    bemerkung_umschalten(this, true, GroupBox2, GroupBox4, Memo1, Edit[1], fokus_halten_);
 }
 
 void TMediFormular::zurueck_zeigen() {
-    // The remark is no longer being edited: Enter moves between the fields again.
     bemerkung_offen_ = false;
-    tasten_navigation_setzen(true);
-    GroupBox4->hide();
-    GroupBox2->show();
     GroupBox1->setEnabled(true);
-    fokus_setzen(Edit[1]);
+    bemerkung_umschalten(this, false, GroupBox2, GroupBox4, Memo1, Edit[1], fokus_halten_);
 }
 
 Medikamentkopf TMediFormular::kopf_lesen(const QString& kennung_text) const {
@@ -479,10 +463,7 @@ void TMediFormular::kopf_leeren() {
 }
 
 void TMediFormular::reject() {
-    if (!schliessen_erlaubt_) return;
-    const bool sichtbar = isVisible();
-    TFenster::reject();
-    if (sichtbar) nach_schliessen();
+    formular_verwerfen(this, schliessen_erlaubt_, [this] { nach_schliessen(); });
 }
 
 void TMediFormular::nach_schliessen() {
@@ -518,17 +499,13 @@ bool TMediFormular::eventFilter(QObject* o, QEvent* e) {
     // The field's pick list: list n for Edit n, list 14 for the kind of use.
     const int liste = nr == anwendungsart_nr_ ? 14 : (nr >= 1 && nr <= 13 ? nr : 0);
     switch (e->type()) {
-        case QEvent::FocusIn: {
-            const auto grund = static_cast<QFocusEvent*>(e)->reason();
-            if (fokus_halten_ || !liste) break;
-            if (fokus_zeigt_liste(grund)) {
-                if (art_ == Art::Aendern && liste == kWirkstoffListe)
-                    liste_zeigen(liste);  // no check here
-                else
-                    feld_betreten(liste);
-            }
+        case QEvent::FocusIn:
+            if (!liste || !fokus_zeigt_liste(e, fokus_halten_)) break;
+            if (art_ == Art::Aendern && liste == kWirkstoffListe)
+                liste_zeigen(liste);  // no check here
+            else
+                feld_betreten(liste);
             break;
-        }
         case QEvent::MouseButtonPress:
             if (liste) {
                 if (art_ == Art::Aendern && liste == kWirkstoffListe)
@@ -539,13 +516,43 @@ bool TMediFormular::eventFilter(QObject* o, QEvent* e) {
                 if (art_ == Art::Erfassen) bemerkung_offen_ = false;
             }
             break;
-        case QEvent::KeyPress: {
-            auto* k = static_cast<QKeyEvent*>(e);
-            if (o == Edit[4] && k->key() == Qt::Key_Down && k->modifiers() == Qt::NoModifier && DateEdit1->leer())
-                DateEdit1->setText(datum_text_aus(QDate::currentDate()));
+        case QEvent::KeyPress:
+            if (o == Edit[4]) heute_bei_pfeil(e, DateEdit1);
             break;
-        }
         default: break;
     }
     return TFenster::eventFilter(o, e);
+}
+
+QPushButton* TMediFormular::archiv_knopf_bauen(const QString& text) {
+    archiv = new QPushButton(text, this);
+    archiv->setObjectName(QStringLiteral("Button9"));
+    archiv->setAutoDefault(false);
+    return archiv;
+}
+
+void TMediFormular::daten_zeigen() {
+    GroupBox4->hide();
+    GroupBox2->show();
+    GroupBox1->setEnabled(true);
+    bemerkung_offen_ = false;
+    tasten_navigation_setzen(true);
+}
+
+void TMediFormular::Button3Click() {
+    schliessen_erlaubt_ = true;
+    if (aufruf_aus_editor == 0)
+        medi_haupt_erneuern();
+    else
+        fenster_offen = 1;
+    reject();
+}
+
+void TMediFormular::Button9Click() {
+    dsSpeichern();
+    Tmedika_arch_erf::aus_fenster_oeffnen({Edit[1]->text(), Edit[2]->text(), Edit[3]->text(), DateEdit1->text(),
+                                           CurrencyEdit1->text(), Memo1->toPlainText(), Edit[4]->text(),
+                                           Edit[5]->text(), Edit[6]->text(), anwendungsart_feld()->text(),
+                                           Edit[7]->text(), Edit[8]->text(), Edit[9]->text(), Edit[10]->text(),
+                                           Edit[11]->text(), Edit[12]->text(), Edit[13]->text(), DateEdit2->text()});
 }

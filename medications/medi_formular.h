@@ -118,6 +118,10 @@ public:
 public slots:
     void bemerkung_zeigen();  // "Bemerkung"
     void zurueck_zeigen();    // "Zurück"
+    // "Beenden": the main window reloads its table unless the window belongs to another one.
+    void Button3Click();
+    // The shown slot with the header into the archive entry.
+    void Button9Click();
 
 protected:
     enum class Art { Erfassen, Aendern };
@@ -135,11 +139,13 @@ protected:
     // wide; knoepfe_einreihen centres the buttons in the bar in their order.
     QPushButton* leisten_knopf_bauen(const char* name, const QString& text, int breite);
     void knoepfe_einreihen(std::initializer_list<QPushButton*> knoepfe);
-    // The parts aufbauen places.
+    // The button "Button9" that hands the slot to the archive (the windows spell it apart).
+    QPushButton* archiv_knopf_bauen(const QString& text);
+    // The data group shown, the remark hidden and not being edited, the pick lists usable.
+    void daten_zeigen();
+    // The parts aufbauen places (besides the remark and pick-list groups).
     QGridLayout* kopf_bauen(QWidget* kennung_zeile);
     QGroupBox* platz_bauen(QWidget* slot_extra);
-    QGroupBox* bemerkung_bauen();
-    QGroupBox* listen_bauen();
     // The texts of the header fields.
     Medikamentkopf kopf_lesen(const QString& kennung_text) const;
     void kopf_leeren();

@@ -92,9 +92,7 @@ QWidget* Tmedika_aend::platz_extra_bauen() {
     SpeedButton3 = werkzeug(this, "SpeedButton3", QStringLiteral("X"));
     SpeedButton3->setToolTip(QStringLiteral("Datum löschen"));
     haltbar_leeren = SpeedButton3;
-    archiv = new QPushButton(QStringLiteral("Medikament ins Archiv"), this);
-    archiv->setObjectName(QStringLiteral("Button9"));
-    archiv->setAutoDefault(false);
+    archiv_knopf_bauen(QStringLiteral("Medikament ins Archiv"));
     auto* extra = new QWidget(this);
     auto* ez = new QHBoxLayout(extra);
     ez->setContentsMargins(0, 0, 0, 0);
@@ -147,11 +145,11 @@ void Tmedika_aend::verbindungen() {
     connect(Button1, &QPushButton::clicked, this, &Tmedika_aend::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TMediFormular::bemerkung_zeigen);
     connect(Button14, &QPushButton::clicked, this, &Tmedika_aend::Button14Click);
-    connect(Button3, &QPushButton::clicked, this, &Tmedika_aend::Button3Click);
+    connect(Button3, &QPushButton::clicked, this, &TMediFormular::Button3Click);
     connect(Button4, &QPushButton::clicked, this, &TFenster::hilfe_oeffnen);
     connect(SpeedButton1, &QToolButton::clicked, this, &Tmedika_aend::SpeedButton1Click);
     connect(SpeedButton2, &QToolButton::clicked, this, &Tmedika_aend::SpeedButton2Click);
-    connect(archiv, &QPushButton::clicked, this, &Tmedika_aend::Button9Click);
+    connect(archiv, &QPushButton::clicked, this, &TMediFormular::Button9Click);
     connect(SpeedButton3, &QToolButton::clicked, DateEdit2, &TDatumEdit::leeren);
 }
 
@@ -178,11 +176,7 @@ void Tmedika_aend::aus_liste_oeffnen(int nr) {
 
 void Tmedika_aend::vorbereiten() {
     aus_liste_ = false;
-    GroupBox4->hide();
-    GroupBox2->show();
-    GroupBox1->setEnabled(true);
-    bemerkung_offen_ = false;
-    tasten_navigation_setzen(true);
+    daten_zeigen();
     waehrung->setText(stamm_satz.waehrungsbezeichnung.get());
     liste_zeigen(1);
     GroupBox1->setTitle(QStringLiteral("Fachrichtung"));
@@ -312,14 +306,6 @@ void Tmedika_aend::Button14Click() {
     Tmedi_anz::instanz()->oeffnen();
 }
 
-void Tmedika_aend::Button9Click() {
-    dsSpeichern();
-    Tmedika_arch_erf::aus_fenster_oeffnen({Edit[1]->text(), Edit[2]->text(), Edit[3]->text(), DateEdit1->text(),
-                                                 CurrencyEdit1->text(), Memo1->toPlainText(), Edit[4]->text(),
-                                                 Edit[5]->text(), Edit[6]->text(), Edit[15]->text(), Edit[7]->text(),
-                                                 Edit[8]->text(), Edit[9]->text(), Edit[10]->text(), Edit[11]->text(),
-                                                 Edit[12]->text(), Edit[13]->text(), DateEdit2->text()});
-}
 
 void Tmedika_aend::SpeedButton1Click() {
     for (int n : {4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15}) Edit[n]->clear();
@@ -337,14 +323,6 @@ void Tmedika_aend::SpeedButton2Click() {
     CurrencyEdit1->setValue(0.0);
 }
 
-void Tmedika_aend::Button3Click() {
-    schliessen_erlaubt_ = true;
-    if (aufruf_aus_editor == 0)
-        medi_haupt_erneuern();
-    else
-        fenster_offen = 1;
-    reject();
-}
 
 void Tmedika_aend::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_F9 && e->modifiers() == Qt::AltModifier) {

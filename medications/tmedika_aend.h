@@ -41,11 +41,9 @@ public:
 
 public slots:
     void Button1Click();
-    void Button3Click();
     void Button14Click();
     void SpeedButton1Click();
     void SpeedButton2Click();
-    void Button9Click();  // "Medikament ins Archiv"
 
 protected:
     TMedi_satz& arbeitssatz() override;

@@ -68,9 +68,7 @@ QWidget* Tmedika_erf::kennung_bauen() {
 QWidget* Tmedika_erf::platz_extra_bauen() {
     CheckBox1 = new QCheckBox(QStringLiteral("Formular beim speichern schliessen."), this);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    archiv = new QPushButton(QStringLiteral("Medikamet ins Archiv"), this);
-    archiv->setObjectName(QStringLiteral("Button9"));
-    archiv->setAutoDefault(false);
+    archiv_knopf_bauen(QStringLiteral("Medikamet ins Archiv"));
     auto* extra = new QWidget(this);
     auto* ez = new QHBoxLayout(extra);
     ez->setContentsMargins(0, 0, 0, 0);
@@ -91,9 +89,9 @@ void Tmedika_erf::knopfleiste_bauen() {
 void Tmedika_erf::verbindungen() {
     connect(Button1, &QPushButton::clicked, this, &Tmedika_erf::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TMediFormular::bemerkung_zeigen);
-    connect(Button3, &QPushButton::clicked, this, &Tmedika_erf::Button3Click);
+    connect(Button3, &QPushButton::clicked, this, &TMediFormular::Button3Click);
     connect(Button4, &QPushButton::clicked, this, &TFenster::hilfe_oeffnen);
-    connect(archiv, &QPushButton::clicked, this, &Tmedika_erf::Button9Click);
+    connect(archiv, &QPushButton::clicked, this, &TMediFormular::Button9Click);
 }
 
 // Tab order: header, date, the slot group, then the price.
@@ -106,11 +104,7 @@ void Tmedika_erf::tab_folge() {
 Tmedika_erf::~Tmedika_erf() = default;
 
 void Tmedika_erf::vorbereiten() {
-    GroupBox4->hide();
-    GroupBox2->show();
-    GroupBox1->setEnabled(true);
-    bemerkung_offen_ = false;
-    tasten_navigation_setzen(true);
+    daten_zeigen();
     setWindowTitle(QStringLiteral("Medikamente erfassen für ") + stamm_satz.vorname.get() + u' ' +
                    stamm_satz.name.get());
     anzeigen_ = true;
@@ -174,20 +168,4 @@ void Tmedika_erf::Button1Click() {
     }
 }
 
-void Tmedika_erf::Button3Click() {
-    schliessen_erlaubt_ = true;
-    if (aufruf_aus_editor == 0)
-        medi_haupt_erneuern();
-    else
-        fenster_offen = 1;
-    reject();
-}
 
-void Tmedika_erf::Button9Click() {
-    dsSpeichern();
-    Tmedika_arch_erf::aus_fenster_oeffnen({Edit[1]->text(), Edit[2]->text(), Edit[3]->text(), DateEdit1->text(),
-                                                 CurrencyEdit1->text(), Memo1->toPlainText(), Edit[4]->text(),
-                                                 Edit[5]->text(), Edit[6]->text(), Edit[14]->text(), Edit[7]->text(),
-                                                 Edit[8]->text(), Edit[9]->text(), Edit[10]->text(), Edit[11]->text(),
-                                                 Edit[12]->text(), Edit[13]->text(), DateEdit2->text()});
-}

@@ -30,8 +30,6 @@ public:
 
 public slots:
     void Button1Click();
-    void Button3Click();
-    void Button9Click();  // "Medikamet ins Archiv"
 
 protected:
     TMedi_satz& arbeitssatz() override { return *arbeit_; }

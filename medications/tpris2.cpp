@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
@@ -11,6 +12,7 @@
 #include <algorithm>
 
 #include "appearance/fensterfarben.h"
+#include "appearance/listen_teile.h"
 #include "medications/medikamente_haken.h"
 #include "medications/medikamente_texte.h"
 #include "medications/priscus.h"
@@ -127,23 +129,16 @@ QWidget* TPris2::liste_bauen() {
 }
 
 QWidget* TPris2::knopfleiste_bauen() {
-    Panel2 = new QFrame(this);
-    Panel2->setObjectName(QStringLiteral("Panel2"));
-    Panel2->setProperty(kFarbrolle, QString::fromLatin1(kRolleKnopfleiste));
-    Panel2->setAutoFillBackground(true);
-    auto* leiste = new QHBoxLayout(Panel2);
-    leiste->setContentsMargins(8, 8, 8, 8);
-    Button1 = new QPushButton(QStringLiteral("Speichern"), Panel2);
-    Button2 = new QPushButton(QStringLiteral("Lesen"), Panel2);
-    Button3 = new QPushButton(QStringLiteral("Löschen"), Panel2);
-    Button4 = new QPushButton(QStringLiteral("Beenden"), Panel2);
-    leiste->addStretch(1);
+    Button1 = new QPushButton(QStringLiteral("Speichern"), this);
+    Button2 = new QPushButton(QStringLiteral("Lesen"), this);
+    Button3 = new QPushButton(QStringLiteral("Löschen"), this);
+    Button4 = new QPushButton(QStringLiteral("Beenden"), this);
     for (QPushButton* b : {Button1, Button2, Button3, Button4}) {
         b->setAutoDefault(false);
         b->setMinimumWidth(100);
-        leiste->addWidget(b);
     }
-    leiste->addStretch(1);
+    Panel2 = knopfleiste(this, {Button1, Button2, Button3, Button4}, QStringLiteral("Panel2"));
+    Panel2->layout()->setContentsMargins(8, 8, 8, 8);
     return Panel2;
 }
 

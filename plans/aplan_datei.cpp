@@ -74,22 +74,41 @@ PlanErgebnis loeschen(const QString& pfad, int groesse, int n, const void* gelad
     if (!datei.loeschen(n)) return {false, plan_text::kNichtGeloescht};
     return {true, {}, n};
 }
+
+// The routines above for one plan file and its record type.
+template <class S>
+struct Plandatei {
+    const Dateiart& (*art)();
+    QString (*pfad)();
+    bool null_neu;  // position 0: the window shows no stored plan, a change stores it as a new one
+
+    PlanErgebnis einfuegen(const S& s) const { return sortieren(art(), pfad(), &s); }
+    std::optional<S> lesen(int n) const {
+        if (aktives_buch.isEmpty()) return std::nullopt;
+        return TypDatei<S>(pfad()).lesen(n);
+    }
+    bool gleich(int n, const S& geladen) const {
+        return unveraendert(pfad(), static_cast<int>(sizeof(S)), n, &geladen);
+    }
+    PlanErgebnis ersetzen(int n, const S& geladen, const S& neu) const {
+        if (null_neu && n == 0) return einfuegen(neu);
+        return aendern(art(), pfad(), n, &geladen, &neu);
+    }
+    PlanErgebnis entfernen(int n, const S& geladen) const {
+        return loeschen(pfad(), static_cast<int>(sizeof(S)), n, &geladen);
+    }
+};
+
+constexpr Plandatei<TAplan_satz> kPlan1{&aplan_art, &aplan_pfad, false};
+constexpr Plandatei<TAplan_m_satz> kPlan2{&aplan_m_art, &aplan_m_pfad, true};
+constexpr Plandatei<TAplan_n_satz> kMedikationsplan{&aplan_n_art, &aplan_n_pfad, true};
 }  // namespace
 
-PlanErgebnis aplan_sortieren(const TAplan_satz& satz) { return sortieren(aplan_art(), aplan_pfad(), &satz); }
-
-std::optional<TAplan_satz> aplan_lesen(int n) {
-    if (aktives_buch.isEmpty()) return std::nullopt;
-    return TypDatei<TAplan_satz>(aplan_pfad()).lesen(n);
-}
-
-bool aplan_unveraendert(int n, const TAplan_satz& geladen) { return unveraendert(aplan_pfad(), kGroesse, n, &geladen); }
-
-PlanErgebnis aplan_aendern(int n, const TAplan_satz& geladen, const TAplan_satz& neu) {
-    return aendern(aplan_art(), aplan_pfad(), n, &geladen, &neu);
-}
-
-PlanErgebnis aplan_loeschen(int n, const TAplan_satz& geladen) { return loeschen(aplan_pfad(), kGroesse, n, &geladen); }
+PlanErgebnis aplan_sortieren(const TAplan_satz& satz) { return kPlan1.einfuegen(satz); }
+std::optional<TAplan_satz> aplan_lesen(int n) { return kPlan1.lesen(n); }
+bool aplan_unveraendert(int n, const TAplan_satz& geladen) { return kPlan1.gleich(n, geladen); }
+PlanErgebnis aplan_aendern(int n, const TAplan_satz& g, const TAplan_satz& neu) { return kPlan1.ersetzen(n, g, neu); }
+PlanErgebnis aplan_loeschen(int n, const TAplan_satz& geladen) { return kPlan1.entfernen(n, geladen); }
 
 // Plan 2.
 const Dateiart& aplan_m_art() {
@@ -98,26 +117,13 @@ const Dateiart& aplan_m_art() {
     return art;
 }
 
-PlanErgebnis aplan_m_sortieren(const TAplan_m_satz& satz) { return sortieren(aplan_m_art(), aplan_m_pfad(), &satz); }
-
-std::optional<TAplan_m_satz> aplan_m_lesen(int n) {
-    if (aktives_buch.isEmpty()) return std::nullopt;
-    return TypDatei<TAplan_m_satz>(aplan_m_pfad()).lesen(n);
+PlanErgebnis aplan_m_sortieren(const TAplan_m_satz& satz) { return kPlan2.einfuegen(satz); }
+std::optional<TAplan_m_satz> aplan_m_lesen(int n) { return kPlan2.lesen(n); }
+bool aplan_m_unveraendert(int n, const TAplan_m_satz& geladen) { return kPlan2.gleich(n, geladen); }
+PlanErgebnis aplan_m_aendern(int n, const TAplan_m_satz& g, const TAplan_m_satz& neu) {
+    return kPlan2.ersetzen(n, g, neu);
 }
-
-bool aplan_m_unveraendert(int n, const TAplan_m_satz& geladen) {
-    return unveraendert(aplan_m_pfad(), static_cast<int>(sizeof(TAplan_m_satz)), n, &geladen);
-}
-
-PlanErgebnis aplan_m_aendern(int n, const TAplan_m_satz& geladen, const TAplan_m_satz& neu) {
-    // Position 0: the window shows no stored plan, the plan is stored as a new one.
-    if (n == 0) return aplan_m_sortieren(neu);
-    return aendern(aplan_m_art(), aplan_m_pfad(), n, &geladen, &neu);
-}
-
-PlanErgebnis aplan_m_loeschen(int n, const TAplan_m_satz& geladen) {
-    return loeschen(aplan_m_pfad(), static_cast<int>(sizeof(TAplan_m_satz)), n, &geladen);
-}
+PlanErgebnis aplan_m_loeschen(int n, const TAplan_m_satz& geladen) { return kPlan2.entfernen(n, geladen); }
 
 int aplan_m_anzahl() {
     if (aktives_buch.isEmpty()) return 0;
@@ -182,26 +188,13 @@ const Dateiart& aplan_n_art() {
     return art;
 }
 
-PlanErgebnis aplan_n_sortieren(const TAplan_n_satz& satz) { return sortieren(aplan_n_art(), aplan_n_pfad(), &satz); }
-
-std::optional<TAplan_n_satz> aplan_n_lesen(int n) {
-    if (aktives_buch.isEmpty()) return std::nullopt;
-    return TypDatei<TAplan_n_satz>(aplan_n_pfad()).lesen(n);
+PlanErgebnis aplan_n_sortieren(const TAplan_n_satz& satz) { return kMedikationsplan.einfuegen(satz); }
+std::optional<TAplan_n_satz> aplan_n_lesen(int n) { return kMedikationsplan.lesen(n); }
+bool aplan_n_unveraendert(int n, const TAplan_n_satz& geladen) { return kMedikationsplan.gleich(n, geladen); }
+PlanErgebnis aplan_n_aendern(int n, const TAplan_n_satz& g, const TAplan_n_satz& neu) {
+    return kMedikationsplan.ersetzen(n, g, neu);
 }
-
-bool aplan_n_unveraendert(int n, const TAplan_n_satz& geladen) {
-    return unveraendert(aplan_n_pfad(), static_cast<int>(sizeof(TAplan_n_satz)), n, &geladen);
-}
-
-PlanErgebnis aplan_n_aendern(int n, const TAplan_n_satz& geladen, const TAplan_n_satz& neu) {
-    // Position 0: the window shows no stored plan, the plan is stored as a new one.
-    if (n == 0) return aplan_n_sortieren(neu);
-    return aendern(aplan_n_art(), aplan_n_pfad(), n, &geladen, &neu);
-}
-
-PlanErgebnis aplan_n_loeschen(int n, const TAplan_n_satz& geladen) {
-    return loeschen(aplan_n_pfad(), static_cast<int>(sizeof(TAplan_n_satz)), n, &geladen);
-}
+PlanErgebnis aplan_n_loeschen(int n, const TAplan_n_satz& geladen) { return kMedikationsplan.entfernen(n, geladen); }
 
 namespace {
 template <class Zeile>

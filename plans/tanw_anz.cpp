@@ -57,7 +57,7 @@ TAnw_anz_m::TAnw_anz_m(QWidget* parent) : TPlanListe(Art::Plan2, "Anw_anz_m", {7
 TAnw_anz_n::TAnw_anz_n(QWidget* parent) : TPlanListe(Art::Medikationsplan, "Anw_anz_n", {643, 463}, parent) {}
 
 TPlanListe::TPlanListe(Art art, const char* name, QSize groesse, QWidget* parent)
-    : TFenster(parent), art_(art), rahmen_(new TFilterGrid, Zeilenfamilie::B) {
+    : PlanFenster(parent), art_(art), rahmen_(new TFilterGrid, Zeilenfamilie::B) {
     setObjectName(QString::fromLatin1(name));
     setWindowTitle(QStringLiteral("Anwendungsplan bearbeiten"));
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
@@ -71,11 +71,11 @@ TPlanListe::TPlanListe(Art art, const char* name, QSize groesse, QWidget* parent
     FilterGrid1->spalten_anzahl_setzen(art == Art::Plan1 ? 7 : 5);
     FilterGrid1->zeilen_anzahl_setzen(2);
 
-    Button1 = leisten_knopf(this, 1, QStringLiteral("Bearbeiten >>"));
-    Button2 = leisten_knopf(this, 2, QStringLiteral("Beenden"));
+    Button1 = leisten_knopf(Panel1, 1, QStringLiteral("Bearbeiten >>"));
+    Button2 = leisten_knopf(Panel1, 2, QStringLiteral("Beenden"));
     // The help button is Button3 in the plan-1 list, Button4 in the other two.
-    Button3 = leisten_knopf(this, art == Art::Plan1 ? 3 : 4, QStringLiteral("Hilfe"));
-    Panel1 = knopfleiste(this, {Button1, Button2, Button3});
+    Button3 = leisten_knopf(Panel1, art == Art::Plan1 ? 3 : 4, QStringLiteral("Hilfe"));
+    knoepfe_einreihen({Button1, Button2, Button3}, nullptr);
     Button1->setEnabled(false);
 
     auto* haupt = randlose_spalte(this);
@@ -206,18 +206,4 @@ void TPlanListe::Button1Click() {
     }
     aplan_einlesen();
     TAnwendung_aendern::instanz()->oeffnen(datensatz_nr);
-}
-
-void TPlanListe::Button2Click() {
-    beenden_ = true;
-    close();
-    beenden_ = false;
-}
-
-void TPlanListe::closeEvent(QCloseEvent* e) {
-    TFenster::closeEvent(e);
-    if (beenden_)
-        plan_erneuern();
-    else
-        plan_schliessen();
 }

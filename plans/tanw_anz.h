@@ -3,13 +3,13 @@
 // TAnw_anz lists the weekly plans (".Apl") and opens the plan-1 change window; TAnw_anz_m
 // (".Apm") and TAnw_anz_n (".Apn") list the other two kinds and open their change windows. Created once, shown without waiting.
 
-#include "platform/gui/tfenster.h"
 #include "platform/gui/tlistenrahmen.h"
+#include "plans/plan_fenster.h"
 
 class QFrame;
 class QPushButton;
 
-class TPlanListe : public TFenster {
+class TPlanListe : public PlanFenster {
     Q_OBJECT
 public:
     enum class Art { Plan1, Plan2, Medikationsplan };
@@ -23,24 +23,18 @@ public:
     void FilterGrid1Click();
     void FilterGrid1DblClick();
     void Button1Click();  // "Bearbeiten >>"
-    void Button2Click();  // "Beenden"
+    void Button2Click() { fertig_schliessen(); }  // "Beenden"
 
-    QFrame* Panel1 = nullptr;
-    TFilterGrid* FilterGrid1 = nullptr;
-    QPushButton* Button1 = nullptr;
-    QPushButton* Button2 = nullptr;
-    QPushButton* Button3 = nullptr;  // "Hilfe"
+    TFilterGrid* FilterGrid1 = nullptr;  // Button3 is "Hilfe"
 
 protected:
     TPlanListe(Art art, const char* name, QSize groesse, QWidget* parent);
-    void closeEvent(QCloseEvent* e) override;
 
 private:
     int zeilen_fuellen();
 
     Art art_;
     TListenRahmen rahmen_;
-    bool beenden_ = false;
 };
 
 class TAnw_anz : public TPlanListe {

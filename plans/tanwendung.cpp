@@ -40,26 +40,9 @@ TAnwendung::TAnwendung(QWidget* parent)
     setWindowTitle(QStringLiteral("Anwendung"));
     hilfe_kontext_setzen(plan_text::kHilfeErfassen);
     aufbauen(nullptr);
-    knopfleiste_bauen();
-    connect(DateEdit1, &TDatumEdit::geklickt, this, [this] {
-        if (DateEdit1->leer()) DateEdit1->setText(datum_text_aus(QDate::currentDate()));
-    });
-}
-
-void TAnwendung::knopfleiste_bauen() {
-    auto* leiste = static_cast<QHBoxLayout*>(Panel1->layout());
-    Button1 = leisten_knopf(Panel1, 1, QStringLiteral("Speichern >>"));
-    Button2 = leisten_knopf(Panel1, 2, QStringLiteral("Beenden"));
-    Button3 = leisten_knopf(Panel1, 3, QStringLiteral("Hilfe"));
-    leiste->addStretch(1);
-    for (QPushButton* b : {Button1, Button2, Button3}) leiste->addWidget(b);
-    leiste->addStretch(1);
-    setTabOrder(plan->alle_menge(TWochenplan::kTage), Button1);
-    setTabOrder(Button1, Button2);
-    setTabOrder(Button2, Button3);
+    erfassen_leiste_bauen(plan->alle_menge(TWochenplan::kTage));
     connect(Button1, &QPushButton::clicked, this, &TAnwendung::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TAnwendung::Button2Click);
-    connect(Button3, &QPushButton::clicked, this, &TFenster::hilfe_oeffnen);
+    plan_heute_bei_klick(DateEdit1, this);
 }
 
 void TAnwendung::oeffnen() {
@@ -79,10 +62,7 @@ void TAnwendung::oeffnen() {
     Edit111->setText(stamm_satz.vorname.get());
     Edit222Click();
     setWindowTitle(plan_text::kErfassenTitel + stamm_satz.vorname.get() + u' ' + stamm_satz.name.get());
-    zentrieren();
-    show();
-    raise();
-    activateWindow();
+    vorne_zeigen();
     Edit111->setFocus();
 }
 
@@ -115,18 +95,4 @@ void TAnwendung::Button1Click() {
     }
     aplan_einlesen();
     listen_laden();
-}
-
-void TAnwendung::Button2Click() {
-    beenden_ = true;
-    close();
-    beenden_ = false;
-}
-
-void TAnwendung::closeEvent(QCloseEvent* e) {
-    TAnwendungFormular::closeEvent(e);
-    if (beenden_)
-        plan_erneuern();
-    else
-        plan_schliessen();
 }

@@ -18,17 +18,6 @@ public:
     // shown, the caption, placed and shown.
     void oeffnen();
 
-    void Button1Click();  // "Speichern >>"
-    void Button2Click();  // "Beenden"
-
-    QPushButton* Button1 = nullptr;
-    QPushButton* Button2 = nullptr;
-    QPushButton* Button3 = nullptr;  // "Hilfe"
-
-protected:
-    void closeEvent(QCloseEvent* e) override;
-
-private:
-    void knopfleiste_bauen();
-    bool beenden_ = false;
+    void Button1Click();                           // "Speichern >>"
+    void Button2Click() { fertig_schliessen(); }  // "Beenden"
 };

@@ -28,6 +28,10 @@ QPointer<TAnwendung_aendern>& zeiger() {
     static QPointer<TAnwendung_aendern> f;
     return f;
 }
+
+const PlanDatei<TAplan_satz> kDatei{&aplan_lesen,  &aplan_unveraendert, &aplan_aendern, &aplan_loeschen,
+                                    &aplan_anzahl, &anwendungsplan,     nullptr,        false,
+                                    false};
 }  // namespace
 
 TAnwendung_aendern* TAnwendung_aendern::instanz() {
@@ -38,74 +42,31 @@ TAnwendung_aendern* TAnwendung_aendern::instanz() {
 void TAnwendung_aendern::freigeben() { delete zeiger(); }
 
 TAnwendung_aendern::TAnwendung_aendern(QWidget* parent)
-    : TAnwendungFormular(QStringLiteral("Anwendungsplan ändern für"), WochenplanArt{true, false, true},
-                         auswahl::kAnwendungAendern, "Label16", "SpeedButton1", parent) {
+    : Plan1Aendern(kDatei, QStringLiteral("Anwendungsplan ändern für"), WochenplanArt{true, false, true},
+                   auswahl::kAnwendungAendern, "Label16", "SpeedButton1", parent) {
     setObjectName(QStringLiteral("Anwendung_aendern"));
     setWindowTitle(QStringLiteral("Anwendung_aendern"));
     hilfe_kontext_setzen(plan_text::kHilfeListe);
-    aufbauen(zaehler_bauen());
-    knopfleiste_bauen();
-}
-
-QWidget* TAnwendung_aendern::zaehler_bauen() {
-    zaehler_ = plan_zaehler_bauen(this, QStringLiteral("Anwendungsplan"), {nullptr, "Label10", "Label12"},
-                                  [this](Blaettern s) { blaettern(s); });
-    Label10 = zaehler_.position;
-    Label12 = zaehler_.anzahl;
-    Button6 = zaehler_.knoepfe[0];
-    Button7 = zaehler_.knoepfe[1];
-    Button8 = zaehler_.knoepfe[2];
-    Button9 = zaehler_.knoepfe[3];
-    return zaehler_.panel;
-}
-
-void TAnwendung_aendern::knopfleiste_bauen() {
-    auto* leiste = static_cast<QHBoxLayout*>(Panel1->layout());
-    Button1 = leisten_knopf(Panel1, 1, QStringLiteral("Speichern >>"));
-    Button2 = leisten_knopf(Panel1, 2, QStringLiteral("Drucken"));
-    Button3 = leisten_knopf(Panel1, 3, QStringLiteral("Beenden"));
-    Button4 = leisten_knopf(Panel1, 4, QStringLiteral("Hilfe"));
-    Button5 = leisten_knopf(Panel1, 5, QStringLiteral("Löschen"));
-    leiste->addStretch(1);
-    QWidget* vorher = plan->alle_menge(TWochenplan::kTage);
-    for (QPushButton* b : {Button1, Button2, Button3, Button4, Button5}) {
-        leiste->addWidget(b);
-        setTabOrder(vorher, b);
-        vorher = b;
-    }
-    leiste->addStretch(1);
-    connect(Button1, &QPushButton::clicked, this, &TAnwendung_aendern::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TAnwendung_aendern::Button2Click);
-    connect(Button3, &QPushButton::clicked, this, &TAnwendung_aendern::Button3Click);
-    connect(Button4, &QPushButton::clicked, this, &TFenster::hilfe_oeffnen);
-    connect(Button5, &QPushButton::clicked, this, &TAnwendung_aendern::Button5Click);
+    const PlanZaehler z = zaehler_bauen(QStringLiteral("Anwendungsplan"), {nullptr, "Label10", "Label12"});
+    Label10 = z.position;
+    Label12 = z.anzahl;
+    aufbauen(z.panel);
+    knopfleiste_bauen({1, 2, 3, 4, 5}, plan->alle_menge(TWochenplan::kTage));
 }
 
 void TAnwendung_aendern::oeffnen(int nr) {
     nr_ = nr;
     listen_laden();
-    zentrieren();
     Edit222Click();
-    show();
-    raise();
-    activateWindow();
+    vorne_zeigen();
     ausgeben();
     Edit111->setFocus();
-}
-
-void TAnwendung_aendern::zaehler_zeigen() { plan_zaehler_zeigen(zaehler_, nr_, aplan_anzahl); }
-
-void TAnwendung_aendern::blaettern(Blaettern schritt) {
-    nr_ = plan_blaettern(nr_, aplan_anzahl, schritt);
-    ausgeben();
 }
 
 void TAnwendung_aendern::ausgeben() {
     zaehler_zeigen();
     plan->felder_leeren();
-    const auto s = aplan_lesen(nr_);
-    // A position the file does not hold loads nothing; changing or deleting is refused then.
-    geladen_ = s;
+    const auto& s = laden();
     if (!s) return;
     const Planeingabe e = aplan_eingabe(*s);
     Edit111->setText(e.patient);
@@ -118,12 +79,6 @@ void TAnwendung_aendern::ausgeben() {
     // After the rows, whose time rule may empty them.
     MaskEdit33->setText(e.zeit_beginn);
     MaskEdit44->setText(e.zeit_ende);
-}
-
-bool TAnwendung_aendern::plan_noch_da() {
-    if (nr_ >= 1 && geladen_ && aplan_unveraendert(nr_, *geladen_)) return true;
-    meldung(plan_text::kPlanVerschoben, MeldungArt::Information);
-    return false;
 }
 
 void TAnwendung_aendern::zeilen_zuruecksetzen() {
@@ -146,49 +101,13 @@ void TAnwendung_aendern::Button1Click() {
         meldung(plan_text::kPflichtfelder, MeldungArt::Information);
         setWindowTitle(plan_text::kDatenEingeben);
     } else if (plan_noch_da()) {
-        const TAplan_satz neu = aplan_bauen(eingabe_lesen());
-        PlanErgebnis r;
         // On a failure the caption stays and the input is kept.
-        if (plan_schreiben([&] { return aplan_aendern(nr_, *geladen_, neu); }, &r)) {
+        if (speichern(aplan_bauen(eingabe_lesen()))) {
             setWindowTitle(plan_text::kGespeichert);
-            nr_ = r.position;
-            geladen_ = neu;
             zeilen_zuruecksetzen();
         }
     }
     aplan_einlesen();
     listen_laden();
     zaehler_zeigen();
-}
-
-void TAnwendung_aendern::Button2Click() {
-    if (plan_noch_da()) plan_drucken(this, nr_, &anwendungsplan);
-}
-
-void TAnwendung_aendern::Button3Click() {
-    beenden_ = true;
-    close();
-    beenden_ = false;
-}
-
-void TAnwendung_aendern::Button5Click() {
-    if (frage(plan_text::kLoeschFrage, MeldungArt::Warnung, Knoepfe::JaNein, Vorgabe::Nein) != Antwort::Ja) return;
-    if (!plan_noch_da()) return;
-    if (!plan_schreiben([this] { return aplan_loeschen(nr_, *geladen_); })) return;
-    beenden_ = true;
-    close();
-    beenden_ = false;
-}
-
-void TAnwendung_aendern::Button6Click() { blaettern(Blaettern::Erster); }
-void TAnwendung_aendern::Button7Click() { blaettern(Blaettern::Zurueck); }
-void TAnwendung_aendern::Button8Click() { blaettern(Blaettern::Vor); }
-void TAnwendung_aendern::Button9Click() { blaettern(Blaettern::Letzter); }
-
-void TAnwendung_aendern::closeEvent(QCloseEvent* e) {
-    TAnwendungFormular::closeEvent(e);
-    if (beenden_)
-        plan_erneuern();
-    else
-        plan_schliessen();
 }

@@ -35,22 +35,13 @@ QLabel* beschriftung(const QString& text, QWidget* feld, QWidget* eltern) {
     return l;
 }
 
-QToolButton* leeren_knopf(const char* name, QWidget* eltern) {
-    auto* b = new QToolButton(eltern);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setText(QStringLiteral("X"));
-    b->setToolTip(QStringLiteral("Datum löschen"));
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
-
 const char* const kListenTitel[] = {"Medikament", "Anwendungsart", "Dosierung"};
 }  // namespace
 
 TAnwendungFormular::TAnwendungFormular(const QString& kopf_titel, const WochenplanArt& art,
                                        QLatin1StringView listen_fenster, const char* zeit_label_name,
                                        const char* m_name, QWidget* parent)
-    : TFenster(parent), listen_(listen_fenster) {
+    : PlanFenster(parent), listen_(listen_fenster) {
     GroupBox1 = new QGroupBox(kopf_titel, this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     plan = new TWochenplan(art, this);
@@ -72,12 +63,11 @@ void TAnwendungFormular::felder_bauen(const char* zeit_label_name, const char* m
     Edit333 = text_feld("Edit333");
     Edit36 = text_feld("Edit36");
     for (QLineEdit* e : {Edit111, Edit222, Edit333}) zeichen_grenze_setzen(e, 30);
-    DateEdit1 = new TDatumEdit(GroupBox1);
-    DateEdit1->setObjectName(QStringLiteral("DateEdit1"));
-    DateEdit2 = new TDatumEdit(GroupBox1);
-    DateEdit2->setObjectName(QStringLiteral("DateEdit2"));
-    SpeedButton2 = leeren_knopf("SpeedButton2", GroupBox1);
-    SpeedButton4 = leeren_knopf("SpeedButton4", GroupBox1);
+    const PlanZeitraum zeitraum = plan_zeitraum_bauen(GroupBox1);
+    DateEdit1 = zeitraum.beginn;
+    DateEdit2 = zeitraum.ende;
+    SpeedButton2 = zeitraum.beginn_leeren;
+    SpeedButton4 = zeitraum.ende_leeren;
     MaskEdit33 = new TZeitEdit(GroupBox1);
     MaskEdit33->setObjectName(QStringLiteral("MaskEdit33"));
     MaskEdit44 = new TZeitEdit(GroupBox1);
@@ -148,8 +138,6 @@ void TAnwendungFormular::aufbauen(QWidget* unter_plan) {
     p->addWidget(plan);
     if (unter_plan) p->addWidget(unter_plan);
 
-    Panel1 = plan_knopfleiste(this, true);
-
     auto* haupt = randlose_spalte(this);
     haupt->addWidget(Panel4, 1);
     haupt->addWidget(Panel1);
@@ -191,8 +179,6 @@ void TAnwendungFormular::verbindungen() {
             ListBoxClick(n, e);
         });
     }
-    connect(SpeedButton2, &QToolButton::clicked, DateEdit1, &TDatumEdit::leeren);
-    connect(SpeedButton4, &QToolButton::clicked, DateEdit2, &TDatumEdit::leeren);
     connect(m_knopf, &QPushButton::clicked, this, &TAnwendungFormular::MClick);
 }
 
@@ -205,7 +191,7 @@ bool TAnwendungFormular::eventFilter(QObject* o, QEvent* e) {
         else if (o == Edit36)
             Edit36Click();
     }
-    return TFenster::eventFilter(o, e);
+    return PlanFenster::eventFilter(o, e);
 }
 
 void TAnwendungFormular::liste_zeigen(int n, const QString& titel) {
@@ -245,15 +231,7 @@ void TAnwendungFormular::ListBoxClick(int n, QListWidgetItem* eintrag) {
 }
 
 void TAnwendungFormular::listen_laden() {
-    for (int n = 1; n <= 3; ++n) {
-        ListBox[n]->clear();
-        // Alphabetical whatever order the medication file's lists came in.
-        QStringList e = auswahl::eintraege(auswahl::liste(listen_, n));
-        std::stable_sort(e.begin(), e.end(), [](const QString& a, const QString& b) {
-            return QString::compare(a, b, Qt::CaseInsensitive) < 0;
-        });
-        ListBox[n]->addItems(e);
-    }
+    for (int n = 1; n <= 3; ++n) plan_liste_fuellen(ListBox[n], listen_, n);
 }
 
 void TAnwendungFormular::MClick() {

@@ -7,8 +7,8 @@
 #include <QElapsedTimer>
 
 #include "platform/gui/nummernfeld.h"
-#include "platform/gui/tfenster.h"
 #include "plans/aplan_datei.h"
+#include "plans/plan_fenster.h"
 
 class QFrame;
 class QGroupBox;
@@ -24,7 +24,7 @@ class TWochenplan;
 class TZeitEdit;
 struct WochenplanArt;
 
-class TAnwendungFormular : public TFenster {
+class TAnwendungFormular : public PlanFenster {
     Q_OBJECT
 public:
     // Pick list 1 (medications), 2 (kinds of use) or 3 (dosages) shown, the others hidden,
@@ -63,7 +63,6 @@ public:
     QGroupBox* GroupBox2 = nullptr;  // pick lists
     TWochenplan* plan = nullptr;     // GroupBox3, the schedule
     QFrame* Panel4 = nullptr;        // holds the three groups
-    QFrame* Panel1 = nullptr;        // button bar
 
 protected:
     // `listen_fenster`: the window whose three choice lists the pick lists show.

@@ -39,25 +39,8 @@ TAnwendung_m::TAnwendung_m(QWidget* parent)
     setWindowTitle(QStringLiteral("Anwendung_m"));
     hilfe_kontext_setzen(plan_text::kHilfeListe);
     aufbauen(nullptr);
-    knopfleiste_bauen();
-}
-
-void TAnwendung_m::knopfleiste_bauen() {
-    auto* leiste = static_cast<QHBoxLayout*>(Panel1->layout());
-    Button1 = leisten_knopf(Panel1, 1, QStringLiteral("Speichern >>"));
-    Button2 = leisten_knopf(Panel1, 2, QStringLiteral("Beenden"));
-    Button3 = leisten_knopf(Panel1, 3, QStringLiteral("Hilfe"));
-    leiste->addStretch(1);
-    QWidget* vorher = zeilen->alle_menge(TMedikamentZeilen::kZeilen);
-    for (QPushButton* b : {Button1, Button2, Button3}) {
-        leiste->addWidget(b);
-        setTabOrder(vorher, b);
-        vorher = b;
-    }
-    leiste->addStretch(1);
+    erfassen_leiste_bauen(zeilen->alle_menge(TMedikamentZeilen::kZeilen));
     connect(Button1, &QPushButton::clicked, this, &TAnwendung_m::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TAnwendung_m::Button2Click);
-    connect(Button3, &QPushButton::clicked, this, &TFenster::hilfe_oeffnen);
 }
 
 void TAnwendung_m::oeffnen() {
@@ -71,10 +54,7 @@ void TAnwendung_m::oeffnen() {
     aplan_einlesen();
     aplan_m_einlesen();
     setWindowTitle(plan_text::kErfassenTitel + stamm_satz.vorname.get() + u' ' + stamm_satz.name.get());
-    zentrieren();
-    show();
-    raise();
-    activateWindow();
+    vorne_zeigen();
     Edit111Click();
     Edit111->setFocus();
 }
@@ -92,18 +72,4 @@ void TAnwendung_m::Button1Click() {
     DateEdit2->leeren();
     zeilen->felder_leeren();
     zeilen->abhaken();
-}
-
-void TAnwendung_m::Button2Click() {
-    beenden_ = true;
-    close();
-    beenden_ = false;
-}
-
-void TAnwendung_m::closeEvent(QCloseEvent* e) {
-    TAnwendungMFormular::closeEvent(e);
-    if (beenden_)
-        plan_erneuern();
-    else
-        plan_schliessen();
 }

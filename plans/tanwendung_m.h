@@ -17,17 +17,6 @@ public:
     // owner's first name as Patient, the plan-1 lists handed on, the caption, shown.
     void oeffnen();
 
-    void Button1Click();  // "Speichern >>"
-    void Button2Click();  // "Beenden"
-
-    QPushButton* Button1 = nullptr;
-    QPushButton* Button2 = nullptr;
-    QPushButton* Button3 = nullptr;  // "Hilfe"
-
-protected:
-    void closeEvent(QCloseEvent* e) override;
-
-private:
-    void knopfleiste_bauen();
-    bool beenden_ = false;
+    void Button1Click();                           // "Speichern >>"
+    void Button2Click() { fertig_schliessen(); }  // "Beenden"
 };

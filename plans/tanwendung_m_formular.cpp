@@ -28,22 +28,13 @@
 #include "storage/auswahllisten.h"
 
 namespace {
-QToolButton* leeren_knopf(const char* name, QWidget* eltern) {
-    auto* b = new QToolButton(eltern);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setText(QStringLiteral("X"));
-    b->setToolTip(QStringLiteral("Datum löschen"));
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
-
 // The shown page's button in pale green (0x00C0DCC0), the other in the button face.
 const QColor kSeiteAn(0xC0, 0xDC, 0xC0);
 }  // namespace
 
 TAnwendungMFormular::TAnwendungMFormular(ZeilenArt art, const QString& patient_titel, const QString& medikament_titel,
                                          QLatin1StringView liste, QWidget* parent)
-    : TFenster(parent), patient_titel_(patient_titel), medikament_titel_(medikament_titel), liste_(liste) {
+    : PlanFenster(parent), patient_titel_(patient_titel), medikament_titel_(medikament_titel), liste_(liste) {
     zeilen = new TMedikamentZeilen(art, this);
     felder_bauen();
     verbindungen();
@@ -60,12 +51,11 @@ void TAnwendungMFormular::felder_bauen() {
     Edit111->setObjectName(QStringLiteral("Edit111"));
     Edit111->installEventFilter(this);
     zeichen_grenze_setzen(Edit111, 30);
-    DateEdit1 = new TDatumEdit(GroupBox3);
-    DateEdit1->setObjectName(QStringLiteral("DateEdit1"));
-    DateEdit2 = new TDatumEdit(GroupBox3);
-    DateEdit2->setObjectName(QStringLiteral("DateEdit2"));
-    SpeedButton2 = leeren_knopf("SpeedButton2", GroupBox3);
-    SpeedButton4 = leeren_knopf("SpeedButton4", GroupBox3);
+    const PlanZeitraum zeitraum = plan_zeitraum_bauen(GroupBox3);
+    DateEdit1 = zeitraum.beginn;
+    DateEdit2 = zeitraum.ende;
+    SpeedButton2 = zeitraum.beginn_leeren;
+    SpeedButton4 = zeitraum.ende_leeren;
     ColorButton1 = new QPushButton(QStringLiteral("Medikament 1-10"), GroupBox3);
     ColorButton1->setObjectName(QStringLiteral("ColorButton1"));
     ColorButton2 = new QPushButton(QStringLiteral("Medikament 11-20"), GroupBox3);
@@ -126,8 +116,6 @@ void TAnwendungMFormular::aufbauen(QWidget* unter_zeilen) {
     m->addWidget(zeilen, 1);
     if (unter_zeilen) m->addWidget(unter_zeilen);
 
-    Panel1 = plan_knopfleiste(this, true);
-
     auto* haupt = randlose_spalte(this);
     haupt->addWidget(mitte, 1);
     haupt->addWidget(Panel1);
@@ -163,19 +151,15 @@ void TAnwendungMFormular::verbindungen() {
         // Enter on an entry picks it; a double click was already picked by its first click.
         if (!ListBox2->underMouse()) ListBox2Click(e);
     });
-    connect(SpeedButton2, &QToolButton::clicked, DateEdit1, &TDatumEdit::leeren);
-    connect(SpeedButton4, &QToolButton::clicked, DateEdit2, &TDatumEdit::leeren);
     connect(ColorButton1, &QPushButton::clicked, this, &TAnwendungMFormular::ColorButton1Click);
     connect(ColorButton2, &QPushButton::clicked, this, &TAnwendungMFormular::ColorButton2Click);
     connect(zeilen, &TMedikamentZeilen::name_geklickt, this, &TAnwendungMFormular::EditMedikamentClick);
-    connect(DateEdit1, &TDatumEdit::geklickt, this, [this] {
-        if (DateEdit1->leer()) DateEdit1->setText(datum_text_aus(QDate::currentDate()));
-    });
+    plan_heute_bei_klick(DateEdit1, this);
 }
 
 bool TAnwendungMFormular::eventFilter(QObject* o, QEvent* e) {
     if (o == Edit111 && (e->type() == QEvent::FocusIn || e->type() == QEvent::MouseButtonPress)) Edit111Click();
-    return TFenster::eventFilter(o, e);
+    return PlanFenster::eventFilter(o, e);
 }
 
 void TAnwendungMFormular::knopf_farben(int seite) {
@@ -219,12 +203,7 @@ void TAnwendungMFormular::ListBox2Click(QListWidgetItem* eintrag) {
 }
 
 void TAnwendungMFormular::liste_laden() {
-    ListBox2->clear();
-    QStringList e = auswahl::eintraege(auswahl::liste(liste_, 2));
-    std::stable_sort(e.begin(), e.end(), [](const QString& a, const QString& b) {
-        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
-    });
-    ListBox2->addItems(e);
+    plan_liste_fuellen(ListBox2, liste_, 2);
 }
 
 bool TAnwendungMFormular::pruefen() {

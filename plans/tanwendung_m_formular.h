@@ -4,8 +4,8 @@
 // page buttons), the medication pick list and the twenty medication rows. Each window adds its
 // button bar (and the change window its record counter).
 
-#include "platform/gui/tfenster.h"
 #include "plans/aplan_datei.h"
+#include "plans/plan_fenster.h"
 #include "plans/tmedikamentzeilen.h"
 
 class QFrame;
@@ -18,7 +18,7 @@ class QPushButton;
 class QToolButton;
 class TDatumEdit;
 
-class TAnwendungMFormular : public TFenster {
+class TAnwendungMFormular : public PlanFenster {
     Q_OBJECT
 public:
     // Page 1 or 2 of the rows shown, its page button coloured.
@@ -51,7 +51,6 @@ public:
     QGroupBox* GroupBox3 = nullptr;  // header
     TMedikamentZeilen* zeilen = nullptr;
     QFrame* Panel4 = nullptr;  // header and pick list
-    QFrame* Panel1 = nullptr;  // button bar
 
 protected:
     // `patient_titel` / `medikament_titel`: the pick-list captions after a click into Patient

@@ -52,7 +52,7 @@ void TAnwendung_n::freigeben() { delete zeiger(); }
 TAnwendung_n::TAnwendung_n(QWidget* parent) : TAnwendung_n(false, parent) {}
 
 TAnwendung_n::TAnwendung_n(bool aendern, QWidget* parent)
-    : TFenster(parent), listen_(aendern ? auswahl::kAnwendungNAen : auswahl::kAnwendungN) {
+    : PlanFenster(parent), listen_(aendern ? auswahl::kAnwendungNAen : auswahl::kAnwendungN) {
     setObjectName(QStringLiteral("Anwendung_n"));
     setWindowTitle(QStringLiteral("Medikationsplan"));
     hilfe_kontext_setzen(plan_text::kHilfeMedikationsplan);
@@ -65,20 +65,16 @@ TAnwendung_n::TAnwendung_n(bool aendern, QWidget* parent)
     m->addLayout(oben);
     m->addWidget(zeilen_bauen(aendern), 1);
     spalte_ = m;
-    Panel1 = plan_knopfleiste(this, false);
     auto* haupt = randlose_spalte(this);
     haupt->addWidget(mitte, 1);
     haupt->addWidget(Panel1);
     if (!aendern) {
-        knopfleiste_bauen();
+        erfassen_leiste_bauen(nullptr);
+        connect(Button1, &QPushButton::clicked, this, &TAnwendung_n::Button1Click);
         tab_folge();
     }
     erstes_feld_setzen(feld(Medikament, 1));
-    connect(SpeedButton2, &QToolButton::clicked, DateEdit1, &TDatumEdit::leeren);
-    connect(SpeedButton4, &QToolButton::clicked, DateEdit2, &TDatumEdit::leeren);
-    connect(DateEdit1, &TDatumEdit::geklickt, this, [this] {
-        if (DateEdit1->leer()) DateEdit1->setText(datum_text_aus(QDate::currentDate()));
-    });
+    plan_heute_bei_klick(DateEdit1, this);
 }
 
 QWidget* TAnwendung_n::kopf_bauen() {
@@ -97,20 +93,11 @@ QWidget* TAnwendung_n::kopf_bauen() {
     Edit2 = text("Edit2", 195);
     Edit3 = text("Edit3", 195);
     Edit4 = text("Edit4", 80);
-    DateEdit1 = new TDatumEdit(GroupBox3);
-    DateEdit1->setObjectName(QStringLiteral("DateEdit1"));
-    DateEdit2 = new TDatumEdit(GroupBox3);
-    DateEdit2->setObjectName(QStringLiteral("DateEdit2"));
-    auto leeren = [this](const char* name) {
-        auto* b = new QToolButton(GroupBox3);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setText(QStringLiteral("X"));
-        b->setToolTip(QStringLiteral("Datum löschen"));
-        b->setFocusPolicy(Qt::NoFocus);
-        return b;
-    };
-    SpeedButton2 = leeren("SpeedButton2");
-    SpeedButton4 = leeren("SpeedButton4");
+    const PlanZeitraum zeitraum = plan_zeitraum_bauen(GroupBox3);
+    DateEdit1 = zeitraum.beginn;
+    DateEdit2 = zeitraum.ende;
+    SpeedButton2 = zeitraum.beginn_leeren;
+    SpeedButton4 = zeitraum.ende_leeren;
     auto label = [this](const char* t, QWidget* f) {
         auto* l = new QLabel(QString::fromUtf8(t), GroupBox3);
         l->setBuddy(f);
@@ -224,20 +211,6 @@ QWidget* TAnwendung_n::zeilen_bauen(bool aendern) {
     return GroupBox1;
 }
 
-void TAnwendung_n::knopfleiste_bauen() {
-    auto* leiste = new QHBoxLayout(Panel1);
-    leiste->setContentsMargins(8, 6, 8, 6);
-    Button1 = leisten_knopf(Panel1, 1, QStringLiteral("Speichern >>"));
-    Button2 = leisten_knopf(Panel1, 2, QStringLiteral("Beenden"));
-    Button3 = leisten_knopf(Panel1, 3, QStringLiteral("Hilfe"));
-    leiste->addStretch(1);
-    for (QPushButton* b : {Button1, Button2, Button3}) leiste->addWidget(b);
-    leiste->addStretch(1);
-    connect(Button1, &QPushButton::clicked, this, &TAnwendung_n::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TAnwendung_n::Button2Click);
-    connect(Button3, &QPushButton::clicked, this, &TFenster::hilfe_oeffnen);
-}
-
 void TAnwendung_n::tab_folge() {
     QWidget* vorher = nullptr;
     auto weiter = [&](QWidget* w) {
@@ -305,18 +278,12 @@ void TAnwendung_n::zeigen(const MedplanEingabe& e) {
     }
 }
 
-void TAnwendung_n::fertig_schliessen() {
-    beenden_ = true;
-    close();
-    beenden_ = false;
-}
-
 bool TAnwendung_n::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::FocusIn || e->type() == QEvent::MouseButtonPress)
         for (int s = 1; s <= 7; ++s)
             for (int r = 1; r <= kZeilen; ++r)
                 if (o == feld(static_cast<Spalte>(s), r)) spalte_geklickt(static_cast<Spalte>(s), r);
-    return TFenster::eventFilter(o, e);
+    return PlanFenster::eventFilter(o, e);
 }
 
 void TAnwendung_n::liste_zeigen(int n, const QString& titel) {
@@ -360,14 +327,7 @@ void TAnwendung_n::ListBoxClick(int n, QListWidgetItem* eintrag) {
 }
 
 void TAnwendung_n::listen_laden() {
-    for (int n : {1, 2, 4, 5, 6, 7}) {
-        ListBox[n]->clear();
-        QStringList e = auswahl::eintraege(auswahl::liste(listen_, n));
-        std::stable_sort(e.begin(), e.end(), [](const QString& a, const QString& b) {
-            return QString::compare(a, b, Qt::CaseInsensitive) < 0;
-        });
-        ListBox[n]->addItems(e);
-    }
+    for (int n : {1, 2, 4, 5, 6, 7}) plan_liste_fuellen(ListBox[n], listen_, n);
 }
 
 void TAnwendung_n::oeffnen() {
@@ -381,10 +341,7 @@ void TAnwendung_n::oeffnen() {
     Edit4->setText(stamm_satz.geburtsdatum.get());
     setWindowTitle(QStringLiteral("Medikationsplan erfassen für ") + stamm_satz.vorname.get() + u' ' +
                    stamm_satz.name.get());
-    zentrieren();
-    show();
-    raise();
-    activateWindow();
+    vorne_zeigen();
 }
 
 bool TAnwendung_n::pruefen() {
@@ -432,12 +389,3 @@ void TAnwendung_n::Button1Click() {
     close();
 }
 
-void TAnwendung_n::Button2Click() { fertig_schliessen(); }
-
-void TAnwendung_n::closeEvent(QCloseEvent* e) {
-    TFenster::closeEvent(e);
-    if (beenden_)
-        plan_erneuern();
-    else
-        plan_schliessen();
-}

@@ -6,8 +6,8 @@
 // book's medications. A successful store closes the window. Created once, shown without waiting.
 
 #include "platform/gui/nummernfeld.h"
-#include "platform/gui/tfenster.h"
 #include "plans/aplan_datei.h"
+#include "plans/plan_fenster.h"
 
 class QFrame;
 class QGroupBox;
@@ -18,7 +18,7 @@ class QPushButton;
 class QToolButton;
 class TDatumEdit;
 
-class TAnwendung_n : public TFenster {
+class TAnwendung_n : public PlanFenster {
     Q_OBJECT
 public:
     static constexpr int kZeilen = TAplan_n_satz::kZeilen + TAplan_n_satz::kSonderzeilen;  // 12
@@ -47,7 +47,7 @@ public:
     int gezeigte_liste() const;
 
     void Button1Click();  // "Speichern >>"
-    void Button2Click();  // "Beenden"
+    void Button2Click() { fertig_schliessen(); }  // "Beenden"
 
     MedplanEingabe eingabe_lesen() const;
     bool pruefen();
@@ -74,21 +74,15 @@ public:
     QGroupBox* GroupBox1 = nullptr;  // rows
     QGroupBox* GroupBox2 = nullptr;  // pick lists
     QGroupBox* GroupBox3 = nullptr;  // header
-    QFrame* Panel1 = nullptr;
-    QPushButton* Button1 = nullptr;
-    QPushButton* Button2 = nullptr;
-    QPushButton* Button3 = nullptr;
 
 protected:
     // `aendern`: the change window's face (no button bar of its own, a clear button per row).
     TAnwendung_n(bool aendern, QWidget* parent);
     bool eventFilter(QObject* o, QEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
     // Shows the rows and header of a stored plan (rows without a Medikament stay empty).
     void zeigen(const MedplanEingabe& e);
     void zeilen_leeren();
     void zeile_leeren(int r);
-    void fertig_schliessen();  // closes as "Beenden" does
     void tab_folge();
     class QVBoxLayout* spalte_ = nullptr;           // the window's column above the button bar
     Nummernfeld<QToolButton, kZeilen> SpeedButton;  // the change window's row clear buttons
@@ -97,7 +91,6 @@ private:
     QWidget* kopf_bauen();
     QWidget* listen_bauen();
     QWidget* zeilen_bauen(bool aendern);
-    void knopfleiste_bauen();
     void liste_zeigen(int n, const QString& titel);
 
     Nummernfeld<QLineEdit, 7 * kZeilen> Feld;  // column s, row r at 12 (s - 1) + r
@@ -106,5 +99,4 @@ private:
     Nummernfeld<QLineEdit, 2> Z;
     std::array<int, 8> zeile_{};  // row selectors by Spalte
     QLatin1StringView listen_;
-    bool beenden_ = false;
 };

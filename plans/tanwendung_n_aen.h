@@ -5,14 +5,14 @@
 // handlers are the entry's; the window keeps its own position, the plan it loaded and its own
 // seven row selectors.
 
-#include <optional>
-
-#include "plans/plan_blaettern.h"
+#include "plans/plan_fenster.h"
 #include "plans/tanwendung_n.h"
 
 class QLabel;
 
-class TAnwendung_n_aen : public TAnwendung_n {
+using MedikationsplanAendern = PlanAendern<TAnwendung_n, TAplan_n_satz>;
+
+class TAnwendung_n_aen : public MedikationsplanAendern {
     Q_OBJECT
 public:
     explicit TAnwendung_n_aen(QWidget* parent = nullptr);
@@ -20,35 +20,9 @@ public:
     static void freigeben();  // tests
 
     void oeffnen(int nr);
-    void ausgeben();
-    int position() const { return nr_; }
+    void ausgeben() override;
+    void Button1Click() override;
 
-    void Button1Click();  // "Speichern >>"
-    void Button2Click();  // "Drucken"
-    void Button3Click();  // "Beenden"
-    void Button5Click();  // "Löschen"
-    void Button6Click();  // "<<"
-    void Button7Click();  // "<"
-    void Button8Click();  // ">"
-    void Button9Click();  // ">>"
-
-    QPushButton* Button4 = nullptr;  // "Hilfe"
-    QPushButton* Button5 = nullptr;
-    QPushButton* Button6 = nullptr;
-    QPushButton* Button7 = nullptr;
-    QPushButton* Button8 = nullptr;
-    QPushButton* Button9 = nullptr;
     QLabel* Label18 = nullptr;  // position
     QLabel* Label22 = nullptr;  // count
-
-private:
-    QWidget* zaehler_bauen();
-    void knoepfe_bauen();
-    void zaehler_zeigen();
-    void blaettern(Blaettern schritt);
-    bool plan_noch_da();
-
-    PlanZaehler zaehler_;
-    int nr_ = 0;
-    std::optional<TAplan_n_satz> geladen_;
 };

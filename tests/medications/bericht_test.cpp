@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include "pdf_text.h"
 #include "appearance/farben.h"
 #include "appearance/stilmanager.h"
 #include "mainwindow/befehle.h"
@@ -25,13 +26,6 @@
 #include "storage/labor.h"
 
 namespace {
-
-QString pdf_text(const QString& pfad) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pfad, QStringLiteral("-")});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 class MediBerichtTest : public MedikamenteTest {
 protected:

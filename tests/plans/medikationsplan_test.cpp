@@ -8,11 +8,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 
+#include "pdf_text.h"
 #include "appearance/farben.h"
 #include "appearance/stilmanager.h"
 #include "mainwindow/befehle.h"
 #include "mainwindow/befehle_plans.h"
-#include "plan_hilfen.h"
+#include "plan_fenster_hilfen.h"
 #include "platform/befehl_namen.h"
 #include "platform/gui/tdatumedit.h"
 #include "platform/gui/tfenster.h"
@@ -36,27 +37,8 @@
 
 namespace {
 
-class MedikationsplanTest : public PlanTest {
+class MedikationsplanTest : public PlanFensterBasis {
 protected:
-    void SetUp() override {
-        PlanTest::SetUp();
-        farben_grundwerte(farb_satz);
-        stilmanager_einrichten();
-        befehle_plans_einrichten();
-    }
-    void TearDown() override {
-        QList<QPointer<TForm14>> druck;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* f = qobject_cast<TForm14*>(w)) druck << f;
-        for (const QPointer<TForm14>& f : druck) delete f.data();
-        TAnwendung_n::freigeben();
-        TAnwendung_n_aen::freigeben();
-        TAnw_anz_n::freigeben();
-        plan_haken_setzen({});
-        fenster_faerber_setzen({});
-        befehle_leeren();
-        PlanTest::TearDown();
-    }
     // Medication records: each a list of (slot from 1, medication, ingredient, content).
     struct Platz {
         int nr;
@@ -76,13 +58,6 @@ protected:
             }
             ASSERT_TRUE(d.anhaengen(s.get()));
         }
-    }
-    static void bild(QWidget* w, const QString& name) {
-        const QString ordner = qEnvironmentVariable("SALVORANTES_BILDER");
-        if (ordner.isEmpty()) return;
-        QDir().mkpath(ordner);
-        QCoreApplication::processEvents();
-        w->grab().save(ordner + u'/' + name + QStringLiteral(".png"));
     }
 };
 
@@ -159,13 +134,6 @@ TAplan_n_satz medplan(const QString& beginn, const QStringList& namen) {
     e.beenden = QStringLiteral("31.12.2026");
     for (int r = 0; r < namen.size(); ++r) e.zeilen[static_cast<std::size_t>(r)].medikament = namen[r];
     return aplan_n_bauen(e);
-}
-
-QString pdf_text(const QString& pfad) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pfad, QStringLiteral("-")});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 TEST_F(MedikationsplanTest, ChangeWindowKeepsItsOwnRowSelectorsChangesAndDeletesTheLastPlan) {

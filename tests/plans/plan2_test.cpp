@@ -12,11 +12,12 @@
 #include <QPushButton>
 #include <QStandardPaths>
 
+#include "pdf_text.h"
 #include "appearance/farben.h"
 #include "appearance/stilmanager.h"
 #include "mainwindow/befehle.h"
 #include "mainwindow/befehle_plans.h"
-#include "plan_hilfen.h"
+#include "plan_fenster_hilfen.h"
 #include "platform/befehl_namen.h"
 #include "platform/gui/tdatumedit.h"
 #include "platform/gui/tfenster.h"
@@ -53,27 +54,8 @@ bool null_ab(const void* p, std::size_t n) {
     return true;
 }
 
-class Plan2Test : public PlanTest {
+class Plan2Test : public PlanFensterBasis {
 protected:
-    void SetUp() override {
-        PlanTest::SetUp();
-        farben_grundwerte(farb_satz);
-        stilmanager_einrichten();
-        befehle_plans_einrichten();
-    }
-    void TearDown() override {
-        QList<QPointer<TForm14>> druck;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* f = qobject_cast<TForm14*>(w)) druck << f;
-        for (const QPointer<TForm14>& f : druck) delete f.data();
-        TAnwendung_m::freigeben();
-        TAnwendung_m_aendern::freigeben();
-        TAnw_anz_m::freigeben();
-        plan_haken_setzen({});
-        fenster_faerber_setzen({});
-        befehle_leeren();
-        PlanTest::TearDown();
-    }
     void schreiben2(const std::vector<TAplan_m_satz>& saetze) {
         SatzDatei d(pfad("Buch.Apm"), sizeof(TAplan_m_satz));
         ASSERT_TRUE(d.leer_anlegen());
@@ -85,24 +67,12 @@ protected:
         for (const auto& s : alle2()) r << s.medikament[0].get();
         return r;
     }
-    static void bild(QWidget* w, const QString& name) {
-        const QString ordner = qEnvironmentVariable("SALVORANTES_BILDER");
-        if (ordner.isEmpty()) return;
-        QDir().mkpath(ordner);
-        QCoreApplication::processEvents();
-        w->grab().save(ordner + u'/' + name + QStringLiteral(".png"));
-    }
     TAnwendung_m* erfassen_oeffnen() {
         EXPECT_TRUE(befehl_ausfuehren(befehl_name::kAnwendungsplan2erfassen));
         return TAnwendung_m::instanz();
     }
     TAnwendung_m_aendern* aendern_oeffnen(int zeile) {
-        EXPECT_TRUE(befehl_ausfuehren(befehl_name::kAnwendungsplan2anzeigen));
-        TAnw_anz_m* l = TAnw_anz_m::instanz();
-        l->FilterGrid1->zeile_waehlen(zeile);
-        l->FilterGrid1Click();
-        l->Button1Click();
-        return TAnwendung_m_aendern::instanz();
+        return aendern_ueber_liste<TAnw_anz_m, TAnwendung_m_aendern>(befehl_name::kAnwendungsplan2anzeigen, zeile);
     }
 };
 
@@ -287,13 +257,6 @@ TEST_F(Plan2Test, ChangeWindowShowsChangesDeletesAndPrintsItsPlan) {
     a->Button5Click();
     EXPECT_EQ(ersten(), QStringList{""});
     EXPECT_FALSE(a->isVisible());
-}
-
-QString pdf_text(const QString& pfad) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pfad, QStringLiteral("-")});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 TEST_F(Plan2Test, ReportPrintsNamedRowsInTheirSlotsOnOnePage) {

@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include "pdf_text.h"
 #include "plan_hilfen.h"
 #include "plans/plan_bericht.h"
 #include "reports/druckausgabe.h"
@@ -12,13 +13,6 @@
 #include "storage/einstellungen.h"
 
 namespace {
-
-QString pdf_text(const QString& pfad) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pfad, QStringLiteral("-")});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 class PlanBerichtTest : public PlanTest {
 protected:

@@ -15,7 +15,7 @@
 #include "fenster_hilfen.h"
 #include "mainwindow/befehle.h"
 #include "mainwindow/befehle_plans.h"
-#include "plan_hilfen.h"
+#include "plan_fenster_hilfen.h"
 #include "platform/befehl_namen.h"
 #include "storage/auswahl_namen.h"
 #include "plans/plan_haken.h"
@@ -31,36 +31,8 @@
 
 namespace {
 
-class PlanFensterTest : public PlanTest {
+class PlanFensterTest : public PlanFensterBasis {
 protected:
-    void SetUp() override {
-        PlanTest::SetUp();
-        farben_grundwerte(farb_satz);
-        stilmanager_einrichten();
-        befehle_plans_einrichten();
-    }
-    void TearDown() override {
-        QList<QPointer<TForm14>> druck;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* f = qobject_cast<TForm14*>(w)) druck << f;
-        for (const QPointer<TForm14>& f : druck) delete f.data();
-        TAnwendung::freigeben();
-        TAnwendung_aendern::freigeben();
-        TAnw_anz::freigeben();
-        TAnw_anz_m::freigeben();
-        TAnw_anz_n::freigeben();
-        plan_haken_setzen({});
-        fenster_faerber_setzen({});
-        befehle_leeren();
-        PlanTest::TearDown();
-    }
-    static void bild(QWidget* w, const QString& name) {
-        const QString ordner = qEnvironmentVariable("SALVORANTES_BILDER");
-        if (ordner.isEmpty()) return;
-        QDir().mkpath(ordner);
-        QCoreApplication::processEvents();
-        w->grab().save(ordner + u'/' + name + QStringLiteral(".png"));
-    }
     // Five plans P1 … P5 beginning on the 1st … 5th of January 2024.
     void fuenf_plaene() {
         std::vector<TAplan_satz> v;
@@ -71,12 +43,7 @@ protected:
     }
     // The plan-1 list opened by its command and the change window opened on grid row `zeile`.
     TAnwendung_aendern* aendern_oeffnen(int zeile) {
-        EXPECT_TRUE(befehl_ausfuehren(befehl_name::kAnwendungsplan1anzeigen));
-        TAnw_anz* l = TAnw_anz::instanz();
-        l->FilterGrid1->zeile_waehlen(zeile);
-        l->FilterGrid1Click();
-        l->Button1Click();
-        return TAnwendung_aendern::instanz();
+        return aendern_ueber_liste<TAnw_anz, TAnwendung_aendern>(befehl_name::kAnwendungsplan1anzeigen, zeile);
     }
     TAnwendung* erfassen_oeffnen() {
         EXPECT_TRUE(befehl_ausfuehren(befehl_name::kAnwendungsplanerfassen));
