@@ -1,5 +1,9 @@
-#include "impf_ablauf.h"
+#include "labs_vaccinations_appointments/impf_ablauf.h"
 
+#include "labs_vaccinations_appointments/termin_texte.h"
+#include "labs_vaccinations_appointments/timpf_anz.h"
+#include "labs_vaccinations_appointments/timpfb.h"
+#include "labs_vaccinations_appointments/timpfb_aend.h"
 #include "platform/befehl_namen.h"
 #include "platform/gui/hauptfenster_dienste.h"
 #include "platform/gui/tfenster.h"
@@ -7,10 +11,6 @@
 #include "storage/globale.h"
 #include "storage/globale_saetze.h"
 #include "storage/stamm.h"
-#include "termin_texte.h"
-#include "timpf_anz.h"
-#include "timpfb.h"
-#include "timpfb_aend.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "impf_formular.h"
+#include "labs_vaccinations_appointments/impf_formular.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,6 +14,8 @@
 #include <QToolButton>
 
 #include "appearance/fensterfarben.h"
+#include "labs_vaccinations_appointments/termin_texte.h"
+#include "labs_vaccinations_appointments/ttermi.h"
 #include "platform/befehl_namen.h"
 #include "platform/datum.h"
 #include "platform/gui/anordnung.h"
@@ -24,8 +26,6 @@
 #include "platform/meldung.h"
 #include "storage/globale.h"
 #include "storage/globale_saetze.h"
-#include "termin_texte.h"
-#include "ttermi.h"
 
 namespace {
 QToolButton* leer_knopf(QWidget* eltern, const char* name, const QString& tipp) {

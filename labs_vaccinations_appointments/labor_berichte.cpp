@@ -1,4 +1,4 @@
-#include "labor_berichte.h"
+#include "labs_vaccinations_appointments/labor_berichte.h"
 
 #include <QPushButton>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "labor_diagramm.h"
+#include "labs_vaccinations_appointments/labor_diagramm.h"
 
 Diagramm labor_diagramm(const std::vector<LaborTreffer>& treffer, const QString& bezeichnung, int typ,
                         bool zeitraum_fuellung, const TFarb_satz& f) {

@@ -1,4 +1,4 @@
-#include "labor_formular.h"
+#include "labs_vaccinations_appointments/labor_formular.h"
 #include "storage/auswahl_namen.h"
 
 #include <QCloseEvent>

@@ -1,4 +1,4 @@
-#include "labor_haken.h"
+#include "labs_vaccinations_appointments/labor_haken.h"
 
 #include "storage/aktualisieren.h"
 #include "storage/globale.h"

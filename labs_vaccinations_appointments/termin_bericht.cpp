@@ -1,7 +1,8 @@
-#include "termin_bericht.h"
+#include "labs_vaccinations_appointments/termin_bericht.h"
 
 #include <QPushButton>
 
+#include "labs_vaccinations_appointments/termin_texte.h"
 #include "platform/datum.h"
 #include "platform/meldung.h"
 #include "reports/seitenliste.h"
@@ -10,7 +11,6 @@
 #include "storage/einstellungen.h"
 #include "storage/globale.h"
 #include "storage/termine.h"
-#include "termin_texte.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "termin_haken.h"
+#include "labs_vaccinations_appointments/termin_haken.h"
 
 #include "platform/gui/hauptfenster_dienste.h"
 

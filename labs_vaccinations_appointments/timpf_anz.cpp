@@ -1,4 +1,4 @@
-#include "timpf_anz.h"
+#include "labs_vaccinations_appointments/timpf_anz.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -12,13 +12,13 @@
 #include "appearance/fensterfarben.h"
 #include "appearance/listen_teile.h"
 #include "appearance/tabellenstil.h"
+#include "labs_vaccinations_appointments/termin_texte.h"
 #include "platform/gui/anordnung.h"
 #include "platform/meldung.h"
 #include "storage/globale.h"
 #include "storage/globale_saetze.h"
 #include "storage/satz_datei.h"
 #include "storage/termine.h"
-#include "termin_texte.h"
 
 namespace {
 constexpr int kSpalten = 10;

@@ -1,4 +1,4 @@
-#include "timpfb.h"
+#include "labs_vaccinations_appointments/timpfb.h"
 
 #include <QPushButton>
 

@@ -2,7 +2,7 @@
 // Vaccination entry "Schutzimpfungen erfassen.": new vaccinations appended to the book's
 // ".ipf"; the window stays open for the next one. Created anew for each opening, shown modally.
 
-#include "impf_formular.h"
+#include "labs_vaccinations_appointments/impf_formular.h"
 
 class Timpfb : public ImpfFormular {
     Q_OBJECT

@@ -1,13 +1,13 @@
-#include "timpfb_aend.h"
+#include "labs_vaccinations_appointments/timpfb_aend.h"
 
 #include <QCheckBox>
 #include <QPushButton>
 
+#include "labs_vaccinations_appointments/termin_texte.h"
 #include "platform/gui/tdatumedit.h"
 #include "platform/meldung.h"
 #include "storage/globale.h"
 #include "storage/globale_saetze.h"
-#include "termin_texte.h"
 
 Timpfb_aend::Timpfb_aend(QWidget* parent) : ImpfFormular(true, parent) {
     setObjectName(QStringLiteral("impfb_aend"));

@@ -3,7 +3,7 @@
 // the book's ".ipf", to change (it then moves to the end of the file) or to delete. Created
 // anew for each opening, shown modally.
 
-#include "impf_formular.h"
+#include "labs_vaccinations_appointments/impf_formular.h"
 #include "storage/termine.h"
 
 class Timpfb_aend : public ImpfFormular {

@@ -1,4 +1,4 @@
-#include "tlab_aend.h"
+#include "labs_vaccinations_appointments/tlab_aend.h"
 #include "storage/auswahl_namen.h"
 
 #include <QApplication>
@@ -13,8 +13,8 @@
 #include <QToolButton>
 #include <cstring>
 
-#include "labor_haken.h"
-#include "labor_texte.h"
+#include "labs_vaccinations_appointments/labor_haken.h"
+#include "labs_vaccinations_appointments/labor_texte.h"
 #include "platform/gui/tdatumedit.h"
 #include "platform/meldung.h"
 #include "storage/globale.h"

@@ -4,7 +4,7 @@
 // other records, empty single entries and delete the record. A change is one rewrite of the
 // file that puts the record where its date belongs. Created once.
 
-#include "labor_formular.h"
+#include "labs_vaccinations_appointments/labor_formular.h"
 
 class QLabel;
 

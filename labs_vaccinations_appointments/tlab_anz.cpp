@@ -1,4 +1,4 @@
-#include "tlab_anz.h"
+#include "labs_vaccinations_appointments/tlab_anz.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -15,7 +15,8 @@
 #include "appearance/fensterfarben.h"
 #include "appearance/listen_teile.h"
 #include "appearance/tabellenstil.h"
-#include "labor_haken.h"
+#include "labs_vaccinations_appointments/labor_haken.h"
+#include "labs_vaccinations_appointments/tlab_aend.h"
 #include "platform/gui/anordnung.h"
 #include "platform/gui/hilfe.h"
 #include "platform/modal.h"
@@ -23,7 +24,6 @@
 #include "storage/globale_saetze.h"
 #include "storage/labor.h"
 #include "storage/satz_datei.h"
-#include "tlab_aend.h"
 
 namespace {
 constexpr int kSpalten = 7, kDetailSpalten = 51, kDetailZeilen = 4;

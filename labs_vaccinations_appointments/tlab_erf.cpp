@@ -1,4 +1,4 @@
-#include "tlab_erf.h"
+#include "labs_vaccinations_appointments/tlab_erf.h"
 #include "storage/auswahl_namen.h"
 
 #include <QCheckBox>
@@ -12,8 +12,8 @@
 #include <QPushButton>
 #include <cstring>
 
-#include "labor_haken.h"
-#include "labor_texte.h"
+#include "labs_vaccinations_appointments/labor_haken.h"
+#include "labs_vaccinations_appointments/labor_texte.h"
 #include "platform/gui/tdatumedit.h"
 #include "platform/meldung.h"
 #include "storage/globale.h"

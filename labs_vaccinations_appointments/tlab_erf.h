@@ -5,7 +5,7 @@
 // once; shown without waiting, from the main menu (linked to no visit) or from a visit window
 // (which fills the header first).
 
-#include "labor_formular.h"
+#include "labs_vaccinations_appointments/labor_formular.h"
 
 class QCheckBox;
 

@@ -1,4 +1,4 @@
-#include "tlabor.h"
+#include "labs_vaccinations_appointments/tlabor.h"
 #include "storage/auswahl_namen.h"
 
 #include <QApplication>
@@ -10,8 +10,9 @@
 #include <QVBoxLayout>
 
 #include "appearance/fensterfarben.h"
-#include "labor_haken.h"
-#include "labor_texte.h"
+#include "labs_vaccinations_appointments/labor_haken.h"
+#include "labs_vaccinations_appointments/labor_texte.h"
+#include "labs_vaccinations_appointments/tlaborwerte.h"
 #include "platform/gui/anordnung.h"
 #include "platform/gui/hilfe.h"
 #include "platform/meldung.h"
@@ -20,7 +21,6 @@
 #include "storage/labor.h"
 #include "storage/medlab.h"
 #include "storage/satz/medi_satz.h"
-#include "tlaborwerte.h"
 
 namespace {
 TLabor*& zeiger() {
@@ -200,18 +200,7 @@ void TLabor::Button1Click() {
             }
             labor_haken().zeitraum_dialog(zeitraum_code);
             return;
-        case 6: {
-            TLaborwerte* w = laborwerte_neu();
-            w->CheckBox_lesen();
-            if (w->daten_ansehen()) {
-                w->FilterGrid1Click();
-                w->FilterGrid1->setFocus();
-            } else {
-                delete w;
-                labor_erneuern();
-            }
-            return;
-        }
+        case 6: (void)diagrammliste_oeffnen(laborwerte_neu(), &TLaborwerte::daten_ansehen, &labor_erneuern); return;
         default: labor_erneuern(); return;
     }
 }

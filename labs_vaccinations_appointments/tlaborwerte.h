@@ -6,23 +6,14 @@
 
 #include <vector>
 
-#include "platform/diagramm.h"
-#include "platform/gui/tfenster.h"
-#include "platform/gui/tlistenrahmen.h"
+#include "appearance/diagramm_liste.h"
 #include "storage/labor.h"
 
-class QCheckBox;
-class QFrame;
-class QPushButton;
-class TDiagramm;
-
-class TLaborwerte : public TFenster {
+class TLaborwerte : public TDiagrammListe {
     Q_OBJECT
 public:
     explicit TLaborwerte(QWidget* parent = nullptr);
 
-    // Lays out the chart from the chart switch.
-    void CheckBox_lesen();
     // Fill with every entry of the chosen label; shows the window when a row was found,
     // otherwise the message. Returns whether it is shown.
     bool daten_ansehen();
@@ -30,29 +21,12 @@ public:
     // the rows found.
     bool daten_suchen();
 
-    void FilterGrid1Click();
-    void FilterGrid1DblClick();
-    void Button1Click();  // "Bearbeiten"
-    void Button2Click();  // "Beenden"
-    void Button4Click();  // "Export nach *.csv"
-    void CheckBox1Click();
-
-    const Diagramm& diagramm() const;
-    TListenRahmen& rahmen() { return rahmen_; }
-
-    QFrame* Panel1 = nullptr;
-    QFrame* Panel2 = nullptr;
-    TFilterGrid* FilterGrid1 = nullptr;
-    TDiagramm* Chart1 = nullptr;
-    QCheckBox* CheckBox1 = nullptr;
-    QPushButton* Button1 = nullptr;
-    QPushButton* Button2 = nullptr;
-    QPushButton* Button3 = nullptr;
-    QPushButton* Button4 = nullptr;
+    void FilterGrid1Click() override;
+    void Button1Click() override;  // "Bearbeiten"
+    void Button4Click() override;  // "Export nach *.csv"
 
 private:
     bool fuellen(const std::vector<LaborTreffer>& treffer, bool zeitraum);
-    TListenRahmen rahmen_;
 };
 
 // The picker's preparation of a new series window (colours, grid font, caption); the window

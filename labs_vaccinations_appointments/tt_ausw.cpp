@@ -1,4 +1,4 @@
-#include "tt_ausw.h"
+#include "labs_vaccinations_appointments/tt_ausw.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -9,6 +9,8 @@
 #include <QPushButton>
 
 #include "appearance/fensterfarben.h"
+#include "labs_vaccinations_appointments/termin_bericht.h"
+#include "labs_vaccinations_appointments/termin_texte.h"
 #include "platform/gui/anordnung.h"
 #include "platform/gui/hauptfenster_dienste.h"
 #include "platform/gui/tspinedit.h"
@@ -16,8 +18,6 @@
 #include "reports/tform14.h"
 #include "storage/globale.h"
 #include "storage/termine.h"
-#include "termin_bericht.h"
-#include "termin_texte.h"
 
 namespace {
 Tt_ausw*& zeiger() {

@@ -1,4 +1,4 @@
-#include "tterm_anz.h"
+#include "labs_vaccinations_appointments/tterm_anz.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -10,6 +10,9 @@
 #include "appearance/fensterfarben.h"
 #include "appearance/listen_teile.h"
 #include "appearance/tabellenstil.h"
+#include "labs_vaccinations_appointments/termin_haken.h"
+#include "labs_vaccinations_appointments/termin_texte.h"
+#include "labs_vaccinations_appointments/tterm_bearb.h"
 #include "platform/gui/anordnung.h"
 #include "platform/gui/hauptfenster_dienste.h"
 #include "platform/meldung.h"
@@ -17,9 +20,6 @@
 #include "storage/globale_saetze.h"
 #include "storage/satz_datei.h"
 #include "storage/termine.h"
-#include "termin_haken.h"
-#include "termin_texte.h"
-#include "tterm_bearb.h"
 
 namespace {
 constexpr int kSpalten = 8;

@@ -1,4 +1,4 @@
-#include "tterm_bearb.h"
+#include "labs_vaccinations_appointments/tterm_bearb.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -12,6 +12,8 @@
 
 #include "appearance/fensterfarben.h"
 #include "appearance/listen_teile.h"
+#include "labs_vaccinations_appointments/termin_haken.h"
+#include "labs_vaccinations_appointments/termin_texte.h"
 #include "platform/befehl_namen.h"
 #include "platform/gui/anordnung.h"
 #include "platform/gui/hauptfenster_dienste.h"
@@ -23,8 +25,6 @@
 #include "storage/globale_saetze.h"
 #include "storage/labor.h"
 #include "storage/termine.h"
-#include "termin_haken.h"
-#include "termin_texte.h"
 
 namespace {
 Tterm_bearb*& zeiger() {
@@ -55,68 +55,27 @@ Tterm_bearb::Tterm_bearb(QWidget* parent) : TFenster(parent) {
 }
 
 void Tterm_bearb::felder_bauen() {
-    auto* haupt = randlose_spalte(this);
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setProperty(kFarbrolle, QString::fromLatin1(kRollePanel));
-    Panel1->setAutoFillBackground(true);
-    auto* raster = new QGridLayout(Panel1);
-    raster->setContentsMargins(14, 12, 14, 12);
-    raster->setHorizontalSpacing(10);
-    raster->setVerticalSpacing(8);
-    auto beschriftung = [this](const char* text) { return new QLabel(QString::fromUtf8(text), Panel1); };
-    auto bildknopf = [this](const char* name) {
-        auto* b = new QToolButton(Panel1);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setText(QStringLiteral("…"));
-        b->setFocusPolicy(Qt::NoFocus);
-        return b;
-    };
-
-    Edit[4] = new QLineEdit(Panel1);
-    Edit[4]->setObjectName(QStringLiteral("Edit4"));
-    ComboBox2 = new QComboBox(Panel1);
-    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
-    ComboBox2->setEditable(true);
-    ComboBox2->setInsertPolicy(QComboBox::NoInsert);
-    Edit[6] = new QLineEdit(Panel1);
-    Edit[6]->setObjectName(QStringLiteral("Edit6"));
-    DateEdit2 = new TDatumEdit(Panel1);
-    DateEdit2->setObjectName(QStringLiteral("DateEdit2"));
-    SpeedButton1 = bildknopf("SpeedButton1");
-    MaskEdit4 = new TZeitEdit(Panel1);
-    MaskEdit4->setObjectName(QStringLiteral("MaskEdit4"));
+    TerminFeldArt art{QStringLiteral("Edit4"),
+                      QStringLiteral("ComboBox2"),
+                      QStringLiteral("Edit6"),
+                      QStringLiteral("DateEdit2"),
+                      QStringLiteral("MaskEdit4"),
+                      QStringLiteral("RxSpinEdit2"),
+                      QStringLiteral("…"),
+                      QString(),
+                      QString(),
+                      1};
+    felder_ = termin_felder_bauen(this, art);
+    Edit[4] = felder_.patient;
+    ComboBox2 = felder_.arzt;
+    Edit[6] = felder_.hinweis;
+    DateEdit2 = felder_.datum;
+    SpeedButton1 = felder_.datum_knopf;
+    MaskEdit4 = felder_.zeit;
+    SpeedButton2 = felder_.zeit_knopf;
+    RxSpinEdit2 = felder_.vorlauf;
     MaskEdit4->setAlignment(Qt::AlignCenter);
-    SpeedButton2 = bildknopf("SpeedButton2");
-    RxSpinEdit2 = new TSpinEdit(Panel1);
-    RxSpinEdit2->setObjectName(QStringLiteral("RxSpinEdit2"));
-    RxSpinEdit2->setRange(0, 9999);
-
-    raster->addWidget(beschriftung("Patient"), 0, 0);
-    raster->addWidget(Edit[4], 0, 1);
-    raster->addWidget(beschriftung("Arzt"), 1, 0);
-    raster->addWidget(ComboBox2, 1, 1);
-    raster->addWidget(beschriftung("Hinweis"), 2, 0);
-    raster->addWidget(Edit[6], 2, 1);
-    raster->addWidget(beschriftung("Datum"), 3, 0);
-    auto* datum = new QHBoxLayout;
-    datum->addWidget(DateEdit2);
-    datum->addWidget(SpeedButton1);
-    datum->addSpacing(12);
-    datum->addWidget(beschriftung("Uhrzeit"));
-    datum->addWidget(MaskEdit4);
-    datum->addWidget(SpeedButton2);
-    datum->addStretch(1);
-    raster->addLayout(datum, 3, 1);
-    raster->addWidget(beschriftung("Terminvorlauf"), 4, 0);
-    auto* vorlauf = new QHBoxLayout;
-    vorlauf->addWidget(RxSpinEdit2);
-    vorlauf->addWidget(beschriftung("Tage"));
-    vorlauf->addStretch(1);
-    raster->addLayout(vorlauf, 4, 1);
-    raster->setColumnStretch(1, 1);
-    raster->setRowStretch(5, 1);
-    haupt->addWidget(Panel1, 1);
+    felder_.raster->setRowStretch(5, 1);
 }
 
 void Tterm_bearb::knopfleiste_bauen() {
@@ -134,12 +93,7 @@ void Tterm_bearb::verbindungen() {
     connect(Button2, &QPushButton::clicked, this, &Tterm_bearb::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TFenster::hilfe_oeffnen);
     connect(Button4, &QPushButton::clicked, this, &Tterm_bearb::Button4Click);
-    setTabOrder(Edit[4], ComboBox2);
-    setTabOrder(ComboBox2, Edit[6]);
-    setTabOrder(Edit[6], DateEdit2);
-    setTabOrder(DateEdit2, MaskEdit4);
-    setTabOrder(MaskEdit4, RxSpinEdit2);
-    setTabOrder(RxSpinEdit2, Button4);
+    tab_folge_setzen({Edit[4], ComboBox2, Edit[6], DateEdit2, MaskEdit4, RxSpinEdit2, Button4});
 }
 
 void Tterm_bearb::ausgeben() {
@@ -163,18 +117,6 @@ void Tterm_bearb::ausgeben() {
     Edit[4]->setFocus();
 }
 
-TTermin_satz Tterm_bearb::aus_feldern() const {
-    TTermin_satz s{};
-    s.patient.set(Edit[4]->text().left(80));
-    s.arzt.set(ComboBox2->currentText().left(80));
-    s.hinweis.set(Edit[6]->text().left(80));
-    s.datum.set(DateEdit2->text().left(10));
-    s.uhrzeit.set(MaskEdit4->text().left(10));
-    s.vorlauf = RxSpinEdit2->value();
-    s.buch.set(aktives_buch.left(80));
-    return s;
-}
-
 bool Tterm_bearb::ergebnis_melden(SatzAenderung ergebnis) {
     switch (ergebnis) {
         case SatzAenderung::Erledigt: return true;
@@ -185,7 +127,7 @@ bool Tterm_bearb::ergebnis_melden(SatzAenderung ergebnis) {
 }
 
 void Tterm_bearb::Button1Click() {
-    termin_satz = aus_feldern();
+    termin_satz = felder_.satz();
     const SatzAenderung e = gezeigt_nr_ > 0 ? termin_aendern(gezeigt_nr_, gezeigt_, termin_satz)
                                             : SatzAenderung::Veraendert;
     // A refused or failed change keeps the window open with what was typed.

@@ -4,6 +4,7 @@
 // again in date order, with the active book's name. The window is not modal, so its save and
 // delete first check that the record at the position is still the one shown. Created once.
 
+#include "labs_vaccinations_appointments/termin_felder.h"
 #include "platform/gui/nummernfeld.h"
 #include "platform/gui/tfenster.h"
 #include "storage/satz/termin_satz.h"
@@ -53,9 +54,9 @@ private:
     void felder_bauen();
     void knopfleiste_bauen();
     void verbindungen();
-    TTermin_satz aus_feldern() const;
     bool ergebnis_melden(SatzAenderung ergebnis);
 
+    TerminFelder felder_;
     TTermin_satz gezeigt_{};
     int gezeigt_nr_ = 0;  // 0: nothing read
     bool eigener_schluss_ = false;

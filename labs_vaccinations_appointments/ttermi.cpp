@@ -1,4 +1,4 @@
-#include "ttermi.h"
+#include "labs_vaccinations_appointments/ttermi.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -12,6 +12,7 @@
 
 #include "appearance/fensterfarben.h"
 #include "appearance/listen_teile.h"
+#include "labs_vaccinations_appointments/termin_haken.h"
 #include "platform/gui/anordnung.h"
 #include "platform/gui/hauptfenster_dienste.h"
 #include "platform/gui/tdatumedit.h"
@@ -24,7 +25,6 @@
 #include "storage/globale_saetze.h"
 #include "storage/labor.h"
 #include "storage/termine.h"
-#include "termin_haken.h"
 
 namespace {
 TTermi*& zeiger() {
@@ -32,14 +32,6 @@ TTermi*& zeiger() {
     return f;
 }
 
-QToolButton* leer_knopf(QWidget* eltern, const char* name, const QString& tipp) {
-    auto* b = new QToolButton(eltern);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setText(QStringLiteral("×"));
-    b->setToolTip(tipp);
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
 }  // namespace
 
 TTermi* TTermi::instanz() {
@@ -64,71 +56,38 @@ TTermi::TTermi(QWidget* parent) : TFenster(parent) {
 }
 
 void TTermi::felder_bauen() {
-    auto* haupt = randlose_spalte(this);
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setProperty(kFarbrolle, QString::fromLatin1(kRollePanel));
-    Panel1->setAutoFillBackground(true);
-    auto* raster = new QGridLayout(Panel1);
-    raster->setContentsMargins(14, 12, 14, 12);
-    raster->setHorizontalSpacing(10);
-    raster->setVerticalSpacing(8);
-    auto beschriftung = [this](const char* text) { return new QLabel(QString::fromUtf8(text), Panel1); };
-
-    Edit[1] = new QLineEdit(Panel1);
-    Edit[1]->setObjectName(QStringLiteral("Edit1"));
+    TerminFeldArt art{QStringLiteral("Edit1"),
+                      QStringLiteral("ComboBox1"),
+                      QStringLiteral("Edit3"),
+                      QStringLiteral("DateEdit1"),
+                      QStringLiteral("MaskEdit2"),
+                      QStringLiteral("RxSpinEdit1"),
+                      QStringLiteral("×"),
+                      QStringLiteral("Datum löschen"),
+                      QStringLiteral("Uhrzeit löschen"),
+                      3};
+    felder_ = termin_felder_bauen(this, art);
+    Edit[1] = felder_.patient;
+    ComboBox1 = felder_.arzt;
+    Edit[3] = felder_.hinweis;
+    DateEdit1 = felder_.datum;
+    SpeedButton1 = felder_.datum_knopf;
+    MaskEdit2 = felder_.zeit;
+    SpeedButton2 = felder_.zeit_knopf;
+    RxSpinEdit1 = felder_.vorlauf;
     zeichen_grenze_setzen(Edit[1], 25);
-    ComboBox1 = new QComboBox(Panel1);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->setEditable(true);
-    ComboBox1->setInsertPolicy(QComboBox::NoInsert);
     zeichen_grenze_setzen(ComboBox1->lineEdit(), 30);
-    Edit[3] = new QLineEdit(Panel1);
-    Edit[3]->setObjectName(QStringLiteral("Edit3"));
     zeichen_grenze_setzen(Edit[3], 30);
-    DateEdit1 = new TDatumEdit(Panel1);
-    DateEdit1->setObjectName(QStringLiteral("DateEdit1"));
-    SpeedButton1 = leer_knopf(Panel1, "SpeedButton1", QStringLiteral("Datum löschen"));
-    MaskEdit2 = new TZeitEdit(Panel1);
-    MaskEdit2->setObjectName(QStringLiteral("MaskEdit2"));
-    SpeedButton2 = leer_knopf(Panel1, "SpeedButton2", QStringLiteral("Uhrzeit löschen"));
-    RxSpinEdit1 = new TSpinEdit(Panel1);
-    RxSpinEdit1->setObjectName(QStringLiteral("RxSpinEdit1"));
-    RxSpinEdit1->setRange(0, 9999);
-    Label20 = new QLabel(QStringLiteral("0"), Panel1);
-    Label20->setObjectName(QStringLiteral("Label20"));
 
-    raster->addWidget(beschriftung("Patient"), 0, 0);
-    raster->addWidget(Edit[1], 0, 1, 1, 3);
-    raster->addWidget(beschriftung("Arzt"), 1, 0);
-    raster->addWidget(ComboBox1, 1, 1, 1, 3);
-    raster->addWidget(beschriftung("Hinweis"), 2, 0);
-    raster->addWidget(Edit[3], 2, 1, 1, 3);
-    raster->addWidget(beschriftung("Datum"), 3, 0);
-    auto* datum = new QHBoxLayout;
-    datum->addWidget(DateEdit1);
-    datum->addWidget(SpeedButton1);
-    datum->addSpacing(12);
-    datum->addWidget(beschriftung("Uhrzeit"));
-    datum->addWidget(MaskEdit2);
-    datum->addWidget(SpeedButton2);
-    datum->addStretch(1);
-    raster->addLayout(datum, 3, 1, 1, 3);
-    raster->addWidget(beschriftung("Terminvorlauf"), 4, 0);
-    auto* vorlauf = new QHBoxLayout;
-    vorlauf->addWidget(RxSpinEdit1);
-    vorlauf->addWidget(beschriftung("Tage"));
-    vorlauf->addStretch(1);
-    raster->addLayout(vorlauf, 4, 1, 1, 3);
+    Label20 = new QLabel(QStringLiteral("0"), felder_.panel);
+    Label20->setObjectName(QStringLiteral("Label20"));
     auto* anzahl = new QHBoxLayout;
-    anzahl->addWidget(beschriftung("Anzahl vorhandene Termine"));
+    anzahl->addWidget(new QLabel(QStringLiteral("Anzahl vorhandene Termine"), felder_.panel));
     anzahl->addSpacing(8);
     anzahl->addWidget(Label20);
     anzahl->addStretch(1);
-    raster->addLayout(anzahl, 5, 0, 1, 4);
-    raster->setColumnStretch(1, 1);
-    raster->setRowStretch(6, 1);
-    haupt->addWidget(Panel1, 1);
+    felder_.raster->addLayout(anzahl, 5, 0, 1, 4);
+    felder_.raster->setRowStretch(6, 1);
 }
 
 void TTermi::knopfleiste_bauen() {
@@ -146,14 +105,7 @@ void TTermi::verbindungen() {
     connect(DateEdit1, &TDatumEdit::geklickt, this, &TTermi::DateEdit1Click);
     connect(SpeedButton1, &QToolButton::clicked, this, &TTermi::SpeedButton1Click);
     connect(SpeedButton2, &QToolButton::clicked, this, &TTermi::SpeedButton2Click);
-    setTabOrder(Edit[1], ComboBox1);
-    setTabOrder(ComboBox1, Edit[3]);
-    setTabOrder(Edit[3], DateEdit1);
-    setTabOrder(DateEdit1, MaskEdit2);
-    setTabOrder(MaskEdit2, RxSpinEdit1);
-    setTabOrder(RxSpinEdit1, Button1);
-    setTabOrder(Button1, Button2);
-    setTabOrder(Button2, Button3);
+    tab_folge_setzen({Edit[1], ComboBox1, Edit[3], DateEdit1, MaskEdit2, RxSpinEdit1, Button1, Button2, Button3});
 }
 
 void TTermi::vorbereiten(bool aerzte) {
@@ -187,15 +139,7 @@ void TTermi::felder_leeren() {
 
 void TTermi::Button1Click() {
     schliessen_ok = 1;
-    TTermin_satz s{};
-    s.patient.set(Edit[1]->text().left(80));
-    s.arzt.set(ComboBox1->currentText().left(80));
-    s.hinweis.set(Edit[3]->text().left(80));
-    s.datum.set(DateEdit1->text().left(10));
-    s.uhrzeit.set(MaskEdit2->text().left(10));
-    s.vorlauf = RxSpinEdit1->value();
-    s.buch.set(aktives_buch.left(80));
-    termin_satz = s;
+    termin_satz = felder_.satz();
     // The store has shown its failure; the fields keep what was typed.
     if (!termin_speichern()) return;
     ++termin_zahl;

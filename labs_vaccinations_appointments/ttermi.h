@@ -3,6 +3,7 @@
 // other; the window stays open after each save and counts the appointments. Created once;
 // shown modally; closes only through its own buttons (or the close box after a save).
 
+#include "labs_vaccinations_appointments/termin_felder.h"
 #include "platform/gui/nummernfeld.h"
 #include "platform/gui/tfenster.h"
 
@@ -57,4 +58,6 @@ private:
     void knopfleiste_bauen();
     void verbindungen();
     void felder_leeren();
+
+    TerminFelder felder_;
 };

@@ -1,4 +1,4 @@
-#include "blutdruck_dialoge.h"
+#include "vitals/blutdruck_dialoge.h"
 
 #include <QDate>
 #include <QGridLayout>
@@ -8,7 +8,6 @@
 #include <QTime>
 #include <cstring>
 
-#include "eingabe_hilfen.h"
 #include "platform/gui/tdatumedit.h"
 #include "platform/gui/twaehrungedit.h"
 #include "platform/gui/tzeitedit.h"
@@ -16,8 +15,9 @@
 #include "storage/globale.h"
 #include "storage/globale_saetze.h"
 #include "storage/reihen.h"
-#include "vitals_haken.h"
-#include "vitals_texte.h"
+#include "vitals/eingabe_hilfen.h"
+#include "vitals/vitals_haken.h"
+#include "vitals/vitals_texte.h"
 
 using namespace vitals_text;
 

@@ -2,8 +2,8 @@
 // The blood-pressure entry "TForm2" and record editor "TForm222" on the shared series
 // dialog: the fields of a reading, their checks and the record built from the fields.
 
-#include "messwert_dialog.h"
 #include "storage/satz/blutdruck_satz.h"
+#include "vitals/messwert_dialog.h"
 
 class TBlutdruckDialog : public TMesswertDialog {
     Q_OBJECT

@@ -1,4 +1,4 @@
-#include "blutzucker_dialoge.h"
+#include "vitals/blutzucker_dialoge.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -15,8 +15,6 @@
 #include <QVBoxLayout>
 
 #include "appearance/fensterfarben.h"
-#include "eingabe_hilfen.h"
-#include "messreihen.h"
 #include "platform/gui/anordnung.h"
 #include "platform/gui/tdatumedit.h"
 #include "platform/gui/twaehrungedit.h"
@@ -28,8 +26,10 @@
 #include "storage/reihen.h"
 #include "storage/satz_datei.h"
 #include "storage/stamm.h"
-#include "vitals_haken.h"
-#include "vitals_texte.h"
+#include "vitals/eingabe_hilfen.h"
+#include "vitals/messreihen.h"
+#include "vitals/vitals_haken.h"
+#include "vitals/vitals_texte.h"
 
 using namespace vitals_text;
 

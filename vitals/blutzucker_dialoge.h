@@ -3,8 +3,8 @@
 // buttons, the value field (whole numbers in mg/dL, three places in mmol/L; the places stay
 // when the field loses the focus), date, time, time of day and remark.
 
-#include "messwert_dialog.h"
 #include "storage/satz/blutzucker_satz.h"
+#include "vitals/messwert_dialog.h"
 
 class QComboBox;
 class QRadioButton;

@@ -1,4 +1,4 @@
-#include "diagramm_auftrag.h"
+#include "vitals/diagramm_auftrag.h"
 
 
 int diagramm_art = 0;

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "vitals_diagramme.h"
+#include "vitals/vitals_diagramme.h"
 
 extern int diagramm_art;
 extern int diagramm_zeitraum;

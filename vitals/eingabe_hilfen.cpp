@@ -1,12 +1,12 @@
-#include "eingabe_hilfen.h"
+#include "vitals/eingabe_hilfen.h"
 
 #include <QEvent>
 #include <QToolButton>
 #include <cmath>
 
-#include "messreihen.h"
 #include "platform/gui/twaehrungedit.h"
 #include "platform/gui/zeichengrenze.h"
+#include "vitals/messreihen.h"
 
 namespace {
 class KlickFilter : public QObject {

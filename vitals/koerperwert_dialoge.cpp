@@ -1,4 +1,4 @@
-#include "koerperwert_dialoge.h"
+#include "vitals/koerperwert_dialoge.h"
 
 #include <QDate>
 #include <QFrame>
@@ -10,8 +10,6 @@
 #include <QTime>
 #include <cstring>
 
-#include "eingabe_hilfen.h"
-#include "koerperwerte.h"
 #include "platform/befehl_namen.h"
 #include "platform/gui/tdatumedit.h"
 #include "platform/gui/tdiagramm.h"
@@ -23,8 +21,10 @@
 #include "storage/globale_saetze.h"
 #include "storage/reihen.h"
 #include "storage/stamm.h"
-#include "vitals_haken.h"
-#include "vitals_texte.h"
+#include "vitals/eingabe_hilfen.h"
+#include "vitals/koerperwerte.h"
+#include "vitals/vitals_haken.h"
+#include "vitals/vitals_texte.h"
 
 using namespace vitals_text;
 

@@ -3,7 +3,7 @@
 // comparison to the series' first weight and the BMI of the book's body height) and "TTempe",
 // and the record editors "TForm224" and "TForm226" (one class for both kinds).
 
-#include "messwert_dialog.h"
+#include "vitals/messwert_dialog.h"
 
 class QLabel;
 

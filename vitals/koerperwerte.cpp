@@ -1,4 +1,4 @@
-#include "koerperwerte.h"
+#include "vitals/koerperwerte.h"
 
 #include <QLocale>
 #include <algorithm>
@@ -8,7 +8,7 @@
 
 #include "platform/datum.h"
 #include "storage/satz_datei.h"
-#include "vitals_diagramme.h"
+#include "vitals/vitals_diagramme.h"
 
 namespace {
 

@@ -11,12 +11,12 @@
 #include <optional>
 #include <vector>
 
-#include "messreihen.h"
 #include "platform/diagramm.h"
 #include "storage/satz/farb_satz.h"
 #include "storage/satz/gewicht_satz.h"
 #include "storage/satz/stamm_satz.h"
 #include "storage/satz/temperatur_satz.h"
+#include "vitals/messreihen.h"
 
 struct GewichtWert {
     int nr = 0;  // position in the file, from 1

@@ -1,24 +1,8 @@
-#include "messlisten.h"
+#include "vitals/messlisten.h"
 
-#include <QApplication>
-#include <QCheckBox>
-#include <QCloseEvent>
-#include <QFrame>
-#include <QHBoxLayout>
-#include <QPushButton>
-#include <QSignalBlocker>
-#include <QVBoxLayout>
 #include <algorithm>
 
 #include "appearance/farben.h"
-#include "appearance/fensterfarben.h"
-#include "appearance/tabellenstil.h"
-#include "blutdruck_dialoge.h"
-#include "blutzucker_dialoge.h"
-#include "koerperwert_dialoge.h"
-#include "koerperwerte.h"
-#include "platform/gui/tdiagramm.h"
-#include "platform/gui/anordnung.h"
 #include "platform/gui/tdiagramm.h"
 #include "platform/meldung.h"
 #include "platform/modal.h"
@@ -26,197 +10,79 @@
 #include "storage/globale_saetze.h"
 #include "storage/stamm.h"
 #include "storage/zeitraum.h"
-#include "vitals_diagramme.h"
-#include "vitals_haken.h"
-#include "vitals_texte.h"
+#include "vitals/blutdruck_dialoge.h"
+#include "vitals/blutzucker_dialoge.h"
+#include "vitals/koerperwert_dialoge.h"
+#include "vitals/koerperwerte.h"
+#include "vitals/vitals_diagramme.h"
+#include "vitals/vitals_haken.h"
+#include "vitals/vitals_texte.h"
 
 using namespace vitals_text;
 
+namespace {
+DiagrammListenArt rahmen_art(const ListenArt& la) {
+    DiagrammListenArt a;
+    a.objekt = QString::fromLatin1(la.objekt);
+    a.titel = QString::fromUtf8(la.titel);
+    a.hilfe = la.hilfe;
+    a.knoepfe = {QStringLiteral("Bearbeiten >>"), QStringLiteral("Beenden"), QStringLiteral("Hilfe"),
+                 QStringLiteral("Export nach *.csv")};
+    a.kasten_text = QStringLiteral("Diagramm ausschalten");
+    a.diagramm_hoehe = la.diagramm_hoehe;
+    a.schalter = la.schalter;
+    a.schalter_fehler = kDiagrammSchalterFehler;
+    a.zurueck = &vitals_erneuern;
+    a.eigene_farben = true;
+    return a;
+}
+}  // namespace
+
 TMessliste::TMessliste(Reihenart art, QWidget* parent)
-    : TFenster(parent), art_(art), la_(listen_art(art)), rahmen_(new TFilterGrid, Zeilenfamilie::B) {
-    setObjectName(QString::fromLatin1(la_.objekt));
-    setWindowTitle(QString::fromUtf8(la_.titel));
-    hilfe_kontext_setzen(la_.hilfe);
-    setWindowFlag(Qt::WindowMaximizeButtonHint, true);
-    setWindowFlag(Qt::WindowMinimizeButtonHint, true);
-    tasten_navigation_setzen(false);
-
-    Panel2 = new QFrame(this);
-    Panel2->setObjectName(QStringLiteral("Panel2"));
-    auto* mitte = new QVBoxLayout(Panel2);
-    mitte->setContentsMargins(0, 0, 0, 0);
-    mitte->setSpacing(0);
-    FilterGrid1 = rahmen_.grid();
-    FilterGrid1->setParent(Panel2);
-    FilterGrid1->setObjectName(QStringLiteral("FilterGrid1"));
-    FilterGrid1->titel_sortierung_setzen(true);
-    FilterGrid1->zeilen_anzahl_setzen(2);
-    FilterGrid1->zeilen_farbe_setzen([this](TFilterGrid& g, ZellMalen& m, int s, int z, const ZellZustand& zu) {
-        zeilen_farbe(g, m, s, z, zu);
-    });
-    Chart1 = new TDiagramm(Panel2);
-    Chart1->setObjectName(QStringLiteral("Chart1"));
-    Chart1->setFixedHeight(la_.diagramm_hoehe);
-    mitte->addWidget(FilterGrid1, 1);
-    mitte->addWidget(Chart1);
-
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setProperty(kFarbrolle, QString::fromLatin1(kRolleKnopfleiste));
-    Panel1->setAutoFillBackground(true);
-    auto* leiste = new QHBoxLayout(Panel1);
-    leiste->setContentsMargins(8, 6, 8, 6);
-    Button1 = leisten_knopf(Panel1, 1, QStringLiteral("Bearbeiten >>"));
-    Button2 = leisten_knopf(Panel1, 2, QStringLiteral("Beenden"));
-    Button3 = leisten_knopf(Panel1, 3, QStringLiteral("Hilfe"));
-    Button4 = leisten_knopf(Panel1, 4, QStringLiteral("Export nach *.csv"));
-    CheckBox1 = new QCheckBox(QStringLiteral("Diagramm ausschalten"), Panel1);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    leiste->addStretch(1);
-    for (QPushButton* b : {Button1, Button2, Button3, Button4}) leiste->addWidget(b);
-    leiste->addStretch(1);
-    leiste->addWidget(CheckBox1);
-
-    auto* haupt = randlose_spalte(this);
-    haupt->addWidget(Panel2, 1);
-    haupt->addWidget(Panel1);
-
-    connect(FilterGrid1, &TFilterGrid::klick, this, &TMessliste::FilterGrid1Click);
-    connect(FilterGrid1, &TFilterGrid::doppelklick, this, &TMessliste::FilterGrid1DblClick);
-    connect(Button1, &QPushButton::clicked, this, &TMessliste::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TMessliste::Button2Click);
-    connect(Button3, &QPushButton::clicked, this, &TFenster::hilfe_oeffnen);
-    connect(Button4, &QPushButton::clicked, this, &TMessliste::Button4Click);
-    connect(CheckBox1, &QCheckBox::toggled, this, &TMessliste::CheckBox1Click);
-
-    beim_zeigen_zentrieren(false);
-    arbeitsflaeche_fuellen();
-}
-
-const Diagramm& TMessliste::diagramm() const { return Chart1->beschreibung(); }
-
-std::int32_t& TMessliste::schalter() const { return stamm_satz.*la_.schalter; }
-
-void TMessliste::CheckBox_lesen() {
-    const QSignalBlocker sperre(CheckBox1);
-    if (schalter() == 0) {
-        Chart1->hide();
-        CheckBox1->setChecked(false);
-        CheckBox1->setText(QStringLiteral("Diagramm einschalten"));
-    } else if (schalter() == 1) {
-        Chart1->show();
-        CheckBox1->setChecked(true);
-        CheckBox1->setText(QStringLiteral("Diagramm ausschalten"));
-    }
-}
-
-void TMessliste::CheckBox1Click() {
-    const int alt = schalter();
-    schalter() = CheckBox1->isChecked() ? 1 : 0;
-    if (!stamm_speichern()) {
-        schalter() = alt;
-        meldung(kDiagrammSchalterFehler, MeldungArt::Fehler);
-    }
-    CheckBox_lesen();
-}
+    : TDiagrammListe(rahmen_art(listen_art(art)), parent), art_(art), la_(listen_art(art)) {}
 
 bool TMessliste::daten_ansehen() { return fuellen(false); }
 bool TMessliste::daten_suchen() { return fuellen(true); }
 
 bool TMessliste::fuellen(bool suche) {
-    treffer_anzahl = 0;
     datensatz_nr = 0;
-    TFilterGrid* g = FilterGrid1;
-    liste_stylen(g, art_ == Reihenart::Blutdruck);
-    rahmen_.draw_style(g->stil());
-    if (stamm_satz.spaltenhoehe > 0) g->zeilen_hoehe_setzen(stamm_satz.spaltenhoehe);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    g->setUpdatesEnabled(false);
-    g->zeilen_anzahl_setzen(1);
-    g->leeren();
-    Button2->setEnabled(true);
-    Button2->show();
+    TFilterGrid* g = fuellung_beginnen(art_ == Reihenart::Blutdruck);
     const QStringList& t = la_.spalten_titel;
     g->spalten_anzahl_setzen(static_cast<int>(t.size()));
     for (int c = 0; c < t.size(); ++c) g->titel_setzen(c, t[c]);
 
     int anzahl = 0;
     const ListenArt::Inhalt inhalt = la_.lesen(suche, &anzahl);
-    const std::vector<QStringList>& z = inhalt.zeilen;
     Chart1->zeichnen(inhalt.diagramm);
     datensatz_anzahl = anzahl;
-    g->zeilen_anzahl_setzen(std::max<int>(2, static_cast<int>(z.size()) + 1));
-    int zeile = 1;
-    for (const QStringList& r : z) {
-        for (int c = 0; c < r.size(); ++c) g->zelle_setzen(c, zeile, r[c]);
-        ++zeile;
-    }
-    treffer_anzahl = static_cast<int>(z.size());
+    zeilen_setzen(inhalt.zeilen);
 
-    rahmen_.spalten_standard(true);
-    const std::vector<ListenArt::Spalte>& typen = suche && !la_.such_spalten.empty() ? la_.such_spalten : la_.spalten;
-    for (int c = 0; c < static_cast<int>(typen.size()); ++c)
-        rahmen_.NewColFeatures1(c, typen[c].ausrichtung, typen[c].typ);
-    g->setUpdatesEnabled(true);
+    rahmen().spalten_standard(true);
+    spalten_typen(suche && !la_.such_spalten.empty() ? la_.such_spalten : la_.spalten);
     // The rows stand in their order already; no sort.
-    rahmen_.fuellung_abschliessen(QString(), Sortierrichtung::Absteigend);
-    g->zeile_waehlen(1);
-    QApplication::restoreOverrideCursor();
-
-    if (z.empty()) {
-        meldung(suche ? la_.zeitraum_leer : la_.leer, MeldungArt::Information);
-        return false;
-    }
-    show();
-    raise();
-    activateWindow();
-    return true;
+    return fuellung_beenden(QString(), Sortierrichtung::Absteigend, inhalt.zeilen.empty(),
+                            suche ? la_.zeitraum_leer : la_.leer);
 }
 
 void TMessliste::zeilen_farbe(TFilterGrid& g, ZellMalen& m, int spalte, int zeile, const ZellZustand& zu) const {
-    rahmen_.FilterGrid1RowColorProc(g, m, spalte, zeile, zu);
+    TDiagrammListe::zeilen_farbe(g, m, spalte, zeile, zu);
     if (zeile < 1 || spalte < 1) return;
     const std::optional<std::uint32_t> farbe = la_.zell_farbe(spalte, g.zelle(spalte, zeile));
     if (!farbe) return;
     m.schrift = windows_farbe(static_cast<std::uint32_t>(farb_satz.haupttabelle_schriftfarbe));
-    if (zu.ausgewaehlt) {
-        m.pinsel = QBrush(windows_farbe(static_cast<std::uint32_t>(farb_satz.haupttabelle_farbe)));
-        m.font.setBold(false);
-    } else {
-        m.pinsel = QBrush(windows_farbe(*farbe));
-        m.font.setBold(true);
-    }
+    bewertete_zelle_malen(m, zu, *farbe);
 }
-
-void TMessliste::FilterGrid1Click() { datensatz_nr = rahmen_.FilterGrid1Click(); }
-void TMessliste::FilterGrid1DblClick() { datensatz_nr = rahmen_.FilterGrid1Click(); }
 
 void TMessliste::Button1Click() {
     if (datensatz_nr == 0) datensatz_nr = FilterGrid1->zelle(0, 1).trimmed().toInt();
-    beendet_ = true;
+    schluss_.fertig();
     hide();
     vitals_zuruecktreten();
     la_.editor();
     deleteLater();
 }
 
-void TMessliste::Button2Click() {
-    beendet_ = true;
-    close();
-    deleteLater();
-    vitals_erneuern();
-}
-
-void TMessliste::closeEvent(QCloseEvent* e) {
-    if (!beendet_) {
-        beendet_ = true;
-        deleteLater();
-        vitals_erneuern();
-    }
-    TFenster::closeEvent(e);
-}
-
-void TMessliste::Button4Click() { rahmen_.exportieren(this, daten_pfad, 1, FilterGrid1->columnCount() - 1); }
+void TMessliste::Button4Click() { rahmen().exportieren(this, daten_pfad, 1, FilterGrid1->columnCount() - 1); }
 
 std::optional<double> zelle_als_zahl(const QString& text) {
     QString t;
@@ -397,25 +263,9 @@ bool messliste_zeigen(Reihenart art, const QString& titel) {
     }
     liste_art = art == Reihenart::Blutdruck ? 2 : (art == Reihenart::Blutzucker ? 7 : 6);
     vitals_zuruecktreten();
-    TMessliste* w = messliste_neu(art, titel);
-    w->CheckBox_lesen();
-    if (!w->daten_ansehen()) {
-        delete w;
-        vitals_erneuern();
-        return false;
-    }
-    w->FilterGrid1Click();
-    w->FilterGrid1->setFocus();
-    return true;
+    return diagrammliste_oeffnen(messliste_neu(art, titel), &TMessliste::daten_ansehen, &vitals_erneuern);
 }
+
 void messliste_zeitraum_zeigen(Reihenart art) {
-    TMessliste* w = messliste_neu(art);
-    w->CheckBox_lesen();
-    if (!w->daten_suchen()) {
-        delete w;
-        vitals_erneuern();
-        return;
-    }
-    w->FilterGrid1Click();
-    w->FilterGrid1->setFocus();
+    (void)diagrammliste_oeffnen(messliste_neu(art), &TMessliste::daten_suchen, &vitals_erneuern);
 }

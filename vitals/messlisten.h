@@ -10,23 +10,14 @@
 #include <optional>
 #include <vector>
 
-#include "messreihen.h"
+#include "appearance/diagramm_liste.h"
 #include "platform/diagramm.h"
-#include "platform/gui/tfenster.h"
-#include "platform/gui/tlistenrahmen.h"
 #include "storage/satz/stamm_satz.h"
-
-class QCheckBox;
-class QFrame;
-class QPushButton;
-class TDiagramm;
+#include "vitals/messreihen.h"
 
 // What a kind of list brings to the shared list window.
 struct ListenArt {
-    struct Spalte {
-        QChar typ;
-        int ausrichtung;
-    };
+    using Spalte = SpaltenTyp;
     // The rows in the order shown, and the chart below them.
     struct Inhalt {
         std::vector<QStringList> zeilen;
@@ -48,13 +39,11 @@ struct ListenArt {
 };
 const ListenArt& listen_art(Reihenart art);
 
-class TMessliste : public TFenster {
+class TMessliste : public TDiagrammListe {
     Q_OBJECT
 public:
     TMessliste(Reihenart art, QWidget* parent = nullptr);
 
-    // The chart switch of the master data on the chart and the check box.
-    void CheckBox_lesen();
     void stringb_lesen() { CheckBox_lesen(); }
     // Fills grid and chart with every reading; shows the window when there is one, otherwise
     // the empty message. Returns whether it is shown.
@@ -62,38 +51,18 @@ public:
     // Only the readings of the period of the period dialog; treffer_anzahl := the rows.
     bool daten_suchen();
 
-    void FilterGrid1Click();
-    void FilterGrid1DblClick();
-    void Button1Click();  // "Bearbeiten >>"
-    void Button2Click();  // "Beenden"
-    void Button4Click();  // "Export nach *.csv"
-    void CheckBox1Click();
+    void Button1Click() override;  // "Bearbeiten >>"
+    void Button4Click() override;  // "Export nach *.csv"
 
-    const Diagramm& diagramm() const;
-    TListenRahmen& rahmen() { return rahmen_; }
     Reihenart art() const { return art_; }
 
-    QFrame* Panel1 = nullptr;
-    QFrame* Panel2 = nullptr;
-    TFilterGrid* FilterGrid1 = nullptr;
-    TDiagramm* Chart1 = nullptr;
-    QCheckBox* CheckBox1 = nullptr;
-    QPushButton* Button1 = nullptr;
-    QPushButton* Button2 = nullptr;
-    QPushButton* Button3 = nullptr;
-    QPushButton* Button4 = nullptr;
-
 protected:
-    void closeEvent(class QCloseEvent* e) override;
+    void zeilen_farbe(TFilterGrid& grid, ZellMalen& m, int spalte, int zeile, const ZellZustand& zu) const override;
 
 private:
     bool fuellen(bool suche);
-    void zeilen_farbe(TFilterGrid& grid, ZellMalen& m, int spalte, int zeile, const ZellZustand& zu) const;
-    std::int32_t& schalter() const;
     Reihenart art_;
     const ListenArt& la_;
-    TListenRahmen rahmen_;
-    bool beendet_ = false;
 };
 
 class Tform22 : public TMessliste {

@@ -1,4 +1,4 @@
-#include "messreihen.h"
+#include "vitals/messreihen.h"
 
 #include <QFileInfo>
 #include <QLocale>

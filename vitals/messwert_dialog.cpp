@@ -1,4 +1,4 @@
-#include "messwert_dialog.h"
+#include "vitals/messwert_dialog.h"
 
 #include <QCloseEvent>
 #include <QDate>
@@ -13,7 +13,6 @@
 #include <QVBoxLayout>
 
 #include "appearance/fensterfarben.h"
-#include "eingabe_hilfen.h"
 #include "platform/gui/anordnung.h"
 #include "platform/gui/tdatumedit.h"
 #include "platform/gui/twaehrungedit.h"
@@ -22,7 +21,8 @@
 #include "platform/meldung.h"
 #include "storage/globale.h"
 #include "storage/satz_datei.h"
-#include "vitals_texte.h"
+#include "vitals/eingabe_hilfen.h"
+#include "vitals/vitals_texte.h"
 
 using namespace vitals_text;
 

@@ -16,8 +16,8 @@
 #include <functional>
 #include <initializer_list>
 
-#include "messreihen.h"
 #include "platform/gui/tfenster.h"
+#include "vitals/messreihen.h"
 
 class QFrame;
 class QGridLayout;

@@ -1,10 +1,10 @@
-#include "pef.h"
+#include "vitals/pef.h"
 
 #include <algorithm>
 #include <limits>
 
 #include "storage/satz_datei.h"
-#include "vitals_diagramme.h"
+#include "vitals/vitals_diagramme.h"
 
 std::optional<int> pef_ganzzahl(const QString& text) {
     QString t;

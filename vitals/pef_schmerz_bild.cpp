@@ -1,14 +1,14 @@
-#include "pef_schmerz_bild.h"
+#include "vitals/pef_schmerz_bild.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QWidget>
 
-#include "pef_schmerz_texte.h"
 #include "platform/gui/dialoge.h"
 #include "platform/meldung.h"
 #include "storage/globale.h"
+#include "vitals/pef_schmerz_texte.h"
 
 QString bild_dateiname(const QString& gewaehlt) {
     if (gewaehlt.isEmpty()) return {};

@@ -1,4 +1,4 @@
-#include "schmerz.h"
+#include "vitals/schmerz.h"
 
 #include <QFile>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "taufrufen.h"
+#include "vitals/taufrufen.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -11,12 +11,12 @@
 #include <QVBoxLayout>
 
 #include "appearance/fensterfarben.h"
-#include "messreihen.h"
 #include "platform/gui/anordnung.h"
 #include "platform/gui/hilfe.h"
 #include "platform/modal.h"
 #include "storage/globale.h"
-#include "vitals_haken.h"
+#include "vitals/messreihen.h"
+#include "vitals/vitals_haken.h"
 
 namespace {
 QMap<int, std::function<void()>>& aktionen() {

@@ -1,4 +1,4 @@
-#include "tbmi.h"
+#include "vitals/tbmi.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -11,15 +11,15 @@
 #include <QVBoxLayout>
 
 #include "appearance/fensterfarben.h"
-#include "eingabe_hilfen.h"
-#include "koerperwerte.h"
 #include "platform/gui/anordnung.h"
 #include "platform/gui/twaehrungedit.h"
 #include "platform/meldung.h"
 #include "storage/globale.h"
 #include "storage/globale_saetze.h"
-#include "vitals_haken.h"
-#include "vitals_texte.h"
+#include "vitals/eingabe_hilfen.h"
+#include "vitals/koerperwerte.h"
+#include "vitals/vitals_haken.h"
+#include "vitals/vitals_texte.h"
 
 using namespace vitals_text;
 

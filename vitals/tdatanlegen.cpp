@@ -1,4 +1,4 @@
-#include "tdatanlegen.h"
+#include "vitals/tdatanlegen.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -18,8 +18,8 @@
 #include "storage/buchverwaltung.h"
 #include "storage/globale.h"
 #include "storage/satz_datei.h"
-#include "vitals_haken.h"
-#include "vitals_texte.h"
+#include "vitals/vitals_haken.h"
+#include "vitals/vitals_texte.h"
 
 namespace {
 const NeueReihe kArten[] = {

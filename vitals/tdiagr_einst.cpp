@@ -1,4 +1,4 @@
-#include "tdiagr_einst.h"
+#include "vitals/tdiagr_einst.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -19,8 +19,8 @@
 #include "platform/meldung.h"
 #include "storage/globale_saetze.h"
 #include "storage/stamm.h"
-#include "vitals_haken.h"
-#include "vitals_texte.h"
+#include "vitals/vitals_haken.h"
+#include "vitals/vitals_texte.h"
 
 QPixmap beispielbild(int typ) {
     QPixmap bild(72, 48);

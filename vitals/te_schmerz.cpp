@@ -1,4 +1,4 @@
-#include "te_schmerz.h"
+#include "vitals/te_schmerz.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -11,14 +11,14 @@
 #include <QVBoxLayout>
 
 #include "appearance/fensterfarben.h"
-#include "pef_schmerz_texte.h"
 #include "platform/gui/anordnung.h"
 #include "platform/gui/zeichengrenze.h"
 #include "platform/meldung.h"
-#include "schmerz.h"
 #include "storage/einstellungen.h"
 #include "storage/globale_saetze.h"
-#include "vitals_haken.h"
+#include "vitals/pef_schmerz_texte.h"
+#include "vitals/schmerz.h"
+#include "vitals/vitals_haken.h"
 
 using namespace pef_schmerz_text;
 

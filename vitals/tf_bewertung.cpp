@@ -1,4 +1,4 @@
-#include "tf_bewertung.h"
+#include "vitals/tf_bewertung.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -23,8 +23,8 @@
 #include "storage/globale.h"
 #include "storage/globale_saetze.h"
 #include "storage/stamm.h"
-#include "vitals_haken.h"
-#include "vitals_texte.h"
+#include "vitals/vitals_haken.h"
+#include "vitals/vitals_texte.h"
 
 using namespace vitals_text;
 

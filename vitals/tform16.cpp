@@ -1,4 +1,4 @@
-#include "tform16.h"
+#include "vitals/tform16.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -16,9 +16,6 @@
 
 #include "appearance/farben.h"
 #include "appearance/fensterfarben.h"
-#include "diagramm_auftrag.h"
-#include "eingabe_hilfen.h"
-#include "messreihen.h"
 #include "platform/gui/anordnung.h"
 #include "platform/gui/tdatumedit.h"
 #include "platform/gui/tspinedit.h"
@@ -26,10 +23,13 @@
 #include "platform/modal.h"
 #include "storage/globale.h"
 #include "storage/globale_saetze.h"
-#include "taufrufen.h"
-#include "tform17.h"
-#include "vitals_haken.h"
-#include "vitals_texte.h"
+#include "vitals/diagramm_auftrag.h"
+#include "vitals/eingabe_hilfen.h"
+#include "vitals/messreihen.h"
+#include "vitals/taufrufen.h"
+#include "vitals/tform17.h"
+#include "vitals/vitals_haken.h"
+#include "vitals/vitals_texte.h"
 
 using namespace vitals_text;
 

@@ -1,4 +1,4 @@
-#include "tform17.h"
+#include "vitals/tform17.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -11,7 +11,6 @@
 
 #include "appearance/farben.h"
 #include "appearance/fensterfarben.h"
-#include "diagramm_auftrag.h"
 #include "platform/befehl_namen.h"
 #include "platform/gui/anordnung.h"
 #include "platform/gui/dialoge.h"
@@ -26,9 +25,10 @@
 #include "storage/globale.h"
 #include "storage/globale_saetze.h"
 #include "storage/medlab.h"
-#include "vitals_diagramme.h"
-#include "vitals_haken.h"
-#include "vitals_texte.h"
+#include "vitals/diagramm_auftrag.h"
+#include "vitals/vitals_diagramme.h"
+#include "vitals/vitals_haken.h"
+#include "vitals/vitals_texte.h"
 
 TForm17::TForm17(QWidget* parent) : TFenster(parent) {
     setObjectName(QStringLiteral("Form17"));

@@ -1,4 +1,4 @@
-#include "tform19.h"
+#include "vitals/tform19.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -15,19 +15,19 @@
 
 #include "appearance/farben.h"
 #include "appearance/fensterfarben.h"
-#include "eingabe_hilfen.h"
 #include "platform/befehl_namen.h"
 #include "platform/gui/anordnung.h"
-#include "platform/gui/tdiagramm.h"
 #include "platform/gui/tdatumedit.h"
+#include "platform/gui/tdiagramm.h"
 #include "platform/gui/tspinedit.h"
 #include "platform/meldung.h"
 #include "storage/einstellungen.h"
 #include "storage/globale.h"
 #include "storage/globale_saetze.h"
 #include "storage/reihen.h"
-#include "vitals_haken.h"
-#include "vitals_texte.h"
+#include "vitals/eingabe_hilfen.h"
+#include "vitals/vitals_haken.h"
+#include "vitals/vitals_texte.h"
 
 namespace {
 constexpr const char* kFarbe = "schmerz_farbe";

@@ -7,7 +7,7 @@
 #include <array>
 
 #include "platform/gui/tfenster.h"
-#include "schmerz.h"
+#include "vitals/schmerz.h"
 
 class QComboBox;
 class QFrame;

@@ -1,9 +1,8 @@
-#include "tform20.h"
+#include "vitals/tform20.h"
 
 #include <QComboBox>
 #include <QPushButton>
 
-#include "messreihen.h"
 #include "platform/befehl_namen.h"
 #include "platform/gui/anordnung.h"
 #include "platform/gui/tdatumedit.h"
@@ -13,8 +12,9 @@
 #include "storage/globale.h"
 #include "storage/globale_saetze.h"
 #include "storage/satz_datei.h"
-#include "vitals_haken.h"
-#include "vitals_texte.h"
+#include "vitals/messreihen.h"
+#include "vitals/vitals_haken.h"
+#include "vitals/vitals_texte.h"
 
 using namespace vitals_text;
 

@@ -3,7 +3,7 @@
 // (one rewrite that puts the changed day in date order) or deletes the day; afterwards the
 // diary table is opened anew. One editor serves every opening.
 
-#include "tform19.h"
+#include "vitals/tform19.h"
 
 class TForm20 : public TSchmerzDialog {
     Q_OBJECT

@@ -7,57 +7,30 @@
 #include <QHash>
 #include <utility>
 
-#include "pef.h"
-#include "platform/gui/tfenster.h"
-#include "platform/gui/tlistenrahmen.h"
+#include "appearance/diagramm_liste.h"
+#include "vitals/pef.h"
 
-class QCheckBox;
-class QFrame;
-class QPushButton;
-class TDiagramm;
-
-class Tform33 : public TFenster {
+class Tform33 : public TDiagrammListe {
     Q_OBJECT
 public:
     explicit Tform33(QWidget* parent = nullptr);
 
-    // The chart switch (master data 1288) on the chart and the check box.
-    void CheckBox_lesen();
     // Every record of the series; shows the window when there is one, else the empty message.
     bool daten_ansehen();
     // Only the records of the period dialog's period.
     bool Pef_werte_suchen();
 
-    void FilterGrid1Click();
-    void Button1Click();  // "Bearbeiten >>"
-    void Button2Click();  // "Beenden"
-    void Button4Click();  // "Export nach *.csv"
-    void Button5Click();  // "Screenshot"
-    void CheckBox1Click();
-
-    const Diagramm& diagramm() const;
-
-    QFrame* Panel1 = nullptr;
-    QFrame* Panel2 = nullptr;
-    TFilterGrid* FilterGrid1 = nullptr;
-    TDiagramm* Chart1 = nullptr;
-    QCheckBox* CheckBox1 = nullptr;
-    QPushButton* Button1 = nullptr;
-    QPushButton* Button2 = nullptr;
-    QPushButton* Button3 = nullptr;
-    QPushButton* Button4 = nullptr;
-    QPushButton* Button5 = nullptr;
+    void Button1Click() override;  // "Bearbeiten >>"
+    void Button4Click() override;  // "Export nach *.csv"
+    void Button5Click() override;  // "Screenshot"
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
-    void closeEvent(class QCloseEvent* e) override;
+    void zeilen_farbe(TFilterGrid& g, ZellMalen& m, int spalte, int zeile, const ZellZustand& zu) const override;
 
 private:
     bool fuellen(bool suche);
-    void zeilen_farbe(TFilterGrid& g, ZellMalen& m, int spalte, int zeile, const ZellZustand& zu) const;
-    TListenRahmen rahmen_;
     QHash<int, std::pair<int, int>> referenzen_;  // record number → references before, after
-    bool beendet_ = false;
 };
 
 // A new list with its caption and colours.

@@ -1,4 +1,4 @@
-#include "tform333.h"
+#include "vitals/tform333.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -11,7 +11,6 @@
 #include <algorithm>
 
 #include "appearance/fensterfarben.h"
-#include "messreihen.h"
 #include "platform/befehl_namen.h"
 #include "platform/gui/anordnung.h"
 #include "platform/gui/tdatumedit.h"
@@ -23,8 +22,9 @@
 #include "storage/globale.h"
 #include "storage/globale_saetze.h"
 #include "storage/satz_datei.h"
-#include "vitals_haken.h"
-#include "vitals_texte.h"
+#include "vitals/messreihen.h"
+#include "vitals/vitals_haken.h"
+#include "vitals/vitals_texte.h"
 
 using namespace vitals_text;
 

@@ -3,7 +3,7 @@
 // through the series, stores a change (one rewrite that puts the changed reading in date and
 // time order) or deletes the record. Created by the list for each "Bearbeiten >>".
 
-#include "tpef.h"
+#include "vitals/tpef.h"
 
 class TForm333 : public TPefDialog {
     Q_OBJECT

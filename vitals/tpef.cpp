@@ -1,4 +1,4 @@
-#include "tpef.h"
+#include "vitals/tpef.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -17,12 +17,9 @@
 
 #include "appearance/farben.h"
 #include "appearance/fensterfarben.h"
-#include "eingabe_hilfen.h"
-#include "messreihen.h"
-#include "pef_schmerz_texte.h"
 #include "platform/gui/anordnung.h"
-#include "platform/gui/tdiagramm.h"
 #include "platform/gui/tdatumedit.h"
+#include "platform/gui/tdiagramm.h"
 #include "platform/gui/tspinedit.h"
 #include "platform/gui/twaehrungedit.h"
 #include "platform/gui/tzeitedit.h"
@@ -31,8 +28,11 @@
 #include "storage/globale.h"
 #include "storage/globale_saetze.h"
 #include "storage/reihen.h"
-#include "vitals_haken.h"
-#include "vitals_texte.h"
+#include "vitals/eingabe_hilfen.h"
+#include "vitals/messreihen.h"
+#include "vitals/pef_schmerz_texte.h"
+#include "vitals/vitals_haken.h"
+#include "vitals/vitals_texte.h"
 
 using namespace pef_schmerz_text;
 

@@ -6,8 +6,8 @@
 
 #include <array>
 
-#include "pef.h"
 #include "platform/gui/tfenster.h"
+#include "vitals/pef.h"
 
 class QComboBox;
 class QFrame;

@@ -1,4 +1,4 @@
-#include "tschmerz_buch.h"
+#include "vitals/tschmerz_buch.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,21 +16,21 @@
 #include "appearance/farben.h"
 #include "appearance/fensterfarben.h"
 #include "appearance/tabellenstil.h"
-#include "pef_schmerz_bild.h"
-#include "pef_schmerz_texte.h"
 #include "platform/gui/anordnung.h"
-#include "platform/gui/tdiagramm.h"
 #include "platform/gui/dialoge.h"
 #include "platform/gui/tdatumedit.h"
+#include "platform/gui/tdiagramm.h"
 #include "platform/meldung.h"
 #include "platform/modal.h"
 #include "storage/einstellungen.h"
 #include "storage/globale.h"
 #include "storage/globale_saetze.h"
 #include "storage/zeitraum.h"
-#include "tform20.h"
-#include "vitals_haken.h"
-#include "vitals_texte.h"
+#include "vitals/pef_schmerz_bild.h"
+#include "vitals/pef_schmerz_texte.h"
+#include "vitals/tform20.h"
+#include "vitals/vitals_haken.h"
+#include "vitals/vitals_texte.h"
 
 using namespace pef_schmerz_text;
 

@@ -9,7 +9,7 @@
 
 #include "platform/gui/tfenster.h"
 #include "platform/gui/tlistenrahmen.h"
-#include "schmerz.h"
+#include "vitals/schmerz.h"
 
 class QAction;
 class QFrame;

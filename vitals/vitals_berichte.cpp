@@ -1,10 +1,9 @@
-#include "vitals_berichte.h"
+#include "vitals/vitals_berichte.h"
 
 #include <QPushButton>
 #include <cstring>
 #include <vector>
 
-#include "koerperwerte.h"
 #include "platform/datum.h"
 #include "platform/meldung.h"
 #include "reports/seitenliste.h"
@@ -16,6 +15,7 @@
 #include "storage/satz_datei.h"
 #include "storage/stamm.h"
 #include "storage/zeitraum.h"
+#include "vitals/koerperwerte.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include "messreihen.h"
+#include "vitals/messreihen.h"
 
 class Seitenliste;
 class TForm14;

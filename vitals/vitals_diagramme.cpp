@@ -1,4 +1,4 @@
-#include "vitals_diagramme.h"
+#include "vitals/vitals_diagramme.h"
 
 #include <QStringList>
 #include <cstring>

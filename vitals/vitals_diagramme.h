@@ -8,10 +8,10 @@
 #include <optional>
 #include <vector>
 
-#include "messreihen.h"
 #include "platform/diagramm.h"
 #include "storage/satz/farb_satz.h"
 #include "storage/satz/stamm_satz.h"
+#include "vitals/messreihen.h"
 
 // The chart look of the colour record (colours, title and axis fonts); 3-D from the master
 // data's view setting when `ansicht` is given (0 three-dimensional, 1 flat).

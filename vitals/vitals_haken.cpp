@@ -1,4 +1,4 @@
-#include "vitals_haken.h"
+#include "vitals/vitals_haken.h"
 
 #include "storage/globale.h"
 

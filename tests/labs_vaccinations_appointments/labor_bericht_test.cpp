@@ -5,19 +5,19 @@
 #include <QProcess>
 #include <QStandardPaths>
 
-#include "befehle.h"
-#include "befehle_labor.h"
-#include "labor_berichte.h"
-#include "modal.h"
+#include "labs_vaccinations_appointments/labor_berichte.h"
+#include "labs_vaccinations_appointments/tlabor.h"
+#include "mainwindow/befehle.h"
+#include "mainwindow/befehle_labor.h"
+#include "platform/modal.h"
 #include "print_settings/tform8.h"
-#include "tlabor.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QListWidget>
-#include "labor_hilfen.h"
 #include "reports/druckausgabe.h"
 #include "reports/seitenliste.h"
 #include "reports/tform14.h"
+#include "tests/labs_vaccinations_appointments/labor_hilfen.h"
 #include <QCoreApplication>
 #include "storage/druck_layout.h"
 #include "storage/einstellungen.h"

@@ -6,11 +6,11 @@
 #include <memory>
 #include <vector>
 
-#include "programmordner.h"
 #include "storage/globale.h"
 #include "storage/globale_saetze.h"
 #include "storage/labor.h"
 #include "storage/satz_datei.h"
+#include "tests/support/programmordner.h"
 
 struct Eintrag {
     QString bezeichnung, referenz, wert, einheit;

@@ -2,10 +2,10 @@
 
 #include <QFile>
 
-#include "labor_diagramm.h"
-#include "labor_hilfen.h"
+#include "labs_vaccinations_appointments/labor_diagramm.h"
 #include "storage/auswahllisten.h"
 #include "storage/medlab.h"
+#include "tests/labs_vaccinations_appointments/labor_hilfen.h"
 
 TEST_F(LaborTest, AChangeIsOneRewriteThatPutsTheRecordAtItsDate) {
     struct Fall {

@@ -18,7 +18,7 @@
 #include "platform/gui/tdatumedit.h"
 #include "platform/modal.h"
 #include "storage/stamm.h"
-#include "termin_hilfen.h"
+#include "tests/labs_vaccinations_appointments/termin_hilfen.h"
 #include "visits/besuch_termin.h"
 #include "visits/tdateneingabe.h"
 #include "visits/tkh_bearbeiten.h"

@@ -34,7 +34,7 @@
 #include "storage/auswahllisten.h"
 #include "storage/einstellungen.h"
 #include "storage/labor.h"
-#include "termin_hilfen.h"
+#include "tests/labs_vaccinations_appointments/termin_hilfen.h"
 
 namespace {
 

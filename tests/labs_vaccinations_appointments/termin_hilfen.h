@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "platform/datum.h"
-#include "programmordner.h"
 #include "storage/globale.h"
 #include "storage/globale_saetze.h"
 #include "storage/satz_datei.h"
 #include "storage/termine.h"
+#include "tests/support/programmordner.h"
 
 inline TTermin_satz termin(const QString& datum, const QString& arzt, const QString& buch = QStringLiteral("Anna"),
                            int vorlauf = 0) {

@@ -5,7 +5,7 @@
 #include <QFile>
 
 #include "storage/datei_ersetzen.h"
-#include "termin_hilfen.h"
+#include "tests/labs_vaccinations_appointments/termin_hilfen.h"
 
 TEST_F(TerminTest, StoreOrderWithEqualAndInvalidDates) {
     const QString ohne = kLeeresDatum;

@@ -7,6 +7,7 @@
 #include "platform/gui/tdatumedit.h"
 #include "platform/gui/twaehrungedit.h"
 #include "platform/gui/tzeitedit.h"
+#include "tests/vitals/vitals_hilfen.h"
 #include "vitals/blutdruck_dialoge.h"
 #include "vitals/blutzucker_dialoge.h"
 #include "vitals/diagramm_auftrag.h"
@@ -16,7 +17,6 @@
 #include "vitals/tdiagr_einst.h"
 #include "vitals/tform16.h"
 #include "vitals/tform17.h"
-#include "vitals_hilfen.h"
 
 namespace {
 void foto(QWidget& w, const QString& datei) {

@@ -3,8 +3,8 @@
 #include "storage/satz/buch_satz.h"
 #include "storage/satz/medi_satz.h"
 #include "storage/satz/pef_satz.h"
+#include "tests/vitals/vitals_hilfen.h"
 #include "vitals/vitals_diagramme.h"
-#include "vitals_hilfen.h"
 
 TEST_F(VitalsTest, PeriodModesAndTitles) {
     const QDate d(2024, 3, 31);

@@ -11,9 +11,10 @@
 
 #include "platform/gui/tdatumedit.h"
 #include "platform/gui/tdiagramm.h"
+#include "platform/gui/tlistenrahmen.h"
 #include "platform/gui/twaehrungedit.h"
 #include "platform/gui/tzeitedit.h"
-#include "platform/gui/tlistenrahmen.h"
+#include "tests/vitals/vitals_hilfen.h"
 #include "vitals/blutdruck_dialoge.h"
 #include "vitals/blutzucker_dialoge.h"
 #include "vitals/diagramm_auftrag.h"
@@ -22,7 +23,6 @@
 #include "vitals/tform16.h"
 #include "vitals/tform17.h"
 #include "vitals/vitals_texte.h"
-#include "vitals_hilfen.h"
 
 using namespace vitals_text;
 

@@ -28,6 +28,7 @@
 #include "reports/tform14.h"
 #include "storage/einstellungen.h"
 #include "storage/zeitraum.h"
+#include "tests/vitals/vitals_hilfen.h"
 #include "vitals/blutzucker_dialoge.h"
 #include "vitals/koerperwert_dialoge.h"
 #include "vitals/koerperwerte.h"
@@ -37,7 +38,6 @@
 #include "vitals/tf_bewertung.h"
 #include "vitals/vitals_berichte.h"
 #include "vitals/vitals_texte.h"
-#include "vitals_hilfen.h"
 
 using namespace vitals_text;
 

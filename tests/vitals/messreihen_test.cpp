@@ -2,8 +2,8 @@
 
 #include <QFile>
 
+#include "tests/vitals/vitals_hilfen.h"
 #include "vitals/messreihen.h"
-#include "vitals_hilfen.h"
 
 TEST_F(VitalsTest, RatingsAtTheirLimits) {
     struct Fall {

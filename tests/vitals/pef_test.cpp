@@ -6,16 +6,16 @@
 #include <cstring>
 
 #include "platform/gui/tdatumedit.h"
+#include "platform/gui/tdiagramm.h"
 #include "platform/gui/tspinedit.h"
 #include "platform/gui/twaehrungedit.h"
 #include "platform/gui/tzeitedit.h"
-#include "platform/gui/tdiagramm.h"
 #include "storage/zeitraum.h"
+#include "tests/vitals/vitals_hilfen.h"
 #include "vitals/pef.h"
 #include "vitals/tform33.h"
 #include "vitals/tform333.h"
 #include "vitals/tpef.h"
-#include "vitals_hilfen.h"
 
 namespace {
 TPef_satz pef(const QString& datum, const QString& zeit, int vor, int nach, int ref_vor, int ref_nach) {

@@ -18,13 +18,13 @@
 #include "print_settings/druck_haken.h"
 #include "print_settings/tform8.h"
 #include "storage/satz/buch_satz.h"
+#include "tests/vitals/vitals_hilfen.h"
 #include "vitals/blutdruck_dialoge.h"
 #include "vitals/messlisten.h"
 #include "vitals/taufrufen.h"
 #include "vitals/tdatanlegen.h"
 #include "vitals/tform16.h"
 #include "vitals/tform17.h"
-#include "vitals_hilfen.h"
 
 namespace {
 

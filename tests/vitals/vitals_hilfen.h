@@ -12,10 +12,10 @@
 #include "appearance/farben.h"
 #include "platform/gui/dialoge.h"
 #include "platform/modal.h"
-#include "programmordner.h"
 #include "storage/globale.h"
 #include "storage/globale_saetze.h"
 #include "storage/satz_datei.h"
+#include "tests/support/programmordner.h"
 #include "vitals/messreihen.h"
 
 inline TBlutdruck_satz bd(const QString& datum, const QString& zeit, const QString& oben, const QString& unten,
