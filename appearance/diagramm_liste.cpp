@@ -152,9 +152,7 @@ TFilterGrid* TDiagrammListe::fuellung_beginnen(bool verlauf) {
     rahmen_.draw_style(g->stil());
     if (stamm_satz.spaltenhoehe > 0) g->zeilen_hoehe_setzen(stamm_satz.spaltenhoehe);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    g->setUpdatesEnabled(false);
-    g->zeilen_anzahl_setzen(1);
-    g->leeren();
+    fuellung_vorbereiten(g);
     Button2->setEnabled(true);
     Button2->show();
     return g;
@@ -171,15 +169,9 @@ void TDiagrammListe::zeilen_setzen(const std::vector<QStringList>& zeilen) {
     treffer_anzahl = static_cast<int>(zeilen.size());
 }
 
-void TDiagrammListe::spalten_typen(const std::vector<SpaltenTyp>& typen) {
-    for (int c = 0; c < static_cast<int>(typen.size()); ++c)
-        rahmen_.NewColFeatures1(c, typen[c].ausrichtung, typen[c].typ);
-}
-
-bool TDiagrammListe::fuellung_beenden(const QString& sortier_spalte, Sortierrichtung richtung, bool leer,
-                                      const QString& leer_text) {
-    FilterGrid1->setUpdatesEnabled(true);
-    rahmen_.fuellung_abschliessen(sortier_spalte, richtung);
+bool TDiagrammListe::fuellung_beenden(const std::vector<SpaltenTyp>& typen, const QString& sortier_spalte,
+                                      Sortierrichtung richtung, bool leer, const QString& leer_text) {
+    fuellung_abschliessen(rahmen_, typen, sortier_spalte, richtung);
     FilterGrid1->zeile_waehlen(1);
     QApplication::restoreOverrideCursor();
     if (leer) {

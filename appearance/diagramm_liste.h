@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/gui/fenster_schluss.h"
+#include "platform/gui/listen_fuellung.h"
 #include "platform/gui/tfenster.h"
 #include "platform/gui/tlistenrahmen.h"
 #include "storage/satz/stamm_satz.h"
@@ -22,12 +23,6 @@ class QFrame;
 class QPushButton;
 class TDiagramm;
 struct Diagramm;
-
-// Data alignment and type letter of one column (TListenRahmen::NewColFeatures1).
-struct SpaltenTyp {
-    QChar typ;
-    int ausrichtung;
-};
 
 // What a window tells the shared frame.
 struct DiagrammListenArt {
@@ -88,12 +83,11 @@ protected:
     TFilterGrid* fuellung_beginnen(bool verlauf = true);
     // Rows 1.. from `zeilen` (one empty row at least); treffer_anzahl := their number.
     void zeilen_setzen(const std::vector<QStringList>& zeilen);
-    // Alignment and type of the columns from 0 on.
-    void spalten_typen(const std::vector<SpaltenTyp>& typen);
-    // The end of a fill: painting on, sorted by the caption `sortier_spalte` (empty: not sorted),
-    // the first row picked, the wait cursor gone. With no row `leer_text` is shown and false
-    // returned, otherwise the window is shown in front.
-    bool fuellung_beenden(const QString& sortier_spalte, Sortierrichtung richtung, bool leer, const QString& leer_text);
+    // The end of a fill: the column types, painting on, sorted by the caption `sortier_spalte`
+    // (empty: not sorted), the first row picked, the wait cursor gone. With no row `leer_text`
+    // is shown and false returned, otherwise the window is shown in front.
+    bool fuellung_beenden(const std::vector<SpaltenTyp>& typen, const QString& sortier_spalte, Sortierrichtung richtung,
+                          bool leer, const QString& leer_text);
 
     // Painted over the frame's row colour when the kind asks for its own colours.
     virtual void zeilen_farbe(TFilterGrid& g, ZellMalen& m, int spalte, int zeile, const ZellZustand& zu) const;

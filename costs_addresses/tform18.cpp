@@ -120,7 +120,7 @@ TForm17* TForm18::Button1Click() {
     von_text = QString::number(RxSpinEdit1->value());
     if (art == kQuartale) bis_text = QString::number(RxSpinEdit2->value());
     TForm17* f = diagrammfenster_neu();
-    eigener_schluss_ = true;
+    schluss_.fertig();
     close();
     deleteLater();
     f->setWindowTitle(zuza_diagramm_fenstertitel(art));
@@ -131,19 +131,9 @@ TForm17* TForm18::Button1Click() {
     return f;
 }
 
-void TForm18::Button2Click() {
-    eigener_schluss_ = true;
-    close();
-    deleteLater();
-    ka_erneuern();
-}
+void TForm18::Button2Click() { schluss_.beenden(this); }
 
 void TForm18::closeEvent(QCloseEvent* e) {
-    // The title-bar close does what "Beenden" does.
-    if (!eigener_schluss_) {
-        eigener_schluss_ = true;
-        deleteLater();
-        ka_erneuern();
-    }
+    schluss_.beim_schliessen(this);
     TFenster::closeEvent(e);
 }

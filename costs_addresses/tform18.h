@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "costs_addresses/belastung.h"
+#include "costs_addresses/kosten_haken.h"
+#include "platform/gui/fenster_schluss.h"
 #include "platform/gui/nummernfeld.h"
 #include "platform/gui/tfenster.h"
 
@@ -51,5 +53,5 @@ private:
     void jahre_begrenzen(TSpinEdit* feld);
 
     BelastungJahre jahre_;
-    bool eigener_schluss_ = false;
+    FensterSchluss schluss_{&ka_erneuern};
 };

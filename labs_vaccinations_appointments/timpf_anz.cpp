@@ -12,8 +12,10 @@
 #include "appearance/fensterfarben.h"
 #include "appearance/listen_teile.h"
 #include "appearance/tabellenstil.h"
+#include "labs_vaccinations_appointments/faellig_liste.h"
 #include "labs_vaccinations_appointments/termin_texte.h"
 #include "platform/gui/anordnung.h"
+#include "platform/gui/listen_fuellung.h"
 #include "platform/meldung.h"
 #include "storage/globale.h"
 #include "storage/globale_saetze.h"
@@ -65,23 +67,14 @@ TImpf_anz::TImpf_anz(QWidget* parent) : TFenster(parent), rahmen_(new TFilterGri
 
 bool TImpf_anz::daten_ansehen() {
     Memo1->clear();
-    liste_stylen(FilterGrid1);
-    heute_setzen();
-    FaelligFarben f{farbe(farb_satz.haupttabelle_farbe), farbe(farb_satz.haupttabelle_schriftfarbe),
-                    farbe(farb_satz.termin_abgelaufen_farbe), heute_datum};
-    f.nur_gueltige = true;
-    rahmen_.faellig_setzen(f);
+    faellig_fuellung_beginnen(rahmen_,
+                              {QStringLiteral("Nr. "), QStringLiteral("Datum"), QStringLiteral("Impfstoff"),
+                               QStringLiteral("Chargen Nr."), QStringLiteral("Impfung gegen"),
+                               QStringLiteral("Arzt/Praxis"), QStringLiteral("Impfwiederholung"), QStringLiteral("Zeit"),
+                               QStringLiteral("Sonstiges 1"), QStringLiteral("Sonstiges 2")},
+                              true);
     TFilterGrid* g = FilterGrid1;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    g->setUpdatesEnabled(false);
-    g->zeilen_anzahl_setzen(1);
-    g->leeren();
-    g->zeilen_anzahl_setzen(2);
-    g->zeilen_hoehe_setzen(stamm_satz.spaltenhoehe >= 11 ? stamm_satz.spaltenhoehe : 22);
     Button1->setVisible(true);
-    const char* titel[kSpalten] = {"Nr. ",         "Datum",         "Impfstoff",        "Chargen Nr.", "Impfung gegen",
-                                   "Arzt/Praxis", "Impfwiederholung", "Zeit", "Sonstiges 1", "Sonstiges 2"};
-    for (int c = 0; c < kSpalten; ++c) g->titel_setzen(c, QString::fromUtf8(titel[c]));
 
     datensatz_nr = 0;
     const std::vector<TImpf_satz> impfungen = impfungen_lesen();
@@ -105,11 +98,18 @@ bool TImpf_anz::daten_ansehen() {
         Memo1->setPlainText(s.bemerkung.get());
     }
     rahmen_.spalten_standard(true);
-    const QChar typ[kSpalten] = {u'I', u'D', u' ', u' ', u' ', u' ', u'D', u'T', u' ', u' '};
-    const int ausr[kSpalten] = {kRechts, kLinks, kLinks, kLinks, kLinks, kLinks, kMitte, kMitte, kLinks, kLinks};
-    for (int c = 0; c < kSpalten; ++c) rahmen_.NewColFeatures1(c, ausr[c], typ[c]);
-    g->setUpdatesEnabled(true);
-    rahmen_.fuellung_abschliessen(QStringLiteral("Datum"), Sortierrichtung::Absteigend);
+    fuellung_abschliessen(rahmen_,
+                          {{u'I', kRechts},
+                           {u'D', kLinks},
+                           {u' ', kLinks},
+                           {u' ', kLinks},
+                           {u' ', kLinks},
+                           {u' ', kLinks},
+                           {u'D', kMitte},
+                           {u'T', kMitte},
+                           {u' ', kLinks},
+                           {u' ', kLinks}},
+                          QStringLiteral("Datum"), Sortierrichtung::Absteigend);
     QApplication::restoreOverrideCursor();
     if (anzahl_ < 1) {
         meldung(impf_text::kKeineImpfdaten, MeldungArt::Information);

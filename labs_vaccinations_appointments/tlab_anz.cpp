@@ -18,6 +18,7 @@
 #include "labs_vaccinations_appointments/labor_haken.h"
 #include "labs_vaccinations_appointments/tlab_aend.h"
 #include "platform/gui/anordnung.h"
+#include "platform/gui/listen_fuellung.h"
 #include "platform/gui/hilfe.h"
 #include "platform/modal.h"
 #include "storage/globale.h"
@@ -113,10 +114,7 @@ Tlab_anz::Tlab_anz(QWidget* parent)
 void Tlab_anz::zeilen_hoehe() {
     const int h = stamm_satz.spaltenhoehe > 10 ? stamm_satz.spaltenhoehe : 19;
     FilterGrid1->zeilen_hoehe_setzen(h);
-    FilterGrid2->zeilen_hoehe_setzen(h);
-    const int rahmen = 2 * FilterGrid2->frameWidth();
-    FilterGrid2->setFixedHeight(kDetailZeilen * h + rahmen +
-                                FilterGrid2->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2);
+    detail_hoehe_setzen(FilterGrid2, kDetailZeilen, h);
 }
 
 void Tlab_anz::daten_ansehen() {
@@ -126,11 +124,8 @@ void Tlab_anz::daten_ansehen() {
     liste_stylen(FilterGrid2);
     zeilen_hoehe();
     TFilterGrid* g = FilterGrid1;
-    g->setUpdatesEnabled(false);
     // The rows of the last opening go; new rows are filled fresh.
-    g->zeilen_anzahl_setzen(1);
-    g->leeren();
-    g->zeilen_anzahl_setzen(2);
+    fuellung_vorbereiten(g);
     Button2->setEnabled(true);
     const char* titel[kSpalten] = {" Nr. ", "Patient", "Fachrichtung", "Arzt", "Beschwerden", "Datum", "Kennnummer"};
     for (int c = 0; c < kSpalten; ++c) g->titel_setzen(c, QString::fromUtf8(titel[c]));
@@ -156,16 +151,16 @@ void Tlab_anz::daten_ansehen() {
         });
     }
     rahmen1_.spalten_standard(false);
-    const QChar typ[kSpalten] = {u'I', u' ', u' ', u' ', u' ', u'D', u'I'};
-    const int ausr[kSpalten] = {kRechts, kLinks, kLinks, kLinks, kLinks, kMitte, kMitte};
-    for (int c = 0; c < kSpalten; ++c) rahmen1_.NewColFeatures1(c, ausr[c], typ[c]);
-    g->setUpdatesEnabled(true);
-    rahmen1_.fuellung_abschliessen(QStringLiteral("Datum"), Sortierrichtung::Absteigend);
-    g->zeile_waehlen(1);
-    show();
-    raise();
-    activateWindow();
-    QApplication::restoreOverrideCursor();
+    fuellung_abschliessen(rahmen1_,
+                          {{u'I', kRechts},
+                           {u' ', kLinks},
+                           {u' ', kLinks},
+                           {u' ', kLinks},
+                           {u' ', kLinks},
+                           {u'D', kMitte},
+                           {u'I', kMitte}},
+                          QStringLiteral("Datum"), Sortierrichtung::Absteigend);
+    liste_vorne_zeigen(this, g);
 }
 
 void Tlab_anz::detail_fuellen(const TLabor_satz& s, bool erster) {
@@ -191,9 +186,8 @@ void Tlab_anz::detail_fuellen(const TLabor_satz& s, bool erster) {
     b.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     Memo1->setPlainText(b);
     rahmen2_.spalten_standard(true);
-    for (int c = 0; c < kDetailSpalten; ++c) rahmen2_.NewColFeatures1(c, kLinks, u' ');
-    g->setUpdatesEnabled(true);
-    rahmen2_.fuellung_abschliessen(QString(), Sortierrichtung::Aufsteigend, false);
+    fuellung_abschliessen(rahmen2_, std::vector<SpaltenTyp>(kDetailSpalten, {u' ', kLinks}), QString(),
+                          Sortierrichtung::Aufsteigend, false);
 }
 
 void Tlab_anz::datei_einlesen() {

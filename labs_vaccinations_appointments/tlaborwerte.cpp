@@ -52,7 +52,6 @@ bool TLaborwerte::daten_suchen() { return fuellen(labor_treffer(gewaehlte_bezeic
 
 bool TLaborwerte::fuellen(const std::vector<LaborTreffer>& treffer, bool zeitraum) {
     TFilterGrid* g = fuellung_beginnen();
-    g->zeilen_anzahl_setzen(2);
 
     const QStringList titel =
         zeitraum
@@ -77,30 +76,16 @@ bool TLaborwerte::fuellen(const std::vector<LaborTreffer>& treffer, bool zeitrau
         SpaltenInfo& s0 = g->spalte(0);
         s0.dat_schrift = g->stil().daten_schrift;
     }
+    const std::vector<SpaltenTyp> reihe = {{u'I', kRechts}, {u'D', kMitte}, {u' ', kLinks},
+                                           {u'C', kRechts}, {u' ', kRechts}, {u' ', kLinks},
+                                           {u' ', kLinks},  {u'I', kMitte},  {u'I', kMitte}};
+    const std::vector<SpaltenTyp> such = {{u'I', kRechts}, {u'D', kMitte}, {u' ', kLinks},
+                                          {u' ', kRechts}, {u'C', kRechts}, {u' ', kLinks},
+                                          {u' ', kLinks},  {u' ', kLinks},  {u'I', kMitte}};
     if (zeitraum)
-        spalten_typen({{u'I', kRechts},
-                       {u'D', kMitte},
-                       {u' ', kLinks},
-                       {u' ', kRechts},
-                       {u'C', kRechts},
-                       {u' ', kLinks},
-                       {u' ', kLinks},
-                       {u' ', kLinks},
-                       {u'I', kMitte}});
-    else
-        spalten_typen({{u'I', kRechts},
-                       {u'D', kMitte},
-                       {u' ', kLinks},
-                       {u'C', kRechts},
-                       {u' ', kRechts},
-                       {u' ', kLinks},
-                       {u' ', kLinks},
-                       {u'I', kMitte},
-                       {u'I', kMitte}});
-    if (zeitraum)
-        return fuellung_beenden(QStringLiteral("  Nr.  "), Sortierrichtung::Aufsteigend, treffer.empty(),
+        return fuellung_beenden(such, QStringLiteral("  Nr.  "), Sortierrichtung::Aufsteigend, treffer.empty(),
                                 labor_text::kZeitraumLeer);
-    return fuellung_beenden(QStringLiteral("Datum"), Sortierrichtung::Absteigend, treffer.empty(),
+    return fuellung_beenden(reihe, QStringLiteral("Datum"), Sortierrichtung::Absteigend, treffer.empty(),
                             labor_text::kReiheLeer);
 }
 

@@ -10,11 +10,13 @@
 #include "appearance/fensterfarben.h"
 #include "appearance/listen_teile.h"
 #include "appearance/tabellenstil.h"
+#include "labs_vaccinations_appointments/faellig_liste.h"
 #include "labs_vaccinations_appointments/termin_haken.h"
 #include "labs_vaccinations_appointments/termin_texte.h"
 #include "labs_vaccinations_appointments/tterm_bearb.h"
 #include "platform/gui/anordnung.h"
 #include "platform/gui/hauptfenster_dienste.h"
+#include "platform/gui/listen_fuellung.h"
 #include "platform/meldung.h"
 #include "storage/globale.h"
 #include "storage/globale_saetze.h"
@@ -80,20 +82,13 @@ TTerm_anz::TTerm_anz(QWidget* parent) : TFenster(parent), rahmen_(new TFilterGri
 }
 
 bool TTerm_anz::daten_ansehen() {
-    liste_stylen(FilterGrid1);
-    heute_setzen();
-    rahmen_.faellig_setzen({farbe(farb_satz.haupttabelle_farbe), farbe(farb_satz.haupttabelle_schriftfarbe),
-                            farbe(farb_satz.termin_abgelaufen_farbe), heute_datum});
+    faellig_fuellung_beginnen(rahmen_,
+                              {QStringLiteral("Nr. "), QStringLiteral("Datum"), QStringLiteral("Zeit"),
+                               QStringLiteral("Patient"), QStringLiteral("Arzt"), QStringLiteral("Hinweis"),
+                               QStringLiteral("Vorlauf"), QStringLiteral("Markiert")},
+                              false);
     TFilterGrid* g = FilterGrid1;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    g->setUpdatesEnabled(false);
-    g->zeilen_anzahl_setzen(1);
-    g->leeren();
-    g->zeilen_anzahl_setzen(2);
-    g->zeilen_hoehe_setzen(stamm_satz.spaltenhoehe >= 11 ? stamm_satz.spaltenhoehe : 22);
     Button1->setVisible(true);
-    const char* titel[kSpalten] = {"Nr. ", "Datum", "Zeit", "Patient", "Arzt", "Hinweis", "Vorlauf", "Markiert"};
-    for (int c = 0; c < kSpalten; ++c) g->titel_setzen(c, QString::fromUtf8(titel[c]));
 
     gezeigt_ = 0;
     datensatz_nr = 0;
@@ -116,11 +111,16 @@ bool TTerm_anz::daten_ansehen() {
         for (int c = 0; c < kSpalten; ++c) g->zelle_setzen(c, gezeigt_, zellen[c]);
     }
     rahmen_.spalten_standard(true);
-    const QChar typ[kSpalten] = {u'I', u'D', u' ', u' ', u' ', u' ', u' ', u' '};
-    const int ausr[kSpalten] = {kRechts, kLinks, kLinks, kLinks, kLinks, kLinks, kLinks, kMitte};
-    for (int c = 0; c < kSpalten; ++c) rahmen_.NewColFeatures1(c, ausr[c], typ[c]);
-    g->setUpdatesEnabled(true);
-    rahmen_.fuellung_abschliessen(QStringLiteral("Datum"), Sortierrichtung::Absteigend);
+    fuellung_abschliessen(rahmen_,
+                          {{u'I', kRechts},
+                           {u'D', kLinks},
+                           {u' ', kLinks},
+                           {u' ', kLinks},
+                           {u' ', kLinks},
+                           {u' ', kLinks},
+                           {u' ', kLinks},
+                           {u' ', kMitte}},
+                          QStringLiteral("Datum"), Sortierrichtung::Absteigend);
     QApplication::restoreOverrideCursor();
     if (datensatz_anzahl < 1) {
         meldung(termin_text::kKeineTermine, MeldungArt::Information);

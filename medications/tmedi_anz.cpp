@@ -9,7 +9,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSplitter>
-#include <QStyle>
 #include <QVBoxLayout>
 
 #include "appearance/fensterfarben.h"
@@ -21,6 +20,7 @@
 #include "medications/tmedika_aend.h"
 #include "platform/gui/anordnung.h"
 #include "platform/gui/hilfe.h"
+#include "platform/gui/listen_fuellung.h"
 #include "platform/meldung.h"
 #include "storage/globale.h"
 #include "storage/globale_saetze.h"
@@ -108,10 +108,7 @@ void Tmedi_anz::daten_ansehen() {
     treffer_anzahl = 0;
     fuellung_beginnen(FilterGrid1, kTitel, kSpalten);
     liste_stylen(FilterGrid2);
-    const int h = stamm_satz.spaltenhoehe > 10 ? stamm_satz.spaltenhoehe : 19;
-    FilterGrid2->zeilen_hoehe_setzen(h);
-    FilterGrid2->setFixedHeight(kDetailZeilen * h + 2 * FilterGrid2->frameWidth() +
-                                FilterGrid2->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2);
+    detail_hoehe_setzen(FilterGrid2, kDetailZeilen, stamm_satz.spaltenhoehe > 10 ? stamm_satz.spaltenhoehe : 19);
     TFilterGrid* g = FilterGrid1;
     GroupBox1->setTitle(QStringLiteral("Bemerkung"));
 
@@ -133,16 +130,16 @@ void Tmedi_anz::daten_ansehen() {
         if (letzter) detail_fuellen(*letzter);
     }
     rahmen_.spalten_standard(true);
-    const QChar typ[kSpalten] = {u'I', u' ', u' ', u' ', u'C', u'D', u'I'};
-    const int ausr[kSpalten] = {kRechts, kLinks, kLinks, kLinks, kRechts, kMitte, kMitte};
-    for (int c = 0; c < kSpalten; ++c) rahmen_.NewColFeatures1(c, ausr[c], typ[c]);
-    g->setUpdatesEnabled(true);
-    rahmen_.fuellung_abschliessen(QStringLiteral("Datum"), Sortierrichtung::Absteigend);
-    g->zeile_waehlen(1);
-    show();
-    raise();
-    activateWindow();
-    QApplication::restoreOverrideCursor();
+    fuellung_abschliessen(rahmen_,
+                          {{u'I', kRechts},
+                           {u' ', kLinks},
+                           {u' ', kLinks},
+                           {u' ', kLinks},
+                           {u'C', kRechts},
+                           {u'D', kMitte},
+                           {u'I', kMitte}},
+                          QStringLiteral("Datum"), Sortierrichtung::Absteigend);
+    liste_vorne_zeigen(this, g);
 }
 
 void Tmedi_anz::detail_fuellen(const TMedi_satz& s) {
@@ -170,9 +167,8 @@ void Tmedi_anz::detail_fuellen(const TMedi_satz& s) {
     }
     Memo1->setPlainText(bemerkung_lesen(s));
     rahmen2_.spalten_standard(true);
-    for (int c = 0; c < kDetailSpalten; ++c) rahmen2_.NewColFeatures1(c, kLinks, u' ');
-    g->setUpdatesEnabled(true);
-    rahmen2_.fuellung_abschliessen(QString(), Sortierrichtung::Aufsteigend, false);
+    fuellung_abschliessen(rahmen2_, std::vector<SpaltenTyp>(kDetailSpalten, {u' ', kLinks}), QString(),
+                          Sortierrichtung::Aufsteigend, false);
 }
 
 void Tmedi_anz::datei_einlesen() {

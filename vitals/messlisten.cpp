@@ -58,10 +58,9 @@ bool TMessliste::fuellen(bool suche) {
     zeilen_setzen(inhalt.zeilen);
 
     rahmen().spalten_standard(true);
-    spalten_typen(suche && !la_.such_spalten.empty() ? la_.such_spalten : la_.spalten);
     // The rows stand in their order already; no sort.
-    return fuellung_beenden(QString(), Sortierrichtung::Absteigend, inhalt.zeilen.empty(),
-                            suche ? la_.zeitraum_leer : la_.leer);
+    return fuellung_beenden(suche && !la_.such_spalten.empty() ? la_.such_spalten : la_.spalten, QString(),
+                            Sortierrichtung::Absteigend, inhalt.zeilen.empty(), suche ? la_.zeitraum_leer : la_.leer);
 }
 
 void TMessliste::zeilen_farbe(TFilterGrid& g, ZellMalen& m, int spalte, int zeile, const ZellZustand& zu) const {

@@ -177,10 +177,10 @@ void TMesswertDialog::closeEvent(QCloseEvent* e) {
 void MesswertEditorTeile::ausgeben() { editor_->ausgeben(); }
 void MesswertEditorTeile::Button1Click() { editor_->speichern(); }
 void MesswertEditorTeile::Button4Click() { editor_->loeschen(); }
-void MesswertEditorTeile::Button6Click() { editor_->erster(); }
-void MesswertEditorTeile::Button7Click() { editor_->voriger(); }
-void MesswertEditorTeile::Button8Click() { editor_->naechster(); }
-void MesswertEditorTeile::Button9Click() { editor_->letzter(); }
+void MesswertEditorTeile::Button6Click() { editor_->blaettern(Blatt::Erster); }
+void MesswertEditorTeile::Button7Click() { editor_->blaettern(Blatt::Voriger); }
+void MesswertEditorTeile::Button8Click() { editor_->blaettern(Blatt::Naechster); }
+void MesswertEditorTeile::Button9Click() { editor_->blaettern(Blatt::Letzter); }
 bool MesswertEditorTeile::hat_satz() const { return editor_->hat_satz(); }
 
 MesswertEditor::MesswertEditor(TMesswertDialog* dialog, MesswertEditorTeile& teile, Reihenart art,
@@ -227,10 +227,10 @@ MesswertEditor::MesswertEditor(TMesswertDialog* dialog, MesswertEditorTeile& tei
     connect(Button1, &QPushButton::clicked, this, &MesswertEditor::speichern);
     connect(Button3, &QPushButton::clicked, dialog, &TFenster::hilfe_oeffnen);
     connect(Button4, &QPushButton::clicked, this, &MesswertEditor::loeschen);
-    connect(Button6, &QPushButton::clicked, this, &MesswertEditor::erster);
-    connect(Button7, &QPushButton::clicked, this, &MesswertEditor::voriger);
-    connect(Button8, &QPushButton::clicked, this, &MesswertEditor::naechster);
-    connect(Button9, &QPushButton::clicked, this, &MesswertEditor::letzter);
+    connect(Button6, &QPushButton::clicked, this, [this] { blaettern(Blatt::Erster); });
+    connect(Button7, &QPushButton::clicked, this, [this] { blaettern(Blatt::Voriger); });
+    connect(Button8, &QPushButton::clicked, this, [this] { blaettern(Blatt::Naechster); });
+    connect(Button9, &QPushButton::clicked, this, [this] { blaettern(Blatt::Letzter); });
 }
 
 void MesswertEditor::knoepfe_setzen() {
@@ -266,23 +266,8 @@ void MesswertEditor::ausgeben() {
     if (felder_zeigen) felder_zeigen(gezeigt_.constData());
 }
 
-void MesswertEditor::erster() {
-    datensatz_nr = 1;
-    ausgeben();
-}
-
-void MesswertEditor::voriger() {
-    datensatz_nr = std::max(1, datensatz_nr - 1);
-    ausgeben();
-}
-
-void MesswertEditor::naechster() {
-    datensatz_nr = std::min(std::max(1, datensatz_anzahl), datensatz_nr + 1);
-    ausgeben();
-}
-
-void MesswertEditor::letzter() {
-    datensatz_nr = std::max(1, datensatz_anzahl);
+void MesswertEditor::blaettern(Blatt b) {
+    datensatz_nr = geblaettert(b, datensatz_nr, datensatz_anzahl);
     ausgeben();
 }
 

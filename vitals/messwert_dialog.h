@@ -17,6 +17,7 @@
 #include <initializer_list>
 
 #include "platform/gui/tfenster.h"
+#include "vitals/blaettern.h"
 #include "vitals/messreihen.h"
 
 class QFrame;
@@ -132,10 +133,7 @@ public:
     void ausgeben();
     void speichern();  // the change of the shown record
     void loeschen();   // asks, then removes the shown record
-    void erster();
-    void voriger();
-    void naechster();
-    void letzter();
+    void blaettern(Blatt b);  // "<<", "<", ">", ">>"
 
     bool hat_satz() const { return gueltig_; }
     const QByteArray& gezeigt() const { return gezeigt_; }

@@ -80,19 +80,10 @@ bool Tform33::fuellen(bool suche) {
     Chart1->zeichnen(pef_listen_diagramm(werte, stamm_satz, farb_satz, suche));
 
     rahmen().spalten_standard(true);
-    spalten_typen({{u'I', kRechts},
-                   {u'D', kMitte},
-                   {u' ', kLinks},
-                   {u' ', kMitte},
-                   {u'C', kRechts},
-                   {u'C', kRechts},
-                   {u'C', kRechts},
-                   {u'C', kRechts},
-                   {u'C', kRechts},
-                   {u'C', kRechts},
-                   {u'C', kRechts},
-                   {u' ', kLinks}});
-    return fuellung_beenden(QStringLiteral("Datum"), Sortierrichtung::Absteigend, werte.empty(),
+    const std::vector<SpaltenTyp> typen = {{u'I', kRechts}, {u'D', kMitte}, {u' ', kLinks},  {u' ', kMitte},
+                                           {u'C', kRechts}, {u'C', kRechts}, {u'C', kRechts}, {u'C', kRechts},
+                                           {u'C', kRechts}, {u'C', kRechts}, {u'C', kRechts}, {u' ', kLinks}};
+    return fuellung_beenden(typen, QStringLiteral("Datum"), Sortierrichtung::Absteigend, werte.empty(),
                             suche ? kPefZeitraumLeer : kPefLeer);
 }
 

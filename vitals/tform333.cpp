@@ -106,23 +106,8 @@ void TForm333::ausgeben() {
     felder_aus_satz(*s);
 }
 
-void TForm333::Button6Click() {
-    datensatz_nr = 1;
-    ausgeben();
-}
-
-void TForm333::Button7Click() {
-    datensatz_nr = std::max(1, datensatz_nr - 1);
-    ausgeben();
-}
-
-void TForm333::Button8Click() {
-    datensatz_nr = std::min(std::max(1, datensatz_anzahl), datensatz_nr + 1);
-    ausgeben();
-}
-
-void TForm333::Button9Click() {
-    datensatz_nr = std::max(1, datensatz_anzahl);
+void TForm333::blaettern(Blatt b) {
+    datensatz_nr = geblaettert(b, datensatz_nr, datensatz_anzahl);
     ausgeben();
 }
 

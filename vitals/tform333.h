@@ -3,6 +3,7 @@
 // through the series, stores a change (one rewrite that puts the changed reading in date and
 // time order) or deletes the record. Created by the list for each "Bearbeiten >>".
 
+#include "vitals/blaettern.h"
 #include "vitals/tpef.h"
 
 class TForm333 : public TPefDialog {
@@ -15,10 +16,10 @@ public:
     void Button1Click();  // "Speichern"
     void Button2Click();  // "Beenden"
     void Button4Click();  // "Löschen !!"
-    void Button6Click();  // "<<"
-    void Button7Click();  // "<"
-    void Button8Click();  // ">"
-    void Button9Click();  // ">>"
+    void Button6Click() { blaettern(Blatt::Erster); }     // "<<"
+    void Button7Click() { blaettern(Blatt::Voriger); }    // "<"
+    void Button8Click() { blaettern(Blatt::Naechster); }  // ">"
+    void Button9Click() { blaettern(Blatt::Letzter); }    // ">>"
 
     bool hat_satz() const { return gezeigt_gueltig_; }
 
@@ -39,6 +40,7 @@ protected:
 
 private:
     void knoepfe_setzen();
+    void blaettern(Blatt b);
     TPef_satz gezeigt_{};
     bool gezeigt_gueltig_ = false;
 };
