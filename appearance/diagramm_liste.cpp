@@ -14,6 +14,7 @@
 #include "appearance/fensterfarben.h"
 #include "appearance/tabellenstil.h"
 #include "platform/gui/anordnung.h"
+#include "platform/gui/listen_fenster.h"
 #include "platform/gui/tdiagramm.h"
 #include "platform/meldung.h"
 #include "storage/globale.h"
@@ -27,12 +28,7 @@ TDiagrammListe::TDiagrammListe(const DiagrammListenArt& art, QWidget* parent)
       schalter_(art.schalter),
       schalter_fehler_(art.schalter_fehler),
       titel_schluss_(art.titel_schluss) {
-    setObjectName(art.objekt);
-    setWindowTitle(art.titel);
-    setWindowFlag(Qt::WindowMaximizeButtonHint, true);
-    setWindowFlag(Qt::WindowMinimizeButtonHint, true);
-    hilfe_kontext_setzen(art.hilfe);
-    tasten_navigation_setzen(false);
+    listenfenster_einrichten(this, art.objekt, art.titel, art.hilfe);
 
     felder_bauen(art);
     knopfleiste_bauen(art);
@@ -52,10 +48,8 @@ void TDiagrammListe::felder_bauen(const DiagrammListenArt& art) {
     auto* mitte = new QVBoxLayout(Panel2);
     mitte->setContentsMargins(0, 0, 0, 0);
     mitte->setSpacing(0);
-    FilterGrid1 = rahmen_.grid();
+    FilterGrid1 = listen_grid(rahmen_, 1);
     FilterGrid1->setParent(Panel2);
-    FilterGrid1->setObjectName(QStringLiteral("FilterGrid1"));
-    FilterGrid1->titel_sortierung_setzen(true);
     if (art.spalten > 0) FilterGrid1->spalten_anzahl_setzen(art.spalten);
     FilterGrid1->zeilen_anzahl_setzen(2);
     if (art.eigene_farben)

@@ -15,6 +15,7 @@
 #include "labs_vaccinations_appointments/faellig_liste.h"
 #include "labs_vaccinations_appointments/termin_texte.h"
 #include "platform/gui/anordnung.h"
+#include "platform/gui/listen_fenster.h"
 #include "platform/gui/listen_fuellung.h"
 #include "platform/meldung.h"
 #include "storage/globale.h"
@@ -27,16 +28,8 @@ constexpr int kSpalten = 10;
 }  // namespace
 
 TImpf_anz::TImpf_anz(QWidget* parent) : TFenster(parent), rahmen_(new TFilterGrid, Zeilenfamilie::A) {
-    setObjectName(QStringLiteral("Impf_anz"));
-    setWindowTitle(QStringLiteral("Impfdaten bearbeiten"));
-    setWindowFlag(Qt::WindowMaximizeButtonHint, true);
-    setWindowFlag(Qt::WindowMinimizeButtonHint, true);
-    tasten_navigation_setzen(false);
-    hilfe_kontext_setzen(800);
-
-    FilterGrid1 = rahmen_.grid();
-    FilterGrid1->setObjectName(QStringLiteral("FilterGrid1"));
-    FilterGrid1->titel_sortierung_setzen(true);
+    listenfenster_einrichten(this, QStringLiteral("Impf_anz"), QStringLiteral("Impfdaten bearbeiten"), 800);
+    FilterGrid1 = listen_grid(rahmen_, 1);
     FilterGrid1->feste_spalten_setzen(1);
 
     auto* teiler = liste_mit_bemerkung(this, FilterGrid1, &GroupBox1, &Memo1);

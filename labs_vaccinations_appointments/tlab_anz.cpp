@@ -18,6 +18,7 @@
 #include "labs_vaccinations_appointments/labor_haken.h"
 #include "labs_vaccinations_appointments/tlab_aend.h"
 #include "platform/gui/anordnung.h"
+#include "platform/gui/listen_fenster.h"
 #include "platform/gui/listen_fuellung.h"
 #include "platform/gui/hilfe.h"
 #include "platform/modal.h"
@@ -47,18 +48,9 @@ void Tlab_anz::freigeben() {
 
 Tlab_anz::Tlab_anz(QWidget* parent)
     : TFenster(parent), rahmen1_(new TFilterGrid, Zeilenfamilie::C), rahmen2_(new TFilterGrid, Zeilenfamilie::C) {
-    setObjectName(QStringLiteral("lab_anz"));
-    setWindowTitle(QStringLiteral("Laborwerte bearbeiten/ansehen"));
-    setWindowFlag(Qt::WindowMaximizeButtonHint, true);
-    setWindowFlag(Qt::WindowMinimizeButtonHint, true);
-    tasten_navigation_setzen(false);
-
-    FilterGrid1 = rahmen1_.grid();
-    FilterGrid1->setObjectName(QStringLiteral("FilterGrid1"));
-    FilterGrid1->titel_sortierung_setzen(true);
-    FilterGrid2 = rahmen2_.grid();
-    FilterGrid2->setObjectName(QStringLiteral("FilterGrid2"));
-    FilterGrid2->titel_sortierung_setzen(false);
+    listenfenster_einrichten(this, QStringLiteral("lab_anz"), QStringLiteral("Laborwerte bearbeiten/ansehen"));
+    FilterGrid1 = listen_grid(rahmen1_, 1);
+    FilterGrid2 = listen_grid(rahmen2_, 2, false);
     FilterGrid2->setSelectionMode(QAbstractItemView::NoSelection);
 
     GroupBox1 = new QGroupBox(QStringLiteral("Bemerkung"), this);

@@ -16,6 +16,7 @@
 #include "labs_vaccinations_appointments/tterm_bearb.h"
 #include "platform/gui/anordnung.h"
 #include "platform/gui/hauptfenster_dienste.h"
+#include "platform/gui/listen_fenster.h"
 #include "platform/gui/listen_fuellung.h"
 #include "platform/meldung.h"
 #include "storage/globale.h"
@@ -45,17 +46,9 @@ void TTerm_anz::freigeben() {
 }
 
 TTerm_anz::TTerm_anz(QWidget* parent) : TFenster(parent), rahmen_(new TFilterGrid, Zeilenfamilie::A) {
-    setObjectName(QStringLiteral("Term_anz"));
-    setWindowTitle(QStringLiteral("Termine bearbeiten"));
-    setWindowFlag(Qt::WindowMaximizeButtonHint, true);
-    setWindowFlag(Qt::WindowMinimizeButtonHint, true);
-    tasten_navigation_setzen(false);
-    hilfe_kontext_setzen(900);
-
-    FilterGrid1 = rahmen_.grid();
+    listenfenster_einrichten(this, QStringLiteral("Term_anz"), QStringLiteral("Termine bearbeiten"), 900);
+    FilterGrid1 = listen_grid(rahmen_, 1);
     FilterGrid1->setParent(this);
-    FilterGrid1->setObjectName(QStringLiteral("FilterGrid1"));
-    FilterGrid1->titel_sortierung_setzen(true);
 
     Button1 = leisten_knopf(this, 1, QStringLiteral("Bearbeiten"));
     Button2 = leisten_knopf(this, 2, QStringLiteral("Beenden"));

@@ -18,6 +18,7 @@
 #include "appearance/tabellenstil.h"
 #include "platform/gui/anordnung.h"
 #include "platform/gui/dialoge.h"
+#include "platform/gui/listen_fenster.h"
 #include "platform/gui/tdatumedit.h"
 #include "platform/gui/tdiagramm.h"
 #include "platform/meldung.h"
@@ -43,12 +44,7 @@ QFont satz_schrift(const ShortString<20>& name, int groesse) { return satz_font(
 }  // namespace
 
 Tschmerz_buch::Tschmerz_buch(QWidget* parent) : TFenster(parent), rahmen_(new TFilterGrid, Zeilenfamilie::C) {
-    setObjectName(QStringLiteral("schmerz_buch"));
-    setWindowTitle(QStringLiteral("Schmerztagebuch"));
-    setWindowFlag(Qt::WindowMaximizeButtonHint, true);
-    setWindowFlag(Qt::WindowMinimizeButtonHint, true);
-    hilfe_kontext_setzen(1110);
-    tasten_navigation_setzen(false);
+    listenfenster_einrichten(this, QStringLiteral("schmerz_buch"), QStringLiteral("Schmerztagebuch"), 1110);
 
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -72,10 +68,8 @@ Tschmerz_buch::Tschmerz_buch(QWidget* parent) : TFenster(parent), rahmen_(new TF
         labels_[i]->setObjectName(QStringLiteral("Label%1").arg(i + 1));
     }
 
-    FilterGrid1 = rahmen_.grid();
+    FilterGrid1 = listen_grid(rahmen_, 1, false);
     FilterGrid1->setParent(this);
-    FilterGrid1->setObjectName(QStringLiteral("FilterGrid1"));
-    FilterGrid1->titel_sortierung_setzen(false);
     FilterGrid1->spalten_anzahl_setzen(kSchmerzSpalten);
     FilterGrid1->zeilen_anzahl_setzen(2);
     FilterGrid1->zeilen_farbe_setzen([this](TFilterGrid& g, ZellMalen& m, int s, int z, const ZellZustand& zu) {

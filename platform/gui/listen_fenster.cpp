@@ -1,0 +1,20 @@
+#include "platform/gui/listen_fenster.h"
+
+#include "platform/gui/tfenster.h"
+#include "platform/gui/tlistenrahmen.h"
+
+void listenfenster_einrichten(TFenster* w, const QString& objekt, const QString& titel, int hilfe) {
+    w->setObjectName(objekt);
+    w->setWindowTitle(titel);
+    w->setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+    w->setWindowFlag(Qt::WindowMinimizeButtonHint, true);
+    w->tasten_navigation_setzen(false);
+    if (hilfe > 0) w->hilfe_kontext_setzen(hilfe);
+}
+
+TFilterGrid* listen_grid(TListenRahmen& rahmen, int nummer, bool titel_sortierung) {
+    TFilterGrid* g = rahmen.grid();
+    g->setObjectName(QStringLiteral("FilterGrid%1").arg(nummer));
+    g->titel_sortierung_setzen(titel_sortierung);
+    return g;
+}

@@ -1,0 +1,15 @@
+#pragma once
+// The settings every list window starts with.
+
+#include <QString>
+
+class TFenster;
+class TFilterGrid;
+class TListenRahmen;
+
+// Object name and caption, the maximise and minimise buttons, no Enter/arrow focus moves (the
+// grid keeps its own keys); with `hilfe` > 0 the help context.
+void listenfenster_einrichten(TFenster* fenster, const QString& objekt, const QString& titel, int hilfe = 0);
+
+// The frame's grid as the window's "FilterGrid<nummer>", sorted by a caption click or not.
+TFilterGrid* listen_grid(TListenRahmen& rahmen, int nummer, bool titel_sortierung = true);
