@@ -21,6 +21,7 @@
 #include "platform/meldung.h"
 #include "storage/globale.h"
 #include "storage/satz_datei.h"
+#include "vitals/blaetter_leiste.h"
 #include "vitals/eingabe_hilfen.h"
 #include "vitals/vitals_texte.h"
 
@@ -191,32 +192,14 @@ MesswertEditor::MesswertEditor(TMesswertDialog* dialog, MesswertEditorTeile& tei
     QLabel*& Label8 = t_.Label8;
     QPushButton *&Button1 = t_.Button1, *&Button2 = t_.Button2, *&Button3 = t_.Button3, *&Button4 = t_.Button4;
     QPushButton *&Button6 = t_.Button6, *&Button7 = t_.Button7, *&Button8 = t_.Button8, *&Button9 = t_.Button9;
-    Panel2 = new QFrame(dialog);
-    Panel2->setObjectName(QStringLiteral("Panel2"));
-    Panel2->setProperty(kFarbrolle, QString::fromLatin1(kRollePanel));
-    Panel2->setAutoFillBackground(true);
-    auto* nav = new QHBoxLayout(Panel2);
-    Label7 = new QLabel(Panel2);
-    Label7->setObjectName(QStringLiteral("Label7"));
-    Label8 = new QLabel(Panel2);
-    Label8->setObjectName(QStringLiteral("Label8"));
-    auto navknopf = [&](int n, const char* t) {
-        auto* b = new QPushButton(QString::fromUtf8(t), Panel2);
-        b->setObjectName(QStringLiteral("Button%1").arg(n));
-        b->setAutoDefault(false);
-        b->setFixedWidth(40);
-        return b;
-    };
-    Button6 = navknopf(6, "<<");
-    Button7 = navknopf(7, "<");
-    Button8 = navknopf(8, ">");
-    Button9 = navknopf(9, ">>");
-    nav->addWidget(new QLabel(QStringLiteral("Datensatz "), Panel2));
-    nav->addWidget(Label7);
-    nav->addWidget(new QLabel(QStringLiteral("von"), Panel2));
-    nav->addWidget(Label8);
-    nav->addStretch(1);
-    for (QPushButton* b : {Button6, Button7, Button8, Button9}) nav->addWidget(b);
+    const BlaetterLeiste leiste = blaetter_leiste_bauen(dialog, QStringLiteral("Panel2"));
+    Panel2 = leiste.panel;
+    Label7 = leiste.nummer;
+    Label8 = leiste.anzahl;
+    Button6 = leiste.knoepfe[0];
+    Button7 = leiste.knoepfe[1];
+    Button8 = leiste.knoepfe[2];
+    Button9 = leiste.knoepfe[3];
     auto* haupt = static_cast<QVBoxLayout*>(dialog->layout());
     haupt->insertWidget(haupt->indexOf(dialog->Panel1) + 1, Panel2);
 

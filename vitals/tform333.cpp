@@ -22,6 +22,7 @@
 #include "storage/globale.h"
 #include "storage/globale_saetze.h"
 #include "storage/satz_datei.h"
+#include "vitals/blaetter_leiste.h"
 #include "vitals/messreihen.h"
 #include "vitals/vitals_haken.h"
 #include "vitals/vitals_texte.h"
@@ -32,33 +33,14 @@ TForm333::TForm333(QWidget* parent) : TPefDialog(false, parent) {
     setObjectName(QStringLiteral("Form333"));
     hilfe_kontext_setzen(1210);
 
-    Panel4 = new QFrame(this);
-    Panel4->setObjectName(QStringLiteral("Panel4"));
-    Panel4->setProperty(kFarbrolle, QString::fromLatin1(kRollePanel));
-    Panel4->setAutoFillBackground(true);
-    auto* nav = new QHBoxLayout(Panel4);
-    nav->setContentsMargins(12, 4, 12, 4);
-    Label7 = new QLabel(Panel4);
-    Label7->setObjectName(QStringLiteral("Label7"));
-    Label8 = new QLabel(Panel4);
-    Label8->setObjectName(QStringLiteral("Label8"));
-    const auto navknopf = [&](int n, const char* t) {
-        auto* b = new QPushButton(QString::fromUtf8(t), Panel4);
-        b->setObjectName(QStringLiteral("Button%1").arg(n));
-        b->setAutoDefault(false);
-        b->setFixedWidth(40);
-        return b;
-    };
-    Button6 = navknopf(6, "<<");
-    Button7 = navknopf(7, "<");
-    Button8 = navknopf(8, ">");
-    Button9 = navknopf(9, ">>");
-    nav->addWidget(new QLabel(QStringLiteral("Datensatz "), Panel4));
-    nav->addWidget(Label7);
-    nav->addWidget(new QLabel(QStringLiteral("von"), Panel4));
-    nav->addWidget(Label8);
-    nav->addStretch(1);
-    for (QPushButton* b : {Button6, Button7, Button8, Button9}) nav->addWidget(b);
+    const BlaetterLeiste leiste = blaetter_leiste_bauen(this, QStringLiteral("Panel4"), QMargins(12, 4, 12, 4));
+    Panel4 = leiste.panel;
+    Label7 = leiste.nummer;
+    Label8 = leiste.anzahl;
+    Button6 = leiste.knoepfe[0];
+    Button7 = leiste.knoepfe[1];
+    Button8 = leiste.knoepfe[2];
+    Button9 = leiste.knoepfe[3];
     auto* spalte = static_cast<QVBoxLayout*>(layout());
     spalte->insertWidget(spalte->indexOf(Panel3), Panel4);
 
