@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <QProcess>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QListWidget>
 #include <QStandardPaths>
 
 #include "labs_vaccinations_appointments/labor_berichte.h"
@@ -11,25 +14,15 @@
 #include "mainwindow/befehle_labor.h"
 #include "platform/modal.h"
 #include "print_settings/tform8.h"
-#include <QApplication>
-#include <QCheckBox>
-#include <QListWidget>
 #include "reports/druckausgabe.h"
 #include "reports/seitenliste.h"
 #include "reports/tform14.h"
-#include "tests/labs_vaccinations_appointments/labor_hilfen.h"
-#include <QCoreApplication>
 #include "storage/druck_layout.h"
 #include "storage/einstellungen.h"
+#include "tests/labs_vaccinations_appointments/labor_hilfen.h"
+#include "tests/support/pdf_text.h"
 
 namespace {
-
-QString pdf_text(const QString& pfad) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pfad, QStringLiteral("-")});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 class LaborBerichtTest : public LaborTest {
 protected:

@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 
@@ -35,15 +34,9 @@
 #include "storage/einstellungen.h"
 #include "storage/labor.h"
 #include "tests/labs_vaccinations_appointments/termin_hilfen.h"
+#include "tests/support/pdf_text.h"
 
 namespace {
-
-QString pdf_text(const QString& pfad) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pfad, QStringLiteral("-")});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 class TerminFensterTest : public TerminTest {
 protected:

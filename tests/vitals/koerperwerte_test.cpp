@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
@@ -28,6 +27,7 @@
 #include "reports/tform14.h"
 #include "storage/einstellungen.h"
 #include "storage/zeitraum.h"
+#include "tests/support/pdf_text.h"
 #include "tests/vitals/vitals_hilfen.h"
 #include "vitals/blutzucker_dialoge.h"
 #include "vitals/koerperwert_dialoge.h"
@@ -70,13 +70,6 @@ QStringList seiten_texte(const Seitenliste& l) {
     for (int i = 0; i < l.anzahl(); ++i)
         for (const SeitenElement* t : l.seite(i).texte()) r << t->text;
     return r;
-}
-
-QString pdf_text(const QString& pfad) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pfad, QStringLiteral("-")});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 class KoerperwerteTest : public VitalsTest {
