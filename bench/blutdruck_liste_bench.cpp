@@ -5,31 +5,22 @@
 
 #include <QApplication>
 #include <QDate>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <algorithm>
-#include <chrono>
-#include <cstdio>
-#include <cstring>
+#include <string>
 
 #include "appearance/farben.h"
+#include "bench/listen_vergleich.h"
 #include "storage/globale.h"
 #include "storage/globale_saetze.h"
-#include "storage/satz_datei.h"
 #include "vitals/messlisten.h"
 #include "vitals/messreihen.h"
 
+using namespace listen_vergleich;
+
 namespace {
 
-constexpr int kAnzahl = 10000;
 constexpr int kRunden = 3;
-
-template <class F>
-double sekunden(F f) {
-    const auto a = std::chrono::steady_clock::now();
-    f();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - a).count();
-}
 
 TBlutdruck_satz satz(int i) {
     TBlutdruck_satz s{};
@@ -60,18 +51,8 @@ int main(int argc, char** argv) {
         stamm_satz.blutdruck_oben[i] = grenzen[i];
         stamm_satz.blutdruck_unten[i] = grenzen[3 + i];
     }
-    {
-        QList<QByteArray> saetze;
-        for (int i = 0; i < kAnzahl; ++i) {
-            const TBlutdruck_satz s = satz(i);
-            saetze << QByteArray(reinterpret_cast<const char*>(&s), sizeof s);
-        }
-        SatzDatei d(reihen_pfad(Reihenart::Blutdruck), sizeof(TBlutdruck_satz));
-        if (!d.ersetzen(saetze)) {
-            std::fprintf(stderr, "series file could not be written\n");
-            return 1;
-        }
-    }
+    const QString pfad = reihen_pfad(Reihenart::Blutdruck);
+    if (!saetze_schreiben<TBlutdruck_satz>(pfad, &satz, "series")) return 1;
 
     double t_liste = 1e9, t_platt = 1e9;
     for (int r = 0; r < kRunden; ++r) {
@@ -86,29 +67,13 @@ int main(int argc, char** argv) {
         delete l;
 
         // The same cells into a plain table: read the same file, one item per cell.
-        QTableWidget t;
-        t.resize(groesse);
-        t_platt = std::min(t_platt, sekunden([&] {
-                               t.clear();
-                               t.setColumnCount(7);
-                               const QString pfad = reihen_pfad(Reihenart::Blutdruck);
-                               t.setRowCount(SatzDatei(pfad, sizeof(TBlutdruck_satz)).anzahl());
-                               (void)SatzDatei(pfad, sizeof(TBlutdruck_satz)).durchlaufen([&](int z, const char* p) {
-                                   TBlutdruck_satz s;
-                                   std::memcpy(&s, p, sizeof s);
-                                   const QString zellen[7] = {QString::number(z),  s.datum.get(),
-                                                              s.uhrzeit.get(),     s.oberer_wert.get(),
-                                                              s.unterer_wert.get(), s.puls.get(),
-                                                              s.bemerkung.get()};
-                                   for (int c = 0; c < 7; ++c) t.setItem(z - 1, c, new QTableWidgetItem(zellen[c]));
-                                   return true;
-                               });
-                               t.show();
-                               QCoreApplication::processEvents();
-                           }));
+        const auto zellen = [](int z, const TBlutdruck_satz& s) -> std::array<QString, kSpalten> {
+            return {QString::number(z),    s.datum.get(), s.uhrzeit.get(),  s.oberer_wert.get(),
+                    s.unterer_wert.get(), s.puls.get(),  s.bemerkung.get()};
+        };
+        t_platt = std::min(t_platt, platte_tabelle<TBlutdruck_satz>(pfad, groesse, zellen));
     }
-    std::printf("blood-pressure list of %d readings with its chart opened: %.3f s\n", kAnzahl, t_liste);
-    std::printf("plain QTableWidget filled with the same cells: %.3f s\n", t_platt);
-    std::printf("ratio list / plain table: %.2f (target at most 3)\n", t_liste / t_platt);
+    const std::string liste = "blood-pressure list of " + std::to_string(kAnzahl) + " readings with its chart opened";
+    ergebnis(liste.c_str(), "list", t_liste, t_platt, 3);
     return 0;
 }

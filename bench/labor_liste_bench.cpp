@@ -5,31 +5,22 @@
 
 #include <QApplication>
 #include <QDate>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <algorithm>
-#include <chrono>
-#include <cstdio>
-#include <cstring>
+#include <string>
 
 #include "appearance/farben.h"
+#include "bench/listen_vergleich.h"
+#include "labs_vaccinations_appointments/tlab_anz.h"
 #include "storage/globale.h"
 #include "storage/globale_saetze.h"
 #include "storage/labor.h"
-#include "storage/satz_datei.h"
-#include "tlab_anz.h"
+
+using namespace listen_vergleich;
 
 namespace {
 
-constexpr int kAnzahl = 10000;
 constexpr int kRunden = 5;
-
-template <class F>
-double sekunden(F f) {
-    const auto a = std::chrono::steady_clock::now();
-    f();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - a).count();
-}
 
 TLabor_satz satz(int i) {
     TLabor_satz s{};
@@ -55,18 +46,7 @@ int main(int argc, char** argv) {
     globale_zuruecksetzen(ordner.path());
     farben_grundwerte(farb_satz);
     aktives_buch = QStringLiteral("Buch");
-    {
-        QList<QByteArray> saetze;
-        for (int i = 0; i < kAnzahl; ++i) {
-            const TLabor_satz s = satz(i);
-            saetze << QByteArray(reinterpret_cast<const char*>(&s), sizeof s);
-        }
-        SatzDatei d(lab_pfad(), sizeof(TLabor_satz));
-        if (!d.ersetzen(saetze)) {
-            std::fprintf(stderr, "lab file could not be written\n");
-            return 1;
-        }
-    }
+    if (!saetze_schreiben<TLabor_satz>(lab_pfad(), &satz, "lab")) return 1;
 
     double t_liste = 1e9, t_platt = 1e9;
     for (int r = 0; r < kRunden; ++r) {
@@ -78,29 +58,14 @@ int main(int argc, char** argv) {
         l->hide();
 
         // The same cells into a plain table: read the same file, one item per cell.
-        QTableWidget t;
-        t.resize(l->size());
-        t_platt = std::min(t_platt, sekunden([&] {
-                               t.clear();
-                               t.setColumnCount(7);
-                               const int n = SatzDatei(lab_pfad(), sizeof(TLabor_satz)).anzahl();
-                               t.setRowCount(n);
-                               SatzDatei(lab_pfad(), sizeof(TLabor_satz)).durchlaufen([&](int z, const char* p) {
-                                   TLabor_satz s;
-                                   std::memcpy(&s, p, sizeof s);
-                                   const QString zellen[7] = {
-                                       QString::number(z), s.patient.get(), s.fachrichtung.get(),      s.arzt.get(),
-                                       s.diagnose.get(),   s.datum.get(),   QString::number(s.kennung)};
-                                   for (int c = 0; c < 7; ++c) t.setItem(z - 1, c, new QTableWidgetItem(zellen[c]));
-                                   return true;
-                               });
-                               t.show();
-                               QCoreApplication::processEvents();
-                           }));
+        const auto zellen = [](int z, const TLabor_satz& s) -> std::array<QString, kSpalten> {
+            return {QString::number(z), s.patient.get(), s.fachrichtung.get(),      s.arzt.get(),
+                    s.diagnose.get(),   s.datum.get(),   QString::number(s.kennung)};
+        };
+        t_platt = std::min(t_platt, platte_tabelle<TLabor_satz>(lab_pfad(), l->size(), zellen));
     }
-    std::printf("lab list of %d records opened: %.3f s\n", kAnzahl, t_liste);
-    std::printf("plain QTableWidget filled with the same cells: %.3f s\n", t_platt);
-    std::printf("ratio lab list / plain table: %.2f (target at most 2)\n", t_liste / t_platt);
+    const std::string liste = "lab list of " + std::to_string(kAnzahl) + " records opened";
+    ergebnis(liste.c_str(), "lab list", t_liste, t_platt, 2);
     Tlab_anz::freigeben();
     return 0;
 }

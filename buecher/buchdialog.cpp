@@ -1,4 +1,4 @@
-#include "buchdialog.h"
+#include "buecher/buchdialog.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -9,8 +9,8 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "buchverwaltung.h"
-#include "fensterfarben.h"
+#include "appearance/fensterfarben.h"
+#include "storage/buchverwaltung.h"
 
 QFrame* panel_bauen(QWidget* eltern) {
     auto* p = new QFrame(eltern);

@@ -1,8 +1,8 @@
-#include "buecher_haken.h"
+#include "buecher/buecher_haken.h"
 
-#include "aktualisieren.h"
-#include "globale.h"
-#include "passwort.h"
+#include "storage/aktualisieren.h"
+#include "storage/globale.h"
+#include "storage/passwort.h"
 
 void buecher_zuruecktreten() { haupt_zuruecktreten(); }
 void buecher_zurueckkehren() { haupt_zurueckkehren(); }

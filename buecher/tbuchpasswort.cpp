@@ -1,4 +1,4 @@
-#include "tbuchpasswort.h"
+#include "buecher/tbuchpasswort.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -6,12 +6,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "anordnung.h"
-#include "buchdialog.h"
-#include "buchverwaltung.h"
-#include "meldung.h"
-#include "modal.h"
-#include "passwort.h"
+#include "buecher/buchdialog.h"
+#include "platform/gui/anordnung.h"
+#include "platform/meldung.h"
+#include "platform/modal.h"
+#include "storage/buchverwaltung.h"
+#include "storage/passwort.h"
 
 TBuchPasswort::TBuchPasswort(const QString& buch, QWidget* parent) : TFenster(parent), buch_(buch) {
     setObjectName(QStringLiteral("TBuchPasswort"));

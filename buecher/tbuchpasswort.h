@@ -3,7 +3,7 @@
 // existing protected book, and before a protected book other than the active one is deleted.
 // A wrong entry ends nothing; the caller leaves the book as it is.
 
-#include "tfenster.h"
+#include "platform/gui/tfenster.h"
 
 class QFrame;
 class QLabel;

@@ -1,6 +1,6 @@
-#include "tdat_anlegen.h"
-#include "storage/dateiarten.h"
+#include "buecher/tdat_anlegen.h"
 #include "platform/befehl_namen.h"
+#include "storage/dateiarten.h"
 
 #include <QApplication>
 #include <QDir>
@@ -13,17 +13,17 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "aktualisieren.h"
-#include "anordnung.h"
-#include "buchdialog.h"
-#include "buchverwaltung.h"
-#include "buecher_haken.h"
-#include "globale.h"
-#include "meldung.h"
-#include "pfad.h"
-#include "stamm.h"
-#include "tbuchpasswort.h"
+#include "buecher/buchdialog.h"
+#include "buecher/buecher_haken.h"
+#include "buecher/tbuchpasswort.h"
+#include "platform/gui/anordnung.h"
 #include "platform/gui/zeichengrenze.h"
+#include "platform/meldung.h"
+#include "platform/pfad.h"
+#include "storage/aktualisieren.h"
+#include "storage/buchverwaltung.h"
+#include "storage/globale.h"
+#include "storage/stamm.h"
 
 Tdat_anlegen::Tdat_anlegen(QWidget* parent) : TFenster(parent) {
     setObjectName(QStringLiteral("Tdat_anlegen"));

@@ -2,7 +2,7 @@
 // Creating a book: the name typed into Edit1, then its eight files in order with a question
 // for each file that exists, then the master-data dialog of the new book.
 
-#include "tfenster.h"
+#include "platform/gui/tfenster.h"
 
 class QFrame;
 class QLabel;

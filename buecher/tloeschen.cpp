@@ -1,6 +1,6 @@
-#include "tloeschen.h"
-#include "storage/dateiarten.h"
+#include "buecher/tloeschen.h"
 #include "platform/befehl_namen.h"
+#include "storage/dateiarten.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -9,18 +9,18 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-#include "anordnung.h"
-#include "buchdialog.h"
-#include "buchverwaltung.h"
-#include "buecher_haken.h"
-#include "einstellungen.h"
-#include "globale.h"
-#include "globale_saetze.h"
-#include "meldung.h"
-#include "pfad.h"
-#include "stamm.h"
-#include "tbuchpasswort.h"
-#include "twechseln.h"
+#include "buecher/buchdialog.h"
+#include "buecher/buecher_haken.h"
+#include "buecher/tbuchpasswort.h"
+#include "buecher/twechseln.h"
+#include "platform/gui/anordnung.h"
+#include "platform/meldung.h"
+#include "platform/pfad.h"
+#include "storage/buchverwaltung.h"
+#include "storage/einstellungen.h"
+#include "storage/globale.h"
+#include "storage/globale_saetze.h"
+#include "storage/stamm.h"
 
 namespace {
 const QColor kRot(255, 0, 0);  // colour value 255 (0x00BBGGRR)

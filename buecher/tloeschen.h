@@ -2,7 +2,7 @@
 // Deleting a book: the books of the program folder in a list; "Löschen !!" asks once more and
 // removes the chosen book's files and its blood-pressure, blood-sugar and body-weight series.
 
-#include "tfenster.h"
+#include "platform/gui/tfenster.h"
 
 class QFrame;
 class QLabel;

@@ -1,4 +1,4 @@
-#include "tpagesdlg.h"
+#include "buecher/tpagesdlg.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -10,19 +10,19 @@
 #include <QVBoxLayout>
 #include <optional>
 
-#include "anordnung.h"
-#include "buchdialog.h"
-#include "buecher_haken.h"
-#include "datum.h"
-#include "farben.h"
-#include "fensterfarben.h"
-#include "globale.h"
-#include "globale_saetze.h"
-#include "meldung.h"
-#include "stamm.h"
-#include "tdatumedit.h"
-#include "twaehrungedit.h"
-#include "zuzahlung.h"
+#include "appearance/farben.h"
+#include "appearance/fensterfarben.h"
+#include "buecher/buchdialog.h"
+#include "buecher/buecher_haken.h"
+#include "platform/datum.h"
+#include "platform/gui/anordnung.h"
+#include "platform/gui/tdatumedit.h"
+#include "platform/gui/twaehrungedit.h"
+#include "platform/meldung.h"
+#include "storage/globale.h"
+#include "storage/globale_saetze.h"
+#include "storage/stamm.h"
+#include "storage/zuzahlung.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // Master data of the active book: the owner's data, the insurer's data and the insurer's
 // address on three pages, kept in the book's master-data record (stamm_satz).
 
-#include "tfenster.h"
+#include "platform/gui/tfenster.h"
 
 class QFrame;
 class QLabel;

@@ -1,4 +1,4 @@
-#include "tpassw.h"
+#include "buecher/tpassw.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -9,11 +9,11 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "buchdialog.h"
-#include "buecher_haken.h"
-#include "globale.h"
-#include "globale_saetze.h"
-#include "passwort.h"
+#include "buecher/buchdialog.h"
+#include "buecher/buecher_haken.h"
+#include "storage/globale.h"
+#include "storage/globale_saetze.h"
+#include "storage/passwort.h"
 
 TPassw::TPassw(QWidget* parent) : TFenster(parent) {
     setObjectName(QStringLiteral("TPassw"));

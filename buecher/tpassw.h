@@ -2,7 +2,7 @@
 // Password settings of the active book: the same password twice sets it on a book without
 // one and removes it from a protected book (the valid password twice).
 
-#include "tfenster.h"
+#include "platform/gui/tfenster.h"
 
 class QCheckBox;
 class QFrame;

@@ -1,4 +1,4 @@
-#include "twechseln.h"
+#include "buecher/twechseln.h"
 
 #include <QDir>
 #include <QFrame>
@@ -7,17 +7,17 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "aktualisieren.h"
-#include "anordnung.h"
-#include "buch.h"
-#include "buchdialog.h"
-#include "buchverwaltung.h"
-#include "buecher_haken.h"
-#include "einstellungen.h"
-#include "globale.h"
-#include "globale_saetze.h"
-#include "pfad.h"
-#include "stamm.h"
+#include "buecher/buchdialog.h"
+#include "buecher/buecher_haken.h"
+#include "platform/gui/anordnung.h"
+#include "platform/pfad.h"
+#include "storage/aktualisieren.h"
+#include "storage/buch.h"
+#include "storage/buchverwaltung.h"
+#include "storage/einstellungen.h"
+#include "storage/globale.h"
+#include "storage/globale_saetze.h"
+#include "storage/stamm.h"
 
 TWechseln::TWechseln(QWidget* parent) : TFenster(parent) {
     setObjectName(QStringLiteral("TWechseln"));

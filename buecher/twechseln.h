@@ -2,7 +2,7 @@
 // Switching the active book: the books of the program folder in a list; "Wechseln >>" or a
 // double click makes the chosen one active and runs its password query when it is protected.
 
-#include "tfenster.h"
+#include "platform/gui/tfenster.h"
 
 class QFrame;
 class QLabel;

@@ -1,7 +1,7 @@
-#include "befehle.h"
+#include "mainwindow/befehle.h"
+#include "mainwindow/tpasswort.h"
 #include "platform/befehl_namen.h"
 #include "platform/gui/hauptfenster_dienste.h"
-#include "mainwindow/tpasswort.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -13,18 +13,18 @@
 #include <QScreen>
 #include <QWidget>
 
-#include "fensterfarben.h"
-#include "globale.h"
-#include "globale_saetze.h"
-#include "modal.h"
-#include "pfad.h"
-#include "tfenster.h"
-#include "tfiltergrid.h"
-#include "tform1.h"
-#include "aktualisieren.h"
-#include "buch.h"
+#include "appearance/fensterfarben.h"
+#include "mainwindow/tform1.h"
+#include "platform/gui/tfenster.h"
+#include "platform/gui/tfiltergrid.h"
+#include "platform/modal.h"
+#include "platform/pfad.h"
+#include "storage/aktualisieren.h"
+#include "storage/buch.h"
 #include "storage/buchverwaltung.h"
-#include "zuzahlung.h"
+#include "storage/globale.h"
+#include "storage/globale_saetze.h"
+#include "storage/zuzahlung.h"
 
 QString messreihe_titel;
 

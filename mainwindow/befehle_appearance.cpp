@@ -1,21 +1,21 @@
-#include "befehle_appearance.h"
+#include "mainwindow/befehle_appearance.h"
 
 #include <QLabel>
 
-#include "befehle.h"
-#include "datenbildschirm.h"
+#include "appearance/farben.h"
 #include "einstellungen/gestaltung.h"
 #include "einstellungen/tf_hb.h"
 #include "einstellungen/tfarbe.h"
 #include "einstellungen/tform52.h"
 #include "einstellungen/tinv.h"
-#include "farben.h"
-#include "globale.h"
-#include "meldung.h"
-#include "modal.h"
+#include "mainwindow/befehle.h"
+#include "mainwindow/datenbildschirm.h"
+#include "mainwindow/tform1.h"
 #include "platform/befehl_namen.h"
-#include "tfiltergrid.h"
-#include "tform1.h"
+#include "platform/gui/tfiltergrid.h"
+#include "platform/meldung.h"
+#include "platform/modal.h"
+#include "storage/globale.h"
 
 void Farbeneinstellen1Click() {
     hauptfenster_zuruecktreten();

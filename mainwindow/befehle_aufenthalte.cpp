@@ -1,25 +1,25 @@
-#include "befehle_aufenthalte.h"
-#include "storage/dateiarten.h"
+#include "mainwindow/befehle_aufenthalte.h"
 #include "platform/befehl_namen.h"
+#include "storage/dateiarten.h"
 
 #include <QGroupBox>
 #include <QPushButton>
 
-#include "befehle.h"
-#include "befehle_besuche.h"
-#include "buch.h"
-#include "einstellungen.h"
-#include "globale.h"
-#include "meldung.h"
-#include "modal.h"
-#include "pfad.h"
-#include "tfiltergrid.h"
-#include "tk_r_bearbeiten.h"
-#include "tkh_bearbeiten.h"
-#include "tkh_eingabe.h"
-#include "tkor_daten.h"
-#include "tsu_krh.h"
-#include "tuebernehmen.h"
+#include "mainwindow/befehle.h"
+#include "mainwindow/befehle_besuche.h"
+#include "platform/gui/tfiltergrid.h"
+#include "platform/meldung.h"
+#include "platform/modal.h"
+#include "platform/pfad.h"
+#include "storage/buch.h"
+#include "storage/einstellungen.h"
+#include "storage/globale.h"
+#include "visits/tk_r_bearbeiten.h"
+#include "visits/tkh_bearbeiten.h"
+#include "visits/tkh_eingabe.h"
+#include "visits/tkor_daten.h"
+#include "visits/tsu_krh.h"
+#include "visits/tuebernehmen.h"
 
 namespace {
 

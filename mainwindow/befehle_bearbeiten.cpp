@@ -1,9 +1,9 @@
-#include "befehle_bearbeiten.h"
+#include "mainwindow/befehle_bearbeiten.h"
 
-#include "befehle.h"
-#include "globale.h"
-#include "tform21.h"
-#include "tkh_bearbeiten.h"
+#include "mainwindow/befehle.h"
+#include "storage/globale.h"
+#include "visits/tform21.h"
+#include "visits/tkh_bearbeiten.h"
 
 void befehle_bearbeiten_einrichten() {
     dialog_registrieren(QStringLiteral("Tkh_bearbeiten"), [] { Tkh_bearbeiten::instanz(); }, false);

@@ -1,20 +1,18 @@
-#include "befehle_buecher.h"
+#include "mainwindow/befehle_buecher.h"
 #include "platform/befehl_namen.h"
 
 #include <QLineEdit>
 
-#include "befehle.h"
-#include "buecher_haken.h"
-#include "datenbildschirm.h"
-#include "globale.h"
-#include "stamm.h"
-#include "tdat_anlegen.h"
-#include "tform1.h"
-#include "tloeschen.h"
-#include "tpagesdlg.h"
-#include "tpassw.h"
-#include "tpasswort.h"
-#include "twechseln.h"
+#include "buecher/buecher_haken.h"
+#include "buecher/tdat_anlegen.h"
+#include "buecher/tloeschen.h"
+#include "buecher/tpagesdlg.h"
+#include "buecher/tpassw.h"
+#include "buecher/twechseln.h"
+#include "mainwindow/befehle.h"
+#include "mainwindow/tpasswort.h"
+#include "storage/globale.h"
+#include "storage/stamm.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "befehle_documents.h"
+#include "mainwindow/befehle_documents.h"
 
 #include <QApplication>
 
-#include "befehle.h"
-#include "platform/befehl_namen.h"
 #include "documents/dokumente_haken.h"
 #include "documents/dokumente_texte.h"
 #include "documents/tumw.h"
+#include "mainwindow/befehle.h"
+#include "platform/befehl_namen.h"
 #include "storage/globale.h"
 #include "visits/besuch_dokumente.h"
 

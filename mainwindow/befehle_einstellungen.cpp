@@ -1,4 +1,4 @@
-#include "befehle_einstellungen.h"
+#include "mainwindow/befehle_einstellungen.h"
 #include "platform/befehl_namen.h"
 
 #include <QListWidget>
@@ -6,17 +6,17 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include "befehle.h"
-#include "einstellungen.h"
-#include "fensterfarben.h"
-#include "globale.h"
-#include "globale_saetze.h"
-#include "stamm.h"
-#include "tback5.h"
-#include "tbtnrightdlg2.h"
-#include "tdatensicherung.h"
-#include "teinstell.h"
-#include "tform1.h"
+#include "appearance/fensterfarben.h"
+#include "einstellungen/tback5.h"
+#include "einstellungen/tdatensicherung.h"
+#include "einstellungen/teinstell.h"
+#include "mainwindow/befehle.h"
+#include "mainwindow/tform1.h"
+#include "storage/einstellungen.h"
+#include "storage/globale.h"
+#include "storage/globale_saetze.h"
+#include "storage/stamm.h"
+#include "visits/tbtnrightdlg2.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "befehle_koerperwerte.h"
+#include "mainwindow/befehle_koerperwerte.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QFileInfo>
 
-#include "befehle.h"
-#include "befehle_vitals.h"
+#include "mainwindow/befehle.h"
+#include "mainwindow/befehle_vitals.h"
 #include "platform/befehl_namen.h"
 #include "platform/meldung.h"
 #include "platform/modal.h"

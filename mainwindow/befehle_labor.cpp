@@ -1,26 +1,26 @@
-#include "befehle_labor.h"
+#include "mainwindow/befehle_labor.h"
 #include "platform/befehl_namen.h"
 
 #include <QLabel>
 #include <QLineEdit>
 
-#include "befehle.h"
-#include "besuch_labor.h"
-#include "labor_berichte.h"
-#include "labor_haken.h"
-#include "labor_texte.h"
+#include "labs_vaccinations_appointments/labor_berichte.h"
+#include "labs_vaccinations_appointments/labor_haken.h"
+#include "labs_vaccinations_appointments/labor_texte.h"
+#include "labs_vaccinations_appointments/tlab_aend.h"
+#include "labs_vaccinations_appointments/tlab_anz.h"
+#include "labs_vaccinations_appointments/tlab_erf.h"
+#include "labs_vaccinations_appointments/tlabor.h"
+#include "labs_vaccinations_appointments/tlaborwerte.h"
+#include "mainwindow/befehle.h"
 #include "platform/meldung.h"
-#include "storage/globale.h"
-#include "storage/labor.h"
-#include "storage/medlab.h"
-#include "tlab_aend.h"
-#include "tlab_anz.h"
-#include "tlab_erf.h"
-#include "tlabor.h"
-#include "tlaborwerte.h"
 #include "print_settings/druck_haken.h"
 #include "print_settings/tform8.h"
 #include "reports/tform14.h"
+#include "storage/globale.h"
+#include "storage/labor.h"
+#include "storage/medlab.h"
+#include "visits/besuch_labor.h"
 
 void Laborwerteerfassen1Click() { TLab_erf::instanz()->oeffnen(); }
 

@@ -1,23 +1,23 @@
-#include "befehle_print_settings.h"
+#include "mainwindow/befehle_print_settings.h"
+#include "platform/befehl_namen.h"
 #include "storage/buch_texte.h"
 #include "storage/dateiarten.h"
-#include "platform/befehl_namen.h"
 
 #include <QFileInfo>
 #include <QListWidget>
 
-#include "befehle.h"
-#include "besuche_haken.h"
-#include "buch.h"
-#include "datumsbereich.h"
-#include "globale.h"
-#include "meldung.h"
+#include "mainwindow/befehle.h"
+#include "platform/meldung.h"
 #include "print_settings/druck_konfiguration.h"
 #include "print_settings/druck_texte.h"
 #include "print_settings/ta_druck.h"
 #include "print_settings/tform8.h"
 #include "print_settings/tm_druck.h"
-#include "tbtnrightdlg2.h"
+#include "storage/buch.h"
+#include "storage/globale.h"
+#include "visits/besuche_haken.h"
+#include "visits/datumsbereich.h"
+#include "visits/tbtnrightdlg2.h"
 
 namespace {
 

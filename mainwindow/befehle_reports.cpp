@@ -1,7 +1,7 @@
-#include "befehle_reports.h"
+#include "mainwindow/befehle_reports.h"
 
-#include "befehle.h"
-#include "befehle_print_settings.h"
+#include "mainwindow/befehle.h"
+#include "mainwindow/befehle_print_settings.h"
 #include "print_settings/druck_konfiguration.h"
 #include "reports/berichte_haken.h"
 #include "reports/tform14.h"

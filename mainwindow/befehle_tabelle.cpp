@@ -1,19 +1,19 @@
-#include "befehle_tabelle.h"
-#include "storage/buch_texte.h"
+#include "mainwindow/befehle_tabelle.h"
 #include "platform/befehl_namen.h"
+#include "storage/buch_texte.h"
 
 #include "costs_addresses/adressbuch.h"
 
-#include "befehle.h"
-#include "buch.h"
-#include "globale.h"
-#include "meldung.h"
-#include "modal.h"
-#include "spalten_layout.h"
-#include "ta_spalte.h"
-#include "tfiltergrid.h"
-#include "tform21.h"
-#include "tform9.h"
+#include "mainwindow/befehle.h"
+#include "platform/gui/tfiltergrid.h"
+#include "platform/meldung.h"
+#include "platform/modal.h"
+#include "storage/buch.h"
+#include "storage/globale.h"
+#include "visits/spalten_layout.h"
+#include "visits/ta_spalte.h"
+#include "visits/tform21.h"
+#include "visits/tform9.h"
 
 namespace {
 

@@ -7,8 +7,6 @@
 #include "labs_vaccinations_appointments/tterm_anz.h"
 #include "labs_vaccinations_appointments/ttermi.h"
 #include "mainwindow/befehle.h"
-#include "mainwindow/datenbildschirm.h"
-#include "mainwindow/tform1.h"
 #include "platform/befehl_namen.h"
 #include "platform/modal.h"
 #include "storage/globale.h"
@@ -82,8 +80,5 @@ void befehle_termine_einrichten() {
     befehl_registrieren(befehl_name::kTerminliste, ohne_sender(&erminlisteanzeigenbearbeiten1Click));
     befehl_registrieren(befehl_name::kTerminedrucken, ohne_sender(&erminedrucken1Click));
     befehl_registrieren(befehl_name::kTermindateiloeschen, ohne_sender(&ermindateilschen1Click));
-    termin_uebersicht_setzen([] {
-        if (Form1) Datenbild_knopf(Form1->datenbild(), kTabelleTermine);
-    });
     besuch_termin_haken_setzen(&termin_aus_besuch);
 }

@@ -1,6 +1,6 @@
-#include "befehle_vitals.h"
+#include "mainwindow/befehle_vitals.h"
 
-#include "befehle.h"
+#include "mainwindow/befehle.h"
 #include <QComboBox>
 #include "storage/zeitraum.h"
 
@@ -29,11 +29,9 @@
 
 using namespace vitals_text;
 
-namespace {
-
 QString besitzer_namen() { return stamm_satz.vorname.get() + u' ' + stamm_satz.name.get(); }
 
-Fenstervorbereitung dialog(const QString& titel, bool modal) {
+Fenstervorbereitung vitals_dialog(const QString& titel, bool modal) {
     Fenstervorbereitung v;
     v.art = Fensterart::Dialog;
     v.titel = titel;
@@ -41,19 +39,21 @@ Fenstervorbereitung dialog(const QString& titel, bool modal) {
     return v;
 }
 
+namespace {
+
 // ---- Entries ----
 
 void blutdruck_erfassen(const QString& titel) {
     auto* f = new TForm2;
     f->vorbereiten();
-    fenster_oeffnen(f, dialog(titel, true));
+    fenster_oeffnen(f, vitals_dialog(titel, true));
     f->deleteLater();
 }
 
 void blutzucker_erfassen(const QString& titel, bool modal) {
     auto* f = new TBlutzu;
     f->setAttribute(Qt::WA_DeleteOnClose, !modal);
-    fenster_oeffnen(f, dialog(titel, modal), [f] {
+    fenster_oeffnen(f, vitals_dialog(titel, modal), [f] {
         f->vorbereiten();
         return true;
     });
@@ -119,7 +119,7 @@ void neue_reihe_oeffnen(int code) {
     f->vorbereiten();
     // Peak flow and temperature are shown modally, the others without waiting.
     const bool modal = code == 4 || code == 6;
-    fenster_oeffnen(f, dialog(QString(), modal));
+    fenster_oeffnen(f, vitals_dialog(QString(), modal));
 }
 
 void reihe_loeschen_oeffnen(int code, const QString& maske, const QString& titel) {
@@ -134,7 +134,7 @@ void Einstellungen1Click() {
     static TDiagr_einst* f = nullptr;
     if (!f) f = new TDiagr_einst;
     f->vorbereiten();
-    fenster_oeffnen(f, dialog(QString(), true));
+    fenster_oeffnen(f, vitals_dialog(QString(), true));
 }
 
 // Codes 5, 6 and 8 of the period dispatch: the chart of the chart choice's period as it stands.

@@ -7,7 +7,13 @@ void befehle_vitals_einrichten();
 
 #include <QString>
 
+#include "mainwindow/befehle.h"
 #include "vitals/messreihen.h"
+
+// The owner's first name and name, as the entries' captions show them.
+QString besitzer_namen();
+// The preparation of a dialog with this caption, shown modally or without waiting.
+Fenstervorbereitung vitals_dialog(const QString& titel, bool modal);
 
 // The period dialog over the series messreihe_name of a kind, with zeitraum_code `code` and the
 // caption `titel`: its date range scanned (from "no date yet"), or "Keine Daten vorhanden." when

@@ -1,9 +1,9 @@
-#include "befehle_vitals_pef.h"
+#include "mainwindow/befehle_vitals_pef.h"
 
 #include <QFileInfo>
 
-#include "befehle.h"
-#include "befehle_vitals.h"
+#include "mainwindow/befehle.h"
+#include "mainwindow/befehle_vitals.h"
 #include "platform/befehl_namen.h"
 #include "platform/gui/twaehrungedit.h"
 #include "platform/meldung.h"
@@ -30,16 +30,6 @@ using namespace pef_schmerz_text;
 
 namespace {
 
-QString besitzer_namen() { return stamm_satz.vorname.get() + u' ' + stamm_satz.name.get(); }
-
-Fenstervorbereitung dialog(const QString& titel, bool modal) {
-    Fenstervorbereitung v;
-    v.art = Fensterart::Dialog;
-    v.titel = titel;
-    v.modal = modal;
-    return v;
-}
-
 // ---- Peak flow ----
 
 // The entry on messreihe_name: modal from the main window (the opening colours only with the
@@ -48,7 +38,7 @@ void pef_erfassen(bool aus_hauptfenster) {
     auto* f = new TPef;
     f->setAttribute(Qt::WA_DeleteOnClose, !aus_hauptfenster);
     const QString titel = aus_hauptfenster ? QStringLiteral("PEF-werte erfassen für ") + besitzer_namen() : QString();
-    fenster_oeffnen(f, dialog(titel, aus_hauptfenster), [f, aus_hauptfenster] {
+    fenster_oeffnen(f, vitals_dialog(titel, aus_hauptfenster), [f, aus_hauptfenster] {
         f->vorbereiten(!aus_hauptfenster || stamm_satz.farbschalter_pef == 1);
         f->CurrencyEdit1->setFocus();
         return true;
@@ -81,7 +71,7 @@ void PefZeitraumsuchen2Click() {
 
 void schmerz_erfassen(const QString& titel) {
     auto* f = new TForm19;
-    fenster_oeffnen(f, dialog(titel, true), [f] {
+    fenster_oeffnen(f, vitals_dialog(titel, true), [f] {
         f->vorbereiten();
         return true;
     });
@@ -103,7 +93,7 @@ void NeuesSchmerztagebuchanlegen1Click() {
     auto* f = new Tdatanlegen;
     f->setAttribute(Qt::WA_DeleteOnClose, true);
     f->vorbereiten();
-    fenster_oeffnen(f, dialog(QString(), false));
+    fenster_oeffnen(f, vitals_dialog(QString(), false));
 }
 
 void EingabefeldbeschriftungenfrSchmerzndern1Click() {
@@ -115,7 +105,7 @@ void EingabefeldbeschriftungenfrSchmerzndern1Click() {
     (void)schmerz_menue_lesen();  // an unreadable file is rewritten from the labels in memory
     auto* f = new TE_schmerz;
     f->vorbereiten();
-    fenster_oeffnen(f, dialog(QString(), true));
+    fenster_oeffnen(f, vitals_dialog(QString(), true));
     f->deleteLater();
 }
 

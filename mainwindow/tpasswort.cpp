@@ -1,4 +1,4 @@
-#include "tpasswort.h"
+#include "mainwindow/tpasswort.h"
 #include "platform/befehl_namen.h"
 
 #include <QFrame>
@@ -9,13 +9,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "befehle.h"
-#include "fensterfarben.h"
-#include "globale.h"
-#include "meldung.h"
-#include "modal.h"
-#include "passwort.h"
-#include "start.h"
+#include "appearance/fensterfarben.h"
+#include "mainwindow/befehle.h"
+#include "mainwindow/start.h"
+#include "platform/meldung.h"
+#include "platform/modal.h"
+#include "storage/globale.h"
+#include "storage/passwort.h"
 
 namespace {
 const QString kWechselBefehl = befehl_name::kSalvorantesbuchwechseln;

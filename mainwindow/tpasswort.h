@@ -2,7 +2,7 @@
 // Password query of a protected book: at start-up and whenever a protected book is opened.
 // A wrong password, "Beenden" or closing the window ends the program.
 
-#include "tfenster.h"
+#include "platform/gui/tfenster.h"
 
 class QFrame;
 class QLabel;

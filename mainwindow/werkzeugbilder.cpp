@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr qreal kPi = 3.14159265358979;
+
 // Colours of the pictures; a disabled button draws every part in grey.
 struct Farben {
     QColor linie, blau, hellblau, gruen, rot, gelb, papier, grau;
@@ -23,6 +25,18 @@ Farben farben(QIcon::Mode modus) {
             QColor(200, 50, 50),  QColor(235, 180, 40), QColor(252, 252, 248), QColor(190, 195, 205)};
 }
 
+// Outlined in `linie` and filled with `fuellung`.
+void umrandet(QPainter& p, const QColor& linie, const QBrush& fuellung, qreal breite = 1.4) {
+    p.setPen(QPen(linie, breite));
+    p.setBrush(fuellung);
+}
+
+// Filled without an outline.
+void gefuellt(QPainter& p, const QBrush& fuellung) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(fuellung);
+}
+
 // A page with a folded corner.
 void seite(QPainter& p, const Farben& f, const QRectF& r) {
     QPainterPath s;
@@ -33,8 +47,7 @@ void seite(QPainter& p, const Farben& f, const QRectF& r) {
     s.lineTo(r.right(), r.bottom());
     s.lineTo(r.left(), r.bottom());
     s.closeSubpath();
-    p.setBrush(f.papier);
-    p.setPen(QPen(f.linie, 1.4));
+    umrandet(p, f.linie, f.papier);
     p.drawPath(s);
     p.drawLine(QPointF(r.right() - e, r.top()), QPointF(r.right() - e, r.top() + e));
     p.drawLine(QPointF(r.right() - e, r.top() + e), QPointF(r.right(), r.top() + e));
@@ -46,8 +59,7 @@ void zeilen(QPainter& p, const QColor& farbe, qreal x1, qreal x2, qreal y, int n
 }
 
 void kreuz(QPainter& p, const QColor& farbe, QPointF m, qreal a) {
-    p.setPen(Qt::NoPen);
-    p.setBrush(farbe);
+    gefuellt(p, farbe);
     p.drawRect(QRectF(m.x() - a / 6, m.y() - a / 2, a / 3, a));
     p.drawRect(QRectF(m.x() - a / 2, m.y() - a / 6, a, a / 3));
 }
@@ -59,8 +71,7 @@ void pfeilspitze(QPainter& p, QPointF spitze, qreal winkel, qreal laenge, const 
     s.lineTo(spitze - QPointF(std::cos(winkel - b), std::sin(winkel - b)) * laenge);
     s.lineTo(spitze - QPointF(std::cos(winkel + b), std::sin(winkel + b)) * laenge);
     s.closeSubpath();
-    p.setPen(Qt::NoPen);
-    p.setBrush(farbe);
+    gefuellt(p, farbe);
     p.drawPath(s);
 }
 
@@ -74,8 +85,7 @@ void malen(QPainter& p, Werkzeugbild art, const Farben& f) {
             break;
         case Werkzeugbild::Tabelle: {
             const QRectF r(4, 6, 24, 20);
-            p.setPen(QPen(f.linie, 1.4));
-            p.setBrush(f.papier);
+            umrandet(p, f.linie, f.papier);
             p.drawRect(r);
             p.setBrush(f.blau);
             p.drawRect(QRectF(4, 6, 24, 5));
@@ -85,11 +95,9 @@ void malen(QPainter& p, Werkzeugbild art, const Farben& f) {
             break;
         }
         case Werkzeugbild::Fachrichtung:
-            p.setPen(QPen(f.linie, 1.4));
-            p.setBrush(f.papier);
+            umrandet(p, f.linie, f.papier);
             p.drawRoundedRect(QRectF(3, 7, 26, 19), 2, 2);
-            p.setPen(Qt::NoPen);
-            p.setBrush(f.blau);
+            gefuellt(p, f.blau);
             p.drawEllipse(QRectF(7, 11, 7, 7));
             p.drawChord(QRectF(5.5, 18, 10, 9), 0, 180 * 16);
             zeilen(p, f.grau, 17.5, 25, 13, 3, 4);
@@ -101,28 +109,24 @@ void malen(QPainter& p, Werkzeugbild art, const Farben& f) {
             p.drawArc(r, 20 * 16, 140 * 16);
             p.setPen(QPen(f.gruen, 3, Qt::SolidLine, Qt::FlatCap));
             p.drawArc(r, 200 * 16, 140 * 16);
-            const qreal pi = 3.14159265358979;
             const auto punkt = [&](qreal grad) {
-                return QPointF(16 + 9 * std::cos(grad * pi / 180), 16 - 9 * std::sin(grad * pi / 180));
+                return QPointF(16 + 9 * std::cos(grad * kPi / 180), 16 - 9 * std::sin(grad * kPi / 180));
             };
-            pfeilspitze(p, punkt(160) + QPointF(-1.5, 3.5), pi / 2 + 0.35, 7, f.blau);
-            pfeilspitze(p, punkt(340) + QPointF(1.5, -3.5), -pi / 2 + 0.35, 7, f.gruen);
+            pfeilspitze(p, punkt(160) + QPointF(-1.5, 3.5), kPi / 2 + 0.35, 7, f.blau);
+            pfeilspitze(p, punkt(340) + QPointF(1.5, -3.5), -kPi / 2 + 0.35, 7, f.gruen);
             break;
         }
         case Werkzeugbild::Sicherung:
-            p.setPen(QPen(f.linie, 1.4));
-            p.setBrush(f.grau);
+            umrandet(p, f.linie, f.grau);
             p.drawRoundedRect(QRectF(4, 17, 24, 10), 2, 2);
-            p.setBrush(f.gruen);
-            p.setPen(Qt::NoPen);
+            gefuellt(p, f.gruen);
             p.drawEllipse(QRectF(22, 20.5, 3, 3));
             p.setPen(QPen(f.blau, 3, Qt::SolidLine, Qt::FlatCap));
             p.drawLine(QPointF(16, 3), QPointF(16, 10));
-            pfeilspitze(p, QPointF(16, 15.5), 3.14159265358979 / 2, 7, f.blau);
+            pfeilspitze(p, QPointF(16, 15.5), kPi / 2, 7, f.blau);
             break;
         case Werkzeugbild::Diagramm:
-            p.setPen(Qt::NoPen);
-            p.setBrush(f.blau);
+            gefuellt(p, f.blau);
             p.drawRect(QRectF(8, 16, 5, 10));
             p.setBrush(f.gruen);
             p.drawRect(QRectF(15, 9, 5, 17));
@@ -133,19 +137,16 @@ void malen(QPainter& p, Werkzeugbild art, const Farben& f) {
             p.drawLine(QPointF(5, 27), QPointF(29, 27));
             break;
         case Werkzeugbild::Rechnen:
-            p.setPen(QPen(f.linie, 1.4));
-            p.setBrush(f.grau);
+            umrandet(p, f.linie, f.grau);
             p.drawRoundedRect(QRectF(7, 3, 18, 26), 2, 2);
             p.setBrush(f.hellblau);
             p.drawRect(QRectF(10, 6, 12, 5));
-            p.setPen(Qt::NoPen);
-            p.setBrush(f.linie);
+            gefuellt(p, f.linie);
             for (int z = 0; z < 3; ++z)
                 for (int s = 0; s < 3; ++s) p.drawRect(QRectF(10 + s * 4.5, 14 + z * 4.5, 3, 3));
             break;
         case Werkzeugbild::Suchen:
-            p.setPen(QPen(f.linie, 2));
-            p.setBrush(f.hellblau);
+            umrandet(p, f.linie, f.hellblau, 2);
             p.drawEllipse(QRectF(5, 5, 15, 15));
             p.setPen(QPen(f.linie, 4, Qt::SolidLine, Qt::RoundCap));
             p.drawLine(QPointF(19, 19), QPointF(26, 26));
@@ -155,8 +156,7 @@ void malen(QPainter& p, Werkzeugbild art, const Farben& f) {
             s.addEllipse(QRectF(3, 5, 26, 22));
             QPainterPath loch;
             loch.addEllipse(QRectF(17, 17, 6, 6));
-            p.setPen(QPen(f.linie, 1.4));
-            p.setBrush(QColor(240, 220, 180));
+            umrandet(p, f.linie, QColor(240, 220, 180));
             p.drawPath(s.subtracted(loch));
             p.setPen(Qt::NoPen);
             const QColor punkte[] = {f.rot, f.gelb, f.gruen, f.blau};
@@ -174,61 +174,52 @@ void malen(QPainter& p, Werkzeugbild art, const Farben& f) {
             p.drawLine(QPointF(16, 4), QPointF(16, 15));
             break;
         case Werkzeugbild::Zuzahlung:
-            p.setPen(QPen(f.linie, 1.2));
-            p.setBrush(f.gelb);
+            umrandet(p, f.linie, f.gelb, 1.2);
             for (int i = 0; i < 4; ++i) p.drawEllipse(QRectF(6, 21 - i * 5, 20, 7));
             p.setPen(QPen(f.linie, 1.4, Qt::SolidLine, Qt::RoundCap));
             p.drawLine(QPointF(12, 8.5), QPointF(20, 8.5));
             break;
         case Werkzeugbild::Termin:
-            p.setPen(QPen(f.linie, 1.4));
-            p.setBrush(f.papier);
+            umrandet(p, f.linie, f.papier);
             p.drawRect(QRectF(4, 6, 24, 22));
             p.setBrush(f.rot);
             p.drawRect(QRectF(4, 6, 24, 6));
             p.setPen(QPen(f.linie, 2, Qt::SolidLine, Qt::RoundCap));
             p.drawLine(QPointF(10, 3), QPointF(10, 8));
             p.drawLine(QPointF(22, 3), QPointF(22, 8));
-            p.setPen(Qt::NoPen);
-            p.setBrush(f.grau);
+            gefuellt(p, f.grau);
             for (int z = 0; z < 3; ++z)
                 for (int s = 0; s < 4; ++s) p.drawRect(QRectF(7 + s * 5, 14.5 + z * 4.3, 3, 2.6));
             p.setBrush(f.blau);
             p.drawRect(QRectF(17, 18.8, 3, 2.6));
             break;
         case Werkzeugbild::Scannen:
-            p.setPen(QPen(f.linie, 1.4));
-            p.setBrush(f.grau);
+            umrandet(p, f.linie, f.grau);
             p.drawRoundedRect(QRectF(3, 15, 26, 11), 2, 2);
             p.setBrush(f.papier);
             p.drawRect(QRectF(8, 5, 16, 10));
             p.setPen(QPen(f.gruen, 2));
             p.drawLine(QPointF(5, 19), QPointF(27, 19));
-            p.setPen(Qt::NoPen);
-            p.setBrush(f.blau);
+            gefuellt(p, f.blau);
             p.drawEllipse(QRectF(23, 22, 3, 2.4));
             break;
         case Werkzeugbild::Drucken:
-            p.setPen(QPen(f.linie, 1.4));
-            p.setBrush(f.papier);
+            umrandet(p, f.linie, f.papier);
             p.drawRect(QRectF(9, 3, 14, 10));
             p.setBrush(f.grau);
             p.drawRoundedRect(QRectF(3, 11, 26, 11), 2, 2);
             p.setBrush(f.papier);
             p.drawRect(QRectF(9, 18, 14, 11));
             zeilen(p, f.grau, 12, 20, 22, 3, 2.5);
-            p.setPen(Qt::NoPen);
-            p.setBrush(f.gruen);
+            gefuellt(p, f.gruen);
             p.drawEllipse(QRectF(24, 14, 2.6, 2.6));
             break;
         case Werkzeugbild::Adressen:
-            p.setPen(QPen(f.linie, 1.4));
-            p.setBrush(f.blau);
+            umrandet(p, f.linie, f.blau);
             p.drawRoundedRect(QRectF(6, 3, 20, 26), 2, 2);
             p.setBrush(f.papier);
             p.drawRect(QRectF(9, 6, 15, 20));
-            p.setPen(Qt::NoPen);
-            p.setBrush(f.linie);
+            gefuellt(p, f.linie);
             p.drawEllipse(QRectF(13.5, 9, 6, 6));
             p.drawChord(QRectF(11.5, 15.5, 10, 9), 0, 180 * 16);
             p.setBrush(f.gelb);
@@ -237,10 +228,9 @@ void malen(QPainter& p, Werkzeugbild art, const Farben& f) {
         case Werkzeugbild::Einstellungen: {
             // A cog: eight teeth round a wheel with a hole.
             QPainterPath rad;
-            const qreal pi = 3.14159265358979;
             const int zaehne = 8;
             for (int i = 0; i < zaehne * 4; ++i) {
-                const qreal w = (i - 0.5) * pi * 2 / (zaehne * 4);
+                const qreal w = (i - 0.5) * kPi * 2 / (zaehne * 4);
                 const qreal r = (i % 4 < 2) ? 13.0 : 9.5;
                 const QPointF pt(16 + r * std::cos(w), 16 + r * std::sin(w));
                 if (i == 0) rad.moveTo(pt);
@@ -249,8 +239,7 @@ void malen(QPainter& p, Werkzeugbild art, const Farben& f) {
             rad.closeSubpath();
             QPainterPath loch;
             loch.addEllipse(QPointF(16, 16), 4, 4);
-            p.setPen(QPen(f.linie, 1.2));
-            p.setBrush(f.grau);
+            umrandet(p, f.linie, f.grau, 1.2);
             p.drawPath(rad.subtracted(loch));
             break;
         }

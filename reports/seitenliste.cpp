@@ -42,6 +42,17 @@ const QFontMetricsF& masse(const SeitenSchrift& s) {
     return **it;
 }
 
+// An element drawn between two corners.
+SeitenElement zwischen(SeitenElement::Art art, int x1, int y1, int x2, int y2) {
+    SeitenElement e;
+    e.art = art;
+    e.x = x1;
+    e.y = y1;
+    e.x2 = x2;
+    e.y2 = y2;
+    return e;
+}
+
 }  // namespace
 
 double seiten_textbreite(const SeitenSchrift& s, const QString& text) { return masse(s).horizontalAdvance(text); }
@@ -80,12 +91,7 @@ int SeitenCanvas::text_breite(const QString& text) const { return qRound(seiten_
 int SeitenCanvas::text_hoehe(const QString&) const { return qRound(seiten_texthoehe(schrift)); }
 
 void SeitenCanvas::rechteck(int x1, int y1, int x2, int y2) {
-    SeitenElement e;
-    e.art = SeitenElement::Art::Rechteck;
-    e.x = x1;
-    e.y = y1;
-    e.x2 = x2;
-    e.y2 = y2;
+    SeitenElement e = zwischen(SeitenElement::Art::Rechteck, x1, y1, x2, y2);
     e.farbe = stift_farbe;
     e.stift_breite = stift_breite;
     if (pinsel_voll) e.hintergrund = pinsel_farbe;
@@ -93,24 +99,14 @@ void SeitenCanvas::rechteck(int x1, int y1, int x2, int y2) {
 }
 
 void SeitenCanvas::linie(int x1, int y1, int x2, int y2) {
-    SeitenElement e;
-    e.art = SeitenElement::Art::Linie;
-    e.x = x1;
-    e.y = y1;
-    e.x2 = x2;
-    e.y2 = y2;
+    SeitenElement e = zwischen(SeitenElement::Art::Linie, x1, y1, x2, y2);
     e.farbe = stift_farbe;
     e.stift_breite = stift_breite;
     seite_->elemente.push_back(std::move(e));
 }
 
 void SeitenCanvas::bild(int x1, int y1, int x2, int y2, const QImage& b) {
-    SeitenElement e;
-    e.art = SeitenElement::Art::Bild;
-    e.x = x1;
-    e.y = y1;
-    e.x2 = x2;
-    e.y2 = y2;
+    SeitenElement e = zwischen(SeitenElement::Art::Bild, x1, y1, x2, y2);
     e.bild = b;
     seite_->elemente.push_back(std::move(e));
 }

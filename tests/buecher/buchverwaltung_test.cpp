@@ -2,9 +2,9 @@
 
 #include <QDir>
 
-#include "buchverwaltung.h"
-#include "globale.h"
-#include "programmordner.h"
+#include "storage/buchverwaltung.h"
+#include "storage/globale.h"
+#include "tests/support/programmordner.h"
 
 namespace {
 

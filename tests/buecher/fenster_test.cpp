@@ -9,13 +9,13 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-#include "buecher_hilfen.h"
-#include "tbuchpasswort.h"
-#include "tdat_anlegen.h"
-#include "tloeschen.h"
-#include "tpagesdlg.h"
-#include "tpassw.h"
-#include "twechseln.h"
+#include "buecher/tbuchpasswort.h"
+#include "buecher/tdat_anlegen.h"
+#include "buecher/tloeschen.h"
+#include "buecher/tpagesdlg.h"
+#include "buecher/tpassw.h"
+#include "buecher/twechseln.h"
+#include "tests/buecher/buecher_hilfen.h"
 
 namespace {
 

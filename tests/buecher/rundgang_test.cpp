@@ -9,14 +9,14 @@
 
 #include "platform/gui/hilfe.h"
 
-#include "buecher_hilfen.h"
-#include "tdat_anlegen.h"
-#include "tform1.h"
-#include "tloeschen.h"
-#include "tpagesdlg.h"
-#include "tpassw.h"
-#include "tpasswort.h"
-#include "twechseln.h"
+#include "buecher/tdat_anlegen.h"
+#include "buecher/tloeschen.h"
+#include "buecher/tpagesdlg.h"
+#include "buecher/tpassw.h"
+#include "buecher/twechseln.h"
+#include "mainwindow/tform1.h"
+#include "mainwindow/tpasswort.h"
+#include "tests/buecher/buecher_hilfen.h"
 
 namespace {
 

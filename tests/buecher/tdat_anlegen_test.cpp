@@ -4,12 +4,12 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "buchverwaltung.h"
-#include "buecher_hilfen.h"
-#include "stamm.h"
-#include "tbuchpasswort.h"
-#include "tdat_anlegen.h"
-#include "tpagesdlg.h"
+#include "buecher/tbuchpasswort.h"
+#include "buecher/tdat_anlegen.h"
+#include "buecher/tpagesdlg.h"
+#include "storage/buchverwaltung.h"
+#include "storage/stamm.h"
+#include "tests/buecher/buecher_hilfen.h"
 
 namespace {
 

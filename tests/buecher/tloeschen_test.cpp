@@ -4,12 +4,12 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "buecher_hilfen.h"
-#include "passwort.h"
-#include "tbuchpasswort.h"
-#include "tdat_anlegen.h"
-#include "tloeschen.h"
-#include "twechseln.h"
+#include "buecher/tbuchpasswort.h"
+#include "buecher/tdat_anlegen.h"
+#include "buecher/tloeschen.h"
+#include "buecher/twechseln.h"
+#include "storage/passwort.h"
+#include "tests/buecher/buecher_hilfen.h"
 
 namespace {
 

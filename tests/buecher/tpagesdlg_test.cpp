@@ -4,12 +4,12 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-#include "buecher_hilfen.h"
-#include "datum.h"
-#include "stamm.h"
-#include "tdatumedit.h"
-#include "tpagesdlg.h"
-#include "twaehrungedit.h"
+#include "buecher/tpagesdlg.h"
+#include "platform/datum.h"
+#include "platform/gui/tdatumedit.h"
+#include "platform/gui/twaehrungedit.h"
+#include "storage/stamm.h"
+#include "tests/buecher/buecher_hilfen.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "buecher_hilfen.h"
-#include "passwort.h"
-#include "stamm.h"
-#include "tpassw.h"
+#include "buecher/tpassw.h"
+#include "storage/passwort.h"
+#include "storage/stamm.h"
+#include "tests/buecher/buecher_hilfen.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "buecher_hilfen.h"
-#include "passwort.h"
-#include "tpasswort.h"
-#include "twechseln.h"
+#include "buecher/twechseln.h"
+#include "mainwindow/tpasswort.h"
+#include "storage/passwort.h"
+#include "tests/buecher/buecher_hilfen.h"
 
 namespace {
 

@@ -21,6 +21,7 @@
 #include "storage/einstellungen.h"
 #include "tests/labs_vaccinations_appointments/labor_hilfen.h"
 #include "tests/support/pdf_text.h"
+#include "tests/support/bericht_testhilfe.h"
 
 namespace {
 
@@ -32,12 +33,7 @@ protected:
         layout = labo_druck_grundwerte();
     }
     // Texts of all pages, in drawing order.
-    static QStringList texte(const Seitenliste& s) {
-        QStringList r;
-        for (int i = 0; i < s.anzahl(); ++i)
-            for (const SeitenElement* e : s.seite(i).texte()) r << e->text;
-        return r;
-    }
+    static QStringList texte(const Seitenliste& s) { return seiten_texte(s); }
     TDruck_layout_m_satz layout{};
 };
 

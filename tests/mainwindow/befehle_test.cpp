@@ -10,12 +10,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "fensterfarben.h"
+#include "appearance/fensterfarben.h"
+#include "appearance/tcolorbutton.h"
 #include "platform/befehl_namen.h"
-#include "hauptfenster_hilfen.h"
-#include "tcolorbutton.h"
-#include "tfenster.h"
-#include "tfiltergrid.h"
+#include "platform/gui/tfenster.h"
+#include "platform/gui/tfiltergrid.h"
+#include "tests/mainwindow/hauptfenster_hilfen.h"
 
 namespace {
 

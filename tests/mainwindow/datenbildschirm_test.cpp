@@ -8,15 +8,15 @@
 #include <QVBoxLayout>
 #include <memory>
 
-#include "datenbildschirm.h"
-#include "datum.h"
-#include "farben.h"
-#include "globale.h"
-#include "globale_saetze.h"
-#include "programmordner.h"
-#include "satz_datei.h"
-#include "tcolorbutton.h"
-#include "tfiltergrid.h"
+#include "appearance/farben.h"
+#include "appearance/tcolorbutton.h"
+#include "mainwindow/datenbildschirm.h"
+#include "platform/datum.h"
+#include "platform/gui/tfiltergrid.h"
+#include "storage/globale.h"
+#include "storage/globale_saetze.h"
+#include "storage/satz_datei.h"
+#include "tests/support/programmordner.h"
 
 namespace {
 

@@ -9,17 +9,17 @@
 #include <QString>
 #include <memory>
 
-#include "befehle.h"
-#include "einstellungen.h"
-#include "farben.h"
-#include "fenster_hilfen.h"
-#include "globale.h"
-#include "globale_saetze.h"
+#include "appearance/farben.h"
+#include "mainwindow/befehle.h"
+#include "mainwindow/start.h"
+#include "mainwindow/tform1.h"
 #include "platform/gui/hilfe.h"
-#include "modal.h"
-#include "programmordner.h"
-#include "start.h"
-#include "tform1.h"
+#include "platform/modal.h"
+#include "storage/einstellungen.h"
+#include "storage/globale.h"
+#include "storage/globale_saetze.h"
+#include "tests/support/fenster_hilfen.h"
+#include "tests/support/programmordner.h"
 
 class HauptfensterBasis : public ProgrammOrdnerTest {
 protected:

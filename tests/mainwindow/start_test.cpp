@@ -6,13 +6,13 @@
 #include <QPushButton>
 #include <cstring>
 
-#include "hauptfenster_hilfen.h"
-#include "optionen_satz.h"
-#include "passwort.h"
+#include "mainwindow/tpasswort.h"
+#include "mainwindow/tsplash.h"
 #include "storage/datei_ersetzen.h"
-#include "stamm.h"
-#include "tpasswort.h"
-#include "tsplash.h"
+#include "storage/passwort.h"
+#include "storage/satz/optionen_satz.h"
+#include "storage/stamm.h"
+#include "tests/mainwindow/hauptfenster_hilfen.h"
 
 namespace {
 

@@ -12,11 +12,11 @@
 #include <QStatusBar>
 #include <QToolButton>
 
-#include "hauptfenster_hilfen.h"
-#include "aktualisieren.h"
-#include "hilfe.h"
-#include "stamm.h"
-#include "tfiltergrid.h"
+#include "platform/gui/hilfe.h"
+#include "platform/gui/tfiltergrid.h"
+#include "storage/aktualisieren.h"
+#include "storage/stamm.h"
+#include "tests/mainwindow/hauptfenster_hilfen.h"
 
 namespace {
 class HauptfensterTest : public HauptfensterBasis {};

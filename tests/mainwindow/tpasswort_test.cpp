@@ -5,10 +5,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "hauptfenster_hilfen.h"
-#include "passwort.h"
-#include "stamm.h"
-#include "tpasswort.h"
+#include "mainwindow/tpasswort.h"
+#include "storage/passwort.h"
+#include "storage/stamm.h"
+#include "tests/mainwindow/hauptfenster_hilfen.h"
 
 namespace {
 

@@ -24,6 +24,7 @@
 #include "storage/druck_layout.h"
 #include "storage/einstellungen.h"
 #include "storage/labor.h"
+#include "tests/support/bericht_testhilfe.h"
 
 namespace {
 
@@ -52,12 +53,7 @@ protected:
         modal_treiber_setzen({});
         MedikamenteTest::TearDown();
     }
-    static QStringList texte(const Seitenliste& s) {
-        QStringList r;
-        for (int i = 0; i < s.anzahl(); ++i)
-            for (const SeitenElement* e : s.seite(i).texte()) r << e->text;
-        return r;
-    }
+    static QStringList texte(const Seitenliste& s) { return seiten_texte(s); }
     static TForm14* druckfenster() {
         for (QWidget* t : QApplication::topLevelWidgets())
             if (auto* f = qobject_cast<TForm14*>(t); f && f->isVisible()) return f;

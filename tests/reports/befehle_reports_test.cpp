@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "berichte_hilfen.h"
 #include "mainwindow/befehle.h"
 #include "mainwindow/befehle_print_settings.h"
 #include "mainwindow/befehle_reports.h"
@@ -15,6 +14,7 @@
 #include "platform/modal.h"
 #include "print_settings/tform8.h"
 #include "reports/tform14.h"
+#include "tests/reports/berichte_hilfen.h"
 
 namespace {
 

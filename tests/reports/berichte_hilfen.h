@@ -2,17 +2,17 @@
 // Fixture of the report tests: the book "Anna" in a fresh program folder, default printer
 // settings and field labels, helpers that build visits and layouts and read the drawn texts.
 
-#include <QProcess>
 #include <QStandardPaths>
 #include <cstring>
 
-#include "programmordner.h"
 #include "reports/berichte_haken.h"
 #include "reports/seitenrahmen.h"
 #include "storage/einstellungen.h"
 #include "storage/globale.h"
 #include "storage/globale_saetze.h"
 #include "storage/satz_datei.h"
+#include "tests/support/bericht_testhilfe.h"
+#include "tests/support/programmordner.h"
 
 class BerichteTest : public ProgrammOrdnerTest {
 protected:
@@ -71,12 +71,5 @@ protected:
         for (const SeitenElement* e : s.texte())
             if (e->text.startsWith(anfang)) return e;
         return nullptr;
-    }
-    // Text of a PDF file through pdftotext (-layout keeps each line together).
-    static QString pdf_text(const QString& pfad) {
-        QProcess p;
-        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pfad, QStringLiteral("-")});
-        if (!p.waitForFinished(30000) || p.exitCode() != 0) return {};
-        return QString::fromUtf8(p.readAllStandardOutput());
     }
 };

@@ -7,12 +7,12 @@
 #include <QPrintPreviewWidget>
 #include <QProcess>
 
-#include "berichte_hilfen.h"
 #include "appearance/farben.h"
 #include "reports/buch_berichte.h"
 #include "reports/druckausgabe.h"
 #include "reports/tform14.h"
 #include "storage/druck_layout.h"
+#include "tests/reports/berichte_hilfen.h"
 
 namespace {
 
@@ -36,6 +36,27 @@ struct Bildbuch : BerichteTest {
     }
 };
 
+// The general printout in the print window at 1366 × 740, grabbed as <vorsilbe>vorschau.png and,
+// after the next-page button, as <vorsilbe>vorschau_zwei_seiten.png.
+void vorschau_bilder(TForm14& f, const QString& ziel, const QString& vorsilbe) {
+    f.Drucken_allgemein();
+    f.resize(1366, 740);
+    f.showNormal();
+    f.NicePreview1->fitToWidth();
+    QApplication::processEvents();
+    EXPECT_TRUE(f.grab().save(ziel + u'/' + vorsilbe + QStringLiteral("vorschau.png")));
+    f.Button1->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(f.grab().save(ziel + u'/' + vorsilbe + QStringLiteral("vorschau_zwei_seiten.png")));
+}
+
+// The PDF's first page as a picture at 80 dpi (pdftoppm names it <vorsilbe>-1.png).
+void erste_pdf_seite(const QString& pdf, const QString& vorsilbe) {
+    QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"),
+                                                   QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                                   QStringLiteral("1"), pdf, vorsilbe});
+}
+
 }  // namespace
 
 TEST_F(BerichteTest, BilderDesDruckfensters) {
@@ -55,15 +76,7 @@ TEST_F(BerichteTest, BilderDesDruckfensters) {
     druck_layout_satz = l;
     ASSERT_TRUE(druck_layout_speichern(Ausdruck::Allgemein));
     TForm14 f;
-    f.Drucken_allgemein();
-    f.resize(1366, 740);
-    f.showNormal();
-    f.NicePreview1->fitToWidth();
-    QApplication::processEvents();
-    EXPECT_TRUE(f.grab().save(ziel + QStringLiteral("/vorschau.png")));
-    f.Button1->click();
-    QApplication::processEvents();
-    EXPECT_TRUE(f.grab().save(ziel + QStringLiteral("/vorschau_zwei_seiten.png")));
+    vorschau_bilder(f, ziel, QStringLiteral(""));
 
     const QString pdf = ziel + QStringLiteral("/allgemein.pdf");
     QString fehler;
@@ -85,9 +98,7 @@ TEST_F(BerichteTest, BilderDesDruckfensters) {
         QFile::remove(walk + u'/' + name);
         QFile::copy(ordner.path() + u'/' + name, walk + u'/' + name);
     }
-    QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"),
-                                                   QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                                                   QStringLiteral("1"), pdf, ziel + QStringLiteral("/pdf_seite")});
+    erste_pdf_seite(pdf, ziel + QStringLiteral("/pdf_seite"));
 }
 
 TEST_F(BerichteTest, BilderDesDruckfenstersImQuerformat) {
@@ -108,19 +119,9 @@ TEST_F(BerichteTest, BilderDesDruckfenstersImQuerformat) {
                                1);
     ASSERT_TRUE(druck_layout_speichern(Ausdruck::Allgemein));
     TForm14 f;
-    f.Drucken_allgemein();
-    f.resize(1366, 740);
-    f.showNormal();
-    f.NicePreview1->fitToWidth();
-    QApplication::processEvents();
-    EXPECT_TRUE(f.grab().save(ziel + QStringLiteral("/quer_vorschau.png")));
-    f.Button1->click();
-    QApplication::processEvents();
-    EXPECT_TRUE(f.grab().save(ziel + QStringLiteral("/quer_vorschau_zwei_seiten.png")));
+    vorschau_bilder(f, ziel, QStringLiteral("quer_"));
     const QString pdf = ziel + QStringLiteral("/quer.pdf");
     QString fehler;
     ASSERT_TRUE(pdf_schreiben(pdf, f.seiten(), &fehler, f.windowTitle()));
-    QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"),
-                                                   QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                                                   QStringLiteral("1"), pdf, ziel + QStringLiteral("/quer_pdf_seite")});
+    erste_pdf_seite(pdf, ziel + QStringLiteral("/quer_pdf_seite"));
 }

@@ -3,9 +3,9 @@
 #include <QDate>
 #include <algorithm>
 
-#include "berichte_hilfen.h"
 #include "platform/datum.h"
 #include "reports/buch_berichte.h"
+#include "tests/reports/berichte_hilfen.h"
 
 namespace {
 

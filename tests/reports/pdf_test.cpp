@@ -5,9 +5,9 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
-#include "berichte_hilfen.h"
 #include "reports/buch_berichte.h"
 #include "reports/druckausgabe.h"
+#include "tests/reports/berichte_hilfen.h"
 
 TEST_F(BerichteTest, BuchberichteAlsPdf) {
     // poppler-utils is one of the installed tools (scripts/install-deps).

@@ -10,13 +10,13 @@
 #include <QPushButton>
 #include <optional>
 
-#include "berichte_hilfen.h"
 #include "platform/gui/dialoge.h"
 #include "platform/gui/tspinedit.h"
 #include "reports/berichte_texte.h"
 #include "reports/druckausgabe.h"
 #include "reports/tform14.h"
 #include "storage/druck_layout.h"
+#include "tests/reports/berichte_hilfen.h"
 
 namespace {
 

@@ -2,10 +2,11 @@
 
 #include <QByteArray>
 
-#include "blutzucker_satz.h"
-#include "satz_testhilfe.h"
+#include "storage/satz/blutzucker_satz.h"
+#include "tests/support/satz_testhilfe.h"
 
 using satz_test::Stelle;
+using satz_test::stellen_pruefen;
 using satz_test::rundreise;
 
 TEST(BlutzuckerSatz, RoundTripKeepsEveryFieldAtItsOffset) {
@@ -40,6 +41,5 @@ TEST(BlutzuckerSatz, RoundTripKeepsEveryFieldAtItsOffset) {
         {"bemerkung", 166, QByteArray("\x0e" "S\xfc\xdf" "es gegessen")},
         {"tail", 267, QByteArray(29, '\0')},
     };
-    for (const auto& s : stellen)
-        EXPECT_EQ(datei.mid(s.offset, s.bytes.size()).toHex(), s.bytes.toHex()) << s.feld;
+    stellen_pruefen(datei, stellen);
 }

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 
-#include "datenbild_satz.h"
-#include "satz_testhilfe.h"
+#include "storage/satz/datenbild_satz.h"
+#include "tests/support/satz_testhilfe.h"
 
 using satz_test::rundreise;
 

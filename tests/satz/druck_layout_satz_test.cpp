@@ -4,18 +4,12 @@
 #include <cstring>
 #include <type_traits>
 
-#include "druck_layout_satz.h"
-#include "programmordner.h"
+#include "storage/satz/druck_layout_satz.h"
+#include "tests/support/programmordner.h"
+#include "tests/support/satz_testhilfe.h"
 
-namespace {
-
-struct Stelle {
-    const char* name;
-    int offset;
-    QByteArray roh;
-};
-
-}  // namespace
+using satz_test::Stelle;
+using satz_test::stellen_pruefen;
 
 using DruckLayoutSatzTest = ProgrammOrdnerTest;
 
@@ -62,10 +56,7 @@ TEST_F(DruckLayoutSatzTest, HealthBookLayoutSitsAtItsOffsetsAndSurvivesTheFile) 
             {"druckrichtung", 900, QByteArray::fromHex("01000000")},
             {"ausdruck_art", 904, QByteArray::fromHex("04000000")},
         };
-        for (const auto& st : stellen) {
-            SCOPED_TRACE(st.name);
-            EXPECT_EQ(datei.mid(st.offset, st.roh.size()), st.roh);
-        }
+        stellen_pruefen(datei, stellen);
     }
 }
 
@@ -110,9 +101,6 @@ TEST_F(DruckLayoutSatzTest, MedicationAndLabLayoutSitsAtItsOffsetsAndSurvivesThe
             {"bezeichnung 15", 663 + 31 * 14, QByteArray("\x12" "Wirksamkeit 15 \xe4\xf6\xfc", 19)},
             {"druckrichtung", 1128, QByteArray::fromHex("ffffffff")},
         };
-        for (const auto& st : stellen) {
-            SCOPED_TRACE(st.name);
-            EXPECT_EQ(datei.mid(st.offset, st.roh.size()), st.roh);
-        }
+        stellen_pruefen(datei, stellen);
     }
 }

@@ -4,8 +4,12 @@
 #include <cstring>
 #include <type_traits>
 
-#include "drucker_satz.h"
-#include "programmordner.h"
+#include "storage/satz/drucker_satz.h"
+#include "tests/support/programmordner.h"
+#include "tests/support/satz_testhilfe.h"
+
+using satz_test::Stelle;
+using satz_test::stellen_pruefen;
 
 using DruckerSatzTest = ProgrammOrdnerTest;
 
@@ -44,7 +48,6 @@ TEST_F(DruckerSatzTest, EntriesSitAtTheirOffsetsAndSurviveTheFile) {
     EXPECT_EQ(zurueck.eintraege[11].schrift.get(), QStringLiteral("Courier New Größe"));
     EXPECT_EQ(zurueck.plan_linie, 1);
 
-    struct Stelle { const char* name; int offset; QByteArray roh; };
     const Stelle stellen[] = {
         {"entry 0 font size", 0, QByteArray::fromHex("01000000")},
         {"entry 0 font", 20, QByteArray("\x0b" "Schrift 0 \xfc", 12)},
@@ -57,10 +60,7 @@ TEST_F(DruckerSatzTest, EntriesSitAtTheirOffsetsAndSurviveTheFile) {
         {"plan_linie", 624, QByteArray::fromHex("01000000")},
         {"reserved", 628, QByteArray(188, '\0')},
     };
-    for (const auto& st : stellen) {
-        SCOPED_TRACE(st.name);
-        EXPECT_EQ(datei.mid(st.offset, st.roh.size()), st.roh);
-    }
+    stellen_pruefen(datei, stellen);
 }
 
 TEST(DruckerSatz, PrintJobCodeNamesItsEntry) {

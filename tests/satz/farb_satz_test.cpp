@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
 
-#include "farb_satz.h"
-#include "satz_testhilfe.h"
+#include "storage/satz/farb_satz.h"
+#include "tests/support/satz_testhilfe.h"
 
 using satz_test::SetzFeld;
+using satz_test::felder_rundreise;
 using satz_test::rundreise;
 using satz_test::text;
 using satz_test::zahl;
@@ -89,16 +90,8 @@ TEST(FarbSatz, RoundTripKeepsEveryFieldAtItsOffset) {
         zahl<T>("reserve_1936[9]", 1972, F(reserve_1936[9]), 1972),
     };
 
-    T satz{};
-    for (const auto& f : felder) f.setzen(satz);
-    QByteArray datei;
-    const T gelesen = rundreise(satz, QStringLiteral("farben.frb"), datei);
-
-    ASSERT_EQ(datei.size(), 1976);
-    for (const auto& f : felder) {
-        EXPECT_TRUE(f.pruefen(gelesen)) << f.name;
-        EXPECT_EQ(datei.mid(static_cast<qsizetype>(f.offset), f.roh.size()).toHex(), f.roh.toHex()) << f.name;
-    }
+    const QByteArray datei = felder_rundreise(felder, QStringLiteral("farben.frb"), 1976);
+    ASSERT_FALSE(datei.isEmpty());
     // the padding bytes stay zero
     for (int off : {239, 1166, 1167, 1218, 1219, 1905, 1906, 1907}) EXPECT_EQ(datei.at(off), '\0') << off;
 }

@@ -2,10 +2,11 @@
 
 #include <QByteArray>
 
-#include "fstb_satz.h"
-#include "satz_testhilfe.h"
+#include "storage/satz/fstb_satz.h"
+#include "tests/support/satz_testhilfe.h"
 
 using satz_test::Stelle;
+using satz_test::stellen_pruefen;
 using satz_test::rundreise;
 
 TEST(SpaltenbreitenSatz, RoundTripKeepsEverySlotAtItsOffset) {
@@ -38,6 +39,5 @@ TEST(SpaltenbreitenSatz, RoundTripKeepsEverySlotAtItsOffset) {
         {"set H slot 30", 1128, QByteArray::fromHex("5e1f0000")},
         {"screen size", 1132, QByteArray::fromHex("8007000038040000")},
     };
-    for (const auto& s : stellen)
-        EXPECT_EQ(datei.mid(s.offset, s.bytes.size()).toHex(), s.bytes.toHex()) << s.feld;
+    stellen_pruefen(datei, stellen);
 }

@@ -2,10 +2,11 @@
 
 #include <QByteArray>
 
-#include "gewicht_satz.h"
-#include "satz_testhilfe.h"
+#include "storage/satz/gewicht_satz.h"
+#include "tests/support/satz_testhilfe.h"
 
 using satz_test::Stelle;
+using satz_test::stellen_pruefen;
 using satz_test::rundreise;
 
 TEST(GewichtSatz, RoundTripKeepsEveryFieldAtItsOffset) {
@@ -38,6 +39,5 @@ TEST(GewichtSatz, RoundTripKeepsEveryFieldAtItsOffset) {
         {"bemerkung", 166, QByteArray("\x18" "M\xfc" "de, Waage im Flur gro\xdf")},
         {"tail", 267, QByteArray(29, '\0')},
     };
-    for (const auto& s : stellen)
-        EXPECT_EQ(datei.mid(s.offset, s.bytes.size()).toHex(), s.bytes.toHex()) << s.feld;
+    stellen_pruefen(datei, stellen);
 }

@@ -4,8 +4,8 @@
 #include <QTemporaryDir>
 
 
-#include "haus_satz.h"
-#include "satz_testhilfe.h"
+#include "storage/satz/haus_satz.h"
+#include "tests/support/satz_testhilfe.h"
 
 using satz_test::rundreise;
 

@@ -5,9 +5,9 @@
 #include <cstring>
 #include <type_traits>
 
-#include "impf_satz.h"
-#include "programmordner.h"
-#include "satz_testhilfe.h"
+#include "storage/satz/impf_satz.h"
+#include "tests/support/programmordner.h"
+#include "tests/support/satz_testhilfe.h"
 
 using satz_test::LeseFeld;
 using satz_test::ss;

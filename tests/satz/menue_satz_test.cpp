@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 
-#include "menue_satz.h"
-#include "satz_testhilfe.h"
+#include "storage/satz/menue_satz.h"
+#include "tests/support/satz_testhilfe.h"
 
 using satz_test::rundreise;
 

@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
 
-#include "optionen_satz.h"
-#include "satz_testhilfe.h"
+#include "storage/satz/optionen_satz.h"
+#include "tests/support/satz_testhilfe.h"
 
 using satz_test::SetzFeld;
+using satz_test::felder_rundreise;
 using satz_test::rundreise;
 using satz_test::text;
 using satz_test::zahl;
@@ -29,16 +30,8 @@ TEST(OptionenSatz, RoundTripKeepsEveryFieldAtItsOffset) {
         zahl<T>("reserve_132[6]", 156, F(reserve_132[6]), -156),
     };
 
-    T satz{};
-    for (const auto& f : felder) f.setzen(satz);
-    QByteArray datei;
-    const T gelesen = rundreise(satz, QStringLiteral("Salvorantes.opt"), datei);
-
-    ASSERT_EQ(datei.size(), 160);
-    for (const auto& f : felder) {
-        EXPECT_TRUE(f.pruefen(gelesen)) << f.name;
-        EXPECT_EQ(datei.mid(static_cast<qsizetype>(f.offset), f.roh.size()).toHex(), f.roh.toHex()) << f.name;
-    }
+    const QByteArray datei = felder_rundreise(felder, QStringLiteral("Salvorantes.opt"), 160);
+    ASSERT_FALSE(datei.isEmpty());
     EXPECT_EQ(datei.at(123), '\0');
 }
 

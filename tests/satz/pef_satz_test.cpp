@@ -2,10 +2,11 @@
 
 #include <QByteArray>
 
-#include "pef_satz.h"
-#include "satz_testhilfe.h"
+#include "storage/satz/pef_satz.h"
+#include "tests/support/satz_testhilfe.h"
 
 using satz_test::Stelle;
+using satz_test::stellen_pruefen;
 using satz_test::rundreise;
 
 TEST(PefSatz, RoundTripKeepsEveryFieldAtItsOffset) {
@@ -61,6 +62,5 @@ TEST(PefSatz, RoundTripKeepsEveryFieldAtItsOffset) {
         {"bemerkung end", 389, QByteArray("a\xdf\xe4\xf6\xfc\xc4")},
         {"tail", 395, QByteArray(525, '\0')},
     };
-    for (const auto& s : stellen)
-        EXPECT_EQ(datei.mid(s.offset, s.bytes.size()).toHex(), s.bytes.toHex()) << s.feld;
+    stellen_pruefen(datei, stellen);
 }

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <type_traits>
 
-#include "priscus_satz.h"
-#include "programmordner.h"
+#include "storage/satz/priscus_satz.h"
+#include "tests/support/programmordner.h"
 
 using PriscusSatzTest = ProgrammOrdnerTest;
 

@@ -4,8 +4,12 @@
 #include <cstring>
 #include <type_traits>
 
-#include "programmordner.h"
-#include "sal_term_satz.h"
+#include "storage/satz/sal_term_satz.h"
+#include "tests/support/programmordner.h"
+#include "tests/support/satz_testhilfe.h"
+
+using satz_test::Stelle;
+using satz_test::stellen_pruefen;
 
 using SalTermSatzTest = ProgrammOrdnerTest;
 
@@ -41,7 +45,6 @@ TEST_F(SalTermSatzTest, SettingsSitAtTheirOffsetsAndSurviveTheFile) {
     EXPECT_EQ(zurueck.fueller_60[0], 0xAB);
     EXPECT_EQ(zurueck.fueller_60[111], 0xCD);
 
-    struct Stelle { const char* name; int offset; QByteArray roh; };
     const Stelle stellen[] = {
         {"sizes, page and colours", 0,
          QByteArray::fromHex("12000000" "0a000000" "02000000" "5c6b8900" "1e3d5300" "24496400")},
@@ -51,8 +54,5 @@ TEST_F(SalTermSatzTest, SettingsSitAtTheirOffsetsAndSurviveTheFile) {
         {"reserved, first byte", 60, QByteArray("\xab", 1)},
         {"reserved, last byte", 171, QByteArray("\xcd", 1)},
     };
-    for (const auto& st : stellen) {
-        SCOPED_TRACE(st.name);
-        EXPECT_EQ(datei.mid(st.offset, st.roh.size()), st.roh);
-    }
+    stellen_pruefen(datei, stellen);
 }

@@ -2,10 +2,11 @@
 
 #include <QByteArray>
 
-#include "satz_testhilfe.h"
-#include "schmerz_satz.h"
+#include "storage/satz/schmerz_satz.h"
+#include "tests/support/satz_testhilfe.h"
 
 using satz_test::Stelle;
+using satz_test::stellen_pruefen;
 using satz_test::rundreise;
 
 TEST(SchmerzSatz, RoundTripKeepsEveryFieldAtItsOffset) {
@@ -57,6 +58,5 @@ TEST(SchmerzSatz, RoundTripKeepsEveryFieldAtItsOffset) {
         {"reserved 723", 723, QByteArray(381, '\0')},
         {"bemerkung", 1104, QByteArray("\x2d" "Schlecht geschlafen.\r\nKnie geschwollen, m\xfc" "de.")},
     };
-    for (const auto& s : stellen)
-        EXPECT_EQ(datei.mid(s.offset, s.bytes.size()).toHex(), s.bytes.toHex()) << s.feld;
+    stellen_pruefen(datei, stellen);
 }

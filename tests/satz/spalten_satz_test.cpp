@@ -5,11 +5,12 @@
 #include <cstring>
 #include <type_traits>
 
-#include "programmordner.h"
-#include "satz_testhilfe.h"
-#include "spalten_satz.h"
+#include "storage/satz/spalten_satz.h"
+#include "tests/support/programmordner.h"
+#include "tests/support/satz_testhilfe.h"
 
 using satz_test::Stelle;
+using satz_test::stellen_pruefen;
 
 using SpaltenSatzTest = ProgrammOrdnerTest;
 
@@ -74,6 +75,5 @@ TEST_F(SpaltenSatzTest, FieldsSitAtTheirOffsetsAndSurviveTheFile) {
         {"unused 1271", 1271, QByteArray(25, '\0')},
         {"direction", 1296, QByteArray::fromHex("0200000000000000")},
     };
-    for (const auto& st : stellen)
-        EXPECT_EQ(datei.mid(st.offset, st.bytes.size()).toHex(), st.bytes.toHex()) << st.feld;
+    stellen_pruefen(datei, stellen);
 }

@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
 
-#include "satz_testhilfe.h"
-#include "stamm_satz.h"
+#include "storage/satz/stamm_satz.h"
+#include "tests/support/satz_testhilfe.h"
 
 using satz_test::SetzFeld;
+using satz_test::felder_rundreise;
 using satz_test::kommazahl;
 using satz_test::rundreise;
 using satz_test::text;
@@ -105,16 +106,8 @@ TEST(StammSatz, RoundTripKeepsEveryFieldAtItsOffset) {
         text<T>("passwort", 1384, F(passwort), "QWxh=", QByteArray("\x05QWxh=")),
     };
 
-    T satz{};
-    for (const auto& f : felder) f.setzen(satz);
-    QByteArray datei;
-    const T gelesen = rundreise(satz, QStringLiteral("Anna.sti"), datei);
-
-    ASSERT_EQ(datei.size(), 1440);
-    for (const auto& f : felder) {
-        EXPECT_TRUE(f.pruefen(gelesen)) << f.name;
-        EXPECT_EQ(datei.mid(static_cast<qsizetype>(f.offset), f.roh.size()).toHex(), f.roh.toHex()) << f.name;
-    }
+    const QByteArray datei = felder_rundreise(felder, QStringLiteral("Anna.sti"), 1440);
+    ASSERT_FALSE(datei.isEmpty());
     // a double written by hand: 1.5 is 0x3FF8000000000000
     EXPECT_EQ(datei.mid(520, 8), QByteArray("\0\0\0\0\0\0\xf8\x3f", 8));
     // bytes that carry no field stay zero

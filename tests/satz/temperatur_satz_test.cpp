@@ -2,10 +2,11 @@
 
 #include <QByteArray>
 
-#include "satz_testhilfe.h"
-#include "temperatur_satz.h"
+#include "storage/satz/temperatur_satz.h"
+#include "tests/support/satz_testhilfe.h"
 
 using satz_test::Stelle;
+using satz_test::stellen_pruefen;
 using satz_test::rundreise;
 
 TEST(TemperaturSatz, RoundTripKeepsEveryFieldAtItsOffset) {
@@ -43,8 +44,7 @@ TEST(TemperaturSatz, RoundTripKeepsEveryFieldAtItsOffset) {
         {"temperatur 3", 248, QByteArray::fromHex("9a9999999999b93f")},
         {"tail", 256, QByteArray(40, '\0')},
     };
-    for (const auto& s : stellen)
-        EXPECT_EQ(datei.mid(s.offset, s.bytes.size()).toHex(), s.bytes.toHex()) << s.feld;
+    stellen_pruefen(datei, stellen);
 }
 
 TEST(TemperaturSatz, SettingTheTemperatureFillsAllThreeFields) {

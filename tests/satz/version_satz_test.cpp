@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 
-#include "satz_testhilfe.h"
-#include "version_satz.h"
+#include "storage/satz/version_satz.h"
+#include "tests/support/satz_testhilfe.h"
 
 using satz_test::rundreise;
 

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <type_traits>
 
-#include "programmordner.h"
-#include "zuza_stamm_satz.h"
+#include "storage/satz/zuza_stamm_satz.h"
+#include "tests/support/programmordner.h"
 
 using ZuzaStammSatzTest = ProgrammOrdnerTest;
 

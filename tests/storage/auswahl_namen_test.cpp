@@ -3,14 +3,14 @@
 #include <cstring>
 #include <memory>
 
-#include "auswahllisten.h"
-#include "buch.h"
-#include "globale.h"
-#include "globale_saetze.h"
-#include "medlab.h"
-#include "programmordner.h"
-#include "satz_datei.h"
 #include "storage/auswahl_namen.h"
+#include "storage/auswahllisten.h"
+#include "storage/buch.h"
+#include "storage/globale.h"
+#include "storage/globale_saetze.h"
+#include "storage/medlab.h"
+#include "storage/satz_datei.h"
+#include "tests/support/programmordner.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "auswahllisten.h"
+#include "storage/auswahllisten.h"
 
 TEST(Auswahllisten, DistinctIgnoringCaseFirstSpellingKept) {
     auswahl::alle_leeren();

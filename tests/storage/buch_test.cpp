@@ -7,14 +7,14 @@
 #include <memory>
 #include <vector>
 
-#include "auswahllisten.h"
-#include "buch.h"
-#include "einstellungen.h"
-#include "geordnet.h"
-#include "globale.h"
-#include "globale_saetze.h"
-#include "programmordner.h"
-#include "satz_datei.h"
+#include "storage/auswahllisten.h"
+#include "storage/buch.h"
+#include "storage/einstellungen.h"
+#include "storage/geordnet.h"
+#include "storage/globale.h"
+#include "storage/globale_saetze.h"
+#include "storage/satz_datei.h"
+#include "tests/support/programmordner.h"
 
 namespace {
 

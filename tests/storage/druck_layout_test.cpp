@@ -5,12 +5,12 @@
 #include <functional>
 #include <vector>
 
-#include "druck_layout.h"
-#include "einstellungen.h"
-#include "globale.h"
-#include "globale_saetze.h"
-#include "programmordner.h"
-#include "satz_testhilfe.h"
+#include "storage/druck_layout.h"
+#include "storage/einstellungen.h"
+#include "storage/globale.h"
+#include "storage/globale_saetze.h"
+#include "tests/support/programmordner.h"
+#include "tests/support/satz_testhilfe.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <utility>
 #include <vector>
 
-#include "einstellungen.h"
-#include "globale.h"
-#include "globale_saetze.h"
-#include "programmordner.h"
-#include "satz_testhilfe.h"
-#include "short_string.h"
+#include "platform/short_string.h"
+#include "storage/einstellungen.h"
+#include "storage/globale.h"
+#include "storage/globale_saetze.h"
+#include "tests/support/programmordner.h"
+#include "tests/support/satz_testhilfe.h"
 
 using satz_test::le32;
 

@@ -5,12 +5,12 @@
 #include <QRandomGenerator>
 #include <vector>
 
-#include "dateiarten.h"
-#include "datum.h"
-#include "geordnet.h"
-#include "programmordner.h"
-#include "satz_datei.h"
-#include "short_string.h"
+#include "platform/datum.h"
+#include "platform/short_string.h"
+#include "storage/dateiarten.h"
+#include "storage/geordnet.h"
+#include "storage/satz_datei.h"
+#include "tests/support/programmordner.h"
 
 namespace {
 

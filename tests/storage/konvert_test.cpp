@@ -7,18 +7,18 @@
 #include <cstring>
 #include <vector>
 
-#include "buch_satz.h"
-#include "einstellungen.h"
-#include "globale.h"
-#include "globale_saetze.h"
-#include "konvert.h"
-#include "labor_satz.h"
-#include "medi_satz.h"
-#include "programmordner.h"
-#include "satz_datei.h"
+#include "platform/short_string.h"
 #include "storage/datei_ersetzen.h"
-#include "short_string.h"
-#include "stamm_satz.h"
+#include "storage/einstellungen.h"
+#include "storage/globale.h"
+#include "storage/globale_saetze.h"
+#include "storage/konvert.h"
+#include "storage/satz/buch_satz.h"
+#include "storage/satz/labor_satz.h"
+#include "storage/satz/medi_satz.h"
+#include "storage/satz/stamm_satz.h"
+#include "storage/satz_datei.h"
+#include "tests/support/programmordner.h"
 
 namespace {
 

@@ -4,15 +4,15 @@
 #include <memory>
 #include <vector>
 
-#include "auswahllisten.h"
-#include "buch.h"
-#include "dateiarten.h"
-#include "geordnet.h"
-#include "globale.h"
-#include "globale_saetze.h"
-#include "medlab.h"
-#include "programmordner.h"
-#include "satz_datei.h"
+#include "storage/auswahllisten.h"
+#include "storage/buch.h"
+#include "storage/dateiarten.h"
+#include "storage/geordnet.h"
+#include "storage/globale.h"
+#include "storage/globale_saetze.h"
+#include "storage/medlab.h"
+#include "storage/satz_datei.h"
+#include "tests/support/programmordner.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 
 #include <QDir>
 
-#include "einstellungen.h"
-#include "globale.h"
-#include "globale_saetze.h"
-#include "passwort.h"
-#include "programmordner.h"
-#include "stamm.h"
+#include "storage/einstellungen.h"
+#include "storage/globale.h"
+#include "storage/globale_saetze.h"
+#include "storage/passwort.h"
+#include "storage/stamm.h"
+#include "tests/support/programmordner.h"
 
 namespace {
 

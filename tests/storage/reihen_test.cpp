@@ -5,15 +5,15 @@
 #include <cstring>
 #include <vector>
 
-#include "aktualisieren.h"
-#include "dateiarten.h"
-#include "globale.h"
-#include "globale_saetze.h"
-#include "geordnet.h"
-#include "programmordner.h"
-#include "reihen.h"
-#include "satz_datei.h"
-#include "short_string.h"
+#include "platform/short_string.h"
+#include "storage/aktualisieren.h"
+#include "storage/dateiarten.h"
+#include "storage/geordnet.h"
+#include "storage/globale.h"
+#include "storage/globale_saetze.h"
+#include "storage/reihen.h"
+#include "storage/satz_datei.h"
+#include "tests/support/programmordner.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <vector>
 
-#include "satz_datei.h"
-#include "short_string.h"
+#include "platform/short_string.h"
+#include "storage/satz_datei.h"
 
 namespace {
 

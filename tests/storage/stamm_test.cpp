@@ -5,13 +5,13 @@
 #include <functional>
 #include <cstring>
 
-#include "einstellungen.h"
-#include "globale.h"
-#include "globale_saetze.h"
-#include "passwort.h"
-#include "programmordner.h"
-#include "satz_testhilfe.h"
-#include "stamm.h"
+#include "storage/einstellungen.h"
+#include "storage/globale.h"
+#include "storage/globale_saetze.h"
+#include "storage/passwort.h"
+#include "storage/stamm.h"
+#include "tests/support/programmordner.h"
+#include "tests/support/satz_testhilfe.h"
 
 using satz_test::le32;
 

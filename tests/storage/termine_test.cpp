@@ -4,14 +4,14 @@
 #include <QDir>
 #include <vector>
 
-#include "aktualisieren.h"
-#include "dateiarten.h"
-#include "datum.h"
-#include "globale.h"
-#include "globale_saetze.h"
-#include "programmordner.h"
-#include "satz_datei.h"
-#include "termine.h"
+#include "platform/datum.h"
+#include "storage/aktualisieren.h"
+#include "storage/dateiarten.h"
+#include "storage/globale.h"
+#include "storage/globale_saetze.h"
+#include "storage/satz_datei.h"
+#include "storage/termine.h"
+#include "tests/support/programmordner.h"
 
 namespace {
 

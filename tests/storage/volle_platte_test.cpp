@@ -12,10 +12,9 @@
 
 #include "appearance/farben.h"
 #include "platform/gui/tfiltergrid.h"
-#include "programmordner.h"
 #include "storage/buchverwaltung.h"
-#include "storage/dateiarten.h"
 #include "storage/datei_ersetzen.h"
+#include "storage/dateiarten.h"
 #include "storage/einstellungen.h"
 #include "storage/geordnet.h"
 #include "storage/globale.h"
@@ -25,7 +24,8 @@
 #include "storage/satz_datei.h"
 #include "storage/sicherung.h"
 #include "storage/stamm.h"
-#include "volle_platte.h"
+#include "tests/support/programmordner.h"
+#include "tests/support/volle_platte.h"
 
 namespace {
 

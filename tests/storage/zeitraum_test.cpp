@@ -3,12 +3,12 @@
 #include <QDate>
 #include <vector>
 
-#include "buch_satz.h"
-#include "datum.h"
-#include "globale.h"
-#include "programmordner.h"
-#include "satz_datei.h"
-#include "zeitraum.h"
+#include "platform/datum.h"
+#include "storage/globale.h"
+#include "storage/satz/buch_satz.h"
+#include "storage/satz_datei.h"
+#include "storage/zeitraum.h"
+#include "tests/support/programmordner.h"
 
 namespace {
 

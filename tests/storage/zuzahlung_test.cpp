@@ -4,12 +4,12 @@
 #include <QFile>
 #include <vector>
 
-#include "auswahllisten.h"
-#include "globale.h"
-#include "globale_saetze.h"
-#include "programmordner.h"
-#include "satz_datei.h"
-#include "zuzahlung.h"
+#include "storage/auswahllisten.h"
+#include "storage/globale.h"
+#include "storage/globale_saetze.h"
+#include "storage/satz_datei.h"
+#include "storage/zuzahlung.h"
+#include "tests/support/programmordner.h"
 
 namespace {
 

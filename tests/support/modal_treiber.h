@@ -9,7 +9,7 @@
 #include <deque>
 #include <functional>
 
-#include "modal.h"
+#include "platform/modal.h"
 
 // Runs `schritte` on each window shown modally, shown (offscreen) first as exec() shows it and
 // hidden afterwards; the window's result is what exec() returns.

@@ -1,9 +1,9 @@
-#include "programmordner.h"
+#include "tests/support/programmordner.h"
 
 #include <QFile>
 #include <QFileInfo>
 
-#include "globale.h"
+#include "storage/globale.h"
 
 void ProgrammOrdnerTest::SetUp() {
     ASSERT_TRUE(ordner.isValid());

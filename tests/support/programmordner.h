@@ -8,7 +8,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
-#include "meldung.h"
+#include "platform/meldung.h"
 
 class AufgezeichneteRueckmeldung : public Rueckmeldung {
 public:

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <vector>
 
 namespace satz_test {
 
@@ -98,6 +99,31 @@ SetzFeld<T> kommazahl(const char* n, std::size_t off, Z z, double w) {
 template <class T, class Z>
 SetzFeld<T> text(const char* n, std::size_t off, Z z, const QString& w, const QByteArray& roh) {
     return {n, off, roh, [=](T& s) { z(s).set(w); }, [=](const T& s) { return z(s).get() == w; }};
+}
+
+// Checks each expected byte run of the file.
+template <class Stellen>
+void stellen_pruefen(const QByteArray& datei, const Stellen& stellen) {
+    for (const Stelle& s : stellen)
+        EXPECT_EQ(datei.mid(s.offset, s.bytes.size()).toHex(), s.bytes.toHex()) << s.feld;
+}
+
+// Sets every field in a fresh record and takes it through a file: the file must be `groesse`
+// bytes, each field must read back as set and stand at its offset. Returns the file's bytes,
+// empty when the size was wrong (the caller stops then).
+template <class T>
+QByteArray felder_rundreise(const std::vector<SetzFeld<T>>& felder, const QString& name, qsizetype groesse) {
+    T satz{};
+    for (const auto& f : felder) f.setzen(satz);
+    QByteArray datei;
+    const T gelesen = rundreise(satz, name, datei);
+    EXPECT_EQ(datei.size(), groesse);
+    if (datei.size() != groesse) return {};
+    for (const auto& f : felder) {
+        EXPECT_TRUE(f.pruefen(gelesen)) << f.name;
+        EXPECT_EQ(datei.mid(static_cast<qsizetype>(f.offset), f.roh.size()).toHex(), f.roh.toHex()) << f.name;
+    }
+    return datei;
 }
 
 }  // namespace satz_test

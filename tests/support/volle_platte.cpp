@@ -1,4 +1,4 @@
-#include "volle_platte.h"
+#include "tests/support/volle_platte.h"
 
 #include <csignal>
 #include <sys/resource.h>
