@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <string>
 
-#include "appearance/farben.h"
 #include "bench/listen_vergleich.h"
 #include "storage/globale.h"
 #include "storage/globale_saetze.h"
@@ -39,9 +38,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir ordner;
-    globale_zuruecksetzen(ordner.path());
-    farben_grundwerte(farb_satz);
-    aktives_buch = QStringLiteral("Buch");
+    buch_ordner(ordner.path());
     messreihe_name = QStringLiteral("Buch");
     stamm_satz.diagramm_blutdruck = 1;
     if (qEnvironmentVariableIsSet("OHNE_DIAGRAMM")) stamm_satz.diagramm_typ = 3;

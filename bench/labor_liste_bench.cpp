@@ -9,10 +9,8 @@
 #include <algorithm>
 #include <string>
 
-#include "appearance/farben.h"
 #include "bench/listen_vergleich.h"
 #include "labs_vaccinations_appointments/tlab_anz.h"
-#include "storage/globale.h"
 #include "storage/globale_saetze.h"
 #include "storage/labor.h"
 
@@ -43,9 +41,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir ordner;
-    globale_zuruecksetzen(ordner.path());
-    farben_grundwerte(farb_satz);
-    aktives_buch = QStringLiteral("Buch");
+    buch_ordner(ordner.path());
     if (!saetze_schreiben<TLabor_satz>(lab_pfad(), &satz, "lab")) return 1;
 
     double t_liste = 1e9, t_platt = 1e9;

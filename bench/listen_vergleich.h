@@ -11,12 +11,22 @@
 #include <cstring>
 #include <functional>
 
+#include "appearance/farben.h"
+#include "storage/globale.h"
+#include "storage/globale_saetze.h"
 #include "storage/satz_datei.h"
 
 namespace listen_vergleich {
 
 constexpr int kAnzahl = 10000;
 constexpr int kSpalten = 7;
+
+// A fresh program folder at pfad with the default colours and the book "Buch" active.
+inline void buch_ordner(const QString& pfad) {
+    globale_zuruecksetzen(pfad);
+    farben_grundwerte(farb_satz);
+    aktives_buch = QStringLiteral("Buch");
+}
 
 template <class F>
 double sekunden(F f) {

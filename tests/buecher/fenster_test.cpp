@@ -16,6 +16,7 @@
 #include "buecher/tpassw.h"
 #include "buecher/twechseln.h"
 #include "tests/buecher/buecher_hilfen.h"
+#include "tests/support/fenster_hilfen.h"
 
 namespace {
 
@@ -27,25 +28,9 @@ protected:
         buch(QStringLiteral("Bernd"));
         buch(QStringLiteral("Großmutter Erika"));
     }
-    // Checks the shown window and saves its picture.
-    void pruefen(QWidget* w, const QString& name) {
-        ASSERT_NE(w, nullptr);
-        w->show();
-        QCoreApplication::processEvents();
-        const QRect innen = w->rect();
-        for (QWidget* k : w->findChildren<QWidget*>()) {
-            if (!k->isVisibleTo(w)) continue;
-            const QRect r(k->mapTo(w, QPoint(0, 0)), k->size());
-            EXPECT_TRUE(innen.contains(r)) << name.toStdString() << ": " << k->objectName().toStdString();
-            if (auto* l = qobject_cast<QLabel*>(k); l && !l->text().isEmpty()) {
-                EXPECT_GE(l->width(), l->minimumSizeHint().width()) << name.toStdString() << ": " << l->text().toStdString();
-            }
-            if (auto* b = qobject_cast<QAbstractButton*>(k)) {
-                EXPECT_GE(b->width(), b->sizeHint().width() - 10) << name.toStdString() << ": " << b->text().toStdString();
-            }
-        }
-        const QString ordner_bilder = qEnvironmentVariable("SALVORANTES_BILDER");
-        if (!ordner_bilder.isEmpty()) w->grab().save(ordner_bilder + u'/' + name + QStringLiteral(".png"));
+    // Checks the shown window and saves its picture; a button may be 10 pixels under its size hint.
+    static void pruefen(QWidget* w, const QString& name) {
+        fenster_pruefen(w, name, [](const QAbstractButton* b) { return b->sizeHint().width() - 10; });
     }
 };
 

@@ -5,41 +5,27 @@
 #include "storage/satz/blutzucker_satz.h"
 #include "tests/support/satz_testhilfe.h"
 
+using satz_test::SetzFeld;
 using satz_test::Stelle;
+using satz_test::felder_rundreise;
 using satz_test::stellen_pruefen;
-using satz_test::rundreise;
+using satz_test::text;
 
 TEST(BlutzuckerSatz, RoundTripKeepsEveryFieldAtItsOffset) {
-    TBlutzucker_satz a{};
-    a.wert.set(QStringLiteral("6,125"));
-    a.tendenz.set(QStringLiteral("Der Wert hat sich erhöht."));
-    a.einheit.set(QStringLiteral("mmol/L"));
-    a.tageszeit.set(QStringLiteral("nach dem Frühstück"));
-    a.datum.set(QStringLiteral("01.01.2025"));
-    a.uhrzeit.set(QStringLiteral("08:05"));
-    a.bemerkung.set(QStringLiteral("Süßes gegessen"));
-
-    QByteArray datei;
-    const TBlutzucker_satz b = rundreise(a, QStringLiteral("Buch.blz"), datei);
-    ASSERT_EQ(datei.size(), 296);
-
-    EXPECT_EQ(b.wert.get(), QStringLiteral("6,125"));
-    EXPECT_EQ(b.tendenz.get(), QStringLiteral("Der Wert hat sich erhöht."));
-    EXPECT_EQ(b.einheit.get(), QStringLiteral("mmol/L"));
-    EXPECT_EQ(b.tageszeit.get(), QStringLiteral("nach dem Frühstück"));
-    EXPECT_EQ(b.datum.get(), QStringLiteral("01.01.2025"));
-    EXPECT_EQ(b.uhrzeit.get(), QStringLiteral("08:05"));
-    EXPECT_EQ(b.bemerkung.get(), QStringLiteral("Süßes gegessen"));
-
-    const Stelle stellen[] = {
-        {"wert", 0, QByteArray("\x05" "6,125")},
-        {"tendenz", 36, QByteArray("\x19" "Der Wert hat sich erh\xf6" "ht.")},
-        {"einheit", 72, QByteArray("\x06" "mmol/L")},
-        {"tageszeit", 108, QByteArray("\x12" "nach dem Fr\xfchst\xfc" "ck")},
-        {"datum", 144, QByteArray("\x0a" "01.01.2025")},
-        {"uhrzeit", 155, QByteArray("\x05" "08:05")},
-        {"bemerkung", 166, QByteArray("\x0e" "S\xfc\xdf" "es gegessen")},
-        {"tail", 267, QByteArray(29, '\0')},
+    using T = TBlutzucker_satz;
+    const std::vector<SetzFeld<T>> felder = {
+        text<T>("wert", 0, SATZ_FELD(wert), "6,125", QByteArray("\x05" "6,125")),
+        text<T>("tendenz", 36, SATZ_FELD(tendenz), "Der Wert hat sich erhöht.",
+                QByteArray("\x19" "Der Wert hat sich erh\xf6" "ht.")),
+        text<T>("einheit", 72, SATZ_FELD(einheit), "mmol/L", QByteArray("\x06" "mmol/L")),
+        text<T>("tageszeit", 108, SATZ_FELD(tageszeit), "nach dem Frühstück",
+                QByteArray("\x12" "nach dem Fr\xfchst\xfc" "ck")),
+        text<T>("datum", 144, SATZ_FELD(datum), "01.01.2025", QByteArray("\x0a" "01.01.2025")),
+        text<T>("uhrzeit", 155, SATZ_FELD(uhrzeit), "08:05", QByteArray("\x05" "08:05")),
+        text<T>("bemerkung", 166, SATZ_FELD(bemerkung), "Süßes gegessen", QByteArray("\x0e" "S\xfc\xdf" "es gegessen")),
     };
-    stellen_pruefen(datei, stellen);
+    const QByteArray datei = felder_rundreise(felder, QStringLiteral("Buch.blz"), 296);
+    ASSERT_FALSE(datei.isEmpty());
+    const Stelle rest[] = {{"tail", 267, QByteArray(29, '\0')}};
+    stellen_pruefen(datei, rest);
 }

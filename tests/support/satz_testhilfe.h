@@ -128,6 +128,8 @@ QByteArray felder_rundreise(const std::vector<SetzFeld<T>>& felder, const QStrin
 
 }  // namespace satz_test
 
+// The member a SetzFeld sets and checks.
+#define SATZ_FELD(f) [](auto& s) -> auto& { return s.f; }
 // Readers of a LeseFeld: a short-string field as its text, a number field as it is.
 #define SATZ_TEXT(f) [](const auto& r) { return QVariant(r.f.get()); }
 #define SATZ_ZAHL(f) [](const auto& r) { return QVariant(r.f); }
