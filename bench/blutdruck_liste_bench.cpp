@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
 
         // The same cells into a plain table: read the same file, one item per cell.
         const auto zellen = [](int z, const TBlutdruck_satz& s) -> std::array<QString, kSpalten> {
-            return {QString::number(z),    s.datum.get(), s.uhrzeit.get(),  s.oberer_wert.get(),
+            return {QString::number(z),   s.datum.get(), s.uhrzeit.get(),  s.oberer_wert.get(),
                     s.unterer_wert.get(), s.puls.get(),  s.bemerkung.get()};
         };
         t_platt = std::min(t_platt, platte_tabelle<TBlutdruck_satz>(pfad, groesse, zellen));

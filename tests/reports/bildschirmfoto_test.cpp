@@ -52,9 +52,9 @@ void vorschau_bilder(TForm14& f, const QString& ziel, const QString& vorsilbe) {
 
 // The PDF's first page as a picture at 80 dpi (pdftoppm names it <vorsilbe>-1.png).
 void erste_pdf_seite(const QString& pdf, const QString& vorsilbe) {
-    QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"),
-                                                   QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                                                   QStringLiteral("1"), pdf, vorsilbe});
+    QProcess::execute(QStringLiteral("pdftoppm"),
+                      {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"), QStringLiteral("-f"),
+                       QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), pdf, vorsilbe});
 }
 
 }  // namespace

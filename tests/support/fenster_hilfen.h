@@ -46,7 +46,8 @@ inline void fenster_pruefen(QWidget* w, const QString& name,
         const QRect r(k->mapTo(w, QPoint(0, 0)), k->size());
         EXPECT_TRUE(innen.contains(r)) << name.toStdString() << ": " << k->objectName().toStdString();
         if (auto* l = qobject_cast<QLabel*>(k); l && !l->text().isEmpty()) {
-            EXPECT_GE(l->width(), l->minimumSizeHint().width()) << name.toStdString() << ": " << l->text().toStdString();
+            EXPECT_GE(l->width(), l->minimumSizeHint().width())
+                << name.toStdString() << ": " << l->text().toStdString();
         }
         if (auto* b = qobject_cast<QAbstractButton*>(k)) {
             EXPECT_GE(b->width(), knopf_mindestbreite(b)) << name.toStdString() << ": " << b->text().toStdString();

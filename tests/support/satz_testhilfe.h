@@ -104,8 +104,7 @@ SetzFeld<T> text(const char* n, std::size_t off, Z z, const QString& w, const QB
 // Checks each expected byte run of the file.
 template <class Stellen>
 void stellen_pruefen(const QByteArray& datei, const Stellen& stellen) {
-    for (const Stelle& s : stellen)
-        EXPECT_EQ(datei.mid(s.offset, s.bytes.size()).toHex(), s.bytes.toHex()) << s.feld;
+    for (const Stelle& s : stellen) EXPECT_EQ(datei.mid(s.offset, s.bytes.size()).toHex(), s.bytes.toHex()) << s.feld;
 }
 
 // Sets every field in a fresh record and takes it through a file: the file must be `groesse`
