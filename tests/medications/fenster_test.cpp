@@ -7,31 +7,16 @@
 #include "medications/priscus.h"
 #include "medications/tpris3.h"
 #include "medikamente_testhilfe.h"
+#include "tests/support/fenster_hilfen.h"
 
 namespace {
 
 class Fenster : public MedikamenteTest {
 protected:
-    void pruefen(QWidget* w, const QString& name) {
-        ASSERT_NE(w, nullptr);
-        w->show();
-        QCoreApplication::processEvents();
-        const QRect innen = w->rect();
-        for (QWidget* k : w->findChildren<QWidget*>()) {
-            if (!k->isVisibleTo(w)) continue;
-            const QRect r(k->mapTo(w, QPoint(0, 0)), k->size());
-            EXPECT_TRUE(innen.contains(r)) << name.toStdString() << ": " << k->objectName().toStdString();
-            if (auto* l = qobject_cast<QLabel*>(k); l && !l->text().isEmpty()) {
-                EXPECT_GE(l->width(), l->minimumSizeHint().width())
-                    << name.toStdString() << ": " << l->text().toStdString();
-            }
-            if (auto* b = qobject_cast<QAbstractButton*>(k)) {
-                EXPECT_GE(b->width(), b->fontMetrics().horizontalAdvance(b->text()) + 8)
-                    << name.toStdString() << ": " << b->text().toStdString();
-            }
-        }
-        const QString bilder = qEnvironmentVariable("SALVORANTES_BILDER");
-        if (!bilder.isEmpty()) w->grab().save(bilder + u'/' + name + QStringLiteral(".png"));
+    // A button is at least its text's width and 8 pixels.
+    static void pruefen(QWidget* w, const QString& name) {
+        fenster_pruefen(w, name,
+                        [](const QAbstractButton* b) { return b->fontMetrics().horizontalAdvance(b->text()) + 8; });
     }
 };
 
