@@ -52,27 +52,6 @@ constexpr int kKnopfVorgabe = 70;
 
 int knopfbreite_gueltig(int breite) { return breite >= 41 && breite <= 119 ? breite : kKnopfVorgabe; }
 
-bool blank(const QString& text) {
-    for (QChar c : text)
-        if (!c.isSpace() && c != QChar(0x20AC)) return false;
-    return true;
-}
-
-// Amount of a field's text (blanks and the euro sign removed, decimal comma; a single point
-// without a comma counts as the decimal sign). nullopt when it is no amount.
-std::optional<double> betrag_aus(const QString& text) {
-    QString s;
-    for (QChar c : text)
-        if (!c.isSpace() && c != QChar(0x20AC)) s += c;
-    if (s.startsWith(u'+')) s.remove(0, 1);
-    if (auto w = betrag_lesen(s)) return w;
-    if (!s.contains(u',') && s.count(u'.') == 1) {
-        s.replace(u'.', u',');
-        return betrag_lesen(s);
-    }
-    return std::nullopt;
-}
-
 QLabel* beschriftung(const QString& text, QWidget* eltern, const char* name = nullptr) {
     auto* l = new QLabel(text, eltern);
     if (name) l->setObjectName(QString::fromLatin1(name));
@@ -490,8 +469,8 @@ bool TEinstell::werte_uebernehmen(bool alle) {
     };
     // Amounts: a blank field is 0; nullopt for a text that is no amount of at least 0.
     auto betrag = [](TWaehrungEdit* e) -> std::optional<double> {
-        if (blank(e->text())) return 0.0;
-        const auto w = betrag_aus(e->text());
+        if (waehrung_leer(e->text())) return 0.0;
+        const auto w = waehrung_lesen(e->text());
         if (!w || *w < 0.0) return std::nullopt;
         return w;
     };
@@ -512,7 +491,7 @@ bool TEinstell::werte_uebernehmen(bool alle) {
     if (!kinder_frei)
         return falsch(CurrencyEdit2, QStringLiteral("Anrechenbarer Freibetrag für Kinder"), CurrencyEdit2->text());
     std::optional<int> prozent;
-    if (!blank(CurrencyEdit4->text())) {
+    if (!waehrung_leer(CurrencyEdit4->text())) {
         const auto p = betrag(CurrencyEdit4);
         if (!p || *p != std::floor(*p) || *p > 100.0)
             return falsch(CurrencyEdit4, QStringLiteral("Maximale Zuzahlung in Prozent"), CurrencyEdit4->text());

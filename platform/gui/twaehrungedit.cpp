@@ -1,15 +1,12 @@
-#include "twaehrungedit.h"
+#include "platform/gui/twaehrungedit.h"
 
 #include <QRegularExpressionValidator>
 #include <algorithm>
 #include <optional>
 
-#include "datum.h"
+#include "platform/datum.h"
 
-namespace {
-// Amount of a typed text: blanks and the euro sign removed, decimal comma; a single point
-// without a comma counts as the decimal sign.
-std::optional<double> lesen(const QString& text) {
+std::optional<double> waehrung_lesen(const QString& text) {
     QString s;
     for (QChar c : text)
         if (!c.isSpace() && c != QChar(0x20AC)) s += c;
@@ -22,12 +19,11 @@ std::optional<double> lesen(const QString& text) {
     return std::nullopt;
 }
 
-bool blank(const QString& text) {
+bool waehrung_leer(const QString& text) {
     for (QChar c : text)
         if (!c.isSpace() && c != QChar(0x20AC)) return false;
     return true;
 }
-}  // namespace
 
 TWaehrungEdit::TWaehrungEdit(QWidget* parent) : QLineEdit(parent) {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -69,10 +65,10 @@ void TWaehrungEdit::setValue(double wert) {
 }
 
 void TWaehrungEdit::setText(const QString& text) {
-    if (blank(text)) {
+    if (waehrung_leer(text)) {
         wert_ = 0.0;
         formatieren();
-    } else if (auto w = lesen(text)) {
+    } else if (auto w = waehrung_lesen(text)) {
         wert_ = *w;
         formatieren();
     } else {
@@ -90,8 +86,8 @@ QString TWaehrungEdit::anzeige(double wert) const {
 }
 
 void TWaehrungEdit::text_uebernehmen(const QString& text) {
-    if (blank(text)) wert_ = 0.0;
-    else if (auto w = lesen(text)) wert_ = *w;
+    if (waehrung_leer(text)) wert_ = 0.0;
+    else if (auto w = waehrung_lesen(text)) wert_ = *w;
 }
 
 void TWaehrungEdit::formatieren() {

@@ -5,6 +5,13 @@
 // thousands points for typing; leaving the field formats it again.
 
 #include <QLineEdit>
+#include <optional>
+
+// Amount of a typed text: blanks and the euro sign removed, decimal comma; a single point
+// without a comma counts as the decimal sign. nullopt when it is no amount.
+std::optional<double> waehrung_lesen(const QString& text);
+// True when the text holds nothing but blanks and euro signs.
+bool waehrung_leer(const QString& text);
 
 class TWaehrungEdit : public QLineEdit {
     Q_OBJECT
