@@ -12,10 +12,10 @@
 #include <fstream>
 #include <string>
 
-#include "dateiarten.h"
-#include "geordnet.h"
-#include "satz_datei.h"
-#include "short_string.h"
+#include "storage/dateiarten.h"
+#include "storage/geordnet.h"
+#include "storage/satz_datei.h"
+#include "platform/short_string.h"
 
 namespace {
 constexpr int kAnzahl = 10000;

@@ -17,16 +17,16 @@
 #include <cstring>
 #include <optional>
 
-#include "datum.h"
-#include "farben.h"
-#include "globale.h"
-#include "globale_saetze.h"
-#include "satz_datei.h"
-#include "stamm.h"
-#include "tabellenstil.h"
-#include "tcolorbutton.h"
-#include "tfiltergrid.h"
-#include "zuzahlung.h"
+#include "platform/datum.h"
+#include "appearance/farben.h"
+#include "storage/globale.h"
+#include "storage/globale_saetze.h"
+#include "storage/satz_datei.h"
+#include "storage/stamm.h"
+#include "appearance/tabellenstil.h"
+#include "appearance/tcolorbutton.h"
+#include "platform/gui/tfiltergrid.h"
+#include "storage/zuzahlung.h"
 
 namespace {
 

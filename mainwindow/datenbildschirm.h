@@ -14,7 +14,7 @@
 #include <functional>
 #include <vector>
 
-#include "datenbild_satz.h"
+#include "storage/satz/datenbild_satz.h"
 
 class QWidget; class QLabel; class TFilterGrid; class TColorButton;
 

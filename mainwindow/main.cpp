@@ -1,10 +1,10 @@
 #include <QApplication>
 
-#include "deutsch.h"
+#include "platform/gui/deutsch.h"
 #include "mainwindow/befehle_zuzahlung.h"
-#include "meldung_box.h"
-#include "start.h"
-#include "stilmanager.h"
+#include "platform/meldung_box.h"
+#include "mainwindow/start.h"
+#include "appearance/stilmanager.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

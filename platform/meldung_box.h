@@ -4,7 +4,7 @@
 
 #include <QDialog>
 
-#include "meldung.h"
+#include "platform/meldung.h"
 
 class QHBoxLayout;
 class QLabel;

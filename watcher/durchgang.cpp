@@ -2,7 +2,7 @@
 
 #include <QFileInfo>
 
-#include "melodie.h"
+#include "watcher/melodie.h"
 
 namespace waechter {
 

@@ -5,7 +5,7 @@
 #include <QList>
 #include <QString>
 
-#include "termine.h"
+#include "watcher/termine.h"
 
 namespace waechter {
 

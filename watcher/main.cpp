@@ -1,11 +1,11 @@
 #include <QApplication>
 #include <QDate>
 
-#include "melodie.h"
-#include "ordner.h"
+#include "watcher/melodie.h"
+#include "watcher/ordner.h"
 #include "platform/gui/deutsch.h"
 #include "platform/meldung_box.h"
-#include "start.h"
+#include "watcher/start.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

@@ -2,11 +2,11 @@
 
 #include <QApplication>
 
-#include "ordner.h"
+#include "watcher/ordner.h"
 #include "platform/gui/stil.h"
-#include "tanzeigen.h"
-#include "termine.h"
-#include "texte.h"
+#include "watcher/tanzeigen.h"
+#include "watcher/termine.h"
+#include "watcher/texte.h"
 
 namespace waechter {
 

@@ -12,8 +12,8 @@
 #include "platform/gui/stil.h"
 #include "platform/meldung.h"
 #include "platform/start_fehler.h"
-#include "texte.h"
-#include "tform15.h"
+#include "watcher/texte.h"
+#include "watcher/tform15.h"
 
 namespace waechter {
 

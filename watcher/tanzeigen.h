@@ -7,12 +7,12 @@
 #include <QPointer>
 #include <QString>
 
-#include "durchgang.h"
-#include "einstellungen.h"
-#include "ordner.h"
+#include "watcher/durchgang.h"
+#include "watcher/einstellungen.h"
+#include "watcher/ordner.h"
 #include "platform/gui/tfenster.h"
-#include "termine.h"
-#include "tform15.h"
+#include "watcher/termine.h"
+#include "watcher/tform15.h"
 
 class QFrame;
 class QLabel;

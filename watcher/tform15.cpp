@@ -15,7 +15,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "einstellungen.h"
+#include "watcher/einstellungen.h"
 #include "storage/datei_ersetzen.h"
 #include "platform/eigene_farben.h"
 #include "platform/gui/dialoge.h"
@@ -23,8 +23,8 @@
 #include "platform/gui/tspinedit.h"
 #include "platform/meldung.h"
 #include "platform/short_string.h"
-#include "tanzeigen.h"
-#include "texte.h"
+#include "watcher/tanzeigen.h"
+#include "watcher/texte.h"
 
 namespace waechter {
 

@@ -1,6 +1,6 @@
 #include "platform/gui/hauptfenster_dienste.h"
 
-#include "globale.h"
+#include "storage/globale.h"
 #include "storage/aktualisieren.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "pfad.h"
+#include "platform/pfad.h"
 
 namespace {
 QString& gesetzter_ordner() {

@@ -14,7 +14,7 @@
 #include <QShowEvent>
 #include <QTextEdit>
 
-#include "hilfe.h"
+#include "platform/gui/hilfe.h"
 
 namespace {
 FensterFaerber& faerber() {

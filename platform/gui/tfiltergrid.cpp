@@ -15,8 +15,8 @@
 #include <array>
 #include <cmath>
 
-#include "datum.h"
-#include "short_string.h"
+#include "platform/datum.h"
+#include "platform/short_string.h"
 
 namespace {
 

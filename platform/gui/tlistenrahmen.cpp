@@ -1,7 +1,7 @@
 #include "tlistenrahmen.h"
 
-#include "dialoge.h"
-#include "meldung.h"
+#include "platform/gui/dialoge.h"
+#include "platform/meldung.h"
 
 QString export_fehler_meldung(const QString& pfad) {
     return QStringLiteral(

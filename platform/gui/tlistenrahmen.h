@@ -14,7 +14,7 @@
 #include <QFont>
 #include <QString>
 
-#include "tfiltergrid.h"
+#include "platform/gui/tfiltergrid.h"
 
 class QWidget;
 

@@ -7,7 +7,7 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
-#include "meldung.h"
+#include "platform/meldung.h"
 
 namespace {
 struct Grenze {

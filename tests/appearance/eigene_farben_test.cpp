@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "appearance/farben.h"
-#include "programmordner.h"
+#include "tests/support/programmordner.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QFile>
 
 #include "appearance/farben.h"
-#include "programmordner.h"
+#include "tests/support/programmordner.h"
 #include "storage/globale.h"
 
 namespace {

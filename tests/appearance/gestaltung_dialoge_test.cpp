@@ -28,7 +28,7 @@
 #include "platform/gui/stil.h"
 #include "platform/modal.h"
 #include "platform/start_fehler.h"
-#include "programmordner.h"
+#include "tests/support/programmordner.h"
 #include "storage/einstellungen.h"
 #include "storage/globale.h"
 #include "storage/globale_saetze.h"

@@ -5,7 +5,7 @@
 
 #include "appearance/farben.h"
 #include "appearance/stilmanager.h"
-#include "programmordner.h"
+#include "tests/support/programmordner.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
-#include "dokumente_hilfen.h"
+#include "tests/documents/dokumente_hilfen.h"
 #include "documents/tbild.h"
 #include "documents/tscannen.h"
 #include "documents/tscanoptionen.h"

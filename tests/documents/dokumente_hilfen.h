@@ -13,7 +13,7 @@
 #include "documents/dokumente.h"
 #include "documents/jpeg.h"
 #include "platform/gui/dialoge.h"
-#include "programmordner.h"
+#include "tests/support/programmordner.h"
 #include "storage/einstellungen.h"
 #include "storage/globale.h"
 #include "storage/globale_saetze.h"

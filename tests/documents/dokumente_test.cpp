@@ -3,7 +3,7 @@
 
 #include <QBuffer>
 
-#include "dokumente_hilfen.h"
+#include "tests/documents/dokumente_hilfen.h"
 #include "platform/scanner.h"
 
 namespace {

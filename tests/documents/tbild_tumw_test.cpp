@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-#include "dokumente_hilfen.h"
+#include "tests/documents/dokumente_hilfen.h"
 #include "documents/tbild.h"
 #include "documents/tumw.h"
 #include "reports/druckausgabe.h"

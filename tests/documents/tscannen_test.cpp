@@ -14,7 +14,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
-#include "dokumente_hilfen.h"
+#include "tests/documents/dokumente_hilfen.h"
 #include "documents/tbild.h"
 #include "documents/tscannen.h"
 #include "documents/tscanoptionen.h"

@@ -15,11 +15,11 @@
 
 #include "appearance/farben.h"
 #include "einstellungen/tback5.h"
-#include "fenster_hilfen.h"
+#include "tests/support/fenster_hilfen.h"
 #include "mainwindow/befehle.h"
 #include "mainwindow/befehle_einstellungen.h"
 #include "platform/modal.h"
-#include "programmordner.h"
+#include "tests/support/programmordner.h"
 #include "storage/auswahllisten.h"
 #include "storage/einstellungen.h"
 #include "storage/globale.h"

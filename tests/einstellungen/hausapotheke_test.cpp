@@ -1,7 +1,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 
-#include "einstell_hilfen.h"
+#include "tests/einstellungen/einstell_hilfen.h"
 #include "einstellungen/teinstell.h"
 #include "storage/haus.h"
 #include "storage/medlab.h"

@@ -14,7 +14,7 @@
 
 #include "storage/datei_ersetzen.h"
 
-#include "einstell_hilfen.h"
+#include "tests/einstellungen/einstell_hilfen.h"
 #include "einstellungen/tdatensicherung.h"
 #include "storage/sicherung.h"
 

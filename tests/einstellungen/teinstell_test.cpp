@@ -7,7 +7,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
-#include "einstell_hilfen.h"
+#include "tests/einstellungen/einstell_hilfen.h"
 #include "einstellungen/teinstell.h"
 #include "platform/gui/tspinedit.h"
 #include "platform/gui/twaehrungedit.h"

@@ -7,7 +7,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 
-#include "pdf_text.h"
+#include "tests/support/pdf_text.h"
 #include "appearance/farben.h"
 #include "appearance/stilmanager.h"
 #include "mainwindow/befehle.h"
@@ -15,7 +15,7 @@
 #include "platform/befehl_namen.h"
 #include "mainwindow/befehle_labor.h"
 #include "medications/medi_berichte.h"
-#include "medikamente_testhilfe.h"
+#include "tests/medications/medikamente_testhilfe.h"
 #include "labs_vaccinations_appointments/tlabor.h"
 #include "print_settings/tform8.h"
 #include "reports/druckausgabe.h"

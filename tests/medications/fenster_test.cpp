@@ -6,7 +6,7 @@
 
 #include "medications/priscus.h"
 #include "medications/tpris3.h"
-#include "medikamente_testhilfe.h"
+#include "tests/medications/medikamente_testhilfe.h"
 #include "tests/support/fenster_hilfen.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <QTimer>
 
 #include "mainwindow/befehle.h"
-#include "medikamente_testhilfe.h"
+#include "tests/medications/medikamente_testhilfe.h"
 #include "platform/datum.h"
 #include "visits/tdateneingabe.h"
 #include "visits/tkh_bearbeiten.h"

@@ -4,7 +4,7 @@
 #include "medications/pris_teile.h"
 #include "medications/priscus.h"
 #include "medications/tpris3.h"
-#include "medikamente_testhilfe.h"
+#include "tests/medications/medikamente_testhilfe.h"
 #include "storage/satz/priscus_satz.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "mainwindow/tform1.h"
 #include "medications/tpris3.h"
-#include "medikamente_testhilfe.h"
+#include "tests/medications/medikamente_testhilfe.h"
 
 namespace {
 

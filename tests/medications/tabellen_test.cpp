@@ -17,7 +17,7 @@
 #include "medications/tmedika_arch_erf.h"
 #include "medications/tmedika_archiv_anz.h"
 #include "medications/tmedikamente.h"
-#include "medikamente_testhilfe.h"
+#include "tests/medications/medikamente_testhilfe.h"
 #include "platform/gui/dialoge.h"
 #include "print_settings/tform8.h"
 #include "storage/labor.h"

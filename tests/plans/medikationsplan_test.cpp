@@ -8,12 +8,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 
-#include "pdf_text.h"
+#include "tests/support/pdf_text.h"
 #include "appearance/farben.h"
 #include "appearance/stilmanager.h"
 #include "mainwindow/befehle.h"
 #include "mainwindow/befehle_plans.h"
-#include "plan_fenster_hilfen.h"
+#include "tests/plans/plan_fenster_hilfen.h"
 #include "platform/befehl_namen.h"
 #include "platform/gui/tdatumedit.h"
 #include "platform/gui/tfenster.h"

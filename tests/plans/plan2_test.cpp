@@ -12,12 +12,12 @@
 #include <QPushButton>
 #include <QStandardPaths>
 
-#include "pdf_text.h"
+#include "tests/support/pdf_text.h"
 #include "appearance/farben.h"
 #include "appearance/stilmanager.h"
 #include "mainwindow/befehle.h"
 #include "mainwindow/befehle_plans.h"
-#include "plan_fenster_hilfen.h"
+#include "tests/plans/plan_fenster_hilfen.h"
 #include "platform/befehl_namen.h"
 #include "platform/gui/tdatumedit.h"
 #include "platform/gui/tfenster.h"

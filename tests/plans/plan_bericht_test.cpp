@@ -4,8 +4,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 
-#include "pdf_text.h"
-#include "plan_hilfen.h"
+#include "tests/support/pdf_text.h"
+#include "tests/plans/plan_hilfen.h"
 #include "plans/plan_bericht.h"
 #include "reports/druckausgabe.h"
 #include "reports/seitenliste.h"

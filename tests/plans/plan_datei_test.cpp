@@ -2,7 +2,7 @@
 
 #include <QLocale>
 
-#include "plan_hilfen.h"
+#include "tests/plans/plan_hilfen.h"
 #include "platform/befehl_namen.h"
 #include "storage/auswahl_namen.h"
 #include "plans/plan_texte.h"

@@ -10,7 +10,7 @@
 #include "appearance/stilmanager.h"
 #include "mainwindow/befehle.h"
 #include "mainwindow/befehle_plans.h"
-#include "plan_hilfen.h"
+#include "tests/plans/plan_hilfen.h"
 #include "platform/befehl_namen.h"
 #include "platform/gui/tfenster.h"
 #include "plans/plan_haken.h"

@@ -12,10 +12,10 @@
 
 #include "appearance/farben.h"
 #include "appearance/stilmanager.h"
-#include "fenster_hilfen.h"
+#include "tests/support/fenster_hilfen.h"
 #include "mainwindow/befehle.h"
 #include "mainwindow/befehle_plans.h"
-#include "plan_fenster_hilfen.h"
+#include "tests/plans/plan_fenster_hilfen.h"
 #include "platform/befehl_namen.h"
 #include "storage/auswahl_namen.h"
 #include "plans/plan_haken.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "plans/aplan_datei.h"
-#include "programmordner.h"
+#include "tests/support/programmordner.h"
 #include "storage/auswahllisten.h"
 #include "storage/globale.h"
 #include "storage/globale_saetze.h"

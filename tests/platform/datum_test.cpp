@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "datum.h"
-#include "globale.h"
+#include "platform/datum.h"
+#include "storage/globale.h"
 
 TEST(Datum, DateAndTimeChecks) {
     struct Fall { const char* text; bool datum; bool zeit; };
@@ -38,7 +38,7 @@ TEST(Datum, Amounts) {
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "pfad.h"
+#include "platform/pfad.h"
 
 TEST(Pfad, MasksTakeOnlyStarAndQuestionMarkAsWildcards) {
     QTemporaryDir d;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "short_string.h"
+#include "platform/short_string.h"
 
 TEST(ShortString, ConverterIsAvailable) { EXPECT_TRUE(cp1252::verfuegbar()); }
 

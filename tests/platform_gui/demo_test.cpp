@@ -12,13 +12,13 @@
 #include <QVBoxLayout>
 #include <cstdlib>
 
-#include "tauswahlliste.h"
-#include "tdatumedit.h"
-#include "tfenster.h"
-#include "tfiltergrid.h"
-#include "tspinedit.h"
-#include "twaehrungedit.h"
-#include "tzeitedit.h"
+#include "platform/gui/tauswahlliste.h"
+#include "platform/gui/tdatumedit.h"
+#include "platform/gui/tfenster.h"
+#include "platform/gui/tfiltergrid.h"
+#include "platform/gui/tspinedit.h"
+#include "platform/gui/twaehrungedit.h"
+#include "platform/gui/tzeitedit.h"
 
 // A small window built from the kit, drawn offscreen: the grid paints the alternate-row
 // colour of the style into even rows and the caption row in its own colour.

@@ -2,7 +2,7 @@
 
 #include <QPrinter>
 
-#include "dialoge.h"
+#include "platform/gui/dialoge.h"
 
 TEST(Dialoge, ConvertsWindowsFiltersToQtFilters) {
     const std::pair<QString, QString> faelle[] = {

@@ -4,11 +4,11 @@
 #include <QKeyEvent>
 #include <QTest>
 
-#include "tauswahlliste.h"
-#include "tdatumedit.h"
-#include "tspinedit.h"
-#include "twaehrungedit.h"
-#include "tzeitedit.h"
+#include "platform/gui/tauswahlliste.h"
+#include "platform/gui/tdatumedit.h"
+#include "platform/gui/tspinedit.h"
+#include "platform/gui/twaehrungedit.h"
+#include "platform/gui/tzeitedit.h"
 
 namespace {
 void tippen(QWidget* w, const QString& text) {

@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 
-#include "hilfe.h"
+#include "platform/gui/hilfe.h"
 
 namespace {
 class HilfeTest : public ::testing::Test {

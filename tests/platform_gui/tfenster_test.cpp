@@ -11,8 +11,8 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
-#include "hilfe.h"
-#include "tfenster.h"
+#include "platform/gui/hilfe.h"
+#include "platform/gui/tfenster.h"
 
 namespace {
 void taste(int key) {

@@ -4,7 +4,7 @@
 #include <QHeaderView>
 #include <QTemporaryDir>
 
-#include "tfiltergrid.h"
+#include "platform/gui/tfiltergrid.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "dialoge.h"
-#include "meldung.h"
-#include "tlistenrahmen.h"
+#include "platform/gui/dialoge.h"
+#include "platform/meldung.h"
+#include "platform/gui/tlistenrahmen.h"
 
 namespace {
 

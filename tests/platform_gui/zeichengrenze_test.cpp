@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-#include "meldung.h"
+#include "platform/meldung.h"
 #include "platform/gui/zeichengrenze.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "druck_testhilfe.h"
+#include "tests/print_settings/druck_testhilfe.h"
 #include "mainwindow/befehle.h"
 #include "mainwindow/befehle_besuche.h"
 #include "mainwindow/befehle_print_settings.h"

@@ -1,4 +1,4 @@
-#include "druck_testhilfe.h"
+#include "tests/print_settings/druck_testhilfe.h"
 #include "platform/datum.h"
 #include "print_settings/druck_texte.h"
 #include "print_settings/zeitraum_dispatch.h"

@@ -11,10 +11,10 @@
 #include <functional>
 #include <vector>
 
-#include "modal_treiber.h"
+#include "tests/support/modal_treiber.h"
 #include "platform/modal.h"
 #include "print_settings/druck_haken.h"
-#include "programmordner.h"
+#include "tests/support/programmordner.h"
 #include "storage/globale.h"
 #include "storage/globale_saetze.h"
 #include "storage/satz/buch_satz.h"

@@ -3,7 +3,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "druck_testhilfe.h"
+#include "tests/print_settings/druck_testhilfe.h"
 #include "print_settings/ta_druck.h"
 #include "print_settings/tm_druck.h"
 #include "storage/druck_layout.h"

@@ -4,10 +4,10 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "druck_testhilfe.h"
+#include "tests/print_settings/druck_testhilfe.h"
 #include "platform/gui/tspinedit.h"
 #include "print_settings/tform15.h"
-#include "satz_testhilfe.h"
+#include "tests/support/satz_testhilfe.h"
 #include "storage/einstellungen.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include "druck_testhilfe.h"
+#include "tests/print_settings/druck_testhilfe.h"
 #include "platform/datum.h"
 #include "platform/gui/tdatumedit.h"
 #include "platform/gui/tspinedit.h"

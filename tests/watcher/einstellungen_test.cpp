@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "satz_testhilfe.h"
-#include "waechter_hilfen.h"
+#include "tests/support/satz_testhilfe.h"
+#include "tests/watcher/waechter_hilfen.h"
 #include "watcher/einstellungen.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include "waechter_hilfen.h"
+#include "tests/watcher/waechter_hilfen.h"
 
 namespace {
 

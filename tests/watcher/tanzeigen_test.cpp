@@ -14,8 +14,8 @@
 #include <memory>
 
 #include "platform/gui/dialoge.h"
-#include "satz_testhilfe.h"
-#include "waechter_hilfen.h"
+#include "tests/support/satz_testhilfe.h"
+#include "tests/watcher/waechter_hilfen.h"
 #include "watcher/einstellungen.h"
 #include "watcher/start.h"
 #include "watcher/tanzeigen.h"

@@ -2,7 +2,7 @@
 
 #include <QLocale>
 
-#include "waechter_hilfen.h"
+#include "tests/watcher/waechter_hilfen.h"
 
 namespace {
 

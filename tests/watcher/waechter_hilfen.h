@@ -9,8 +9,8 @@
 #include <QStringList>
 
 #include "platform/gui/stil.h"
-#include "programmordner.h"
-#include "satz_testhilfe.h"
+#include "tests/support/programmordner.h"
+#include "tests/support/satz_testhilfe.h"
 #include "watcher/melodie.h"
 #include "watcher/ordner.h"
 #include "watcher/termine.h"
