@@ -9,6 +9,7 @@
 //
 //   salvorantes_bench [--wiederholungen N] [--nur start|tabelle|listen|sortieren|speicher]
 //                     [Google benchmark options]
+//   salvorantes_bench --ordner PFAD BESUCHE   only writes a program folder (for profiles)
 
 #include <benchmark/benchmark.h>
 
@@ -446,6 +447,12 @@ int main(int argc, char** argv) {
         if (a == "--wiederholungen" && i + 1 < argc) wiederholungen = std::max(5, std::atoi(argv[++i]));
         else if (a == "--aenderung" && i + 1 < argc) aenderung = QString::fromLocal8Bit(argv[++i]);
         else if (a == "--nur" && i + 1 < argc) nur = argv[++i];
+        else if (a == "--ordner" && i + 2 < argc) {
+            const QString ordner = QString::fromLocal8Bit(argv[i + 1]);
+            Buchvorgabe v;
+            v.besuche = std::atoi(argv[i + 2]);
+            return QDir().mkpath(ordner) && buchordner_anlegen(ordner, v) ? 0 : 1;
+        }
         else rest.push_back(argv[i]);
     }
     if (!aenderung.isEmpty()) return aenderung_messen(aenderung);

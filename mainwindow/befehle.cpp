@@ -336,12 +336,22 @@ const std::vector<MenuePunkt>& menue_punkte() {
 }
 
 const MenuePunkt* menue_punkt(const QString& s) {
+    // Text, handler name and object name of each named item; the first item wins.
+    static const QHash<QString, const MenuePunkt*> index = [] {
+        QHash<QString, const MenuePunkt*> h;
+        const auto eintragen = [&h](const QString& k, const MenuePunkt* p) {
+            if (!k.isEmpty() && !h.contains(k)) h.insert(k, p);
+        };
+        for (const MenuePunkt& p : menue_punkte()) {
+            if (p.name.isEmpty()) continue;
+            eintragen(p.text, &p);
+            eintragen(p.name, &p);
+            if (p.name.size() >= 5) eintragen(p.name.chopped(5), &p);
+        }
+        return h;
+    }();
     if (s.isEmpty()) return nullptr;
-    for (const MenuePunkt& p : menue_punkte()) {
-        if (p.name.isEmpty()) continue;
-        if (p.text == s || p.name == s || p.name.chopped(5) == s) return &p;
-    }
-    return nullptr;
+    return index.value(s, nullptr);
 }
 
 bool befehl_registrieren(const QString& schluessel, Befehl routine) {

@@ -103,6 +103,38 @@ void schriftfarbe(QWidget* w, const QColor& farbe) {
 
 }  // namespace
 
+// Title label over the background: centred on a point of the screen. Its size is measured
+// when it is first shown, so its large font is not resolved while the data panel covers it.
+class TitelLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+    void mitte_setzen(int x, int y) {
+        mitte_x_ = x;
+        y_ = y;
+        mitte_gesetzt_ = true;
+        platzieren();
+    }
+
+protected:
+    void showEvent(QShowEvent* e) override {
+        if (!gemessen_) {
+            gemessen_ = true;
+            adjustSize();
+        }
+        platzieren();
+        QLabel::showEvent(e);
+    }
+
+private:
+    void platzieren() {
+        if (mitte_gesetzt_) move(mitte_x_ - width() / 2, y_);
+    }
+    int mitte_x_ = 0;
+    int y_ = 0;
+    bool mitte_gesetzt_ = false;
+    bool gemessen_ = false;
+};
+
 // Central area of the main window: paints the background colour or the tiled picture.
 class TForm1Flaeche : public QWidget {
 public:
@@ -141,8 +173,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     lay->addWidget(Panel1);
     lay->addStretch();
 
-    Label1 = new QLabel(QStringLiteral("Salvorantes -"), flaeche);
-    Label2 = new QLabel(QStringLiteral("Master"), flaeche);
+    Label1 = new TitelLabel(QStringLiteral("Salvorantes -"), flaeche);
+    Label2 = new TitelLabel(QStringLiteral("Master"), flaeche);
     for (QLabel* l : {Label1, Label2}) {
         l->setObjectName(l == Label1 ? QStringLiteral("Label1") : QStringLiteral("Label2"));
         QFont f(QStringLiteral("Serif"), 72, QFont::Bold, true);
@@ -150,7 +182,6 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
         l->setAlignment(Qt::AlignCenter);
         l->setAttribute(Qt::WA_TranslucentBackground);
         l->setAutoFillBackground(false);
-        l->adjustSize();
     }
     datenbild_bauen(flaeche);
 
@@ -297,9 +328,11 @@ void TForm1::datenbild_bauen(QWidget* flaeche) {
     Panel4_titel = new QLabel(Panel4);
     Panel4_titel->setObjectName(QStringLiteral("Panel4_titel"));
     Panel4_titel->setAlignment(Qt::AlignCenter);
+    // Bold 12 points unless the colour record sets the size; the first fill sets it again
+    // before the panel is painted, and each size is one more font to resolve.
     QFont f = Panel4_titel->font();
     f.setBold(true);
-    f.setPointSize(12);
+    f.setPointSize(farb_satz.haupttabelle_kopf_schriftgroesse > 0 ? farb_satz.haupttabelle_kopf_schriftgroesse : 12);
     Panel4_titel->setFont(f);
     kopf->addWidget(Panel4_titel);
     lay->addWidget(Panel4);
@@ -372,13 +405,11 @@ void TForm1::FormCreate() {
     const QRect bild = s->geometry();
     const QRect arbeit = s->availableGeometry();
     taskleiste_hoehe = taskleiste_hoehe_aus(bild, arbeit);
-    Label1->adjustSize();
-    Label2->adjustSize();
-    Label1->move(bild.width() / 2 - Label1->width() / 2, bild.height() / 2 - 140);
-    Label2->move(bild.width() / 2 - Label2->width() / 2, bild.height() / 2 + 40);
     Panel5->hide();
     Label1->hide();
     Label2->hide();
+    static_cast<TitelLabel*>(Label1)->mitte_setzen(bild.width() / 2, bild.height() / 2 - 140);
+    static_cast<TitelLabel*>(Label2)->mitte_setzen(bild.width() / 2, bild.height() / 2 + 40);
     hintergrund(flaeche_, farbe(farb_satz.hauptfenster_farbe));
     // Two panels of half the screen each; the first gives way to the status bar's frames, so
     // the window stays on its screen.

@@ -15,6 +15,22 @@ namespace {
 constexpr int kBreite = 637;
 constexpr int kHoehe = 491;
 
+// The picture, drawn at its size when it is first painted: a start-up that ends before the
+// window is painted never draws it.
+class Bild : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        if (bild_.size() != size()) bild_ = TSplash::bild(size());
+        QPainter(this).drawPixmap(0, 0, bild_);
+    }
+
+private:
+    QPixmap bild_;
+};
+
 QLabel* panel(const QString& text, QWidget* eltern, const QString& name) {
     auto* l = new QLabel(text, eltern);
     l->setObjectName(name);
@@ -38,11 +54,9 @@ TSplash::TSplash(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::Frame
     setObjectName(QStringLiteral("Splash"));
     setAttribute(Qt::WA_QuitOnClose, false);
     setFixedSize(kBreite, kHoehe);
-    Image1 = new QLabel(this);
+    Image1 = new Bild(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(0, 0, kBreite, kHoehe);
-    Image1->setScaledContents(true);
-    Image1->setPixmap(bild(size()));
     Panel1 = panel(QStringLiteral("Salvorantes-Master 6"), this, QStringLiteral("Panel1"));
     Panel1->setGeometry(0, 0, kBreite, 41);
     Panel2 = panel(QStringLiteral("Bitte warten . . . Die Daten werden eingelesen."), this, QStringLiteral("Panel2"));
