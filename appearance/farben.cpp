@@ -208,7 +208,7 @@ QStringList installierte_schriften(int kapazitaet) {
 // ---------------------------------------------------------------------------------------
 // Visual style
 
-bool style_lesen() {
+QString style_datei_zeile() {
     QString zeile;
     QFile f(datei_pfad(kStyleDatei));
     if (f.open(QIODevice::ReadOnly)) {
@@ -216,6 +216,11 @@ bool style_lesen() {
         zeile = cp1252::decode(b.constData(), static_cast<std::size_t>(b.size()));
         while (zeile.endsWith(u'\n') || zeile.endsWith(u'\r')) zeile.chop(1);
     }
+    return zeile;
+}
+
+bool style_lesen() {
+    const QString zeile = style_datei_zeile();
     const bool benannt = !zeile.isEmpty();
     aktiver_style = stil_anwenden(benannt ? zeile : kStandardStil);
     return benannt;

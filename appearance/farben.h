@@ -66,6 +66,8 @@ QStringList installierte_schriften(int kapazitaet);
 // not know applies "Windows" and aktiver_style becomes "Windows".
 // Returns true when the file named a style (a non-empty line).
 bool style_lesen();
+// The first line of "Styledat.txt" without its line end; empty when there is none.
+QString style_datei_zeile();
 // Rewrites "Styledat.txt" with aktiver_style as its only line.
 [[nodiscard]] bool style_speichern();
 

@@ -14,6 +14,7 @@
 #include "konvert.h"
 #include "meldung.h"
 #include "passwort.h"
+#include "platform/gui/stil.h"
 #include "pfad.h"
 #include "stamm.h"
 #include "storage/datei_ersetzen.h"
@@ -59,6 +60,9 @@ void startzustand_setzen(const QString& programmordner) {
 TForm1* programm_hochfahren() {
     programm_ende_zuruecksetzen();
 
+    // The windows are built in the style the start-up applies after the colour dialog, so
+    // applying it then needs no second polish of every widget.
+    stil_vorbereiten(style_datei_zeile());
     auto* form = new TForm1;
     auto* splash = new TSplash;
     splash->zeigen();

@@ -102,13 +102,37 @@ std::optional<QPalette> stil_palette(const QString& name) {
     return std::nullopt;
 }
 
+namespace {
+QString gewaehlter_stil(const QString& name) {
+    const QString gewaehlt = stil_name(name);
+    return gewaehlt.isEmpty() ? kStandardStil : gewaehlt;
+}
+// The Qt style under one of the names: our own styles are palettes over "Fusion".
+QString qt_stil(const QString& gewaehlt) { return stil_palette(gewaehlt) ? QStringLiteral("Fusion") : gewaehlt; }
+bool in_gebrauch(const QString& qt_name) {
+    const QStyle* jetzt = QApplication::style();
+    return jetzt && jetzt->name().compare(qt_name, Qt::CaseInsensitive) == 0;
+}
+}  // namespace
+
+void stil_vorbereiten(const QString& name) {
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
+    const QString basis = qt_stil(gewaehlter_stil(name));
+    if (in_gebrauch(basis)) return;
+    if (QStyle* stil = QStyleFactory::create(basis)) QApplication::setStyle(stil);
+}
+
 QString stil_anwenden(const QString& name) {
-    QString gewaehlt = stil_name(name);
-    if (gewaehlt.isEmpty()) gewaehlt = kStandardStil;
+    const QString gewaehlt = gewaehlter_stil(name);
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return gewaehlt;
 
     const std::optional<QPalette> palette = stil_palette(gewaehlt);
-    const QString basis = palette ? QStringLiteral("Fusion") : gewaehlt;
+    const QString basis = qt_stil(gewaehlt);
+    // The style in use already: only its palette is set (no new style polishes every widget).
+    if (in_gebrauch(basis)) {
+        QApplication::setPalette(palette ? *palette : QApplication::style()->standardPalette());
+        return gewaehlt;
+    }
     QStyle* stil = QStyleFactory::create(basis);
     if (!stil) stil = QStyleFactory::create(kStandardStil);
     if (!stil) return gewaehlt;

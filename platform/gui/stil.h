@@ -18,5 +18,8 @@ bool stil_bekannt(const QString& name);
 std::optional<QPalette> stil_palette(const QString& name);
 
 // Applies the style to the program (style and palette). An empty or unknown name applies
-// "Windows". Returns the name applied.
+// "Windows". Returns the name applied. The style in use already only gets its palette.
 QString stil_anwenden(const QString& name);
+// Only the Qt style stil_anwenden(name) would use, set when it is not the one in use (windows
+// built after it need no second polish when the style is applied).
+void stil_vorbereiten(const QString& name);
