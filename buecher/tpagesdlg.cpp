@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -46,6 +47,41 @@ QString betrag_fehler(const QString& text) {
     return QStringLiteral("\n  \"%1\" ist kein gültiger Zahlenwert.  \n").arg(text.trimmed());
 }
 
+QLineEdit* edit(QWidget* seite, const char* name, int max_laenge = 0) {
+    auto* e = new QLineEdit(seite);
+    e->setObjectName(QString::fromLatin1(name));
+    e->setMinimumWidth(260);
+    if (max_laenge > 0) e->setMaxLength(max_laenge);
+    return e;
+}
+
+TWaehrungEdit* betrag(QWidget* seite, const char* name) {
+    auto* e = new TWaehrungEdit(seite);
+    e->setObjectName(QString::fromLatin1(name));
+    e->anzeigeformat_setzen(QStringLiteral("0.00;-0.00"));
+    e->setFixedWidth(110);
+    return e;
+}
+
+// A field with its unit behind it.
+QHBoxLayout* mit_einheit(QWidget* seite, QWidget* feld, const QString& einheit) {
+    auto* zeile = new QHBoxLayout;
+    zeile->setSpacing(6);
+    zeile->addWidget(feld);
+    zeile->addWidget(new QLabel(einheit, seite));
+    zeile->addStretch(1);
+    return zeile;
+}
+
+QGridLayout* seitenraster(QWidget* seite) {
+    auto* g = new QGridLayout(seite);
+    g->setContentsMargins(18, 16, 18, 16);
+    g->setHorizontalSpacing(8);
+    g->setVerticalSpacing(6);
+    return g;
+}
+
+
 }  // namespace
 
 TPagesDlg::TPagesDlg(QWidget* parent) : TFenster(parent) {
@@ -54,6 +90,15 @@ TPagesDlg::TPagesDlg(QWidget* parent) : TFenster(parent) {
     hilfe_kontext_setzen(2650);
 
     auto* haupt = randlose_spalte(this);
+    haupt->addWidget(seiten_bauen(), 1);
+    inhaber_seite_bauen();
+    kasse_seite_bauen();
+    kassenadresse_seite_bauen();
+    haupt->addWidget(knopfleiste_anlegen());
+    verbindungen();
+}
+
+QFrame* TPagesDlg::seiten_bauen() {
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setProperty(kFarbrolle, QString::fromLatin1(kRollePanel));
@@ -62,7 +107,6 @@ TPagesDlg::TPagesDlg(QWidget* parent) : TFenster(parent) {
     PageControl1 = new QTabWidget(Panel1);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     seiten->addWidget(PageControl1);
-    haupt->addWidget(Panel1, 1);
 
     auto seite_neu = [this](const char* name, const QString& titel) {
         auto* s = new QWidget;
@@ -74,149 +118,127 @@ TPagesDlg::TPagesDlg(QWidget* parent) : TFenster(parent) {
     TabSheet1 = seite_neu("TabSheet1", QStringLiteral("Stammdaten Inhaber"));
     TabSheet2 = seite_neu("TabSheet2", QStringLiteral("Krankenkassendaten 1"));
     TabSheet3 = seite_neu("TabSheet3", QStringLiteral("Krankenkassendaten 2"));
+    return Panel1;
+}
 
-    auto edit = [](QWidget* seite, const char* name, int max_laenge = 0) {
-        auto* e = new QLineEdit(seite);
-        e->setObjectName(QString::fromLatin1(name));
-        e->setMinimumWidth(260);
-        if (max_laenge > 0) e->setMaxLength(max_laenge);
-        return e;
-    };
-    auto betrag = [](QWidget* seite, const char* name) {
-        auto* e = new TWaehrungEdit(seite);
-        e->setObjectName(QString::fromLatin1(name));
-        e->anzeigeformat_setzen(QStringLiteral("0.00;-0.00"));
-        e->setFixedWidth(110);
-        return e;
-    };
-    // A caption panel beside its field.
-    auto beschriftung = [this](QWidget* seite, const char* name, const QString& text) {
-        auto* l = new QLabel(text, seite);
-        l->setObjectName(QString::fromLatin1(name));
-        l->setProperty(kFarbrolle, QString::fromLatin1(kRolleKeine));
-        l->setFrameShape(QFrame::Panel);
-        l->setFrameShadow(QFrame::Raised);
-        l->setMinimumWidth(170);
-        l->setMargin(3);
-        beschriftungen_ << l;
-        return l;
-    };
-    auto mit_einheit = [](QWidget* seite, QWidget* feld, const QString& einheit) {
-        auto* zeile = new QHBoxLayout;
-        zeile->setSpacing(6);
-        zeile->addWidget(feld);
-        zeile->addWidget(new QLabel(einheit, seite));
-        zeile->addStretch(1);
-        return zeile;
-    };
+QLabel* TPagesDlg::beschriftung(QWidget* seite, const char* name, const QString& text) {
+    auto* l = new QLabel(text, seite);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setProperty(kFarbrolle, QString::fromLatin1(kRolleKeine));
+    l->setFrameShape(QFrame::Panel);
+    l->setFrameShadow(QFrame::Raised);
+    l->setMinimumWidth(170);
+    l->setMargin(3);
+    beschriftungen_ << l;
+    return l;
+}
 
-    // Page 1: owner.
-    {
-        auto* g = new QGridLayout(TabSheet1);
-        g->setContentsMargins(18, 16, 18, 16);
-        g->setHorizontalSpacing(8);
-        g->setVerticalSpacing(6);
-        Edit1 = edit(TabSheet1, "Edit1");
-        Edit2 = edit(TabSheet1, "Edit2");
-        Edit5 = edit(TabSheet1, "Edit5");
-        Edit6 = edit(TabSheet1, "Edit6");
-        Edit7 = edit(TabSheet1, "Edit7");
-        Edit8 = edit(TabSheet1, "Edit8");
-        CurrencyEdit1 = betrag(TabSheet1, "CurrencyEdit1");
-        DateEdit1 = new TDatumEdit(TabSheet1);
-        DateEdit1->setObjectName(QStringLiteral("DateEdit1"));
-        DateEdit1->setFixedWidth(130);
-        const struct { const char* panel; const char* text; QLineEdit* feld; } zeilen[] = {
-            {"Panel6", " Name", Edit1},    {"Panel7", " Vorname", Edit2}, {"Panel8", " Strasse", Edit5},
-            {"Panel9", " PLZ/Ort", Edit6}, {"Panel10", " Telefon", Edit7}, {"Panel11", " Fax", Edit8},
-        };
-        int r = 0;
-        for (const auto& z : zeilen) {
-            g->addWidget(beschriftung(TabSheet1, z.panel, QString::fromUtf8(z.text)), r, 0);
-            g->addWidget(z.feld, r++, 1);
-        }
-        g->setRowMinimumHeight(r++, 8);
-        g->addWidget(beschriftung(TabSheet1, "Panel12", QStringLiteral("Körpergrösse")), r, 0);
-        g->addLayout(mit_einheit(TabSheet1, CurrencyEdit1, QStringLiteral("mtr.")), r++, 1);
-        g->addWidget(beschriftung(TabSheet1, "Panel13", QStringLiteral("Geburtsdatum")), r, 0);
-        auto* datum = new QHBoxLayout;
-        datum->addWidget(DateEdit1);
-        datum->addStretch(1);
-        g->addLayout(datum, r++, 1);
-        g->setRowStretch(r, 1);
-        g->setColumnStretch(1, 1);
+// Page 1: owner.
+void TPagesDlg::inhaber_seite_bauen() {
+    auto* g = seitenraster(TabSheet1);
+    Edit1 = edit(TabSheet1, "Edit1");
+    Edit2 = edit(TabSheet1, "Edit2");
+    Edit5 = edit(TabSheet1, "Edit5");
+    Edit6 = edit(TabSheet1, "Edit6");
+    Edit7 = edit(TabSheet1, "Edit7");
+    Edit8 = edit(TabSheet1, "Edit8");
+    CurrencyEdit1 = betrag(TabSheet1, "CurrencyEdit1");
+    DateEdit1 = new TDatumEdit(TabSheet1);
+    DateEdit1->setObjectName(QStringLiteral("DateEdit1"));
+    DateEdit1->setFixedWidth(130);
+    const struct { const char* panel; const char* text; QLineEdit* feld; } zeilen[] = {
+        {"Panel6", " Name", Edit1},    {"Panel7", " Vorname", Edit2}, {"Panel8", " Strasse", Edit5},
+        {"Panel9", " PLZ/Ort", Edit6}, {"Panel10", " Telefon", Edit7}, {"Panel11", " Fax", Edit8},
+    };
+    int r = 0;
+    for (const auto& z : zeilen) {
+        g->addWidget(beschriftung(TabSheet1, z.panel, QString::fromUtf8(z.text)), r, 0);
+        g->addWidget(z.feld, r++, 1);
     }
-    // Page 2: insurer.
-    {
-        auto* g = new QGridLayout(TabSheet2);
-        g->setContentsMargins(18, 16, 18, 16);
-        g->setHorizontalSpacing(8);
-        g->setVerticalSpacing(6);
-        Edit12 = edit(TabSheet2, "Edit12");
-        Edit13 = edit(TabSheet2, "Edit13");
-        Edit14 = edit(TabSheet2, "Edit14");
-        Edit15 = edit(TabSheet2, "Edit15");
-        CurrencyEdit2 = betrag(TabSheet2, "CurrencyEdit2");
-        const struct { const char* panel; const char* text; QLineEdit* feld; } zeilen[] = {
-            {"Panel14", " Krankenkasse", Edit12},
-            {"Panel15", " Versicherungsnummer", Edit13},
-            {"Panel16", " Krankenkassennummer", Edit14},
-            {"Panel21", " Kartennummer", Edit15},
-        };
-        int r = 0;
-        for (const auto& z : zeilen) {
-            g->addWidget(beschriftung(TabSheet2, z.panel, QString::fromUtf8(z.text)), r, 0);
-            g->addWidget(z.feld, r++, 1);
-        }
-        g->setRowMinimumHeight(r++, 8);
-        g->addWidget(beschriftung(TabSheet2, "Panel3", QStringLiteral("Beitragssatz")), r, 0);
-        g->addLayout(mit_einheit(TabSheet2, CurrencyEdit2, QStringLiteral("%")), r++, 1);
-        g->setRowStretch(r, 1);
-        g->setColumnStretch(1, 1);
-    }
-    // Page 3: the insurer's address.
-    {
-        auto* aussen = new QVBoxLayout(TabSheet3);
-        aussen->setContentsMargins(18, 12, 18, 16);
-        auto* gruppe = new QGroupBox(QStringLiteral("Krankenkassenadresse"), TabSheet3);
-        gruppe->setObjectName(QStringLiteral("GroupBox1"));
-        aussen->addWidget(gruppe);
-        aussen->addStretch(1);
-        auto* g = new QGridLayout(gruppe);
-        g->setContentsMargins(12, 12, 12, 12);
-        g->setHorizontalSpacing(10);
-        g->setVerticalSpacing(6);
-        Edit16 = edit(gruppe, "Edit16", 30);
-        Edit17 = edit(gruppe, "Edit17", 30);
-        Edit18 = edit(gruppe, "Edit18", 30);
-        Edit19 = edit(gruppe, "Edit19", 30);
-        Edit11 = edit(gruppe, "Edit11");
-        Edit20 = edit(gruppe, "Edit20");
-        Edit21 = edit(gruppe, "Edit21");
-        const struct { const char* label; const char* text; QLineEdit* feld; } zeilen[] = {
-            {"Label1", "Strasse", Edit16}, {"Label2", "PLZ/Ort", Edit17},  {"Label3", "Telefon", Edit18},
-            {"Label4", "Fax", Edit19},     {"Label5", "Email", Edit11},    {"Label6", "Webseite", Edit20},
-            {"Label7", "Ansprechpartner", Edit21},
-        };
-        int r = 0;
-        for (const auto& z : zeilen) {
-            auto* l = new QLabel(QString::fromUtf8(z.text), gruppe);
-            l->setObjectName(QString::fromLatin1(z.label));
-            l->setBuddy(z.feld);
-            g->addWidget(l, r, 0);
-            g->addWidget(z.feld, r++, 1);
-        }
-        g->setColumnStretch(1, 1);
-    }
+    g->setRowMinimumHeight(r++, 8);
+    g->addWidget(beschriftung(TabSheet1, "Panel12", QStringLiteral("Körpergrösse")), r, 0);
+    g->addLayout(mit_einheit(TabSheet1, CurrencyEdit1, QStringLiteral("mtr.")), r++, 1);
+    g->addWidget(beschriftung(TabSheet1, "Panel13", QStringLiteral("Geburtsdatum")), r, 0);
+    auto* datum = new QHBoxLayout;
+    datum->addWidget(DateEdit1);
+    datum->addStretch(1);
+    g->addLayout(datum, r++, 1);
+    g->setRowStretch(r, 1);
+    g->setColumnStretch(1, 1);
+}
 
+// Page 2: insurer.
+void TPagesDlg::kasse_seite_bauen() {
+    auto* g = seitenraster(TabSheet2);
+    Edit12 = edit(TabSheet2, "Edit12");
+    Edit13 = edit(TabSheet2, "Edit13");
+    Edit14 = edit(TabSheet2, "Edit14");
+    Edit15 = edit(TabSheet2, "Edit15");
+    CurrencyEdit2 = betrag(TabSheet2, "CurrencyEdit2");
+    const struct { const char* panel; const char* text; QLineEdit* feld; } zeilen[] = {
+        {"Panel14", " Krankenkasse", Edit12},
+        {"Panel15", " Versicherungsnummer", Edit13},
+        {"Panel16", " Krankenkassennummer", Edit14},
+        {"Panel21", " Kartennummer", Edit15},
+    };
+    int r = 0;
+    for (const auto& z : zeilen) {
+        g->addWidget(beschriftung(TabSheet2, z.panel, QString::fromUtf8(z.text)), r, 0);
+        g->addWidget(z.feld, r++, 1);
+    }
+    g->setRowMinimumHeight(r++, 8);
+    g->addWidget(beschriftung(TabSheet2, "Panel3", QStringLiteral("Beitragssatz")), r, 0);
+    g->addLayout(mit_einheit(TabSheet2, CurrencyEdit2, QStringLiteral("%")), r++, 1);
+    g->setRowStretch(r, 1);
+    g->setColumnStretch(1, 1);
+}
+
+// Page 3: the insurer's address.
+void TPagesDlg::kassenadresse_seite_bauen() {
+    auto* aussen = new QVBoxLayout(TabSheet3);
+    aussen->setContentsMargins(18, 12, 18, 16);
+    auto* gruppe = new QGroupBox(QStringLiteral("Krankenkassenadresse"), TabSheet3);
+    gruppe->setObjectName(QStringLiteral("GroupBox1"));
+    aussen->addWidget(gruppe);
+    aussen->addStretch(1);
+    auto* g = new QGridLayout(gruppe);
+    g->setContentsMargins(12, 12, 12, 12);
+    g->setHorizontalSpacing(10);
+    g->setVerticalSpacing(6);
+    Edit16 = edit(gruppe, "Edit16", 30);
+    Edit17 = edit(gruppe, "Edit17", 30);
+    Edit18 = edit(gruppe, "Edit18", 30);
+    Edit19 = edit(gruppe, "Edit19", 30);
+    Edit11 = edit(gruppe, "Edit11");
+    Edit20 = edit(gruppe, "Edit20");
+    Edit21 = edit(gruppe, "Edit21");
+    const struct { const char* label; const char* text; QLineEdit* feld; } zeilen[] = {
+        {"Label1", "Strasse", Edit16}, {"Label2", "PLZ/Ort", Edit17},  {"Label3", "Telefon", Edit18},
+        {"Label4", "Fax", Edit19},     {"Label5", "Email", Edit11},    {"Label6", "Webseite", Edit20},
+        {"Label7", "Ansprechpartner", Edit21},
+    };
+    int r = 0;
+    for (const auto& z : zeilen) {
+        auto* l = new QLabel(QString::fromUtf8(z.text), gruppe);
+        l->setObjectName(QString::fromLatin1(z.label));
+        l->setBuddy(z.feld);
+        g->addWidget(l, r, 0);
+        g->addWidget(z.feld, r++, 1);
+    }
+    g->setColumnStretch(1, 1);
+}
+
+QFrame* TPagesDlg::knopfleiste_anlegen() {
     const Knopfleiste k =
         knopfleiste_bauen(this, QStringLiteral("Speichern"), QStringLiteral("Beenden"), QStringLiteral("Hilfe"));
     Panel2 = k.panel;
     Button1 = k.knopf[0];
     Button2 = k.knopf[1];
     Button3 = k.knopf[2];
-    haupt->addWidget(Panel2);
+    return Panel2;
+}
 
+void TPagesDlg::verbindungen() {
     connect(PageControl1, &QTabWidget::currentChanged, this, &TPagesDlg::PageControl1Change);
     connect(Button1, &QPushButton::clicked, this, &TPagesDlg::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TPagesDlg::Button2Click);

@@ -65,6 +65,15 @@ public:
     void Button2Click();
 
 private:
+    // The window's parts, built in this order (it is the tab order).
+    QFrame* seiten_bauen();
+    void inhaber_seite_bauen();
+    void kasse_seite_bauen();
+    void kassenadresse_seite_bauen();
+    QFrame* knopfleiste_anlegen();
+    void verbindungen();
+    // A caption panel beside its field (the first two pages).
+    QLabel* beschriftung(QWidget* seite, const char* name, const QString& text);
     // The controls into stamm_satz; false (with a message) for an amount that is no number.
     bool uebernehmen();
     QList<QLabel*> beschriftungen_;
