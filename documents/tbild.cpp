@@ -7,8 +7,6 @@
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPrintPreviewWidget>
-#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
@@ -44,12 +42,10 @@ TBild::TBild(QWidget* parent) : TFenster(parent, Qt::Window) {
     setAttribute(Qt::WA_DeleteOnClose, false);
     beim_zeigen_zentrieren(false);
     hilfe_kontext_setzen(kHilfeBildanzeige);
-    vorschau_drucker_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    vorschau_drucker_->setPageSize(programm_drucker().pageLayout().pageSize());
-    NicePreview1 = new QPrintPreviewWidget(vorschau_drucker_.get(), this);
+    NicePreview1 = new TSeitenvorschau(this);
     NicePreview1->setObjectName(QStringLiteral("NicePreview1"));
     NicePreview1->setProperty(kFarbrolle, kRolleKeine);
-    NicePreview1->setViewMode(QPrintPreviewWidget::SinglePageView);
+    NicePreview1->setViewMode(TSeitenvorschau::SinglePageView);
     ansicht_ = NicePreview1->findChild<QGraphicsView*>();
     if (ansicht_) {
         blatt_ = ansicht_->viewport();
@@ -126,10 +122,7 @@ void TBild::knoepfe_bauen() {
 }
 
 void TBild::verbindungen() {
-    connect(NicePreview1, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* d) {
-        QPainter p(d);
-        seiten_ausgeben(p, *d, seiten_);
-    });
+    NicePreview1->zeichnen_setzen([this](QPainter& p, QPagedPaintDevice& d) { seiten_ausgeben(p, d, seiten_); });
     connect(Button[5], &QPushButton::clicked, this, [this] { modus_setzen(Mausmodus::Normal); });
     connect(Button[6], &QPushButton::clicked, this, [this] { modus_setzen(Mausmodus::Vergroessern); });
     connect(Button[7], &QPushButton::clicked, this, [this] { modus_setzen(Mausmodus::Verkleinern); });
@@ -211,7 +204,7 @@ void TBild::Button3Click() {
     if (!seiten_drucken(seiten_, &fehler)) meldung(kDruckFehler.arg(fehler), MeldungArt::Fehler);
 }
 
-void TBild::Button13Click() { (void)drucker_dialog(&programm_drucker(), this); }
+void TBild::Button13Click() { (void)programm_drucker_waehlen(this); }
 
 void TBild::Button1Click() {
     // A PDF file of the page; the printer chosen before stays chosen.

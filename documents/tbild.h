@@ -7,11 +7,10 @@
 
 #include "platform/gui/nummernfeld.h"
 #include "platform/gui/tfenster.h"
+#include "platform/gui/tseitenvorschau.h"
 #include "reports/seitenliste.h"
 
 class QGraphicsView;
-class QPrintPreviewWidget;
-class QPrinter;
 class QPushButton;
 class QWidget;
 
@@ -29,7 +28,7 @@ public:
 
     QWidget* Panel1;  // top
     QWidget* Panel2;  // bottom
-    QPrintPreviewWidget* NicePreview1;
+    TSeitenvorschau* NicePreview1;
     Nummernfeld<QPushButton, 14> Button;
 
     // Draws the page of dokument_datei, with or without its name.
@@ -54,7 +53,6 @@ private:
     void modus_setzen(Mausmodus m);
 
     Seitenliste seiten_;
-    std::unique_ptr<QPrinter> vorschau_drucker_;
     QGraphicsView* ansicht_ = nullptr;  // the preview's own view
     QPointer<QWidget> blatt_;           // its viewport, where the zoom clicks land
     Mausmodus modus_ = Mausmodus::Normal;

@@ -16,9 +16,6 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
-#include <QValueAxis>
-#include <QAbstractAxis>
-#include <QChart>
 
 #include "appearance/farben.h"
 #include "appearance/fensterfarben.h"
@@ -714,10 +711,8 @@ void TFarbe::diagramm_zeichnen() {
     beispiel_.boden_farbe = static_cast<std::uint32_t>(farb_satz.diagramm_boden_farbe);
     Chart1->zeichnen(beispiel_);
     // The left axis title and the foot title in their font and size.
-    if (QChart* c = Chart1->chart()) {
-        const QFont f = satz_font(farb_satz.diagramm_achsen_schrift.get(), farb_satz.diagramm_achsen_schriftgroesse);
-        for (QAbstractAxis* a : c->axes()) a->setTitleFont(f);
-    }
+    Chart1->achsen_titel_schrift_setzen(
+        satz_font(farb_satz.diagramm_achsen_schrift.get(), farb_satz.diagramm_achsen_schriftgroesse));
 }
 
 // ---- Pages ----

@@ -3,15 +3,56 @@
 #include <sane/sane.h>
 #include <sane/saneopts.h>
 
+#include "platform/bibliothek.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
 namespace {
 
+// The functions of libsane the layer uses, opened at the first session.
+struct SaneFunktionen {
+    decltype(&sane_init) init = nullptr;
+    decltype(&sane_exit) exit = nullptr;
+    decltype(&sane_get_devices) get_devices = nullptr;
+    decltype(&sane_open) open = nullptr;
+    decltype(&sane_close) close = nullptr;
+    decltype(&sane_get_option_descriptor) get_option_descriptor = nullptr;
+    decltype(&sane_control_option) control_option = nullptr;
+    decltype(&sane_start) start = nullptr;
+    decltype(&sane_get_parameters) get_parameters = nullptr;
+    decltype(&sane_read) read = nullptr;
+    decltype(&sane_cancel) cancel = nullptr;
+    decltype(&sane_strstatus) strstatus = nullptr;
+};
+SaneFunktionen sane_fn;
+
+CBibliothek& sane_bibliothek() {
+    static CBibliothek b("libsane.so.1");
+    return b;
+}
+
+bool sane_laden() {
+    return sane_bibliothek().laden([](CBibliothek& b) {
+        return b.funktion("sane_init", sane_fn.init) &&
+               b.funktion("sane_exit", sane_fn.exit) &&
+               b.funktion("sane_get_devices", sane_fn.get_devices) &&
+               b.funktion("sane_open", sane_fn.open) &&
+               b.funktion("sane_close", sane_fn.close) &&
+               b.funktion("sane_get_option_descriptor", sane_fn.get_option_descriptor) &&
+               b.funktion("sane_control_option", sane_fn.control_option) &&
+               b.funktion("sane_start", sane_fn.start) &&
+               b.funktion("sane_get_parameters", sane_fn.get_parameters) &&
+               b.funktion("sane_read", sane_fn.read) &&
+               b.funktion("sane_cancel", sane_fn.cancel) &&
+               b.funktion("sane_strstatus", sane_fn.strstatus);
+    });
+}
+
 SANE_Handle h(void* p) { return static_cast<SANE_Handle>(p); }
 
-QString status_text(SANE_Status s) { return QString::fromLocal8Bit(sane_strstatus(s)); }
+QString status_text(SANE_Status s) { return QString::fromLocal8Bit(sane_fn.strstatus(s)); }
 
 // One sample of a line as 0..255 (depth 16: the high byte of the native value).
 inline int probe(const uchar* zeile, int i, int tiefe) {
@@ -101,8 +142,12 @@ QImage scan_bild_zusammensetzen(const std::vector<ScanRahmen>& rahmen, QString* 
 }
 
 ScannerSitzung::ScannerSitzung() {
+    if (!sane_laden()) {
+        fehler_ = sane_bibliothek().fehler();
+        return;
+    }
     SANE_Int version = 0;
-    const SANE_Status s = sane_init(&version, nullptr);
+    const SANE_Status s = sane_fn.init(&version, nullptr);
     bereit_ = s == SANE_STATUS_GOOD;
     if (!bereit_) fehler_ = status_text(s);
 }
@@ -110,14 +155,14 @@ ScannerSitzung::ScannerSitzung() {
 ScannerSitzung::~ScannerSitzung() {
     abbrechen();
     schliessen();
-    if (bereit_) sane_exit();
+    if (bereit_) sane_fn.exit();
 }
 
 std::vector<ScannerGeraet> ScannerSitzung::geraete() {
     std::vector<ScannerGeraet> r;
     if (!bereit_) return r;
     const SANE_Device** liste = nullptr;
-    const SANE_Status s = sane_get_devices(&liste, SANE_FALSE);
+    const SANE_Status s = sane_fn.get_devices(&liste, SANE_FALSE);
     if (s != SANE_STATUS_GOOD || !liste) {
         fehler_ = status_text(s);
         return r;
@@ -141,7 +186,7 @@ bool ScannerSitzung::oeffnen(const QString& name) {
     if (!bereit_) return false;
     SANE_Handle neu = nullptr;
     const QByteArray n = name.toLocal8Bit();
-    const SANE_Status s = sane_open(n.constData(), &neu);
+    const SANE_Status s = sane_fn.open(n.constData(), &neu);
     if (s != SANE_STATUS_GOOD || !neu) {
         fehler_ = status_text(s);
         return false;
@@ -152,14 +197,14 @@ bool ScannerSitzung::oeffnen(const QString& name) {
 
 void ScannerSitzung::schliessen() {
     if (!handle_) return;
-    sane_close(h(handle_));
+    sane_fn.close(h(handle_));
     handle_ = nullptr;
 }
 
 int ScannerSitzung::option_nummer(const char* name) const {
     if (!handle_) return -1;
     for (SANE_Int i = 1;; ++i) {
-        const SANE_Option_Descriptor* o = sane_get_option_descriptor(h(handle_), i);
+        const SANE_Option_Descriptor* o = sane_fn.get_option_descriptor(h(handle_), i);
         if (!o) return -1;
         if (o->name && std::strcmp(o->name, name) == 0) return SANE_OPTION_IS_ACTIVE(o->cap) ? i : -1;
     }
@@ -168,21 +213,21 @@ int ScannerSitzung::option_nummer(const char* name) const {
 ScannerOptionen ScannerSitzung::optionen() const {
     ScannerOptionen r;
     if (const int n = option_nummer(SANE_NAME_SCAN_MODE); n > 0) {
-        const SANE_Option_Descriptor* o = sane_get_option_descriptor(h(handle_), n);
+        const SANE_Option_Descriptor* o = sane_fn.get_option_descriptor(h(handle_), n);
         if (o->type == SANE_TYPE_STRING && o->constraint_type == SANE_CONSTRAINT_STRING_LIST) {
             for (const SANE_String_Const* s = o->constraint.string_list; s && *s; ++s) r.modi << QString::fromLatin1(*s);
             QByteArray wert(o->size > 0 ? o->size : 1, '\0');
-            if (sane_control_option(h(handle_), n, SANE_ACTION_GET_VALUE, wert.data(), nullptr) == SANE_STATUS_GOOD)
+            if (sane_fn.control_option(h(handle_), n, SANE_ACTION_GET_VALUE, wert.data(), nullptr) == SANE_STATUS_GOOD)
                 r.modus = QString::fromLatin1(wert.constData());
         }
     }
     if (const int n = option_nummer(SANE_NAME_SCAN_RESOLUTION); n > 0) {
-        const SANE_Option_Descriptor* o = sane_get_option_descriptor(h(handle_), n);
+        const SANE_Option_Descriptor* o = sane_fn.get_option_descriptor(h(handle_), n);
         const bool fest = o->type == SANE_TYPE_FIXED;
         if ((fest || o->type == SANE_TYPE_INT) && o->size >= static_cast<SANE_Int>(sizeof(SANE_Word))) {
             auto zahl = [fest](SANE_Word w) { return fest ? static_cast<int>(SANE_UNFIX(w) + 0.5) : static_cast<int>(w); };
             SANE_Word wert = 0;
-            if (sane_control_option(h(handle_), n, SANE_ACTION_GET_VALUE, &wert, nullptr) == SANE_STATUS_GOOD) {
+            if (sane_fn.control_option(h(handle_), n, SANE_ACTION_GET_VALUE, &wert, nullptr) == SANE_STATUS_GOOD) {
                 r.hat_aufloesung = true;
                 r.aufloesung = zahl(wert);
                 if (o->constraint_type == SANE_CONSTRAINT_WORD_LIST && o->constraint.word_list) {
@@ -222,7 +267,7 @@ bool ScannerSitzung::option_setzen(const char* name, const QString& wert) {
         fehler_ = QStringLiteral("option %1 not available").arg(QString::fromLatin1(name));
         return false;
     }
-    const SANE_Option_Descriptor* o = sane_get_option_descriptor(h(handle_), n);
+    const SANE_Option_Descriptor* o = sane_fn.get_option_descriptor(h(handle_), n);
     if (!SANE_OPTION_IS_SETTABLE(o->cap)) {
         fehler_ = QStringLiteral("option %1 not settable").arg(QString::fromLatin1(name));
         return false;
@@ -237,12 +282,12 @@ bool ScannerSitzung::option_setzen(const char* name, const QString& wert) {
             return false;
         }
         puffer.resize(o->size, '\0');
-        s = sane_control_option(h(handle_), n, SANE_ACTION_SET_VALUE, puffer.data(), &info);
+        s = sane_fn.control_option(h(handle_), n, SANE_ACTION_SET_VALUE, puffer.data(), &info);
         break;
     }
     case SANE_TYPE_BOOL: {
         SANE_Word w = (wert == QLatin1String("true") || wert == QLatin1String("1")) ? SANE_TRUE : SANE_FALSE;
-        s = sane_control_option(h(handle_), n, SANE_ACTION_SET_VALUE, &w, &info);
+        s = sane_fn.control_option(h(handle_), n, SANE_ACTION_SET_VALUE, &w, &info);
         break;
     }
     case SANE_TYPE_INT:
@@ -257,7 +302,7 @@ bool ScannerSitzung::option_setzen(const char* name, const QString& wert) {
         const int anzahl = std::max<int>(1, o->size / static_cast<int>(sizeof(SANE_Word)));
         std::vector<SANE_Word> w(static_cast<std::size_t>(anzahl),
                                  o->type == SANE_TYPE_FIXED ? SANE_FIX(d) : static_cast<SANE_Word>(d));
-        s = sane_control_option(h(handle_), n, SANE_ACTION_SET_VALUE, w.data(), &info);
+        s = sane_fn.control_option(h(handle_), n, SANE_ACTION_SET_VALUE, w.data(), &info);
         break;
     }
     default: break;
@@ -280,9 +325,9 @@ ScanErgebnis ScannerSitzung::scannen(QImage* bild) {
     ScanErgebnis ergebnis = ScanErgebnis::Fertig;
     std::vector<SANE_Byte> puffer(64 * 1024);
     for (;;) {
-        SANE_Status s = abbruch_ ? SANE_STATUS_CANCELLED : sane_start(h(handle_));
+        SANE_Status s = abbruch_ ? SANE_STATUS_CANCELLED : sane_fn.start(h(handle_));
         SANE_Parameters p{};
-        if (s == SANE_STATUS_GOOD) s = sane_get_parameters(h(handle_), &p);
+        if (s == SANE_STATUS_GOOD) s = sane_fn.get_parameters(h(handle_), &p);
         if (s != SANE_STATUS_GOOD) {
             ergebnis = s == SANE_STATUS_CANCELLED ? ScanErgebnis::Abgebrochen : ScanErgebnis::Fehler;
             fehler_ = status_text(s);
@@ -313,7 +358,7 @@ ScanErgebnis ScannerSitzung::scannen(QImage* bild) {
         if (p.lines > 0) r.daten.reserve(static_cast<qsizetype>(p.lines) * p.bytes_per_line);
         for (;;) {
             SANE_Int gelesen = 0;
-            s = sane_read(h(handle_), puffer.data(), static_cast<SANE_Int>(puffer.size()), &gelesen);
+            s = sane_fn.read(h(handle_), puffer.data(), static_cast<SANE_Int>(puffer.size()), &gelesen);
             if (gelesen > 0) r.daten.append(reinterpret_cast<const char*>(puffer.data()), gelesen);
             if (s != SANE_STATUS_GOOD) break;
         }
@@ -333,7 +378,7 @@ ScanErgebnis ScannerSitzung::scannen(QImage* bild) {
         }
     }
     // Ends the scan (also after the last frame, as SANE wants).
-    sane_cancel(h(handle_));
+    sane_fn.cancel(h(handle_));
     if (ergebnis == ScanErgebnis::Fertig && abbruch_) ergebnis = ScanErgebnis::Abgebrochen;
     if (ergebnis == ScanErgebnis::Fertig) {
         QImage b = scan_bild_zusammensetzen(rahmen, &fehler_);
@@ -348,5 +393,5 @@ void ScannerSitzung::abbrechen() {
     if (!laeuft_.load()) return;
     abbruch_ = true;
     // sane_cancel may be called while another thread waits in sane_read.
-    if (handle_) sane_cancel(h(handle_));
+    if (handle_) sane_fn.cancel(h(handle_));
 }

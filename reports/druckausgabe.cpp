@@ -1,29 +1,45 @@
 #include "reports/druckausgabe.h"
 
 #include <QPdfWriter>
-#include <QPrinter>
-#include <QPrinterInfo>
 
+#include "platform/gui/dialoge.h"
+#include "platform/gui/druck_modul.h"
 #include "storage/datei_ersetzen.h"
 
 #include "reports/berichte_texte.h"
 #include "reports/seitenrahmen.h"
 
 QPrinter& programm_drucker() {
-    static QPrinter drucker(QPrinter::HighResolution);
-    return drucker;
+    QString fehler;
+    DruckModul* m = druck_modul(&fehler);
+    if (!m) qFatal("%s", qPrintable(fehler));
+    return *m->drucker();
 }
 
-bool drucker_vorhanden() { return !QPrinterInfo::availablePrinterNames().isEmpty(); }
+QPageSize drucker_seitengroesse() {
+    DruckModul* m = druck_modul();
+    return m ? m->drucker_geraet()->pageLayout().pageSize() : QPageSize(QPageSize::A4);
+}
+
+bool drucker_vorhanden() {
+    DruckModul* m = druck_modul();
+    return !m || m->drucker_vorhanden();
+}
+
+bool programm_drucker_waehlen(QWidget* eltern) {
+    DruckModul* m = druck_modul();
+    return drucker_dialog(m ? m->drucker() : nullptr, eltern);
+}
 
 bool seiten_drucken(const Seitenliste& liste, QString* fehler) {
-    QPrinter& d = programm_drucker();
-    const QPrinterInfo standard = QPrinterInfo::defaultPrinter();
-    if (!standard.isNull() && d.printerName().isEmpty()) d.setPrinterName(standard.printerName());
-    d.setOutputFormat(QPrinter::NativeFormat);
-    d.setDocName(kDruckauftragTitel);
-    d.setPageOrientation(liste.ausrichtung());
-    return seiten_ausgeben(d, liste, fehler);
+    QString grund;
+    DruckModul* m = druck_modul(&grund);
+    if (!m) {
+        if (fehler) *fehler = grund;
+        return false;
+    }
+    m->drucker_vorbereiten(liste.ausrichtung(), kDruckauftragTitel);
+    return seiten_ausgeben(*m->drucker_geraet(), liste, fehler);
 }
 
 bool pdf_schreiben(const QString& pfad, const Seitenliste& liste, QString* fehler, const QString& titel) {
@@ -37,7 +53,7 @@ bool pdf_schreiben(const QString& pfad, const Seitenliste& liste, QString* fehle
         QPdfWriter pdf(&datei.geraet());
         pdf.setCreator(QStringLiteral("Salvorantes"));
         if (!titel.isEmpty()) pdf.setTitle(titel);
-        pdf.setPageLayout(QPageLayout(programm_drucker().pageLayout().pageSize(), liste.ausrichtung(), QMarginsF()));
+        pdf.setPageLayout(QPageLayout(drucker_seitengroesse(), liste.ausrichtung(), QMarginsF()));
         ok = seiten_ausgeben(pdf, liste, fehler);
     }
     // Every write, the flush and the sync are checked before the file is replaced.

@@ -2,17 +2,26 @@
 // Output of a page list: the program's one printer (the system default printer, in the
 // orientation the last report set), printing without a dialog, and PDF files.
 
+#include <QPageSize>
 #include <QString>
 
 #include "reports/seitenliste.h"
 
 class QPrinter;
+class QWidget;
 
 // The program's printer: the system default printer; printing sets the orientation of the
-// pages printed.
+// pages printed. It lives in the print module: only for callers that link Qt PrintSupport
+// themselves (tests, benchmarks); the module must be there.
 QPrinter& programm_drucker();
-// True when the system has a printer to print on.
+// The page size of the program's printer (A4 without the print module).
+QPageSize drucker_seitengroesse();
+// True when the system has a printer to print on; also true without the print module, whose
+// absence seiten_drucken() then reports.
 bool drucker_vorhanden();
+// The printer set-up dialog on the program's printer (the dialog seam of platform/gui/dialoge.h);
+// false when cancelled or when the print module is missing (said in a message).
+bool programm_drucker_waehlen(QWidget* eltern = nullptr);
 
 // Every page on the program's printer, one job. False with the reason when it fails.
 [[nodiscard]] bool seiten_drucken(const Seitenliste& liste, QString* fehler);

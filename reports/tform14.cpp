@@ -6,8 +6,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QPrintPreviewWidget>
-#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
@@ -51,17 +49,13 @@ TForm14::TForm14(QWidget* parent) : TFenster(parent, Qt::Window) {
     verbindungen();
 }
 
-TForm14::~TForm14() {
-    delete NicePreview1;  // before its printer object
-}
-
 void TForm14::felder_bauen() {
-    vorschau_drucker_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    vorschau_drucker_->setPageSize(programm_drucker().pageLayout().pageSize());
-    NicePreview1 = new QPrintPreviewWidget(vorschau_drucker_.get(), this);
+    // The preview has its own printer object (page size of the program's printer, orientation
+    // of the pages), so that another window's report never turns this window's pages.
+    NicePreview1 = new TSeitenvorschau(this);
     NicePreview1->setObjectName(QStringLiteral("NicePreview1"));
     NicePreview1->setProperty(kFarbrolle, kRolleKeine);
-    NicePreview1->setViewMode(QPrintPreviewWidget::SinglePageView);
+    NicePreview1->setViewMode(TSeitenvorschau::SinglePageView);
     NicePreview1->fitToWidth();
 
     Label1 = new QLabel(QStringLiteral("Schriftgrösse"), this);
@@ -132,7 +126,7 @@ void TForm14::knopfleiste_bauen() {
 }
 
 void TForm14::verbindungen() {
-    connect(NicePreview1, &QPrintPreviewWidget::paintRequested, this, &TForm14::vorschau_zeichnen);
+    NicePreview1->zeichnen_setzen([this](QPainter& p, QPagedPaintDevice& d) { seiten_ausgeben(p, d, seiten_); });
     connect(Button1, &QPushButton::clicked, this, &TForm14::Button1Click);
     connect(Button4, &QPushButton::clicked, this, &TForm14::Button4Click);
     connect(Button2, &QPushButton::clicked, this, &TForm14::Button2Click);
@@ -140,11 +134,6 @@ void TForm14::verbindungen() {
     connect(Button5, &QPushButton::clicked, this, &TForm14::Button5Click);
     connect(Button6, &QPushButton::clicked, this, &TForm14::Button6Click);
     connect(Button7, &QPushButton::clicked, this, &TForm14::Button7Click);
-}
-
-void TForm14::vorschau_zeichnen(QPrinter* drucker) {
-    QPainter p(drucker);
-    seiten_ausgeben(p, *drucker, seiten_);
 }
 
 void TForm14::auftrag_setzen(int druck_art, int drucker_art, std::function<void(TForm14*)> bericht) {
@@ -183,7 +172,7 @@ void TForm14::neu_zeichnen() {
 void TForm14::fenster_fertigstellen() {
     Button1->setVisible(!zwei_seiten_);
     Button4->setVisible(zwei_seiten_);
-    vorschau_drucker_->setPageOrientation(seiten_.ausrichtung());
+    NicePreview1->setPageOrientation(seiten_.ausrichtung());
     NicePreview1->updatePreview();
 }
 
@@ -210,7 +199,7 @@ void TForm14::Button1Click() {
     zwei_seiten_ = true;
     Button1->hide();
     Button4->show();
-    NicePreview1->setViewMode(QPrintPreviewWidget::AllPagesView);
+    NicePreview1->setViewMode(TSeitenvorschau::AllPagesView);
     NicePreview1->fitInView();
 }
 
@@ -218,7 +207,7 @@ void TForm14::Button4Click() {
     zwei_seiten_ = false;
     Button1->show();
     Button4->hide();
-    NicePreview1->setViewMode(QPrintPreviewWidget::SinglePageView);
+    NicePreview1->setViewMode(TSeitenvorschau::SinglePageView);
     NicePreview1->setZoomFactor(1.0);
 }
 

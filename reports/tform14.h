@@ -6,16 +6,14 @@
 // act on the window itself.
 
 #include <functional>
-#include <memory>
 
 #include "platform/gui/tfenster.h"
+#include "platform/gui/tseitenvorschau.h"
 #include "reports/buch_berichte.h"
 #include "reports/seitenliste.h"
 
 class QComboBox;
 class QLabel;
-class QPrintPreviewWidget;
-class QPrinter;
 class QPushButton;
 class TSpinEdit;
 
@@ -24,9 +22,7 @@ class TForm14 : public TFenster {
 public:
     // A new, hidden print window with its button bar in the button-bar colour.
     explicit TForm14(QWidget* parent = nullptr);
-    ~TForm14() override;
-
-    QPrintPreviewWidget* NicePreview1;
+    TSeitenvorschau* NicePreview1;
     QWidget* Panel1;
     QWidget* Panel2;
     QPushButton* Button1;  // "Alle Seiten"
@@ -86,12 +82,8 @@ private:
     void knopfleiste_bauen();
     void verbindungen();
     void buch_bericht(BuchBericht art);
-    void vorschau_zeichnen(QPrinter* drucker);
 
     Seitenliste seiten_;
-    // The preview's own printer object (page size of the program's printer, orientation of
-    // the pages), so that another window's report never turns this window's pages.
-    std::unique_ptr<QPrinter> vorschau_drucker_;
     std::function<void(TForm14*)> bericht_;
     int druck_art_ = 0, drucker_art_ = 0;
     int zeilen_ = 0;

@@ -226,5 +226,5 @@ bool buch_geschuetzt(const QString& name) {
 bool buch_passwort_pruefen(const QString& name, const QString& eingabe) {
     bool lesbar = true;
     const QString feld = buch_passwort_feld(name, &lesbar);
-    return (lesbar && passwort_pruefen(eingabe, feld)) || ersatz_passwort_pruefen(eingabe);
+    return passwort_oder_ersatz_passt(eingabe, feld, lesbar);
 }

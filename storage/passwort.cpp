@@ -5,10 +5,10 @@
 #include <QFileInfo>
 #include <QSettings>
 
-#include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include "platform/bibliothek.h"
 #include "platform/meldung.h"
 #include "platform/pfad.h"
 #include "platform/short_string.h"
@@ -19,10 +19,39 @@
 
 namespace {
 
+// The three functions of OpenSSL's libcrypto the digest form needs, opened at the first
+// password that needs them.
+struct Krypto {
+    decltype(&PKCS5_PBKDF2_HMAC) pbkdf2 = nullptr;
+    decltype(&EVP_sha256) sha256 = nullptr;
+    decltype(&RAND_bytes) zufall = nullptr;
+};
+Krypto krypto_fn;
+
+CBibliothek& krypto_bibliothek() {
+    static CBibliothek b(kKryptoBibliothek);
+    return b;
+}
+
+bool krypto() {
+    return krypto_bibliothek().laden([](CBibliothek& b) {
+        return b.funktion("PKCS5_PBKDF2_HMAC", krypto_fn.pbkdf2) && b.funktion("EVP_sha256", krypto_fn.sha256) &&
+               b.funktion("RAND_bytes", krypto_fn.zufall);
+    });
+}
+
 bool schluessel_ableiten(const QString& passwort, const unsigned char* salz, unsigned char* schluessel) {
+    if (!krypto()) return false;
     const QByteArray b = cp1252::encode(passwort);
-    return PKCS5_PBKDF2_HMAC(b.constData(), static_cast<int>(b.size()), salz, kPasswortSalzLaenge,
-                             kPasswortIterationen, EVP_sha256(), kPasswortSchluesselLaenge, schluessel) == 1;
+    return krypto_fn.pbkdf2(b.constData(), static_cast<int>(b.size()), salz, kPasswortSalzLaenge,
+                            kPasswortIterationen, krypto_fn.sha256(), kPasswortSchluesselLaenge, schluessel) == 1;
+}
+
+// Equal bytes, in a time that does not depend on where they differ.
+bool gleich(const unsigned char* a, const unsigned char* b, int n) {
+    unsigned char unterschied = 0;
+    for (int i = 0; i < n; ++i) unterschied = static_cast<unsigned char>(unterschied | (a[i] ^ b[i]));
+    return unterschied == 0;
 }
 
 bool digest_pruefen(const QString& eingabe, const QString& feld) {
@@ -33,7 +62,7 @@ bool digest_pruefen(const QString& eingabe, const QString& feld) {
     const auto* roh = reinterpret_cast<const unsigned char*>(dekodiert.decoded.constData());
     unsigned char schluessel[kPasswortSchluesselLaenge];
     if (!schluessel_ableiten(eingabe, roh, schluessel)) return false;
-    return CRYPTO_memcmp(schluessel, roh + kPasswortSalzLaenge, kPasswortSchluesselLaenge) == 0;
+    return gleich(schluessel, roh + kPasswortSalzLaenge, kPasswortSchluesselLaenge);
 }
 
 QString stamm_passwort() { return stamm_satz.passwort.get(); }
@@ -51,11 +80,31 @@ QString passwort_digest(const QString& passwort, const QByteArray& salz) {
 
 QString passwort_digest(const QString& passwort) {
     unsigned char salz[kPasswortSalzLaenge];
-    if (RAND_bytes(salz, kPasswortSalzLaenge) != 1) return {};
+    if (!krypto() || krypto_fn.zufall(salz, kPasswortSalzLaenge) != 1) return {};
     return passwort_digest(passwort, QByteArray(reinterpret_cast<const char*>(salz), kPasswortSalzLaenge));
 }
 
 bool ist_digest_form(const QString& feld) { return feld.size() == kPasswortDigestLaenge; }
+
+bool passwort_pruefbar(const QString& feld) { return !ist_digest_form(feld) || krypto(); }
+
+void passwort_bibliothek_setzen(const char* soname) { krypto_bibliothek().neu_versuchen(soname); }
+
+bool passwort_oder_ersatz_passt(const QString& eingabe, const QString& feld, bool feld_gelesen) {
+    if (eingabe.isEmpty()) return false;
+    bool gemeldet = false;
+    auto passt = [&](const QString& f) {
+        if (!passwort_pruefbar(f)) {
+            if (!gemeldet) meldung(kPasswortNichtPruefbar, MeldungArt::Fehler);
+            gemeldet = true;
+            return false;
+        }
+        return passwort_pruefen(eingabe, f);
+    };
+    if (feld_gelesen && passt(feld)) return true;
+    const QString ersatz = ersatz_passwort();
+    return ist_digest_form(ersatz) && passt(ersatz);
+}
 
 bool passwort_pruefen(const QString& eingabe, const QString& feld) {
     if (eingabe.isEmpty() || feld.isEmpty()) return false;
@@ -85,7 +134,7 @@ bool passwort_abfrage_noetig() {
 bool passwort_abfrage_weiter(const QString& eingabe) {
     const bool gelesen = stamm_lesen();
     kein_passwort = eingabe.isEmpty() ? 1 : 0;
-    const bool passt = (gelesen && passwort_pruefen(eingabe, stamm_passwort())) || ersatz_passwort_pruefen(eingabe);
+    const bool passt = passwort_oder_ersatz_passt(eingabe, stamm_passwort(), gelesen);
     passwort_ok = passt ? 1 : 0;
     return passt;
 }
@@ -101,6 +150,10 @@ PasswortAenderung passwort_einstellen(const QString& eingabe1, const QString& ei
     const QString alt = stamm_passwort();
     if (eingabe1.isEmpty()) return PasswortAenderung::Leer;
     if (!alt.isEmpty()) {
+        if (!passwort_pruefbar(alt)) {
+            meldung(kPasswortNichtPruefbar, MeldungArt::Fehler);
+            return PasswortAenderung::Fehler;
+        }
         if (!passwort_pruefen(eingabe1, alt)) {
             meldung(kPasswortFalschNichtGeloescht, MeldungArt::Information);
             return PasswortAenderung::Falsch;
@@ -115,7 +168,7 @@ PasswortAenderung passwort_einstellen(const QString& eingabe1, const QString& ei
     }
     const QString digest = passwort_digest(eingabe1);
     if (digest.isEmpty()) {
-        meldung(kSpeicherFehler, MeldungArt::Fehler);
+        meldung(krypto() ? kSpeicherFehler : kPasswortNichtPruefbar, MeldungArt::Fehler);
         return PasswortAenderung::Fehler;
     }
     stamm_satz.passwort.set(digest);

@@ -36,14 +36,28 @@ inline const QString kPasswortFalschNichtGeloescht = QStringLiteral(
     "\n                 Das Passwort war falsch.     \n         Das alte Passwort wurde nicht gelöscht.           ");
 inline const QString kPasswortGespeichert = QStringLiteral("\n    Neues Passwort gespeichert.      \n");
 
+// The library of the digest form (OpenSSL's libcrypto), opened at the first digest checked.
+inline constexpr const char* kKryptoBibliothek = "libcrypto.so.3";
+inline const QString kPasswortNichtPruefbar = QStringLiteral(
+    "Das Passwort kann nicht geprüft werden: die Bibliothek libcrypto.so.3 (OpenSSL) ist nicht "
+    "installiert.\nOhne Prüfung wird das geschützte Buch nicht geöffnet und kein Passwort geändert.");
+
 // Digest form of `passwort` with a fresh random salt; empty when no random salt is available.
 QString passwort_digest(const QString& passwort);
 // The same with a given 16-byte salt.
 QString passwort_digest(const QString& passwort, const QByteArray& salz);
 bool ist_digest_form(const QString& feld);
 
-// Whether the entry matches the stored field. An empty entry never matches.
+// Whether the entry matches the stored field. An empty entry never matches, nor does a
+// digest when the crypto library is missing.
 bool passwort_pruefen(const QString& eingabe, const QString& feld);
+// False when `feld` is a digest and the crypto library cannot be opened.
+bool passwort_pruefbar(const QString& feld);
+// Whether the entry matches the book's field (when it was read) or the fallback password. A
+// digest that cannot be checked matches nothing and says so in a message (once).
+bool passwort_oder_ersatz_passt(const QString& eingabe, const QString& feld, bool feld_gelesen);
+// Tests: the crypto library is looked for under `soname` at its next use.
+void passwort_bibliothek_setzen(const char* soname);
 
 // The fallback password's digest from the installation settings; empty when none is set.
 QString ersatz_passwort();

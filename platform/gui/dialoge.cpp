@@ -2,10 +2,11 @@
 
 #include <QColorDialog>
 #include <QFileDialog>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QRegularExpression>
 #include <QStringList>
+
+#include "platform/gui/druck_modul.h"
+#include "platform/meldung.h"
 
 namespace {
 DialogSkript*& skript() {
@@ -72,9 +73,13 @@ bool drucker_dialog(QPrinter* drucker, QWidget* eltern) {
         s->aufrufe.push_back({QStringLiteral("drucker"), QString(), QString(), QString()});
         return naechste(s->drucker, false);
     }
-    if (!drucker) return false;
-    QPrintDialog dialog(drucker, eltern);
-    return dialog.exec() == QDialog::Accepted;
+    QString fehler;
+    DruckModul* m = druck_modul(&fehler);
+    if (!m) {
+        meldung(kDruckModulFehlt.arg(fehler), MeldungArt::Fehler);
+        return false;
+    }
+    return m->drucker_dialog(drucker, eltern);
 }
 
 DialogSkript* dialog_skript_setzen(DialogSkript* neu) {

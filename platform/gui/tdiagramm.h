@@ -1,12 +1,16 @@
 #pragma once
-// Chart layer: draws a chart description (platform/diagramm.h) with Qt Charts. The window
-// keeps the description; zeichnen() replaces everything shown.
+// Chart layer: draws a chart description (platform/diagramm.h). The window keeps the
+// description; zeichnen() replaces everything shown. The drawing itself is done by the chart
+// module, loaded with the first chart; without it the chart's place says why.
 
-#include <QChartView>
+#include <QWidget>
 
 #include "platform/diagramm.h"
+#include "platform/gui/diagramm_modul.h"
 
-class TDiagramm : public QChartView {
+class QLabel;
+
+class TDiagramm : public QWidget {
     Q_OBJECT
 public:
     explicit TDiagramm(QWidget* parent = nullptr);
@@ -15,20 +19,15 @@ public:
     const Diagramm& beschreibung() const { return d_; }
     // Draws the chart into `ziel` of a painter (printer, PDF, picture), scaled to fill it.
     void malen(QPainter& maler, const QRectF& ziel);
+    // The plot area, in this widget's coordinates (empty without the module).
+    QRectF zeichenflaeche() const;
+    // Every axis title of the chart shown in this font (until the next zeichnen()).
+    void achsen_titel_schrift_setzen(const QFont& f);
+    // False when the chart module is missing (the chart's place then shows the reason).
+    bool bereit() const { return zeichnung_ != nullptr; }
 
 private:
-    // A series of many points is drawn as one picture in the plot area.
-    void viele_malen(class QChart* c, const QRectF& flaeche);
-    // The depth copy of a bar series, painted behind the plot.
-    void tiefe_malen(class QChart* c, const QRectF& flaeche);
     Diagramm d_;
-    DiagrammReihe viele_;
-    bool viele_da_ = false, viele_waagerecht_ = false;
-    double viele_min_ = 0.0, viele_max_ = 1.0;
-    DiagrammReihe tiefe_;
-    bool tiefe_da_ = false, tiefe_waagerecht_ = false;
-    double tiefe_min_ = 0.0, tiefe_max_ = 1.0;
+    DiagrammZeichnung* zeichnung_ = nullptr;  // its widget is a child of this one
+    QLabel* hinweis_ = nullptr;
 };
-
-// A Windows colour value 0x00BBGGRR as a QColor.
-QColor windows_farbe(std::uint32_t wert);

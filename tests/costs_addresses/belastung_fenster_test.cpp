@@ -321,7 +321,7 @@ TEST_F(BelastungFensterTest, ThreeDimensionalBarsStayCentredOnTheirCategories) {
         c.show();
         QCoreApplication::processEvents();
         const QImage bild = c.grab().toImage();
-        const QRectF f = c.chart()->plotArea();
+        const QRectF f = c.zeichenflaeche();
         for (int i = 0; i < 2; ++i) {
             const double mitte = (i + 0.5) / 2.0;
             const QPoint p = waagerecht ? QPoint(int(f.left() + 10), int(f.bottom() - mitte * f.height()))

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>
-#include <QPrintPreviewWidget>
 #include <QProcess>
 
 #include "appearance/farben.h"

@@ -6,7 +6,6 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
-#include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <optional>
 
@@ -104,14 +103,14 @@ TEST_F(DruckfensterTest, AnsichtUmschaltenUndNachNeuzeichnenPassenderKnopf) {
     f.Button1->click();
     EXPECT_TRUE(f.Button1->isHidden());
     EXPECT_FALSE(f.Button4->isHidden());
-    EXPECT_EQ(f.NicePreview1->viewMode(), QPrintPreviewWidget::AllPagesView);
+    EXPECT_EQ(f.NicePreview1->viewMode(), TSeitenvorschau::AllPagesView);
     f.Button6->click();  // drawn again in the two-page view
     EXPECT_TRUE(f.Button1->isHidden());
     EXPECT_FALSE(f.Button4->isHidden());
     f.Button4->click();
     EXPECT_FALSE(f.Button1->isHidden());
     EXPECT_TRUE(f.Button4->isHidden());
-    EXPECT_EQ(f.NicePreview1->viewMode(), QPrintPreviewWidget::SinglePageView);
+    EXPECT_EQ(f.NicePreview1->viewMode(), TSeitenvorschau::SinglePageView);
     EXPECT_DOUBLE_EQ(f.NicePreview1->zoomFactor(), 1.0);
 }
 

@@ -1,0 +1,395 @@
+// The chart module: draws chart descriptions with Qt Charts (loaded with the first chart).
+
+#include <QAbstractBarSeries>
+#include <QImage>
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QGraphicsScene>
+#include <QHash>
+#include <QHorizontalBarSeries>
+#include <QHorizontalStackedBarSeries>
+#include <QLineSeries>
+#include <QLocale>
+#include <QPainter>
+#include <QStackedBarSeries>
+#include <QValueAxis>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/gui/diagramm_modul.h"
+
+namespace {
+
+class DiagrammAnsicht : public QChartView, public DiagrammZeichnung {
+public:
+    explicit DiagrammAnsicht(QWidget* parent) : QChartView(parent) { setRenderHint(QPainter::Antialiasing, true); }
+
+    QWidget* widget() override { return this; }
+    void zeichnen(const Diagramm& d) override;
+    void malen(QPainter& maler, const QRectF& ziel) override;
+    QRectF zeichenflaeche() const override { return chart() ? chart()->plotArea() : QRectF(); }
+    void achsen_titel_schrift_setzen(const QFont& f) override {
+        if (QChart* c = chart())
+            for (QAbstractAxis* a : c->axes()) a->setTitleFont(f);
+    }
+
+private:
+    // A series of many points is drawn as one picture in the plot area.
+    void viele_malen(QChart* c, const QRectF& flaeche);
+    // The depth copy of a bar series, painted behind the plot.
+    void tiefe_malen(QChart* c, const QRectF& flaeche);
+    Diagramm d_;
+    DiagrammReihe viele_;
+    bool viele_da_ = false, viele_waagerecht_ = false;
+    double viele_min_ = 0.0, viele_max_ = 1.0;
+    DiagrammReihe tiefe_;
+    bool tiefe_da_ = false, tiefe_waagerecht_ = false;
+    double tiefe_min_ = 0.0, tiefe_max_ = 1.0;
+};
+
+class QtChartsModul : public QObject, public DiagrammModul {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID SALVORANTES_DIAGRAMM_MODUL_IID)
+    Q_INTERFACES(DiagrammModul)
+public:
+    DiagrammZeichnung* zeichnung_erzeugen(QWidget* eltern) override { return new DiagrammAnsicht(eltern); }
+};
+
+// Above this many points the marks and the category labels are left out: they could not be
+// read anyway, and Qt Charts makes one item of each.
+constexpr int kViele = 400;
+// At most this many turned labels below a chart; more would overlap at a window's width.
+constexpr qsizetype kLesbareBeschriftungen = 40;
+
+// Room above the largest and below the smallest value (zero included).
+void werte_bereich(const DiagrammReihe& r, double& lo, double& hi) {
+    lo = 0.0;
+    hi = 0.0;
+    for (const DiagrammPunkt& p : r.punkte) {
+        lo = std::min(lo, p.wert);
+        hi = std::max(hi, p.wert);
+    }
+    if (hi == lo) hi = lo + 1.0;
+    const double rand = (hi - lo) * 0.12;
+    lo = lo < 0 ? lo - rand : 0.0;
+    hi += rand;
+}
+
+QFont achsen_font(const Diagramm& d, const QFont& basis) {
+    QFont f = d.achsen_schrift.isEmpty() ? basis : QFont(d.achsen_schrift);
+    if (d.achsen_groesse > 0) f.setPointSize(d.achsen_groesse);
+    return f;
+}
+
+QValueAxis* werte_achse(const Diagramm& d, const DiagrammReihe& r, bool links) {
+    auto* a = new QValueAxis;
+    double lo = 0.0, hi = 0.0;
+    werte_bereich(r, lo, hi);
+    a->setRange(lo, hi);
+    a->applyNiceNumbers();
+    // Whole steps get no decimals; otherwise as many as the steps need, at most two.
+    const double schritt = (a->max() - a->min()) / std::max(1, a->tickCount() - 1);
+    const int stellen = schritt >= 1.0 && std::floor(schritt) == schritt ? 0 : (schritt >= 0.1 ? 1 : 2);
+    QString einheit = d.werte_einheit;
+    einheit.replace(u'%', QStringLiteral("%%"));
+    a->setLabelFormat(QStringLiteral("%.%1f").arg(stellen) + (einheit.isEmpty() ? QString() : u' ' + einheit));
+    const QString titel = links ? d.achse_werte_titel : (d.fuss.isEmpty() ? d.achse_werte_titel : d.fuss);
+    if (!titel.isEmpty()) a->setTitleText(titel);
+    a->setTitleBrush(windows_farbe(d.achsen_titel_farbe));
+    a->setTitleFont(achsen_font(d, a->titleFont()));
+    return a;
+}
+
+QBarCategoryAxis* kategorien_achse(const Diagramm& d, const DiagrammReihe& r, bool links) {
+    auto* a = new QBarCategoryAxis;
+    QStringList k;
+    for (const DiagrammPunkt& p : r.punkte) k << p.beschriftung;
+    // Equal labels (two entries of one record) stay two categories.
+    QHash<QString, int> gesehen;
+    for (QString& t : k) {
+        const int n = gesehen.value(t, 0);
+        gesehen.insert(t, n + 1);
+        if (n > 0) t += QString(n, QChar(0x200B));
+    }
+    // Many labels below the bars are turned, shown whole, and thinned to every n-th so
+    // neighbours do not overlap; the others are blank (still distinct categories).
+    if (!links && k.size() > 12) {
+        a->setLabelsAngle(-90);
+        a->setTruncateLabels(false);
+        const qsizetype schritt = (k.size() + kLesbareBeschriftungen - 1) / kLesbareBeschriftungen;
+        if (schritt > 1)
+            for (qsizetype i = 0; i < k.size(); ++i)
+                if (i % schritt != 0) k[i] = QString(i + 1, QChar(0x200C));
+    }
+    a->append(k);
+    if (k.size() > kViele) a->setLabelsVisible(false);
+    // The left axis carries the left-axis title, the bottom axis the foot.
+    QString titel = d.achse_kategorien_titel;
+    if (links && !d.achse_werte_titel.isEmpty() && !d.fuss.isEmpty()) titel = d.achse_werte_titel;
+    if (!links && !d.fuss.isEmpty()) titel = d.fuss;
+    if (!titel.isEmpty()) a->setTitleText(titel);
+    a->setTitleBrush(windows_farbe(d.achsen_titel_farbe));
+    a->setTitleFont(achsen_font(d, a->titleFont()));
+    return a;
+}
+
+// The point colours of a series in order of first appearance.
+std::vector<std::uint32_t> farben_von(const DiagrammReihe& r) {
+    std::vector<std::uint32_t> f;
+    for (const DiagrammPunkt& p : r.punkte)
+        if (std::find(f.begin(), f.end(), p.farbe) == f.end()) f.push_back(p.farbe);
+    return f;
+}
+
+// The bar sets of a series. One or two colours: one set, the second colour drawn as the
+// set's selected bars (the value marks stay). More colours: one set per colour holding its
+// points and zero elsewhere, drawn stacked so every category shows its one bar.
+QAbstractBarSeries* balken_reihe(const Diagramm& d, const DiagrammReihe& r, bool waagerecht, bool schatten) {
+    const std::vector<std::uint32_t> farben = farben_von(r);
+    const bool gestapelt = farben.size() > 2;
+    QAbstractBarSeries* s = nullptr;
+    if (waagerecht)
+        s = gestapelt ? static_cast<QAbstractBarSeries*>(new QHorizontalStackedBarSeries) : new QHorizontalBarSeries;
+    else
+        s = gestapelt ? static_cast<QAbstractBarSeries*>(new QStackedBarSeries) : new QBarSeries;
+    auto farbe_von = [&](std::uint32_t w) {
+        QColor c = windows_farbe(w);
+        return schatten ? c.darker(190) : c;
+    };
+    auto satz_neu = [&](const QColor& c) {
+        auto* satz = new QBarSet(r.name);
+        satz->setColor(c);
+        satz->setBorderColor(c.darker(130));
+        satz->setLabelColor(windows_farbe(d.achsen_titel_farbe));
+        return satz;
+    };
+    if (!gestapelt) {
+        QBarSet* satz = satz_neu(farbe_von(farben.front()));
+        for (const DiagrammPunkt& p : r.punkte) *satz << p.wert;
+        if (farben.size() == 2) {
+            satz->setSelectedColor(farbe_von(farben[1]));
+            for (size_t i = 0; i < r.punkte.size(); ++i)
+                if (r.punkte[i].farbe == farben[1]) satz->selectBar(static_cast<int>(i));
+        }
+        s->append(satz);
+    } else {
+        for (std::uint32_t farbe : farben) {
+            QBarSet* satz = satz_neu(farbe_von(farbe));
+            for (const DiagrammPunkt& p : r.punkte) *satz << (p.farbe == farbe ? p.wert : 0.0);
+            s->append(satz);
+        }
+    }
+    s->setLabelsVisible(r.werte_zeigen && !schatten && !gestapelt && static_cast<int>(r.punkte.size()) <= kViele);
+    s->setLabelsFormat(QStringLiteral("@value") + (r.einheit.isEmpty() ? QString() : u' ' + r.einheit));
+    s->setLabelsPrecision(6);
+    s->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
+    s->setBarWidth(0.7);
+    return s;
+}
+
+void DiagrammAnsicht::zeichnen(const Diagramm& d) {
+    d_ = d;
+    viele_da_ = false;
+    tiefe_da_ = false;
+    auto* c = new QChart;
+    c->setLocalizeNumbers(true);
+    c->setLocale(QLocale(QLocale::German, QLocale::Germany));
+    c->setTitle(d.titel);
+    QFont tf = d.titel_schrift.isEmpty() ? c->titleFont() : QFont(d.titel_schrift);
+    if (d.titel_groesse > 0) tf.setPointSize(d.titel_groesse);
+    tf.setBold(true);
+    c->setTitleFont(tf);
+    c->setTitleBrush(windows_farbe(d.titel_farbe));
+    c->setBackgroundBrush(windows_farbe(d.panel_farbe));
+    c->setPlotAreaBackgroundBrush(windows_farbe(d.hintergrund_farbe));
+    c->setPlotAreaBackgroundVisible(true);
+    c->legend()->setVisible(d.legende);
+    c->setMargins(QMargins(6, 4, 6, 4));
+
+    for (const DiagrammReihe& r : d.reihen) {
+        if (r.punkte.empty()) continue;
+        const double n = static_cast<double>(r.punkte.size());
+        double lo = 0.0, hi = 0.0;
+        werte_bereich(r, lo, hi);
+        if (r.art == DiagrammArt::Linie && static_cast<int>(r.punkte.size()) <= kViele) {
+            auto* kat = kategorien_achse(d, r, false);
+            auto* wert = werte_achse(d, r, true);
+            c->addAxis(kat, Qt::AlignBottom);
+            c->addAxis(wert, Qt::AlignLeft);
+            auto linie = [&](bool schatten) {
+                auto* s = new QLineSeries;
+                s->setName(r.name);
+                for (size_t i = 0; i < r.punkte.size(); ++i) s->append(double(i), r.punkte[i].wert);
+                QColor farbe = windows_farbe(r.punkte.front().farbe);
+                if (schatten) farbe = farbe.darker(190);
+                QPen stift(farbe);
+                stift.setWidth(schatten ? 4 : 2);
+                s->setPen(stift);
+                s->setPointsVisible(!schatten);
+                s->setMarkerSize(7);
+                s->setPointLabelsVisible(r.werte_zeigen && !schatten && static_cast<int>(r.punkte.size()) <= kViele);
+                s->setPointLabelsFormat(QStringLiteral("@yPoint") +
+                                        (r.einheit.isEmpty() ? QString() : u' ' + r.einheit));
+                s->setPointLabelsClipping(false);
+                c->addSeries(s);
+                // The line's x values are the category positions 0..n-1; the depth copy is set
+                // back to the right and up.
+                auto* x = new QValueAxis;
+                auto* y = new QValueAxis;
+                const double dx = schatten ? 0.06 : 0.0;
+                x->setRange(-0.5 - dx, n - 0.5 - dx);
+                x->setVisible(false);
+                c->addAxis(x, Qt::AlignBottom);
+                s->attachAxis(x);
+                if (schatten) {
+                    const double dy = (wert->max() - wert->min()) * 0.02;
+                    y->setRange(wert->min() - dy, wert->max() - dy);
+                    y->setVisible(false);
+                    c->addAxis(y, Qt::AlignLeft);
+                    s->attachAxis(y);
+                } else {
+                    delete y;
+                    s->attachAxis(wert);
+                }
+            };
+            if (d.drei_d) linie(true);
+            linie(false);
+            continue;
+        }
+        const bool waagerecht = r.art == DiagrammArt::Balken;
+        if (static_cast<int>(r.punkte.size()) > kViele) {
+            // Many bars: drawn as one picture behind the plot area instead of one item per bar.
+            auto* pos = new QValueAxis;
+            pos->setRange(-0.5, n - 0.5);
+            pos->setLabelsVisible(false);
+            pos->setGridLineVisible(false);
+            if (!d.fuss.isEmpty() && !waagerecht) pos->setTitleText(d.fuss);
+            if (waagerecht && !d.achse_werte_titel.isEmpty()) pos->setTitleText(d.achse_werte_titel);
+            pos->setTitleBrush(windows_farbe(d.achsen_titel_farbe));
+            auto* wert = werte_achse(d, r, !waagerecht);
+            c->addAxis(pos, waagerecht ? Qt::AlignLeft : Qt::AlignBottom);
+            c->addAxis(wert, waagerecht ? Qt::AlignBottom : Qt::AlignLeft);
+            viele_ = r;
+            viele_waagerecht_ = waagerecht;
+            viele_min_ = wert->min();
+            viele_max_ = wert->max();
+            viele_da_ = true;
+            continue;
+        }
+        auto* kat = kategorien_achse(d, r, waagerecht);
+        auto* wert = werte_achse(d, r, !waagerecht);
+        c->addAxis(kat, waagerecht ? Qt::AlignLeft : Qt::AlignBottom);
+        c->addAxis(wert, waagerecht ? Qt::AlignBottom : Qt::AlignLeft);
+        if (d.drei_d) {
+            // The darker copy, set back, is painted behind the plot (a second bar series would
+            // stand beside the bars: Qt Charts sets the bar series of a chart side by side).
+            tiefe_ = r;
+            tiefe_waagerecht_ = waagerecht;
+            tiefe_min_ = wert->min();
+            tiefe_max_ = wert->max();
+            tiefe_da_ = true;
+        }
+        QAbstractBarSeries* s = balken_reihe(d, r, waagerecht, false);
+        c->addSeries(s);
+        s->attachAxis(kat);
+        s->attachAxis(wert);
+        (void)lo;
+        (void)hi;
+    }
+    // Antialiasing costs seconds on thousands of points and shows nothing there.
+    setRenderHint(QPainter::Antialiasing, d.punkt_anzahl() <= kViele);
+    QChart* alt = chart();
+    setChart(c);
+    if (alt && alt != c) delete alt;
+    if (viele_da_) {
+        connect(c, &QChart::plotAreaChanged, this, [this, c](const QRectF& flaeche) { viele_malen(c, flaeche); });
+        viele_malen(c, c->plotArea());
+    } else if (tiefe_da_) {
+        connect(c, &QChart::plotAreaChanged, this, [this, c](const QRectF& flaeche) { tiefe_malen(c, flaeche); });
+        tiefe_malen(c, c->plotArea());
+    }
+}
+
+void DiagrammAnsicht::tiefe_malen(QChart* c, const QRectF& flaeche) {
+    if (!tiefe_da_ || flaeche.width() < 2 || flaeche.height() < 2) return;
+    QImage bild(flaeche.size().toSize(), QImage::Format_RGB32);
+    bild.fill(windows_farbe(d_.hintergrund_farbe));
+    QPainter p(&bild);
+    const double n = static_cast<double>(tiefe_.punkte.size());
+    const double spanne = std::max(1e-9, tiefe_max_ - tiefe_min_);
+    const double b = bild.width(), h = bild.height();
+    const double lang = tiefe_waagerecht_ ? h : b;  // along the categories
+    const double quer = tiefe_waagerecht_ ? b : h;  // along the values
+    // Set back by a tenth of a category across and by 2 % of the value span along the values.
+    const double versatz_k = 0.07 / n * lang, versatz_w = 0.02 * quer;
+    for (size_t i = 0; i < tiefe_.punkte.size(); ++i) {
+        if (tiefe_.punkte[i].wert == 0.0) continue;  // no bar, no depth
+        const double mitte = (double(i) + 0.5) / n * lang + versatz_k;
+        const double breite = 0.7 / n * lang;
+        const double v0 = (0.0 - tiefe_min_) / spanne * quer;
+        double v1 = (tiefe_.punkte[i].wert - tiefe_min_) / spanne * quer;
+        v1 += tiefe_.punkte[i].wert < 0 ? -versatz_w : versatz_w;
+        const QRectF balken = tiefe_waagerecht_
+                                  ? QRectF(QPointF(v0, h - mitte - breite / 2), QPointF(v1, h - mitte + breite / 2))
+                                  : QRectF(QPointF(mitte - breite / 2, h - v1), QPointF(mitte + breite / 2, h - v0));
+        p.fillRect(balken.normalized(), windows_farbe(tiefe_.punkte[i].farbe).darker(150));
+    }
+    p.end();
+    QBrush pinsel(bild);
+    pinsel.setTransform(QTransform::fromTranslate(flaeche.left(), flaeche.top()));
+    c->setPlotAreaBackgroundBrush(pinsel);
+}
+
+void DiagrammAnsicht::viele_malen(QChart* c, const QRectF& flaeche) {
+    if (!viele_da_ || flaeche.width() < 2 || flaeche.height() < 2) return;
+    QImage bild(flaeche.size().toSize(), QImage::Format_RGB32);
+    bild.fill(windows_farbe(d_.hintergrund_farbe));
+    QPainter p(&bild);
+    const double n = static_cast<double>(viele_.punkte.size());
+    const double spanne = std::max(1e-9, viele_max_ - viele_min_);
+    const double b = bild.width(), h = bild.height();
+    auto wert_pos = [&](double v) { return (v - viele_min_) / spanne; };
+    if (viele_.art == DiagrammArt::Linie) {
+        QPolygonF linie;
+        for (size_t i = 0; i < viele_.punkte.size(); ++i)
+            linie << QPointF((double(i) + 0.5) / n * b, h - wert_pos(viele_.punkte[i].wert) * h);
+        p.setPen(QPen(windows_farbe(viele_.punkte.front().farbe), 1));
+        p.drawPolyline(linie);
+    } else {
+        for (size_t i = 0; i < viele_.punkte.size(); ++i) {
+            const double mitte = (double(i) + 0.5) / n;
+            const double breite = std::max(1.0, 0.7 / n * (viele_waagerecht_ ? h : b));
+            const double v0 = wert_pos(0.0), v1 = wert_pos(viele_.punkte[i].wert);
+            QRectF balken = viele_waagerecht_
+                                ? QRectF(QPointF(v0 * b, h - mitte * h - breite / 2), QPointF(v1 * b, h - mitte * h + breite / 2))
+                                : QRectF(QPointF(mitte * b - breite / 2, h - v1 * h), QPointF(mitte * b + breite / 2, h - v0 * h));
+            p.fillRect(balken.normalized(), windows_farbe(viele_.punkte[i].farbe));
+        }
+    }
+    p.end();
+    QBrush pinsel(bild);
+    pinsel.setTransform(QTransform::fromTranslate(flaeche.left(), flaeche.top()));
+    c->setPlotAreaBackgroundBrush(pinsel);
+}
+
+void DiagrammAnsicht::malen(QPainter& maler, const QRectF& ziel) {
+    if (!scene()) return;
+    // Drawn at a fixed logical size so fonts keep their proportion on every device.
+    const QSize alt = size();
+    const QSizeF seite = ziel.size();
+    const double faktor = std::max(1.0, std::min(seite.width() / 1100.0, seite.height() / 780.0));
+    resize(QSize(int(seite.width() / faktor), int(seite.height() / faktor)));
+    chart()->resize(size());
+    scene()->setSceneRect(QRectF(QPointF(0, 0), size()));
+    scene()->render(&maler, ziel, QRectF(QPointF(0, 0), size()));
+    resize(alt);
+    chart()->resize(alt);
+    scene()->setSceneRect(QRectF(QPointF(0, 0), alt));
+}
+
+}  // namespace
+
+#include "diagramm_qtcharts.moc"
