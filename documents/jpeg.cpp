@@ -13,7 +13,60 @@
 #include <jerror.h>
 #include <jpeglib.h>
 
+#include "platform/bibliothek.h"
+
 namespace {
+
+// The functions of libjpeg the routines use, opened at the first picture encoded or decoded.
+struct JpegFunktionen {
+    decltype(&jpeg_std_error) std_error = nullptr;
+    decltype(&jpeg_CreateCompress) CreateCompress = nullptr;
+    decltype(&jpeg_CreateDecompress) CreateDecompress = nullptr;
+    decltype(&jpeg_destroy_compress) destroy_compress = nullptr;
+    decltype(&jpeg_destroy_decompress) destroy_decompress = nullptr;
+    decltype(&jpeg_mem_dest) mem_dest = nullptr;
+    decltype(&jpeg_mem_src) mem_src = nullptr;
+    decltype(&jpeg_set_defaults) set_defaults = nullptr;
+    decltype(&jpeg_set_quality) set_quality = nullptr;
+    decltype(&jpeg_start_compress) start_compress = nullptr;
+    decltype(&jpeg_write_scanlines) write_scanlines = nullptr;
+    decltype(&jpeg_finish_compress) finish_compress = nullptr;
+    decltype(&jpeg_read_header) read_header = nullptr;
+    decltype(&jpeg_start_decompress) start_decompress = nullptr;
+    decltype(&jpeg_read_scanlines) read_scanlines = nullptr;
+    decltype(&jpeg_finish_decompress) finish_decompress = nullptr;
+};
+JpegFunktionen jpeg_fn;
+
+CBibliothek& jpeg_bibliothek() {
+    static CBibliothek b("libjpeg.so.62");
+    return b;
+}
+
+bool jpeg_laden(QString* fehler) {
+    const bool ok = jpeg_bibliothek().laden([](CBibliothek& b) {
+        return b.funktion("jpeg_std_error", jpeg_fn.std_error) &&
+               b.funktion("jpeg_CreateCompress", jpeg_fn.CreateCompress) &&
+               b.funktion("jpeg_CreateDecompress", jpeg_fn.CreateDecompress) &&
+               b.funktion("jpeg_destroy_compress", jpeg_fn.destroy_compress) &&
+               b.funktion("jpeg_destroy_decompress", jpeg_fn.destroy_decompress) &&
+               b.funktion("jpeg_mem_dest", jpeg_fn.mem_dest) &&
+               b.funktion("jpeg_mem_src", jpeg_fn.mem_src) &&
+               b.funktion("jpeg_set_defaults", jpeg_fn.set_defaults) &&
+               b.funktion("jpeg_set_quality", jpeg_fn.set_quality) &&
+               b.funktion("jpeg_start_compress", jpeg_fn.start_compress) &&
+               b.funktion("jpeg_write_scanlines", jpeg_fn.write_scanlines) &&
+               b.funktion("jpeg_finish_compress", jpeg_fn.finish_compress) &&
+               b.funktion("jpeg_read_header", jpeg_fn.read_header) &&
+               b.funktion("jpeg_start_decompress", jpeg_fn.start_decompress) &&
+               b.funktion("jpeg_read_scanlines", jpeg_fn.read_scanlines) &&
+               b.funktion("jpeg_finish_decompress", jpeg_fn.finish_decompress);
+    });
+    if (!ok && fehler)
+        *fehler = QStringLiteral("Die Bibliothek libjpeg.so.62 fehlt: JPEG-Bilder können nicht gelesen oder "
+                                 "geschrieben werden (%1).").arg(jpeg_bibliothek().fehler());
+    return ok;
+}
 
 // The library reports a fatal error by longjmp back into the routine that called it; no C++
 // object with a destructor lives between the setjmp and the library calls.
@@ -37,7 +90,7 @@ void meldung_ausgeben(j_common_ptr c, int stufe) {
 }
 
 void fang_einrichten(Fehlerfang* f) {
-    jpeg_std_error(&f->mgr);
+    jpeg_fn.std_error(&f->mgr);
     f->mgr.error_exit = &fehler_ende;
     f->mgr.emit_message = &meldung_ausgeben;
     f->text[0] = 0;
@@ -54,26 +107,26 @@ bool kodieren_roh(const QImage& bild, Eingabe art, int qualitaet, unsigned char*
     jpeg_compress_struct c;
     c.err = &fang->mgr;
     if (setjmp(fang->sprung)) {
-        jpeg_destroy_compress(&c);
+        jpeg_fn.destroy_compress(&c);
         return false;
     }
-    jpeg_create_compress(&c);
-    jpeg_mem_dest(&c, mem, groesse);
+    jpeg_fn.CreateCompress(&c, JPEG_LIB_VERSION, sizeof(jpeg_compress_struct));
+    jpeg_fn.mem_dest(&c, mem, groesse);
     c.image_width = static_cast<JDIMENSION>(bild.width());
     c.image_height = static_cast<JDIMENSION>(bild.height());
     c.input_components = art.kanaele;
     c.in_color_space = art.farbraum;
-    jpeg_set_defaults(&c);
-    jpeg_set_quality(&c, qualitaet, TRUE);
+    jpeg_fn.set_defaults(&c);
+    jpeg_fn.set_quality(&c, qualitaet, TRUE);
     c.dct_method = JDCT_ISLOW;
     c.optimize_coding = TRUE;
-    jpeg_start_compress(&c, TRUE);
+    jpeg_fn.start_compress(&c, TRUE);
     while (c.next_scanline < c.image_height) {
         JSAMPROW zeile = const_cast<JSAMPROW>(bild.constScanLine(static_cast<int>(c.next_scanline)));
-        jpeg_write_scanlines(&c, &zeile, 1);
+        jpeg_fn.write_scanlines(&c, &zeile, 1);
     }
-    jpeg_finish_compress(&c);
-    jpeg_destroy_compress(&c);
+    jpeg_fn.finish_compress(&c);
+    jpeg_fn.destroy_compress(&c);
     return true;
 }
 
@@ -83,28 +136,28 @@ Dekodiert dekodieren_roh(const QByteArray& daten, QImage* ziel, Fehlerfang* fang
     jpeg_decompress_struct d;
     d.err = &fang->mgr;
     if (setjmp(fang->sprung)) {
-        jpeg_destroy_decompress(&d);
+        jpeg_fn.destroy_decompress(&d);
         return Dekodiert::Fehler;
     }
-    jpeg_create_decompress(&d);
+    jpeg_fn.CreateDecompress(&d, JPEG_LIB_VERSION, sizeof(jpeg_decompress_struct));
     // Bounds the library's own working memory as well.
     d.mem->max_memory_to_use = 512L * 1024 * 1024;
-    jpeg_mem_src(&d, reinterpret_cast<const unsigned char*>(daten.constData()), static_cast<unsigned long>(daten.size()));
-    jpeg_read_header(&d, TRUE);
+    jpeg_fn.mem_src(&d, reinterpret_cast<const unsigned char*>(daten.constData()), static_cast<unsigned long>(daten.size()));
+    jpeg_fn.read_header(&d, TRUE);
     if (static_cast<qint64>(d.image_width) * d.image_height > kMaxBildPixel || d.image_width == 0 ||
         d.image_height == 0) {
-        jpeg_destroy_decompress(&d);
+        jpeg_fn.destroy_decompress(&d);
         return Dekodiert::ZuGross;
     }
     const bool cmyk = d.jpeg_color_space == JCS_CMYK || d.jpeg_color_space == JCS_YCCK;
     const bool grau = d.jpeg_color_space == JCS_GRAYSCALE;
     d.out_color_space = cmyk ? JCS_CMYK : grau ? JCS_GRAYSCALE : JCS_RGB;
     d.dct_method = JDCT_ISLOW;
-    jpeg_start_decompress(&d);
+    jpeg_fn.start_decompress(&d);
     *ziel = QImage(static_cast<int>(d.output_width), static_cast<int>(d.output_height),
                    cmyk ? QImage::Format_RGB32 : grau ? QImage::Format_Grayscale8 : QImage::Format_RGB888);
     if (ziel->isNull()) {
-        jpeg_destroy_decompress(&d);
+        jpeg_fn.destroy_decompress(&d);
         return Dekodiert::ZuGross;
     }
     const bool adobe = d.saw_Adobe_marker;
@@ -113,7 +166,7 @@ Dekodiert dekodieren_roh(const QByteArray& daten, QImage* ziel, Fehlerfang* fang
         JSAMPROW z = zeile;
         if (cmyk) {
             // Four samples per pixel read into the 32-bit line, then turned into RGB in place.
-            jpeg_read_scanlines(&d, &z, 1);
+            jpeg_fn.read_scanlines(&d, &z, 1);
             auto* px = reinterpret_cast<QRgb*>(zeile);
             for (JDIMENSION x = 0; x < d.output_width; ++x) {
                 const uchar* s = zeile + 4 * x;
@@ -127,12 +180,12 @@ Dekodiert dekodieren_roh(const QByteArray& daten, QImage* ziel, Fehlerfang* fang
                 px[x] = qRgb(cc * k / 255, m * k / 255, y * k / 255);
             }
         } else {
-            jpeg_read_scanlines(&d, &z, 1);
+            jpeg_fn.read_scanlines(&d, &z, 1);
         }
         if (fang->abgeschnitten) break;
     }
-    if (!fang->abgeschnitten) jpeg_finish_decompress(&d);
-    jpeg_destroy_decompress(&d);
+    if (!fang->abgeschnitten) jpeg_fn.finish_decompress(&d);
+    jpeg_fn.destroy_decompress(&d);
     return fang->abgeschnitten ? Dekodiert::Fehler : Dekodiert::Ok;
 }
 
@@ -215,6 +268,7 @@ QByteArray jpeg_kodieren(const QImage& bild, int qualitaet, QString* fehler) {
         art = grau ? Eingabe{1, JCS_GRAYSCALE} : Eingabe{3, JCS_RGB};
         break;
     }
+    if (!jpeg_laden(fehler)) return {};
     Fehlerfang fang;
     fang_einrichten(&fang);
     unsigned char* mem = nullptr;
@@ -228,6 +282,7 @@ QByteArray jpeg_kodieren(const QImage& bild, int qualitaet, QString* fehler) {
 }
 
 QImage jpeg_dekodieren(const QByteArray& daten, QString* fehler) {
+    if (!jpeg_laden(fehler)) return {};
     Fehlerfang fang;
     fang_einrichten(&fang);
     QImage bild;
