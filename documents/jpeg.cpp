@@ -38,13 +38,10 @@ struct JpegFunktionen {
 };
 JpegFunktionen jpeg_fn;
 
-CBibliothek& jpeg_bibliothek() {
-    static CBibliothek b("libjpeg.so.62");
-    return b;
-}
+constinit CBibliothek jpeg_bibliothek("libjpeg.so.62");
 
 bool jpeg_laden(QString* fehler) {
-    const bool ok = jpeg_bibliothek().laden([](CBibliothek& b) {
+    const bool ok = jpeg_bibliothek.laden([](CBibliothek& b) {
         return b.funktion("jpeg_std_error", jpeg_fn.std_error) &&
                b.funktion("jpeg_CreateCompress", jpeg_fn.CreateCompress) &&
                b.funktion("jpeg_CreateDecompress", jpeg_fn.CreateDecompress) &&
@@ -64,7 +61,7 @@ bool jpeg_laden(QString* fehler) {
     });
     if (!ok && fehler)
         *fehler = QStringLiteral("Die Bibliothek libjpeg.so.62 fehlt: JPEG-Bilder können nicht gelesen oder "
-                                 "geschrieben werden (%1).").arg(jpeg_bibliothek().fehler());
+                                 "geschrieben werden (%1).").arg(jpeg_bibliothek.fehler());
     return ok;
 }
 

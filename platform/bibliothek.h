@@ -9,7 +9,8 @@
 class CBibliothek {
 public:
     // `soname` names a library of the system ("libsane.so.1").
-    explicit CBibliothek(const char* soname) : soname_(soname) {}
+    // Constant-initialised, so it may stand at namespace scope.
+    constexpr explicit CBibliothek(const char* soname) : soname_(soname) {}
     CBibliothek(const CBibliothek&) = delete;
     CBibliothek& operator=(const CBibliothek&) = delete;
 

@@ -28,13 +28,10 @@ struct SaneFunktionen {
 };
 SaneFunktionen sane_fn;
 
-CBibliothek& sane_bibliothek() {
-    static CBibliothek b("libsane.so.1");
-    return b;
-}
+constinit CBibliothek sane_bibliothek("libsane.so.1");
 
 bool sane_laden() {
-    return sane_bibliothek().laden([](CBibliothek& b) {
+    return sane_bibliothek.laden([](CBibliothek& b) {
         return b.funktion("sane_init", sane_fn.init) &&
                b.funktion("sane_exit", sane_fn.exit) &&
                b.funktion("sane_get_devices", sane_fn.get_devices) &&
@@ -143,7 +140,7 @@ QImage scan_bild_zusammensetzen(const std::vector<ScanRahmen>& rahmen, QString* 
 
 ScannerSitzung::ScannerSitzung() {
     if (!sane_laden()) {
-        fehler_ = sane_bibliothek().fehler();
+        fehler_ = sane_bibliothek.fehler();
         return;
     }
     SANE_Int version = 0;

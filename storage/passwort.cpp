@@ -28,13 +28,10 @@ struct Krypto {
 };
 Krypto krypto_fn;
 
-CBibliothek& krypto_bibliothek() {
-    static CBibliothek b(kKryptoBibliothek);
-    return b;
-}
+constinit CBibliothek krypto_bibliothek(kKryptoBibliothek);
 
 bool krypto() {
-    return krypto_bibliothek().laden([](CBibliothek& b) {
+    return krypto_bibliothek.laden([](CBibliothek& b) {
         return b.funktion("PKCS5_PBKDF2_HMAC", krypto_fn.pbkdf2) && b.funktion("EVP_sha256", krypto_fn.sha256) &&
                b.funktion("RAND_bytes", krypto_fn.zufall);
     });
@@ -88,7 +85,7 @@ bool ist_digest_form(const QString& feld) { return feld.size() == kPasswortDiges
 
 bool passwort_pruefbar(const QString& feld) { return !ist_digest_form(feld) || krypto(); }
 
-void passwort_bibliothek_setzen(const char* soname) { krypto_bibliothek().neu_versuchen(soname); }
+void passwort_bibliothek_setzen(const char* soname) { krypto_bibliothek.neu_versuchen(soname); }
 
 bool passwort_oder_ersatz_passt(const QString& eingabe, const QString& feld, bool feld_gelesen) {
     if (eingabe.isEmpty()) return false;
