@@ -1,5 +1,7 @@
 #include "vitals/tform33.h"
 
+#include <QEvent>
+
 #include "appearance/farben.h"
 #include "platform/gui/dialoge.h"
 #include "platform/gui/tdiagramm.h"
