@@ -9,7 +9,7 @@
 #include "buecher/buchdialog.h"
 #include "platform/gui/anordnung.h"
 #include "platform/meldung.h"
-#include "platform/modal.h"
+#include "platform/gui/modal.h"
 #include "storage/buchverwaltung.h"
 #include "storage/passwort.h"
 

@@ -19,7 +19,7 @@
 #include "platform/befehl_namen.h"
 #include "platform/gui/anordnung.h"
 #include "platform/meldung.h"
-#include "platform/modal.h"
+#include "platform/gui/modal.h"
 #include "storage/globale.h"
 #include "storage/satz_datei.h"
 

@@ -7,7 +7,7 @@
 #include "platform/befehl_namen.h"
 #include "platform/gui/hauptfenster_dienste.h"
 #include "platform/gui/tfenster.h"
-#include "platform/modal.h"
+#include "platform/gui/modal.h"
 #include "storage/globale.h"
 #include "storage/globale_saetze.h"
 #include "storage/stamm.h"

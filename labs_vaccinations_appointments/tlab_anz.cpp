@@ -21,7 +21,7 @@
 #include "platform/gui/listen_fenster.h"
 #include "platform/gui/listen_fuellung.h"
 #include "platform/gui/hilfe.h"
-#include "platform/modal.h"
+#include "platform/gui/modal.h"
 #include "storage/globale.h"
 #include "storage/globale_saetze.h"
 #include "storage/labor.h"

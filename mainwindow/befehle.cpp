@@ -17,7 +17,7 @@
 #include "mainwindow/tform1.h"
 #include "platform/gui/tfenster.h"
 #include "platform/gui/tfiltergrid.h"
-#include "platform/modal.h"
+#include "platform/gui/modal.h"
 #include "platform/pfad.h"
 #include "storage/aktualisieren.h"
 #include "storage/buch.h"

@@ -14,7 +14,7 @@
 #include "platform/befehl_namen.h"
 #include "platform/gui/tfiltergrid.h"
 #include "platform/meldung.h"
-#include "platform/modal.h"
+#include "platform/gui/modal.h"
 #include "storage/globale.h"
 
 void Farbeneinstellen1Click() {

@@ -9,7 +9,7 @@
 #include "mainwindow/befehle_besuche.h"
 #include "platform/gui/tfiltergrid.h"
 #include "platform/meldung.h"
-#include "platform/modal.h"
+#include "platform/gui/modal.h"
 #include "platform/pfad.h"
 #include "storage/buch.h"
 #include "storage/einstellungen.h"

@@ -15,7 +15,7 @@
 #include "mainwindow/befehle.h"
 #include "platform/befehl_namen.h"
 #include "platform/meldung.h"
-#include "platform/modal.h"
+#include "platform/gui/modal.h"
 #include "reports/tform14.h"
 #include "storage/globale.h"
 

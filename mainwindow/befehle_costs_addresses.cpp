@@ -10,7 +10,7 @@
 #include "costs_addresses/tmed_ausw.h"
 #include "mainwindow/befehle.h"
 #include "platform/meldung.h"
-#include "platform/modal.h"
+#include "platform/gui/modal.h"
 #include "storage/aktualisieren.h"
 #include "storage/buch.h"
 #include "storage/globale.h"

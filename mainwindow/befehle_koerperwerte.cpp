@@ -8,7 +8,7 @@
 #include "mainwindow/befehle_vitals.h"
 #include "platform/befehl_namen.h"
 #include "platform/meldung.h"
-#include "platform/modal.h"
+#include "platform/gui/modal.h"
 #include "print_settings/druck_haken.h"
 #include "print_settings/tform8.h"
 #include "reports/tform14.h"

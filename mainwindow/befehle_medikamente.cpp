@@ -28,7 +28,7 @@
 #include "platform/datum.h"
 #include "platform/gui/tdatumedit.h"
 #include "platform/meldung.h"
-#include "platform/modal.h"
+#include "platform/gui/modal.h"
 #include "storage/auswahllisten.h"
 #include "storage/buch.h"
 #include "storage/einstellungen.h"

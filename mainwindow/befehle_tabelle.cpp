@@ -7,7 +7,7 @@
 #include "mainwindow/befehle.h"
 #include "platform/gui/tfiltergrid.h"
 #include "platform/meldung.h"
-#include "platform/modal.h"
+#include "platform/gui/modal.h"
 #include "storage/buch.h"
 #include "storage/globale.h"
 #include "visits/spalten_layout.h"

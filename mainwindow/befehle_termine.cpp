@@ -8,7 +8,7 @@
 #include "labs_vaccinations_appointments/ttermi.h"
 #include "mainwindow/befehle.h"
 #include "platform/befehl_namen.h"
-#include "platform/modal.h"
+#include "platform/gui/modal.h"
 #include "storage/globale.h"
 #include "storage/labor.h"
 #include "storage/satz_datei.h"

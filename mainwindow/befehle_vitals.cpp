@@ -7,7 +7,7 @@
 #include <QFileInfo>
 #include "platform/befehl_namen.h"
 #include "platform/meldung.h"
-#include "platform/modal.h"
+#include "platform/gui/modal.h"
 #include "print_settings/druck_haken.h"
 #include "print_settings/tform8.h"
 #include "storage/globale.h"

@@ -7,7 +7,7 @@
 #include "platform/befehl_namen.h"
 #include "platform/gui/twaehrungedit.h"
 #include "platform/meldung.h"
-#include "platform/modal.h"
+#include "platform/gui/modal.h"
 #include "print_settings/druck_haken.h"
 #include "storage/einstellungen.h"
 #include "storage/globale.h"

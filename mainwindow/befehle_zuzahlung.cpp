@@ -11,11 +11,12 @@
 #include "mainwindow/datenbildschirm.h"
 #include "platform/befehl_namen.h"
 #include "platform/meldung.h"
-#include "platform/modal.h"
+#include "platform/gui/modal.h"
 #include "storage/buch.h"
 #include "storage/globale.h"
 #include "storage/zuzahlung.h"
 #include "visits/besuch_zuzahlung.h"
+#include "storage/rueckmeldeziel.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "platform/gui/deutsch.h"
 #include "mainwindow/befehle_zuzahlung.h"
-#include "platform/meldung_box.h"
+#include "platform/gui/meldung_box.h"
 #include "mainwindow/start.h"
 #include "appearance/stilmanager.h"
 

@@ -13,7 +13,7 @@
 #include "mainwindow/befehle.h"
 #include "mainwindow/start.h"
 #include "platform/meldung.h"
-#include "platform/modal.h"
+#include "platform/gui/modal.h"
 #include "storage/globale.h"
 #include "storage/passwort.h"
 

@@ -33,7 +33,7 @@
 #include "platform/gui/twaehrungedit.h"
 #include "platform/gui/zeichengrenze.h"
 #include "platform/meldung.h"
-#include "platform/modal.h"
+#include "platform/gui/modal.h"
 #include "platform/short_string.h"
 #include "storage/auswahllisten.h"
 #include "storage/globale.h"

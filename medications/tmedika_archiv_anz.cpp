@@ -20,7 +20,7 @@
 #include "platform/gui/anordnung.h"
 #include "platform/gui/hilfe.h"
 #include "platform/meldung.h"
-#include "platform/modal.h"
+#include "platform/gui/modal.h"
 #include "storage/globale.h"
 #include "storage/globale_saetze.h"
 #include "storage/medlab.h"

@@ -67,8 +67,8 @@ public:
 };
 
 // Feedback the storage routines give to the windows: the success caption of the entry
-// windows and the beep of the co-payment append.
-enum class Rueckmeldeziel { Dateneingabe, Zuzahlung };
+// windows and the beep of an append. The targets are the areas' (storage/rueckmeldeziel.h).
+enum class Rueckmeldeziel : int;
 
 class Rueckmeldung {
 public:

@@ -1,6 +1,6 @@
 #include "print_settings/druck_konfiguration.h"
 
-#include "platform/modal.h"
+#include "platform/gui/modal.h"
 #include "print_settings/druck_haken.h"
 #include "print_settings/ta_druck.h"
 #include "print_settings/tform15.h"

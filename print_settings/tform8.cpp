@@ -19,7 +19,7 @@
 #include "platform/gui/tdatumedit.h"
 #include "platform/gui/tspinedit.h"
 #include "platform/meldung.h"
-#include "platform/modal.h"
+#include "platform/gui/modal.h"
 #include "print_settings/druck_haken.h"
 #include "print_settings/druck_texte.h"
 #include "print_settings/zeitraum_dispatch.h"

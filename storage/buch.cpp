@@ -29,6 +29,7 @@
 #include "storage/globale_saetze.h"
 #include "storage/medlab.h"
 #include "storage/satz_datei.h"
+#include "storage/rueckmeldeziel.h"
 
 namespace {
 

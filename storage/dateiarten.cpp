@@ -16,6 +16,7 @@
 #include "storage/satz/temperatur_satz.h"
 #include "storage/satz/termin_satz.h"
 #include "storage/satz/zuza_satz.h"
+#include "storage/rueckmeldeziel.h"
 
 #include <cstddef>
 #include <cstring>

@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/meldung.h"
+#include "storage/rueckmeldeziel.h"
 
 enum class Ordnung {
     Sortierrichtung,  // by the book's sort setting (1 ascending, 2 descending, else appended)

@@ -12,6 +12,7 @@
 #include "storage/globale.h"
 #include "storage/globale_saetze.h"
 #include "storage/satz_datei.h"
+#include "storage/rueckmeldeziel.h"
 
 namespace {
 

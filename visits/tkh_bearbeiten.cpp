@@ -46,13 +46,14 @@
 #include "storage/globale.h"
 #include "storage/globale_saetze.h"
 #include "platform/meldung.h"
-#include "platform/modal.h"
+#include "platform/gui/modal.h"
 #include "visits/satz_aendern.h"
 #include "storage/satz_datei.h"
 #include "appearance/tcolorbutton.h"
 #include "platform/gui/tdatumedit.h"
 #include "platform/gui/twaehrungedit.h"
 #include "platform/gui/zeichengrenze.h"
+#include "storage/rueckmeldeziel.h"
 
 int bemerkung_offen = 0;
 int medi_vorhanden = 1;

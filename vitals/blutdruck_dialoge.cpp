@@ -18,6 +18,7 @@
 #include "vitals/eingabe_hilfen.h"
 #include "vitals/vitals_haken.h"
 #include "vitals/vitals_texte.h"
+#include "storage/rueckmeldeziel.h"
 
 using namespace vitals_text;
 

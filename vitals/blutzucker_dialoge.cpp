@@ -30,6 +30,7 @@
 #include "vitals/messreihen.h"
 #include "vitals/vitals_haken.h"
 #include "vitals/vitals_texte.h"
+#include "storage/rueckmeldeziel.h"
 
 using namespace vitals_text;
 

@@ -5,7 +5,7 @@
 #include "appearance/farben.h"
 #include "platform/gui/tdiagramm.h"
 #include "platform/meldung.h"
-#include "platform/modal.h"
+#include "platform/gui/modal.h"
 #include "storage/globale.h"
 #include "storage/globale_saetze.h"
 #include "storage/stamm.h"

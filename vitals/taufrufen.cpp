@@ -13,7 +13,7 @@
 #include "appearance/fensterfarben.h"
 #include "platform/gui/anordnung.h"
 #include "platform/gui/hilfe.h"
-#include "platform/modal.h"
+#include "platform/gui/modal.h"
 #include "storage/globale.h"
 #include "vitals/messreihen.h"
 #include "vitals/vitals_haken.h"

@@ -20,7 +20,7 @@
 #include "platform/gui/tdatumedit.h"
 #include "platform/gui/tspinedit.h"
 #include "platform/meldung.h"
-#include "platform/modal.h"
+#include "platform/gui/modal.h"
 #include "storage/globale.h"
 #include "storage/globale_saetze.h"
 #include "vitals/diagramm_auftrag.h"

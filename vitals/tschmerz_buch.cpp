@@ -22,7 +22,7 @@
 #include "platform/gui/tdatumedit.h"
 #include "platform/gui/tdiagramm.h"
 #include "platform/meldung.h"
-#include "platform/modal.h"
+#include "platform/gui/modal.h"
 #include "storage/einstellungen.h"
 #include "storage/globale.h"
 #include "storage/globale_saetze.h"

@@ -4,7 +4,7 @@
 #include "watcher/melodie.h"
 #include "watcher/ordner.h"
 #include "platform/gui/deutsch.h"
-#include "platform/meldung_box.h"
+#include "platform/gui/meldung_box.h"
 #include "watcher/start.h"
 
 int main(int argc, char** argv) {

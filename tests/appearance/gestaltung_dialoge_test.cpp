@@ -26,7 +26,7 @@
 #include "platform/gui/dialoge.h"
 #include "platform/gui/hilfe.h"
 #include "platform/gui/stil.h"
-#include "platform/modal.h"
+#include "platform/gui/modal.h"
 #include "platform/start_fehler.h"
 #include "tests/support/programmordner.h"
 #include "storage/einstellungen.h"

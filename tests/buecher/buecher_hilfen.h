@@ -22,7 +22,7 @@
 #include "mainwindow/befehle_buecher.h"
 #include "mainwindow/start.h"
 #include "platform/gui/tfenster.h"
-#include "platform/modal.h"
+#include "platform/gui/modal.h"
 #include "platform/pfad.h"
 #include "storage/einstellungen.h"
 #include "storage/globale.h"

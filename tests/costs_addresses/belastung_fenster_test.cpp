@@ -29,7 +29,7 @@
 #include "platform/gui/tdiagramm.h"
 #include "platform/gui/tspinedit.h"
 #include "platform/gui/twaehrungedit.h"
-#include "platform/modal.h"
+#include "platform/gui/modal.h"
 #include "reports/tform14.h"
 #include "storage/passwort.h"
 #include "storage/stamm.h"

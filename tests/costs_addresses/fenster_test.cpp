@@ -24,7 +24,7 @@
 #include "platform/befehl_namen.h"
 #include "platform/gui/dialoge.h"
 #include "platform/gui/tspinedit.h"
-#include "platform/modal.h"
+#include "platform/gui/modal.h"
 #include "platform/short_string.h"
 #include "tests/costs_addresses/fenster_bild.h"
 #include "tests/costs_addresses/wahl_treiber.h"

@@ -10,7 +10,7 @@
 #include <functional>
 
 #include "mainwindow/befehle.h"
-#include "platform/modal.h"
+#include "platform/gui/modal.h"
 
 template <class Wahl>
 void wahl_bedienen(const QString& befehl, const std::function<void(Wahl*)>& waehlen) {

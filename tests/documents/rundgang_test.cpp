@@ -21,7 +21,7 @@
 #include "mainwindow/befehle_documents.h"
 #include "mainwindow/tform1.h"
 #include "platform/gui/hilfe.h"
-#include "platform/modal.h"
+#include "platform/gui/modal.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include "mainwindow/befehle_documents.h"
 #include "platform/gui/tdatumedit.h"
 #include "platform/gui/tspinedit.h"
-#include "platform/modal.h"
+#include "platform/gui/modal.h"
 #include "visits/besuch_dokumente.h"
 
 // SANE's test backend stops its reader thread on a cancel and leaves that thread's buffer

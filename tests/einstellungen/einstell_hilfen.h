@@ -18,7 +18,7 @@
 #include "tests/support/fenster_hilfen.h"
 #include "mainwindow/befehle.h"
 #include "mainwindow/befehle_einstellungen.h"
-#include "platform/modal.h"
+#include "platform/gui/modal.h"
 #include "tests/support/programmordner.h"
 #include "storage/auswahllisten.h"
 #include "storage/einstellungen.h"

@@ -12,7 +12,7 @@
 #include "labs_vaccinations_appointments/tlabor.h"
 #include "mainwindow/befehle.h"
 #include "mainwindow/befehle_labor.h"
-#include "platform/modal.h"
+#include "platform/gui/modal.h"
 #include "print_settings/tform8.h"
 #include "reports/druckausgabe.h"
 #include "reports/seitenliste.h"

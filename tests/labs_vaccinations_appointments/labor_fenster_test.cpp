@@ -29,7 +29,7 @@
 #include "platform/gui/tdiagramm.h"
 #include "platform/gui/tfenster.h"
 #include "platform/gui/tspinedit.h"
-#include "platform/modal.h"
+#include "platform/gui/modal.h"
 #include "print_settings/tform8.h"
 #include "storage/auswahllisten.h"
 #include "storage/stamm.h"

@@ -16,7 +16,7 @@
 #include "platform/befehl_namen.h"
 #include "platform/gui/hauptfenster_dienste.h"
 #include "platform/gui/tdatumedit.h"
-#include "platform/modal.h"
+#include "platform/gui/modal.h"
 #include "storage/stamm.h"
 #include "tests/labs_vaccinations_appointments/termin_hilfen.h"
 #include "visits/besuch_termin.h"

@@ -14,7 +14,7 @@
 #include "mainwindow/start.h"
 #include "mainwindow/tform1.h"
 #include "platform/gui/hilfe.h"
-#include "platform/modal.h"
+#include "platform/gui/modal.h"
 #include "storage/einstellungen.h"
 #include "storage/globale.h"
 #include "storage/globale_saetze.h"

@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QTimer>
 
-#include "platform/meldung_box.h"
+#include "platform/gui/meldung_box.h"
 
 namespace {
 // Presses Enter in the box as soon as it is open; keeps what it saw.

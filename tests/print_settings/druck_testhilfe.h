@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "tests/support/modal_treiber.h"
-#include "platform/modal.h"
+#include "platform/gui/modal.h"
 #include "print_settings/druck_haken.h"
 #include "tests/support/programmordner.h"
 #include "storage/globale.h"

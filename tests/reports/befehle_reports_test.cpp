@@ -11,7 +11,7 @@
 #include "mainwindow/befehle_print_settings.h"
 #include "mainwindow/befehle_reports.h"
 #include "platform/gui/tspinedit.h"
-#include "platform/modal.h"
+#include "platform/gui/modal.h"
 #include "print_settings/tform8.h"
 #include "reports/tform14.h"
 #include "tests/reports/berichte_hilfen.h"

@@ -11,6 +11,7 @@
 #include "storage/geordnet.h"
 #include "storage/satz_datei.h"
 #include "tests/support/programmordner.h"
+#include "storage/rueckmeldeziel.h"
 
 namespace {
 

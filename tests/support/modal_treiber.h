@@ -9,7 +9,7 @@
 #include <deque>
 #include <functional>
 
-#include "platform/modal.h"
+#include "platform/gui/modal.h"
 
 // Runs `schritte` on each window shown modally, shown (offscreen) first as exec() shows it and
 // hidden afterwards; the window's result is what exec() returns.

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include "platform/meldung.h"
+#include "storage/rueckmeldeziel.h"
 
 class AufgezeichneteRueckmeldung : public Rueckmeldung {
 public:

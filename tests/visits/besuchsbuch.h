@@ -23,7 +23,7 @@
 #include "storage/globale_saetze.h"
 #include "storage/satz/labor_satz.h"
 #include "storage/satz/medi_satz.h"
-#include "platform/modal.h"
+#include "platform/gui/modal.h"
 #include "tests/support/programmordner.h"
 #include "storage/satz_datei.h"
 #include "storage/satz/stamm_satz.h"

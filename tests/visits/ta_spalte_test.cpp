@@ -5,7 +5,7 @@
 #include <QRadioButton>
 
 #include "mainwindow/befehle_tabelle.h"
-#include "platform/modal.h"
+#include "platform/gui/modal.h"
 #include "visits/ta_spalte.h"
 #include "tests/visits/tabellen_testhilfe.h"
 

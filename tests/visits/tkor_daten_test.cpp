@@ -5,7 +5,7 @@
 #include "visits/beschriftung.h"
 #include "tests/visits/besuchsbuch.h"
 #include "storage/einstellungen.h"
-#include "platform/modal.h"
+#include "platform/gui/modal.h"
 #include "visits/tkor_daten.h"
 
 namespace {

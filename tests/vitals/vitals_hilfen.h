@@ -11,7 +11,7 @@
 
 #include "appearance/farben.h"
 #include "platform/gui/dialoge.h"
-#include "platform/modal.h"
+#include "platform/gui/modal.h"
 #include "storage/globale.h"
 #include "storage/globale_saetze.h"
 #include "storage/satz_datei.h"
