@@ -9,7 +9,7 @@
 #include <QRadialGradient>
 #include <QScreen>
 
-#include "tfenster.h"
+#include "platform/gui/tfenster.h"
 
 namespace {
 constexpr int kBreite = 637;

@@ -13,7 +13,7 @@
 #include "platform/gui/modul.h"
 #include "platform/gui/tdiagramm.h"
 #include "platform/gui/tseitenvorschau.h"
-#include "programmordner.h"
+#include "tests/support/programmordner.h"
 #include "storage/einstellungen.h"
 #include "storage/globale_saetze.h"
 #include "storage/passwort.h"
