@@ -6,6 +6,7 @@
 
 #include "appearance/fensterfarben.h"
 #include "appearance/tabellenstil.h"
+#include "platform/gui/listen_fuellung.h"
 #include "platform/gui/tfenster.h"
 #include "platform/gui/tlistenrahmen.h"
 #include "storage/globale_saetze.h"
@@ -24,22 +25,12 @@ void raster_fuellen(QGridLayout* raster, std::initializer_list<RasterPlatz> plae
     for (const RasterPlatz& p : plaetze) raster->addWidget(p.steuerelement, p.zeile, p.spalte, 1, p.breite);
 }
 
-void listenfenster_einrichten(TFenster* fenster, int hilfe) {
-    fenster->setWindowFlag(Qt::WindowMaximizeButtonHint, true);
-    fenster->setWindowFlag(Qt::WindowMinimizeButtonHint, true);
-    fenster->tasten_navigation_setzen(false);
-    fenster->hilfe_kontext_setzen(hilfe);
-}
-
 int listen_zeilenhoehe(int ersatz) { return stamm_satz.spaltenhoehe > 10 ? stamm_satz.spaltenhoehe : ersatz; }
 
 void listen_grid_leeren(TFilterGrid* g, int hoehe, bool verlauf) {
     liste_stylen(g, verlauf);
     g->zeilen_hoehe_setzen(hoehe);
-    g->setUpdatesEnabled(false);
-    g->zeilen_anzahl_setzen(1);
-    g->leeren();
-    g->zeilen_anzahl_setzen(2);
+    fuellung_vorbereiten(g);
 }
 
 void listen_zeilen_schreiben(TFilterGrid* g, const std::vector<QStringList>& zeilen) {

@@ -1,6 +1,6 @@
 #pragma once
 // What the windows of the co-payments, costs and addresses build and do alike: the coloured
-// panel, controls placed in a grid by a table; for the list windows the window's set-up, the
+// panel, controls placed in a grid by a table; for the list windows the
 // grid emptied before a fill, the rows written, the columns' features at its end; the window
 // brought to the front.
 
@@ -27,9 +27,6 @@ struct RasterPlatz {
     int zeile, spalte, breite = 1;
 };
 void raster_fuellen(QGridLayout* raster, std::initializer_list<RasterPlatz> plaetze);
-
-// Maximise and minimise boxes, the arrow keys left to the grid, help page `hilfe`.
-void listenfenster_einrichten(TFenster* fenster, int hilfe);
 
 // The row height of the lists: the master data's column height, `ersatz` while it is 10 or less.
 int listen_zeilenhoehe(int ersatz);

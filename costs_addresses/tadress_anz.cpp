@@ -11,6 +11,7 @@
 #include "appearance/fensterfarben.h"
 #include "appearance/listen_teile.h"
 #include "costs_addresses/adressbuch.h"
+#include "platform/gui/listen_fenster.h"
 #include "platform/gui/einzelfenster.h"
 #include "costs_addresses/kosten_adressen_texte.h"
 #include "costs_addresses/kosten_fenster_teile.h"

@@ -8,6 +8,7 @@
 #include "costs_addresses/belastung_texte.h"
 #include "costs_addresses/kosten_fenster_teile.h"
 #include "costs_addresses/kosten_haken.h"
+#include "platform/gui/listen_fenster.h"
 #include "platform/gui/anordnung.h"
 #include "storage/globale.h"
 #include "storage/globale_saetze.h"

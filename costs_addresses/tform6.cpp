@@ -14,6 +14,7 @@
 #include "costs_addresses/kosten_fenster_teile.h"
 #include "costs_addresses/kosten_haken.h"
 #include "platform/befehl_namen.h"
+#include "platform/gui/listen_fenster.h"
 #include "platform/gui/anordnung.h"
 #include "platform/meldung.h"
 #include "storage/globale.h"

@@ -7,6 +7,7 @@
 
 #include "appearance/fensterfarben.h"
 #include "appearance/listen_teile.h"
+#include "platform/gui/listen_fenster.h"
 #include "platform/gui/einzelfenster.h"
 #include "costs_addresses/kosten_fenster_teile.h"
 #include "costs_addresses/kosten_haken.h"

@@ -18,6 +18,7 @@
 #include "appearance/fensterfarben.h"
 #include "medications/medikamente_texte.h"
 #include "platform/datum.h"
+#include "platform/gui/datum_loeschknopf.h"
 #include "platform/gui/anordnung.h"
 #include "platform/gui/tdatumedit.h"
 #include "platform/gui/tfenster.h"
@@ -151,13 +152,7 @@ TWaehrungEdit* preis_feld(QWidget* fenster) {
 }
 
 QToolButton* datum_leeren_knopf(QWidget* fenster, TDatumEdit* datum, const char* name) {
-    auto* b = new QToolButton(fenster);
-    if (name) b->setObjectName(QString::fromLatin1(name));
-    b->setText(QStringLiteral("X"));
-    b->setToolTip(QStringLiteral("Datum löschen"));
-    b->setFocusPolicy(Qt::NoFocus);
-    QObject::connect(b, &QToolButton::clicked, datum, &TDatumEdit::leeren);
-    return b;
+    return datum_loeschknopf(fenster, name ? name : "", datum);
 }
 
 QPlainTextEdit* bemerkung_memo(QWidget* fenster) {

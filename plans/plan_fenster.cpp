@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "platform/datum.h"
+#include "platform/gui/datum_loeschknopf.h"
 #include "platform/gui/tdatumedit.h"
 #include "plans/plan_haken.h"
 #include "storage/auswahl_namen.h"
@@ -65,15 +66,7 @@ PlanZeitraum plan_zeitraum_bauen(QWidget* eltern) {
         d->setObjectName(QString::fromLatin1(name));
         return d;
     };
-    auto leeren = [eltern](const char* name, TDatumEdit* d) {
-        auto* b = new QToolButton(eltern);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setText(QStringLiteral("X"));
-        b->setToolTip(QStringLiteral("Datum löschen"));
-        b->setFocusPolicy(Qt::NoFocus);
-        QObject::connect(b, &QToolButton::clicked, d, &TDatumEdit::leeren);
-        return b;
-    };
+    auto leeren = [eltern](const char* name, TDatumEdit* d) { return datum_loeschknopf(eltern, name, d); };
     PlanZeitraum z;
     z.beginn = datum("DateEdit1");
     z.ende = datum("DateEdit2");

@@ -4,5 +4,8 @@
 
 class QToolButton;
 class QWidget;
+class TDatumEdit;
 
 QToolButton* datum_loeschknopf(QWidget* eltern, const char* name);
+// The same, its click already emptying `feld`.
+QToolButton* datum_loeschknopf(QWidget* eltern, const char* name, TDatumEdit* feld);

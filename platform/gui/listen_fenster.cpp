@@ -6,6 +6,10 @@
 void listenfenster_einrichten(TFenster* w, const QString& objekt, const QString& titel, int hilfe) {
     w->setObjectName(objekt);
     w->setWindowTitle(titel);
+    listenfenster_einrichten(w, hilfe);
+}
+
+void listenfenster_einrichten(TFenster* w, int hilfe) {
     w->setWindowFlag(Qt::WindowMaximizeButtonHint, true);
     w->setWindowFlag(Qt::WindowMinimizeButtonHint, true);
     w->tasten_navigation_setzen(false);

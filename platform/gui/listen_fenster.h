@@ -7,8 +7,10 @@ class TFenster;
 class TFilterGrid;
 class TListenRahmen;
 
-// Object name and caption, the maximise and minimise buttons, no Enter/arrow focus moves (the
-// grid keeps its own keys); with `hilfe` > 0 the help context.
+// The maximise and minimise buttons, no Enter/arrow focus moves (the grid keeps its own keys);
+// with `hilfe` > 0 the help context.
+void listenfenster_einrichten(TFenster* fenster, int hilfe);
+// The same with the window's object name and caption.
 void listenfenster_einrichten(TFenster* fenster, const QString& objekt, const QString& titel, int hilfe = 0);
 
 // The frame's grid as the window's "FilterGrid<nummer>", sorted by a caption click or not.
