@@ -112,7 +112,7 @@ struct Start {
 QString plattform = QStringLiteral("offscreen");
 QString anzeige;
 
-Start starten(const QString& programm, const QString& ordner) {
+Start starten(const QString& programm, const QString& ordner, const QStringList& argumente = {}) {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), plattform);
@@ -122,6 +122,7 @@ Start starten(const QString& programm, const QString& ordner) {
     env.insert(QStringLiteral("XDG_DATA_HOME"), ordner + QStringLiteral("/xdg"));
     p.setProcessEnvironment(env);
     p.setProgram(programm);
+    p.setArguments(argumente);
     p.setWorkingDirectory(ordner);
     p.setProcessChannelMode(QProcess::SeparateChannels);
     Start s;
@@ -170,12 +171,17 @@ void startzeiten(const QString& leer, const QString& voll) {
     starten(prog_leer, leer);
     starten(prog_voll, voll);
     starten(basis, leer);
-    std::vector<double> t_basis, t_leer, t_voll, r_leer, r_voll, bytes;
+    std::vector<double> t_basis, t_leer, t_voll, r_leer, r_voll, bytes, t_text, r_text;
     for (int i = 0; i < wiederholungen; ++i) {
         const Start b = starten(basis, leer);
         const Start l = starten(prog_leer, leer);
         const Start v = starten(prog_voll, voll);
+        const Start t = starten(basis, leer, {QStringLiteral("--text")});
         if (b.sekunden <= 0 || l.sekunden <= 0 || v.sekunden <= 0) continue;
+        if (t.sekunden > 0) {
+            t_text.push_back(t.sekunden);
+            r_text.push_back(t.sekunden / b.sekunden);
+        }
         t_basis.push_back(b.sekunden);
         t_leer.push_back(l.sekunden);
         t_voll.push_back(v.sekunden);
@@ -189,6 +195,9 @@ void startzeiten(const QString& leer, const QString& voll) {
           f("least Qt program %.3f s", median(t_basis)), "<= 1.5 x", rl > 0 && rl <= 1.5);
     zeile("start-up to first paint, 10,000 visits" + wo, f2("%.2f x (%.3f s)", rv, median(t_voll)),
           f("least Qt program %.3f s", median(t_basis)), "<= 1.6 x", rv > 0 && rv <= 1.6);
+    // Not a goal: what one line of text costs the least program (the font set-up), for comparison.
+    std::printf("  %-58s %-22s\n", ("(least Qt program drawing one line of text" + wo + ")").c_str(),
+                f2("%.2f x (%.3f s)", median(r_text), median(t_text)).c_str());
     if (plattform == QLatin1String("offscreen"))
         zeile("bytes read at start-up for the data screen", f("%.1f B per record", by),
               "10,000-visit start less empty-book start", "<= 64 B", by <= 64.0);

@@ -1,14 +1,21 @@
 // The least Qt program that shows one window: the baseline of the start-up benchmark. It
-// reports its first paint on standard output as the main program does.
+// reports its first paint on standard output as the main program does. With "--text" it draws
+// one line of text first: what any window with text pays for the font set-up (for comparison).
 
 #include <QApplication>
+#include <QPainter>
 #include <QWidget>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 class Fenster : public QWidget {
+public:
+    explicit Fenster(bool text) : text_(text) {}
+
 protected:
     void paintEvent(QPaintEvent*) override {
+        if (text_) QPainter(this).drawText(20, 40, QStringLiteral("Salvorantes"));
         if (gemeldet_) return;
         gemeldet_ = true;
         std::fputs("erstes Bild\n", stdout);
@@ -16,13 +23,15 @@ protected:
     }
 
 private:
+    bool text_;
     bool gemeldet_ = false;
 };
 }  // namespace
 
 int main(int argc, char** argv) {
+    const bool text = argc > 1 && std::strcmp(argv[1], "--text") == 0;
     QApplication app(argc, argv);
-    Fenster f;
+    Fenster f(text);
     f.showMaximized();
     return app.exec();
 }
