@@ -1,9 +1,12 @@
 // The least Qt program that shows one window: the baseline of the start-up benchmark. It
 // reports its first paint on standard output as the main program does. With "--text" it draws
 // one line of text first: what any window with text pays for the font set-up (for comparison).
+// The window covers the screen as the main window does, also on a display without a window
+// manager, where showing it maximized alone leaves it at its default size.
 
 #include <QApplication>
 #include <QPainter>
+#include <QScreen>
 #include <QWidget>
 #include <cstdio>
 #include <cstring>
@@ -32,6 +35,7 @@ int main(int argc, char** argv) {
     const bool text = argc > 1 && std::strcmp(argv[1], "--text") == 0;
     QApplication app(argc, argv);
     Fenster f(text);
+    f.setGeometry(f.screen()->availableGeometry());
     f.showMaximized();
     return app.exec();
 }
