@@ -2,6 +2,9 @@
 
 #include <QHash>
 #include <algorithm>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "platform/short_string.h"
 
@@ -25,11 +28,43 @@ QHash<QString, Liste>& alle() {
     return listen;
 }
 bool kleiner(const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; }
+
+// The sort key of a value: each character folded as the case-insensitive comparison folds it,
+// so that comparing keys exactly orders as kleiner does. Nothing for a value with surrogates
+// or a character folding outside 16 bits (the comparison folds pairs as one code point).
+std::optional<QString> sortierschluessel(const QString& w) {
+    QString k(w.size(), Qt::Uninitialized);
+    char16_t* z = reinterpret_cast<char16_t*>(k.data());
+    for (const QChar c : w) {
+        if (c.isSurrogate()) return std::nullopt;
+        const char32_t f = QChar::toCaseFolded(static_cast<char32_t>(c.unicode()));
+        if (f > 0xFFFF) return std::nullopt;
+        *z++ = static_cast<char16_t>(f);
+    }
+    return k;
+}
+
+// std::stable_sort by kleiner, with each value folded once instead of in every comparison.
+void stabil_sortieren(QStringList& werte) {
+    std::vector<std::pair<QString, QString>> paare;
+    paare.reserve(static_cast<std::size_t>(werte.size()));
+    for (QString& w : werte) {
+        std::optional<QString> k = sortierschluessel(w);
+        if (!k) {
+            std::stable_sort(werte.begin(), werte.end(), kleiner);
+            return;
+        }
+        paare.emplace_back(std::move(*k), w);
+    }
+    std::stable_sort(paare.begin(), paare.end(),
+                     [](const auto& a, const auto& b) { return QStringView(a.first).compare(QStringView(b.first)) < 0; });
+    for (std::size_t i = 0; i < paare.size(); ++i) werte[static_cast<qsizetype>(i)] = std::move(paare[i].second);
+}
+
 // Stable alphabetical order; a list already in order (the usual case) is only checked, and
 // one known to be in order not even that.
 void ordnen(Liste& l) {
-    if (!l.geordnet && !std::is_sorted(l.werte.cbegin(), l.werte.cend(), kleiner))
-        std::stable_sort(l.werte.begin(), l.werte.end(), kleiner);
+    if (!l.geordnet && !std::is_sorted(l.werte.cbegin(), l.werte.cend(), kleiner)) stabil_sortieren(l.werte);
     l.geordnet = true;
 }
 }  // namespace
@@ -64,10 +99,11 @@ bool hinzufuegen(const QString& liste, const QString& wert) {
 void alle_hinzufuegen(const QString& liste, const QStringList& werte) {
     Liste& l = alle()[liste];
     QStringList neu;
+    neu.reserve(werte.size());
     for (const QString& w : werte) {
-        const QString schluessel = w.toCaseFolded();
-        if (l.index.contains(schluessel)) continue;
-        ++l.index[schluessel];
+        int& zahl = l.index[w.toCaseFolded()];  // an entry's count is never 0
+        if (zahl != 0) continue;
+        zahl = 1;
         neu << w;
     }
     if (!l.sortiert) {
@@ -77,7 +113,7 @@ void alle_hinzufuegen(const QString& liste, const QStringList& werte) {
     }
     // Inserting each after its equals is a stable sort of the new values merged behind the
     // equal old ones.
-    std::stable_sort(neu.begin(), neu.end(), kleiner);
+    stabil_sortieren(neu);
     QStringList zusammen;
     zusammen.reserve(l.werte.size() + neu.size());
     std::merge(l.werte.cbegin(), l.werte.cend(), neu.cbegin(), neu.cend(), std::back_inserter(zusammen), kleiner);

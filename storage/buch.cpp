@@ -5,7 +5,6 @@
 
 #include <QFileInfo>
 #include <QHash>
-#include <QSet>
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -41,20 +40,17 @@ const QString kKeinBuch = QStringLiteral(
 
 QString sal_pfad() { return buch_datei(QString::fromLatin1(dateiart::sal.endung)); }
 
-// What buch_lesen adds to its lists while it reads: per list the distinct values in the order
-// of their first addition. Adding them afterwards gives each list exactly what adding every
-// value as read would give, and the book's values can be kept for the next reading. Stored
-// texts seen before are recognised by their bytes and not decoded again.
+// What buch_lesen adds to its lists while it reads: per list the distinct stored texts in the
+// order of their first addition. Adding them afterwards (alle_hinzufuegen keeps the first of
+// the values equal regardless of case) gives each list exactly what adding every value as read
+// would give, and the book's values can be kept for the next reading. Stored texts seen before
+// are recognised by their bytes and not decoded again.
 class Sammlung {
 public:
     void hinzufuegen(const QString& liste, const char* text, std::size_t laenge) {
         Liste& l = finden(liste);
         if (!l.roh.neu(std::string_view(text, laenge))) return;
-        const QString wert = cp1252::decode(text, laenge);
-        const QString schluessel = wert.toCaseFolded();
-        if (l.gefaltet.contains(schluessel)) return;
-        l.gefaltet.insert(schluessel);
-        l.werte << wert;
+        l.werte << cp1252::decode(text, laenge);
     }
     void anwenden() const {
         for (const auto& [name, l] : listen_) auswahl::alle_hinzufuegen(name, l->werte);
@@ -103,7 +99,6 @@ private:
     };
     struct Liste {
         RohMenge roh;
-        QSet<QString> gefaltet;
         QStringList werte;
     };
     // The list of a name: the names come from a few constants, so the text's storage finds

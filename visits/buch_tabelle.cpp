@@ -4,6 +4,9 @@
 #include <array>
 #include <cstring>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "platform/datum.h"
 #include "storage/globale.h"
@@ -75,6 +78,62 @@ QStringList zeile_mit_slots(const TBuch_satz& s, int position, const std::array<
     }
     return z;
 }
+
+template <std::size_t N>
+std::string_view text_bytes(const ShortString<N>& t) { return {t.zeichen, t.len()}; }
+template <class T>
+std::string_view wert_bytes(const T& w) { return {reinterpret_cast<const char*>(&w), sizeof w}; }
+
+// The stored bytes a cell of `slot` is made from (nothing for the record id, which differs in
+// every row).
+std::optional<std::string_view> zell_quelle(const TBuch_satz& s, int slot) {
+    switch (slot) {
+        case 2: return text_bytes(s.fachrichtung);
+        case 3: return text_bytes(s.arzt);
+        case 4: return text_bytes(s.diagnose);
+        case 5: return text_bytes(s.was_gemacht);
+        case 6: return text_bytes(s.ueberwiesen_zu);
+        case 7: return text_bytes(s.diagnoseschluessel);
+        case 8: return text_bytes(s.sonstiges_1);
+        case 9: return text_bytes(s.sonstiges_2);
+        case 10: return text_bytes(s.datum);
+        case 11: return wert_bytes(s.kosten_arzt);
+        case 12: return wert_bytes(s.kosten_medikamente);
+        default: return std::nullopt;
+    }
+}
+
+// The rows of one table read. A cell's text depends only on its field's stored bytes and most
+// fields repeat (specialties, doctors, amounts): each distinct text is built once and shared.
+class Zeilenbau {
+public:
+    explicit Zeilenbau(const std::array<int, 13>& belegung) : belegung_(belegung) {}
+    QStringList zeile(const TBuch_satz& s, int position) {
+        QStringList z;
+        z.reserve(13);
+        z << QString::number(position) + u' ';
+        for (std::size_t c = 1; c <= 12; ++c) {
+            const int slot = belegung_[c];
+            z << (slot ? zelle(s, slot) : QString());
+        }
+        return z;
+    }
+
+private:
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view v) const { return std::hash<std::string_view>{}(v); }
+    };
+    QString zelle(const TBuch_satz& s, int slot) {
+        const std::optional<std::string_view> quelle = zell_quelle(s, slot);
+        if (!quelle) return besuch_zelle(s, slot);
+        auto& texte = texte_[static_cast<std::size_t>(slot)];
+        if (const auto it = texte.find(*quelle); it != texte.end()) return it->second;
+        return texte.emplace(std::string(*quelle), besuch_zelle(s, slot)).first->second;
+    }
+    std::array<int, 13> belegung_;
+    std::array<std::unordered_map<std::string, QString, Hash, std::equal_to<>>, 14> texte_;
+};
 }  // namespace
 
 QStringList besuch_zeile(const TBuch_satz& s, int position, const TSpalten_satz& layout,
@@ -118,7 +177,7 @@ BuchTabelle buch_tabelle_lesen(const std::function<bool(const TBuch_satz&)>& auf
     const SatzDatei datei(buch_datei(endung::kSal), static_cast<int>(sizeof(TBuch_satz)));
     t.datei_vorhanden = datei.existiert();
     if (!t.datei_vorhanden) return t;
-    const std::array<int, 13> belegung = spalten_slots(layout, labels);
+    Zeilenbau bau(spalten_slots(layout, labels));
     auto s = std::make_unique<TBuch_satz>();
     int erster = 0;
     const auto zeile = [&](int n, const char* p, std::size_t laenge) {
@@ -126,7 +185,7 @@ BuchTabelle buch_tabelle_lesen(const std::function<bool(const TBuch_satz&)>& auf
         if (!aufnehmen(*s)) return true;
         if (!t.erster && erster == 0) erster = n;
         if (laenge == sizeof(TBuch_satz) && !t.erster) t.erster = *s;
-        t.zeilen << zeile_mit_slots(*s, n, belegung);
+        t.zeilen << bau.zeile(*s, n);
         return true;
     };
     bool ok;

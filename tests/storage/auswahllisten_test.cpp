@@ -2,6 +2,11 @@
 
 #include "storage/auswahllisten.h"
 
+#include <algorithm>
+#include <random>
+
+#include "platform/short_string.h"
+
 TEST(Auswahllisten, DistinctIgnoringCaseFirstSpellingKept) {
     auswahl::alle_leeren();
     const QString l = QStringLiteral("TDateneingabe.ListBox2");
@@ -51,6 +56,33 @@ TEST(Auswahllisten, AddingAllAtOnceEqualsAddingOneByOne) {
             EXPECT_EQ(auswahl::eintraege("alle"), auswahl::eintraege("einzeln")) << sortiert << ' ' << saat;
             EXPECT_EQ(auswahl::finden("alle", werte.last().toUpper()), auswahl::finden("einzeln", werte.last()));
         }
+    }
+    auswahl::alle_leeren();
+}
+
+TEST(Auswahllisten, SortedAsTheCaseInsensitiveComparisonOrders) {
+    // Every Windows-1252 character alone, behind and before a letter; then values with a
+    // character outside 16 bits. Stable: values equal regardless of case keep their order.
+    QStringList zeichen;
+    for (int b = 1; b < 256; ++b) {
+        const char c = static_cast<char>(b);
+        const QString z = cp1252::decode(&c, 1);
+        zeichen << z << QStringLiteral("a") + z << z + QStringLiteral("B");
+    }
+    const QStringList faelle[] = {zeichen,
+                                  {QStringLiteral("ärger"), QString::fromUtf8("\xF0\x9F\x98\x80 x"), QStringLiteral("Ärger"),
+                                   QStringLiteral("Abel"), QString::fromUtf8("\xF0\x9F\x98\x80")}};
+    std::mt19937 zufall(7);
+    for (QStringList werte : faelle) {
+        std::shuffle(werte.begin(), werte.end(), zufall);
+        QStringList erwartet = werte;
+        std::stable_sort(erwartet.begin(), erwartet.end(), [](const QString& a, const QString& b) {
+            return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+        });
+        auswahl::alle_leeren();
+        auswahl::setzen(QStringLiteral("liste"), werte);
+        auswahl::sortiert_setzen(QStringLiteral("liste"));
+        EXPECT_EQ(auswahl::eintraege(QStringLiteral("liste")), erwartet);
     }
     auswahl::alle_leeren();
 }
