@@ -15,6 +15,21 @@ bool nur_ziffern(const QString& s) {
 }  // namespace
 
 std::optional<QDate> datum_lesen(const QString& text) {
+    // The stored form "dd.mm.yyyy" read directly: the same result as the general reading.
+    if (text.size() == 10 && text[2] == u'.' && text[5] == u'.') {
+        int z[10] = {};
+        bool ziffern = true;
+        for (int i : {0, 1, 3, 4, 6, 7, 8, 9}) {
+            const char16_t c = text[i].unicode();
+            ziffern = ziffern && c >= u'0' && c <= u'9';
+            z[i] = c - u'0';
+        }
+        if (ziffern) {
+            const QDate d(z[6] * 1000 + z[7] * 100 + z[8] * 10 + z[9], z[3] * 10 + z[4], z[0] * 10 + z[1]);
+            if (!d.isValid()) return std::nullopt;
+            return d;
+        }
+    }
     const QStringList teile = text.trimmed().split(u'.');
     if (teile.size() != 3) return std::nullopt;
     QString t = teile[0].trimmed(), m = teile[1].trimmed(), j = teile[2].trimmed();

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <chrono>
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -206,6 +207,17 @@ BuchStand buch_stand(const QString& pfad) {
     return s;
 }
 
+// The leading parts of buch_lesen's last reading.
+struct Uebergabe {
+    BuchStand stand;
+    std::chrono::steady_clock::time_point gelesen_um{};
+    BuchVorderteile teile;
+};
+std::optional<Uebergabe>& uebergabe() {
+    static std::optional<Uebergabe> u;
+    return u;
+}
+
 // What buch_lesen read of the book the last time.
 struct BuchLesung {
     bool gueltig = false;
@@ -372,6 +384,7 @@ void buch_lesen() {
     auswahl::leeren(auswahl::listen(auswahl::kForm9, 1, 8));
     auswahl::leeren(auswahl::kTermiAerzte);
     buch_satz_anzahl = 0;
+    uebergabe().reset();
     if (aktives_buch.isEmpty()) return;  // no book: the lists stay empty
 
     // The values of an unchanged book are kept from its last reading.
@@ -390,8 +403,10 @@ void buch_lesen() {
             // The records are read where they lie in the block; only the last is kept whole.
             const SatzDatei datei(pfad, sizeof(TBuch_satz));
             const int gesamt = datei.anzahl();
-            datei.durchlaufen([&](int nr, const char* p) {
+            BuchVorderteile vorn;
+            const bool ganz = datei.durchlaufen([&](int nr, const char* p) {
                 ++lesung.anzahl;
+                vorn.anhaengen(p);
                 if (nr == gesamt) std::memcpy(&lese_satz, p, sizeof(TBuch_satz));
                 const Feldtext d = feld<10>(p, offsetof(TBuch_satz, datum));
                 const auto tag = datum_tagnummer(cp1252::decode(d.zeichen, d.laenge));
@@ -403,6 +418,8 @@ void buch_lesen() {
                 return true;
             });
             if (lesung.anzahl > 0) lesung.letzter = lese_satz;
+            if (ganz && lesung.anzahl == gesamt)
+                uebergabe() = Uebergabe{stand, std::chrono::steady_clock::now(), std::move(vorn)};
         }
         sammlung = nullptr;
         lesung.werte = std::move(gesammelt);
@@ -424,6 +441,48 @@ void buch_lesen() {
 }
 
 void buch_listen_verwerfen() { letzte_lesung().gueltig = false; }
+
+namespace {
+// The texts of the leading part, then its other bytes.
+constexpr std::size_t kVorderTexte = 15;
+constexpr std::size_t kTextGroesse = sizeof(ShortString<80>);
+constexpr std::size_t kVorderRest = kVorderTexte * kTextGroesse;
+static_assert(offsetof(TBuch_satz, diagnose) == 0 && offsetof(TBuch_satz, sonstiges_2) == kVorderRest - kTextGroesse &&
+              sizeof(TBuch_satz::sonstiges_2) == kTextGroesse && kVorderRest < BuchVorderteile::kLaenge);
+}  // namespace
+
+void BuchVorderteile::anhaengen(const char* satz) {
+    anfang_.push_back(bytes_.size());
+    for (std::size_t i = 0; i < kVorderTexte; ++i) {
+        const Feldtext t = feld<80>(satz, i * kTextGroesse);
+        bytes_.push_back(satz[i * kTextGroesse]);
+        bytes_.append(t.zeichen, t.laenge);
+    }
+    bytes_.append(satz + kVorderRest, kLaenge - kVorderRest);
+}
+
+void BuchVorderteile::auspacken(int n, TBuch_satz& satz) const {
+    char* z = reinterpret_cast<char*>(&satz);
+    std::memset(z, 0, kLaenge);
+    const char* p = bytes_.data() + anfang_[static_cast<std::size_t>(n - 1)];
+    for (std::size_t i = 0; i < kVorderTexte; ++i) {
+        const auto laenge = static_cast<unsigned char>(*p);
+        const std::size_t n_text = std::min<std::size_t>(laenge, kTextGroesse - 1);
+        z[i * kTextGroesse] = *p;
+        std::memcpy(z + i * kTextGroesse + 1, p + 1, n_text);
+        p += 1 + n_text;
+    }
+    std::memcpy(z + kVorderRest, p, kLaenge - kVorderRest);
+}
+
+std::optional<BuchVorderteile> buch_vorderteile_nehmen() {
+    std::optional<Uebergabe> u = std::move(uebergabe());
+    uebergabe().reset();
+    if (!u || aktives_buch.isEmpty()) return std::nullopt;
+    if (std::chrono::steady_clock::now() - u->gelesen_um > std::chrono::seconds(2)) return std::nullopt;
+    if (!(buch_stand(sal_pfad()) == u->stand)) return std::nullopt;
+    return std::move(u->teile);
+}
 
 void kosten_lesen(const QString& fachrichtung, const QString& arzt) {
     if (aktives_buch.isEmpty()) return;

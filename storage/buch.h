@@ -8,6 +8,13 @@
 // which go on with the next record.
 
 #include <QString>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "storage/satz/buch_satz.h"
 
 // Stores buch_satz in the book's order (sort setting of stamm_satz); creates the file when it
 // is missing. Sets einfuege_position and datei_satzanzahl. False when nothing was stored.
@@ -33,6 +40,28 @@ void buecher_zaehlen();
 void buch_lesen();
 // Makes the next buch_lesen read the file again even when it has not changed (benchmarks).
 void buch_listen_verwerfen();
+
+// The visit fields of every record (its leading bytes up to satz_art), packed: each text
+// with its length byte and its text only.
+class BuchVorderteile {
+public:
+    static constexpr std::size_t kLaenge = offsetof(TBuch_satz, satz_art) + sizeof(std::int32_t);
+    int anzahl() const { return static_cast<int>(anfang_.size()); }
+    // Appends the leading part of the record at `satz` (its stored bytes).
+    void anhaengen(const char* satz);
+    // Puts record n's (1..anzahl) leading part into `satz`; a text's bytes after its length
+    // are 0. The rest of `satz` stays as it is.
+    void auspacken(int n, TBuch_satz& satz) const;
+
+private:
+    std::string bytes_;
+    std::vector<std::size_t> anfang_;
+};
+// The leading parts as buch_lesen's last reading of the book passed them, for a table fill
+// right after it, so that the book is read once: handed out once, and only while the book is
+// unchanged since that reading and the reading is at most 2 s old. Nothing otherwise (also
+// when that reading failed part-way).
+std::optional<BuchVorderteile> buch_vorderteile_nehmen();
 
 // Lists and year range of the cost selection for the records chosen by berechnungs_art:
 // 0 all, 1 those of the specialty `fachrichtung`, 2 those of the doctor `arzt` (the texts of

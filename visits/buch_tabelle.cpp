@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "platform/datum.h"
+#include "storage/buch.h"
 #include "storage/globale.h"
 #include "storage/satz_datei.h"
 #include "visits/besuch_suche.h"
@@ -180,20 +181,32 @@ BuchTabelle buch_tabelle_lesen(const std::function<bool(const TBuch_satz&)>& auf
     Zeilenbau bau(spalten_slots(layout, labels));
     auto s = std::make_unique<TBuch_satz>();
     int erster = 0;
+    // Record n, read into *s (whole or its visit fields only).
+    const auto nehmen = [&](int n, bool ganz) {
+        if (!aufnehmen(*s)) return;
+        if (!t.erster && erster == 0) erster = n;
+        if (ganz && !t.erster) t.erster = *s;
+        t.zeilen << bau.zeile(*s, n);
+    };
     const auto zeile = [&](int n, const char* p, std::size_t laenge) {
         std::memcpy(s.get(), p, laenge);
-        if (!aufnehmen(*s)) return true;
-        if (!t.erster && erster == 0) erster = n;
-        if (laenge == sizeof(TBuch_satz) && !t.erster) t.erster = *s;
-        t.zeilen << bau.zeile(*s, n);
+        nehmen(n, laenge == sizeof(TBuch_satz));
         return true;
     };
-    bool ok;
+    bool ok = true;
     if (nur_besuchsfelder) {
-        // Every field a visit row shows lies before the stay fields: one read per record.
-        constexpr int kVorn = static_cast<int>(offsetof(TBuch_satz, satz_art) + sizeof(std::int32_t));
+        // Every field a visit row shows lies before the stay fields: one read per record, or
+        // none when the pick lists' reading has just passed them.
+        constexpr int kVorn = static_cast<int>(BuchVorderteile::kLaenge);
         std::memset(static_cast<void*>(s.get()), 0, sizeof(TBuch_satz));
-        ok = datei.felder_durchlaufen({{0, kVorn}}, [&](int n, const char* p) { return zeile(n, p, kVorn); });
+        if (const std::optional<BuchVorderteile> vorn = buch_vorderteile_nehmen()) {
+            for (int n = 1; n <= vorn->anzahl(); ++n) {
+                vorn->auspacken(n, *s);
+                nehmen(n, false);
+            }
+        } else {
+            ok = datei.felder_durchlaufen({{0, kVorn}}, [&](int n, const char* p) { return zeile(n, p, kVorn); });
+        }
         if (ok && erster > 0) {
             t.erster = buch_satz_lesen(erster);
             ok = t.erster.has_value();

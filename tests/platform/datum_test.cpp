@@ -8,6 +8,8 @@ TEST(Datum, DateAndTimeChecks) {
     const Fall faelle[] = {
         {"29.02.2024", true, false}, {"29.02.2023", false, false}, {"  .  .    ", false, false},
         {"31.04.2024", false, false}, {"ab.cd.efgh", false, false}, {"", false, false},
+        {"00.01.2024", false, false}, {"01.13.2024", false, false}, {"1.1.2024", true, false},
+        {" 1.01.2024", true, false}, {"01.01.24", true, false}, {"01.0a.2024", false, false},
         {"23:59", false, true}, {"24:00", false, false}, {"  :  ", false, false}, {"00:00", false, true},
     };
     for (const auto& f : faelle) {
