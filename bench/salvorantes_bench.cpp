@@ -18,6 +18,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QProcess>
 #include <QStandardPaths>
@@ -258,6 +259,10 @@ double tabelle_basis(const std::vector<QStringList>& zellen, const QStringList& 
 void tabellenzeiten(const QString& voll) {
     startzustand_setzen(voll + u'/');
     bereiche_einrichten();
+    // The program has painted its main window before any command runs: its font database is
+    // set up (fontconfig, ~35 M instructions), which this process would otherwise do in the
+    // first opening.
+    QFontMetrics(QApplication::font()).height();
     // The first opening reads the pick lists too; the later ones find them kept.
     const double erste = tabelle_oeffnen();
     Tform21* t = form21();
