@@ -29,6 +29,7 @@
 #include "storage/globale_saetze.h"
 #include "storage/medlab.h"
 #include "storage/satz_datei.h"
+#include "storage/rohindex.h"
 #include "storage/rueckmeldeziel.h"
 
 namespace {
@@ -50,7 +51,7 @@ class Sammlung {
 public:
     void hinzufuegen(const QString& liste, const char* text, std::size_t laenge) {
         Liste& l = finden(liste);
-        if (!l.roh.neu(std::string_view(text, laenge))) return;
+        if (!l.roh.einfuegen(std::string_view(text, laenge)).second) return;
         l.werte << cp1252::decode(text, laenge);
     }
     void anwenden() const {
@@ -58,48 +59,8 @@ public:
     }
 
 private:
-    // The stored texts seen so far: open addressing over one byte store, no node per text.
-    class RohMenge {
-    public:
-        // True when `t` was not in the set (it is now).
-        bool neu(std::string_view t) {
-            if ((anzahl_ + 1) * 2 > plaetze_.size()) wachsen();
-            const std::size_t h = std::hash<std::string_view>{}(t);
-            for (std::size_t i = h & maske_;; i = (i + 1) & maske_) {
-                Platz& p = plaetze_[i];
-                if (p.laenge == 0) {
-                    p = {h, static_cast<std::uint32_t>(bytes_.size()), static_cast<std::uint32_t>(t.size()) + 1};
-                    bytes_.append(t);
-                    ++anzahl_;
-                    return true;
-                }
-                if (p.hash == h && p.laenge == t.size() + 1 && bytes_.compare(p.anfang, t.size(), t) == 0) return false;
-            }
-        }
-
-    private:
-        struct Platz {
-            std::size_t hash = 0;
-            std::uint32_t anfang = 0;
-            std::uint32_t laenge = 0;  // text length + 1; 0: free
-        };
-        void wachsen() {
-            std::vector<Platz> alt = std::move(plaetze_);
-            plaetze_.assign(std::max<std::size_t>(64, alt.size() * 2), Platz{});
-            maske_ = plaetze_.size() - 1;
-            for (const Platz& p : alt)
-                if (p.laenge != 0) {
-                    std::size_t i = p.hash & maske_;
-                    while (plaetze_[i].laenge != 0) i = (i + 1) & maske_;
-                    plaetze_[i] = p;
-                }
-        }
-        std::vector<Platz> plaetze_;
-        std::size_t maske_ = 0, anzahl_ = 0;
-        std::string bytes_;
-    };
     struct Liste {
-        RohMenge roh;
+        RohIndex roh;  // the stored texts seen so far
         QStringList werte;
     };
     // The list of a name: the names come from a few constants, so the text's storage finds

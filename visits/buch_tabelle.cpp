@@ -6,10 +6,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 #include "platform/datum.h"
 #include "storage/buch.h"
+#include "storage/rohindex.h"
 #include "storage/globale.h"
 #include "storage/satz_datei.h"
 #include "visits/besuch_suche.h"
@@ -121,19 +122,20 @@ public:
     }
 
 private:
-    struct Hash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view v) const { return std::hash<std::string_view>{}(v); }
-    };
     QString zelle(const TBuch_satz& s, int slot) {
         const std::optional<std::string_view> quelle = zell_quelle(s, slot);
         if (!quelle) return besuch_zelle(s, slot);
-        auto& texte = texte_[static_cast<std::size_t>(slot)];
-        if (const auto it = texte.find(*quelle); it != texte.end()) return it->second;
-        return texte.emplace(std::string(*quelle), besuch_zelle(s, slot)).first->second;
+        Texte& t = texte_[static_cast<std::size_t>(slot)];
+        const auto [nummer, neu] = t.index.einfuegen(*quelle);
+        if (neu) t.texte.push_back(besuch_zelle(s, slot));
+        return t.texte[nummer];
     }
+    struct Texte {
+        RohIndex index;  // the stored bytes of each distinct text
+        std::vector<QString> texte;
+    };
     std::array<int, 13> belegung_;
-    std::array<std::unordered_map<std::string, QString, Hash, std::equal_to<>>, 14> texte_;
+    std::array<Texte, 14> texte_;
 };
 }  // namespace
 
