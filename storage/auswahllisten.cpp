@@ -2,7 +2,9 @@
 
 #include <QHash>
 #include <algorithm>
-#include <optional>
+#include <numeric>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -29,36 +31,33 @@ QHash<QString, Liste>& alle() {
 }
 bool kleiner(const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; }
 
-// The sort key of a value: each character folded as the case-insensitive comparison folds it,
-// so that comparing keys exactly orders as kleiner does. Nothing for a value with surrogates
-// or a character folding outside 16 bits (the comparison folds pairs as one code point).
-std::optional<QString> sortierschluessel(const QString& w) {
-    QString k(w.size(), Qt::Uninitialized);
-    char16_t* z = reinterpret_cast<char16_t*>(k.data());
-    for (const QChar c : w) {
-        if (c.isSurrogate()) return std::nullopt;
-        const char32_t f = QChar::toCaseFolded(static_cast<char32_t>(c.unicode()));
-        if (f > 0xFFFF) return std::nullopt;
-        *z++ = static_cast<char16_t>(f);
-    }
-    return k;
-}
-
-// std::stable_sort by kleiner, with each value folded once instead of in every comparison.
+// std::stable_sort by kleiner, with each value folded once instead of in every comparison: the
+// sort key of a value is each character folded as the case-insensitive comparison folds it, so
+// that comparing keys exactly orders as kleiner does. A value with surrogates or a character
+// folding outside 16 bits (the comparison folds pairs as one code point) sorts by kleiner.
 void stabil_sortieren(QStringList& werte) {
-    std::vector<std::pair<QString, QString>> paare;
-    paare.reserve(static_cast<std::size_t>(werte.size()));
-    for (QString& w : werte) {
-        std::optional<QString> k = sortierschluessel(w);
-        if (!k) {
-            std::stable_sort(werte.begin(), werte.end(), kleiner);
-            return;
+    std::u16string schluessel;                               // the keys one after another
+    std::vector<std::pair<std::size_t, std::size_t>> lage;  // start and length of each key
+    lage.reserve(static_cast<std::size_t>(werte.size()));
+    for (const QString& w : werte) {
+        lage.emplace_back(schluessel.size(), static_cast<std::size_t>(w.size()));
+        for (const QChar c : w) {
+            const char32_t f = QChar::toCaseFolded(static_cast<char32_t>(c.unicode()));
+            if (c.isSurrogate() || f > 0xFFFF) {
+                std::stable_sort(werte.begin(), werte.end(), kleiner);
+                return;
+            }
+            schluessel.push_back(static_cast<char16_t>(f));
         }
-        paare.emplace_back(std::move(*k), w);
     }
-    std::stable_sort(paare.begin(), paare.end(),
-                     [](const auto& a, const auto& b) { return QStringView(a.first).compare(QStringView(b.first)) < 0; });
-    for (std::size_t i = 0; i < paare.size(); ++i) werte[static_cast<qsizetype>(i)] = std::move(paare[i].second);
+    const auto key = [&](std::size_t i) { return std::u16string_view(schluessel).substr(lage[i].first, lage[i].second); };
+    std::vector<std::size_t> folge(lage.size());
+    std::iota(folge.begin(), folge.end(), std::size_t{0});
+    std::stable_sort(folge.begin(), folge.end(), [&](std::size_t a, std::size_t b) { return key(a) < key(b); });
+    QStringList sortiert;
+    sortiert.reserve(werte.size());
+    for (const std::size_t i : folge) sortiert << std::move(werte[static_cast<qsizetype>(i)]);
+    werte = std::move(sortiert);
 }
 
 // Stable alphabetical order; a list already in order (the usual case) is only checked, and
