@@ -413,13 +413,19 @@ static_assert(offsetof(TBuch_satz, diagnose) == 0 && offsetof(TBuch_satz, sonsti
 }  // namespace
 
 void BuchVorderteile::anhaengen(const char* satz) {
-    anfang_.push_back(bytes_.size());
+    const std::size_t alt = bytes_.size();
+    anfang_.push_back(alt);
+    bytes_.resize(alt + kLaenge);  // room for the whole leading part; cut back below
+    char* z = bytes_.data() + alt;
     for (std::size_t i = 0; i < kVorderTexte; ++i) {
         const Feldtext t = feld<80>(satz, i * kTextGroesse);
-        bytes_.push_back(satz[i * kTextGroesse]);
-        bytes_.append(t.zeichen, t.laenge);
+        *z++ = satz[i * kTextGroesse];
+        std::memcpy(z, t.zeichen, t.laenge);
+        z += t.laenge;
     }
-    bytes_.append(satz + kVorderRest, kLaenge - kVorderRest);
+    std::memcpy(z, satz + kVorderRest, kLaenge - kVorderRest);
+    z += kLaenge - kVorderRest;
+    bytes_.resize(static_cast<std::size_t>(z - bytes_.data()));
 }
 
 void BuchVorderteile::auspacken(int n, TBuch_satz& satz) const {
