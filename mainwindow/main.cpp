@@ -3,11 +3,16 @@
 #include "platform/gui/deutsch.h"
 #include "mainwindow/befehle_zuzahlung.h"
 #include "platform/gui/meldung_box.h"
+#include "platform/gui/schrift_vorlauf.h"
 #include "mainwindow/start.h"
 #include "appearance/stilmanager.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // Qt's font database is filled on a worker thread while the start reads the settings and
+    // builds the windows; the thread ends before the application object goes, also when the
+    // start ends early.
+    const SchriftVorlauf schriften;
     QApplication::setApplicationName(QStringLiteral("Salvorantes"));
     deutsch_einrichten(app);
     meldungsboxen_einrichten();

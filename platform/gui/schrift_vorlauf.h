@@ -1,0 +1,26 @@
+#pragma once
+// Qt's font database filled on a worker thread while the main thread starts: fontconfig reads
+// its configuration and Qt lists the installed fonts, which together are the most of what the
+// first text of the program costs. The database is Qt's own and guarded by Qt's own mutex: the
+// main thread simply waits on it when it needs a font before the worker is through.
+//
+// The worker resolves no font itself: Qt keeps font engines per thread, so they would not
+// reach the main thread, and while the worker holds the mutex for them a main thread that
+// already waits for its first font would wait longer.
+
+#include <memory>
+
+class QThread;
+
+class SchriftVorlauf {
+public:
+    // Starts the thread; the application object must exist and outlive this object.
+    SchriftVorlauf();
+    // Waits for the thread (a start that ends early waits too).
+    ~SchriftVorlauf();
+    SchriftVorlauf(const SchriftVorlauf&) = delete;
+    SchriftVorlauf& operator=(const SchriftVorlauf&) = delete;
+
+private:
+    std::unique_ptr<QThread> faden_;
+};
