@@ -495,7 +495,9 @@ int main(int argc, char** argv) {
             QProcess x;
             const int nr = 90 + static_cast<int>(QCoreApplication::applicationPid() % 800);
             x.start(xvfb, {QStringLiteral(":%1").arg(nr), QStringLiteral("-screen"), QStringLiteral("0"),
-                           QStringLiteral("1920x1080x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+                           QStringLiteral("1920x1080x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                           // A desktop's server runs on between programs: no reset after each start.
+                           QStringLiteral("-noreset")});
             const QString sockel = QStringLiteral("/tmp/.X11-unix/X%1").arg(nr);
             QElapsedTimer u;
             u.start();
