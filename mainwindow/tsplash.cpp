@@ -15,20 +15,17 @@ namespace {
 constexpr int kBreite = 637;
 constexpr int kHoehe = 491;
 
-// The picture, drawn at its size when it is first painted: a start-up that ends before the
-// window is painted never draws it.
+// The picture, drawn straight into the window when it is painted (no picture of its own in
+// between): a start-up that ends before the window is painted never draws it.
 class Bild : public QLabel {
 public:
     using QLabel::QLabel;
 
 protected:
     void paintEvent(QPaintEvent*) override {
-        if (bild_.size() != size()) bild_ = TSplash::bild(size());
-        QPainter(this).drawPixmap(0, 0, bild_);
+        QPainter p(this);
+        TSplash::malen(p, size());
     }
-
-private:
-    QPixmap bild_;
 };
 
 QLabel* panel(const QString& text, QWidget* eltern, const QString& name) {
@@ -63,14 +60,13 @@ TSplash::TSplash(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::Frame
     Panel2->setGeometry(0, kHoehe - 41, kBreite, 41);
 }
 
-QPixmap TSplash::bild(const QSize& groesse) {
-    QPixmap pm(groesse);
-    QPainter p(&pm);
+void TSplash::malen(QPainter& p, const QSize& groesse) {
+    p.save();
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient grund(0, 0, 0, groesse.height());
     grund.setColorAt(0, QColor(0x2E, 0x5C, 0x8A));
     grund.setColorAt(1, QColor(0x9C, 0xC3, 0xE0));
-    p.fillRect(pm.rect(), grund);
+    p.fillRect(QRect(QPoint(0, 0), groesse), grund);
     // A white cross on a round badge: the book of health.
     const QPointF mitte(groesse.width() / 2.0, groesse.height() / 2.0 - 20);
     QRadialGradient schein(mitte, 150);
@@ -88,13 +84,14 @@ QPixmap TSplash::bild(const QSize& groesse) {
     p.setFont(f);
     p.setPen(Qt::white);
     p.drawText(QRectF(0, mitte.y() + 95, groesse.width(), 60), Qt::AlignCenter, QStringLiteral("Salvorantes-Master"));
-    return pm;
+    p.restore();
 }
 
 void TSplash::zeigen() {
     if (QScreen* s = QGuiApplication::primaryScreen())
         move(s->geometry().topLeft() + TFenster::zentrier_position(s->geometry().size(), size(), 0, 0, 0));
+    // A splash window shown before the event loop runs processes the events of its showing
+    // itself, its first paint among them; a second paint here would draw and send it again.
     show();
-    repaint();
     QCoreApplication::processEvents();
 }

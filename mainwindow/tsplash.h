@@ -4,6 +4,7 @@
 #include <QWidget>
 
 class QLabel;
+class QPainter;
 
 class TSplash : public QWidget {
     Q_OBJECT
@@ -17,5 +18,6 @@ public:
     // Shows the window centred and paints it at once.
     void zeigen();
 
-    static QPixmap bild(const QSize& groesse);
+    // Draws the picture at a size.
+    static void malen(QPainter& p, const QSize& groesse);
 };

@@ -492,8 +492,10 @@ void TFilterGrid::resizeEvent(QResizeEvent* e) {
 void TFilterGrid::stil_setzen(const GridStil& s) {
     stil_ = s;
     stil_gesetzt_ = true;
-    const int h = std::max(QFontMetrics(s.daten_font).height(), QFontMetrics(s.kopf_font).height()) + 8;
-    if (!zeilen_hoehe_fest_) verticalHeader()->setDefaultSectionSize(h);
+    // Measuring resolves both fonts; a fixed row height needs neither.
+    if (!zeilen_hoehe_fest_)
+        verticalHeader()->setDefaultSectionSize(
+            std::max(QFontMetrics(s.daten_font).height(), QFontMetrics(s.kopf_font).height()) + 8);
     horizontalHeader()->updateGeometry();
     spalten_info_anwenden();
 }
