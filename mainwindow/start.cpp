@@ -63,6 +63,7 @@ TForm1* programm_hochfahren() {
     // The windows are built in the style the start-up applies after the colour dialog, so
     // applying it then needs no second polish of every widget.
     stil_vorbereiten(style_datei_zeile());
+    TSplash::bild_vorbereiten();  // drawn while the main window is built
     auto* form = new TForm1;
     auto* splash = new TSplash;
     splash->zeigen();

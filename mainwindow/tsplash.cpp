@@ -8,15 +8,77 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QScreen>
+#include <QThread>
+#include <utility>
 
 #include "platform/gui/tfenster.h"
 
 namespace {
 constexpr int kBreite = 637;
 constexpr int kHoehe = 491;
+constexpr int kLeisteHoehe = 41;
+const QColor kLeisteGrund(0xF4, 0xF1, 0xE8);
+const QColor kLeisteSchrift(0x1F, 0x3A, 0x5F);
 
-// The picture, drawn straight into the window when it is painted (no picture of its own in
-// between): a start-up that ends before the window is painted never draws it.
+QString titel_text() { return QStringLiteral("Salvorantes-Master 6"); }
+QString hinweis_text() { return QStringLiteral("Bitte warten . . . Die Daten werden eingelesen."); }
+
+// The font of the two panels: bold 12 points of a label's font.
+QFont leisten_schrift(QFont f) {
+    f.setBold(true);
+    f.setPointSize(12);
+    return f;
+}
+
+// The inside of a panel (within its one-pixel frame): background and centred text, as the
+// label draws them.
+QImage leisten_innen(const QString& text, const QFont& schrift) {
+    QImage b(kBreite - 2, kLeisteHoehe - 2, QImage::Format_RGB32);
+    b.fill(kLeisteGrund);
+    QPainter p(&b);
+    p.setFont(schrift);
+    p.setPen(kLeisteSchrift);
+    p.drawText(b.rect(), Qt::AlignCenter | Qt::TextForceLeftToRight, text);
+    return b;
+}
+}  // namespace
+
+// What is drawn ahead on a worker thread (bild_vorbereiten), in the window's own format
+// (opaque, 32 bits a pixel): the picture and the insides of both panels.
+struct SplashVorrat {
+    QImage bild;
+    QImage titel, hinweis;
+    QString schrift;  // the panels' font they were drawn in (QFont::toString)
+};
+
+namespace {
+// The drawing ahead: its thread, and what it drew once the thread has finished.
+struct Vorbereitung {
+    std::unique_ptr<QThread> faden;
+    SplashVorrat ergebnis;
+
+    // Waits for the thread (it uses the program's fonts) and hands over what it drew.
+    SplashVorrat abholen() {
+        if (!faden) return {};
+        faden->wait();
+        faden.reset();
+        return std::exchange(ergebnis, SplashVorrat{});
+    }
+    ~Vorbereitung() { (void)abholen(); }
+};
+
+Vorbereitung& in_arbeit() {
+    static Vorbereitung v;
+    return v;
+}
+
+const SplashVorrat* vorrat_von(QWidget* teil) {
+    auto* s = qobject_cast<TSplash*>(teil->parentWidget());
+    return s ? s->vorrat() : nullptr;
+}
+
+// The picture: the one drawn ahead when there is one of its size, otherwise drawn when it is
+// painted (a start-up that ends before the window is painted never draws it).
 class Bild : public QLabel {
 public:
     using QLabel::QLabel;
@@ -24,25 +86,45 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        TSplash::malen(p, size());
+        const SplashVorrat* v = vorrat_von(this);
+        if (v && v->bild.size() == size()) p.drawImage(0, 0, v->bild);
+        else TSplash::malen(p, size());
+    }
+};
+
+// A panel: its inside drawn ahead when that was drawn in its font and size, otherwise the
+// label paints itself.
+class Leiste : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        const SplashVorrat* v = vorrat_von(this);
+        const QImage* innen = v ? (text() == titel_text() ? &v->titel : text() == hinweis_text() ? &v->hinweis : nullptr)
+                                : nullptr;
+        if (!innen || innen->size() != contentsRect().size() || v->schrift != font().toString()) {
+            QLabel::paintEvent(e);
+            return;
+        }
+        QPainter p(this);
+        drawFrame(&p);
+        p.drawImage(contentsRect().topLeft(), *innen);
     }
 };
 
 QLabel* panel(const QString& text, QWidget* eltern, const QString& name) {
-    auto* l = new QLabel(text, eltern);
+    auto* l = new Leiste(text, eltern);
     l->setObjectName(name);
     l->setAlignment(Qt::AlignCenter);
     l->setAutoFillBackground(true);
     QPalette p = l->palette();
-    p.setColor(QPalette::Window, QColor(0xF4, 0xF1, 0xE8));
-    p.setColor(QPalette::WindowText, QColor(0x1F, 0x3A, 0x5F));
+    p.setColor(QPalette::Window, kLeisteGrund);
+    p.setColor(QPalette::WindowText, kLeisteSchrift);
     l->setPalette(p);
     l->setFrameShape(QFrame::Panel);
     l->setFrameShadow(QFrame::Raised);
-    QFont f = l->font();
-    f.setBold(true);
-    f.setPointSize(12);
-    l->setFont(f);
+    l->setFont(leisten_schrift(l->font()));
     return l;
 }
 }  // namespace
@@ -54,10 +136,39 @@ TSplash::TSplash(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::Frame
     Image1 = new Bild(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(0, 0, kBreite, kHoehe);
-    Panel1 = panel(QStringLiteral("Salvorantes-Master 6"), this, QStringLiteral("Panel1"));
-    Panel1->setGeometry(0, 0, kBreite, 41);
-    Panel2 = panel(QStringLiteral("Bitte warten . . . Die Daten werden eingelesen."), this, QStringLiteral("Panel2"));
-    Panel2->setGeometry(0, kHoehe - 41, kBreite, 41);
+    Panel1 = panel(titel_text(), this, QStringLiteral("Panel1"));
+    Panel1->setGeometry(0, 0, kBreite, kLeisteHoehe);
+    Panel2 = panel(hinweis_text(), this, QStringLiteral("Panel2"));
+    Panel2->setGeometry(0, kHoehe - kLeisteHoehe, kBreite, kLeisteHoehe);
+}
+
+// Drawing still under way is waited for and dropped.
+TSplash::~TSplash() { (void)in_arbeit().abholen(); }
+
+const SplashVorrat* TSplash::vorrat() {
+    if (!vorrat_ && in_arbeit().faden) vorrat_ = std::make_unique<SplashVorrat>(in_arbeit().abholen());
+    return vorrat_.get();
+}
+
+void TSplash::bild_vorbereiten() {
+    Vorbereitung& a = in_arbeit();
+    if (a.faden) return;
+    // A label's font as a panel gets it, passed by its description: the thread shares no font
+    // object with the windows.
+    const QString schrift = leisten_schrift(QApplication::font("QLabel")).toString();
+    a.faden.reset(QThread::create([schrift, &v = a.ergebnis] {
+        v.bild = QImage(kBreite, kHoehe, QImage::Format_RGB32);
+        {
+            QPainter p(&v.bild);
+            malen(p, v.bild.size());
+        }
+        QFont f;
+        f.fromString(schrift);
+        v.titel = leisten_innen(titel_text(), f);
+        v.hinweis = leisten_innen(hinweis_text(), f);
+        v.schrift = schrift;
+    }));
+    a.faden->start();
 }
 
 void TSplash::malen(QPainter& p, const QSize& groesse) {

@@ -184,6 +184,18 @@ TEST(Splash, GroesseUndTexte) {
     EXPECT_EQ(s.Image1->geometry(), QRect(0, 0, 637, 491));
 }
 
+// Drawn ahead on its worker thread, the splash looks exactly as when it paints itself.
+TEST(Splash, VorausGemaltWieSelbstGemalt) {
+    TSplash selbst;
+    const QImage erwartet = selbst.grab().toImage();
+    EXPECT_EQ(selbst.vorrat(), nullptr);
+    TSplash::bild_vorbereiten();
+    TSplash voraus;
+    const QImage bild = voraus.grab().toImage();
+    ASSERT_NE(voraus.vorrat(), nullptr);
+    EXPECT_EQ(bild, erwartet);
+}
+
 // An options file of an old data version is converted before the start-up reads it (and would
 // write it back in the new layout, taking it for converted).
 TEST_F(StartTest, AlteOptionenWerdenVorDemLesenUmgewandelt) {
