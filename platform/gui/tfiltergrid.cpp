@@ -248,9 +248,10 @@ public:
 };
 
 TFilterGrid::TFilterGrid(QWidget* parent) : QTableView(parent), modell_(new GridModell(this)) {
-    setModel(modell_);
+    // The caption row first: the model is then joined to its final headers once.
     auto* kopf = new Kopf(this);
     setHorizontalHeader(kopf);
+    setModel(modell_);
     setItemDelegate(new Zeichner(this));
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
