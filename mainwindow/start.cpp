@@ -63,7 +63,6 @@ TForm1* programm_hochfahren() {
     // The windows are built in the style the start-up applies after the colour dialog, so
     // applying it then needs no second polish of every widget.
     stil_vorbereiten(style_datei_zeile());
-    TSplash::bild_vorbereiten();  // drawn while the main window is built
     auto* form = new TForm1;
     auto* splash = new TSplash;
     splash->zeigen();
@@ -110,6 +109,7 @@ int salvorantes_starten(QApplication& app) {
         meldung(kDatenordnerFehlt.arg(QDir::toNativeSeparators(daten)), MeldungArt::Fehler);
         return 1;
     }
+    TSplash::bild_vorbereiten();  // the splash is drawn while the start-up reads and builds
     startzustand_setzen(daten);
     bereiche_einrichten();
     TForm1* form = programm_hochfahren();
