@@ -72,9 +72,12 @@ Vorbereitung& in_arbeit() {
     return v;
 }
 
+// What was drawn ahead for a part of the window; none on a screen of more than one device
+// pixel per pixel (it was drawn at one).
 const SplashVorrat* vorrat_von(QWidget* teil) {
     auto* s = qobject_cast<TSplash*>(teil->parentWidget());
-    return s ? s->vorrat() : nullptr;
+    const SplashVorrat* v = s ? s->vorrat() : nullptr;
+    return v && teil->devicePixelRatioF() == 1.0 ? v : nullptr;
 }
 
 // The picture: the one drawn ahead when there is one of its size, otherwise drawn when it is
@@ -153,6 +156,9 @@ const SplashVorrat* TSplash::vorrat() {
 void TSplash::bild_vorbereiten() {
     Vorbereitung& a = in_arbeit();
     if (a.faden) return;
+    // Drawn at one device pixel per pixel: on a denser screen the window paints itself.
+    const QScreen* bildschirm = QGuiApplication::primaryScreen();
+    if (!bildschirm || bildschirm->devicePixelRatio() != 1.0) return;
     // A label's font as a panel gets it, passed by its description: the thread shares no font
     // object with the windows.
     const QString schrift = leisten_schrift(QApplication::font("QLabel")).toString();
