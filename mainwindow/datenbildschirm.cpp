@@ -11,6 +11,8 @@
 #include <QScreen>
 #include <QSet>
 #include <QWidget>
+#include <algorithm>
+#include <any>
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -23,6 +25,7 @@
 #include "storage/globale_saetze.h"
 #include "storage/satz_datei.h"
 #include "storage/stamm.h"
+#include "storage/vorab_lesen.h"
 #include "appearance/tabellenstil.h"
 #include "appearance/tcolorbutton.h"
 #include "platform/gui/tfiltergrid.h"
@@ -39,34 +42,52 @@ T feld(const char* satz, std::size_t offset) {
     return wert;
 }
 
-template <std::size_t N>
-QString text_feld(const char* satz, std::size_t offset) {
-    return feld<ShortString<N>>(satz, offset).get();
+bool leer(const QString& text) { return text.trimmed().isEmpty(); }
+
+// Which bytes stand for white space (as QString::trimmed sees it) in the code page.
+const std::array<bool, 256>& weisse_bytes() {
+    static const std::array<bool, 256> weiss = [] {
+        std::array<bool, 256> w{};
+        for (int i = 0; i < 256; ++i) {
+            const char c = static_cast<char>(i);
+            const QString t = cp1252::decode(&c, 1);
+            w[static_cast<std::size_t>(i)] = t.size() == 1 && t[0].isSpace();
+        }
+        return w;
+    }();
+    return weiss;
 }
 
-bool leer(const QString& text) { return text.trimmed().isEmpty(); }
+// Whether the stored text of capacity N at `offset` is blank, from its bytes.
+template <std::size_t N>
+bool leer_gespeichert(const char* satz, std::size_t offset) {
+    const std::array<bool, 256>& weiss = weisse_bytes();
+    const std::size_t n = std::min<std::size_t>(static_cast<unsigned char>(satz[offset]), N);
+    for (std::size_t i = 1; i <= n; ++i)
+        if (!weiss[static_cast<unsigned char>(satz[offset + i])]) return false;
+    return true;
+}
 
 // Key under which specialties are compared: trimmed, regardless of letter case.
 QString fach_schluessel(const QString& text) { return text.trimmed().toCaseFolded(); }
 
 // Linked entries per visit id, summed over every record that links to the visit.
-// `felder` entries of capacity N from `basis` on, `abstand` bytes apart.
+// `felder` entries of capacity N from `basis` on, `abstand` bytes apart. False when the file
+// could not be read whole (the counts of what was read are kept).
 template <std::size_t N>
-QHash<std::int32_t, int> verknuepfte_eintraege(const QString& pfad, int satzgroesse, std::size_t kennung_offset,
-                                              std::size_t basis, std::size_t abstand, int felder) {
-    QHash<std::int32_t, int> anzahl;
+bool verknuepfte_eintraege(const QString& pfad, int satzgroesse, std::size_t kennung_offset, std::size_t basis,
+                           std::size_t abstand, int felder, QHash<std::int32_t, int>& anzahl) {
     SatzDatei datei(pfad, satzgroesse);
-    if (!datei.existiert()) return anzahl;
-    datei.durchlaufen([&](int, const char* satz) {
+    if (!datei.existiert()) return true;
+    return datei.durchlaufen([&](int, const char* satz) {
         const std::int32_t kennung = feld<std::int32_t>(satz, kennung_offset);
         if (kennung == 0) return true;  // not linked to a visit
         int n = 0;
         for (int k = 0; k < felder; ++k)
-            if (!leer(text_feld<N>(satz, basis + abstand * static_cast<std::size_t>(k)))) ++n;
+            if (!leer_gespeichert<N>(satz, basis + abstand * static_cast<std::size_t>(k))) ++n;
         anzahl[kennung] += n;
         return true;
     });
-    return anzahl;
 }
 
 // ---- Number texts -------------------------------------------------------------------------
@@ -334,33 +355,44 @@ struct Besuchsdaten {
 // valid day, -1 when the text has another form (the caller reads it as text).
 int jahr_des_datums(const char* z, std::size_t n) {
     if (n != 10 || z[2] != '.' || z[5] != '.') return -1;
-    int w[3] = {0, 0, 0};
-    const int von[3] = {0, 3, 6}, laenge[3] = {2, 2, 4};
-    for (int k = 0; k < 3; ++k)
-        for (int i = 0; i < laenge[k]; ++i) {
-            const char c = z[von[k] + i];
-            if (c < '0' || c > '9') return -1;
-            w[k] = w[k] * 10 + (c - '0');
-        }
-    return QDate::isValid(w[2], w[1], w[0]) ? w[2] : 0;
+    const auto ziffer = [z](int i) { return static_cast<unsigned>(static_cast<unsigned char>(z[i]) - '0'); };
+    const unsigned t1 = ziffer(0), t2 = ziffer(1), m1 = ziffer(3), m2 = ziffer(4), j1 = ziffer(6), j2 = ziffer(7),
+                   j3 = ziffer(8), j4 = ziffer(9);
+    if ((t1 | t2 | m1 | m2 | j1 | j2 | j3 | j4) > 9) return -1;
+    const int tag = static_cast<int>(t1 * 10 + t2), monat = static_cast<int>(m1 * 10 + m2);
+    const int jahr = static_cast<int>(j1 * 1000 + j2 * 100 + j3 * 10 + j4);
+    // The Gregorian calendar without a year 0, as QDate has it.
+    static constexpr int kTage[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (jahr == 0 || monat < 1 || monat > 12 || tag < 1) return 0;
+    const bool schalt = (jahr % 4 == 0 && jahr % 100 != 0) || jahr % 400 == 0;
+    return tag <= kTage[monat - 1] + (monat == 2 && schalt ? 1 : 0) ? jahr : 0;
 }
 
+// The files the specialty table is read from.
+struct Besuchsdateien {
+    QString sal, med, lab;
+    std::vector<QString> liste() const { return {sal, med, lab}; }
+};
+Besuchsdateien besuchsdateien() { return {buch_datei(endung::kSal), buch_datei(endung::kMed), buch_datei(endung::kLab)}; }
+
 // Reads only the fields the table needs: the specialty, the date and (when medication or lab
-// records link to visits) the id; each distinct text is decoded once.
-Besuchsdaten besuche_lesen(bool mit_verknuepften) {
-    Besuchsdaten d;
-    if (aktives_buch.isEmpty()) return d;
+// records link to visits) the id; each distinct text is decoded once. A function of the paths
+// alone (the read ahead at start-up runs it on a worker thread). False when a file could not
+// be read whole; `d` then holds what was read.
+bool besuche_lesen_aus(const Besuchsdateien& dateien, bool mit_verknuepften, Besuchsdaten& d) {
+    bool ok = true;
     if (mit_verknuepften) {
-        d.medikamente = verknuepfte_eintraege<60>(buch_datei(endung::kMed), static_cast<int>(sizeof(TMedi_satz)),
-                                                  offsetof(TMedi_satz, kennung), offsetof(TMedi_satz, medikament),
-                                                  sizeof(ShortString<60>), TMedi_satz::kPlaetze);
-        d.laborwerte = verknuepfte_eintraege<20>(
-            buch_datei(endung::kLab), static_cast<int>(sizeof(TLabor_satz)), offsetof(TLabor_satz, kennung),
-            offsetof(TLabor_satz, laborbezeichnung), sizeof(ShortString<20>), TLabor_satz::kEintraege);
+        ok = verknuepfte_eintraege<60>(dateien.med, static_cast<int>(sizeof(TMedi_satz)), offsetof(TMedi_satz, kennung),
+                                       offsetof(TMedi_satz, medikament), sizeof(ShortString<60>), TMedi_satz::kPlaetze,
+                                       d.medikamente);
+        ok = verknuepfte_eintraege<20>(dateien.lab, static_cast<int>(sizeof(TLabor_satz)),
+                                       offsetof(TLabor_satz, kennung), offsetof(TLabor_satz, laborbezeichnung),
+                                       sizeof(ShortString<20>), TLabor_satz::kEintraege, d.laborwerte) &&
+             ok;
     }
     const bool kennung = !d.medikamente.isEmpty() || !d.laborwerte.isEmpty();
-    SatzDatei sal(buch_datei(endung::kSal), static_cast<int>(sizeof(TBuch_satz)));
-    if (!sal.existiert()) return d;
+    SatzDatei sal(dateien.sal, static_cast<int>(sizeof(TBuch_satz)));
+    if (!sal.existiert()) return ok;
     std::vector<SatzDatei::Feld> felder = {
         {static_cast<int>(offsetof(TBuch_satz, fachrichtung)), static_cast<int>(sizeof(ShortString<80>)), true},
         {static_cast<int>(offsetof(TBuch_satz, datum)), static_cast<int>(sizeof(ShortString<10>))}};
@@ -368,7 +400,8 @@ Besuchsdaten besuche_lesen(bool mit_verknuepften) {
     constexpr std::size_t kDatum = sizeof(ShortString<80>), kKennung = kDatum + sizeof(ShortString<10>);
     QHash<QByteArray, int> fach_index;
     QHash<QByteArray, int> jahre;  // dates in another form than "dd.mm.yyyy"
-    sal.felder_durchlaufen(felder, [&](int, const char* f) {
+    d.besuche.reserve(static_cast<std::size_t>(sal.anzahl()));
+    ok = sal.felder_durchlaufen(felder, [&](int, const char* f) {
         const auto* fach = reinterpret_cast<const ShortString<80>*>(f);
         const auto* datum = reinterpret_cast<const ShortString<10>*>(f + kDatum);
         // Looked up over the record's own bytes; a copy only for a new specialty.
@@ -390,7 +423,21 @@ Besuchsdaten besuche_lesen(bool mit_verknuepften) {
         }
         d.besuche.push_back({fi.value(), jahr, kennung ? feld<std::int32_t>(f, kKennung) : 0});
         return true;
-    });
+    }) && ok;
+    return ok;
+}
+
+// The read of the active book's files. With the linked entries, the start-up's read ahead is
+// taken when it read these files as they are now.
+Besuchsdaten besuche_lesen(bool mit_verknuepften) {
+    Besuchsdaten d;
+    if (aktives_buch.isEmpty()) return d;
+    const Besuchsdateien dateien = besuchsdateien();
+    if (mit_verknuepften)
+        if (std::optional<std::any> vorab = vorab_nehmen(dateien.liste()))
+            return std::any_cast<Besuchsdaten>(std::move(*vorab));
+    // A file that cannot be read whole gives the table of what was read, without a message.
+    (void)besuche_lesen_aus(dateien, mit_verknuepften, d);
     return d;
 }
 
@@ -419,16 +466,21 @@ QStringList liste_aus(const Besuchsdaten& d) {
 Datenbild_zeilen zeilen_aus(const Besuchsdaten& d, const QStringList& fachrichtungen) {
     struct Summe {
         int anzahl = 0, medi = 0, labor = 0, erstes = 0, letztes = 0;
+        void dazu(const Summe& s) {
+            anzahl += s.anzahl;
+            medi += s.medi;
+            labor += s.labor;
+            if (s.erstes != 0 && (erstes == 0 || s.erstes < erstes)) erstes = s.erstes;
+            letztes = std::max(letztes, s.letztes);
+        }
     };
-    // Per comparison key (trimmed, regardless of case) of the stored spellings.
-    QHash<QString, Summe> summen;
-    std::vector<QString> schluessel;
-    schluessel.reserve(static_cast<std::size_t>(d.schreibweisen.size()));
-    for (const QString& t : d.schreibweisen) schluessel.push_back(fach_schluessel(t));
+    // First per stored spelling, then per comparison key (trimmed, regardless of case).
+    std::vector<Summe> je_schreibweise(static_cast<std::size_t>(d.schreibweisen.size()));
+    const bool verknuepft = !d.medikamente.isEmpty() || !d.laborwerte.isEmpty();
     for (const Besuch& b : d.besuche) {
-        Summe& s = summen[schluessel[static_cast<std::size_t>(b.fach)]];
+        Summe& s = je_schreibweise[static_cast<std::size_t>(b.fach)];
         ++s.anzahl;
-        if (b.kennung != 0) {
+        if (verknuepft && b.kennung != 0) {
             s.medi += d.medikamente.value(b.kennung);
             s.labor += d.laborwerte.value(b.kennung);
         }
@@ -437,7 +489,11 @@ Datenbild_zeilen zeilen_aus(const Besuchsdaten& d, const QStringList& fachrichtu
             if (b.jahr > s.letztes) s.letztes = b.jahr;
         }
     }
+    QHash<QString, Summe> summen;
+    for (qsizetype i = 0; i < d.schreibweisen.size(); ++i)
+        summen[fach_schluessel(d.schreibweisen[i])].dazu(je_schreibweise[static_cast<std::size_t>(i)]);
     Datenbild_zeilen zeilen;
+    zeilen.reserve(static_cast<std::size_t>(fachrichtungen.size()));
     for (const QString& fach : fachrichtungen) {
         const Summe s = summen.value(fach_schluessel(fach));
         const QString von = s.erstes ? QString::number(s.erstes).rightJustified(4, u'0') : QStringLiteral("2030");
@@ -449,6 +505,16 @@ Datenbild_zeilen zeilen_aus(const Besuchsdaten& d, const QStringList& fachrichtu
 }
 
 }  // namespace
+
+void datenbild_vorab_starten() {
+    if (aktives_buch.isEmpty() || stamm_satz.haupttabelle != kTabelleFachrichtungen) return;
+    const Besuchsdateien dateien = besuchsdateien();
+    vorab_starten(dateien.liste(), [dateien]() -> std::optional<std::any> {
+        Besuchsdaten d;
+        if (!besuche_lesen_aus(dateien, true, d)) return std::nullopt;
+        return std::any(std::move(d));
+    });
+}
 
 QStringList fachrichtungen_lesen() { return liste_aus(besuche_lesen(false)); }
 

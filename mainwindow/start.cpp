@@ -5,6 +5,7 @@
 #include <QDir>
 
 #include "mainwindow/befehle.h"
+#include "mainwindow/datenbildschirm.h"
 #include "storage/buch.h"
 #include "platform/datum.h"
 #include "storage/einstellungen.h"
@@ -25,6 +26,7 @@
 #include "storage/zuzahlung.h"
 
 #include "storage/aktualisieren.h"
+#include "storage/vorab_lesen.h"
 
 namespace {
 bool& konvertiert_beim_start() {
@@ -47,8 +49,11 @@ void startzustand_setzen(const QString& programmordner) {
     konvertiert_beim_start() = konvertieren_wenn_noetig();
     farben_lesen();
     optionen_lesen();
-    stamm_lesen();
+    // Whether the active book has a password; a protected book is read no earlier than its query.
+    const bool ohne_passwort = stamm_lesen() && stamm_satz.passwort.len() == 0;
     termine_bereinigen();
+    // The data screen's fields of a book without password are read while the windows are built.
+    if (ohne_passwort) datenbild_vorab_starten();
     heute_setzen();
     zuz_jahre_ermitteln();
     datenbild_lesen();
@@ -82,6 +87,7 @@ TForm1* programm_hochfahren() {
     const bool konvertiert = konvertiert_beim_start();
 
     if (!TPasswort::abfragen() || passwort_ok == 0 || programm_endet()) {
+        vorab_verwerfen();
         delete form;
         return nullptr;
     }
@@ -99,6 +105,8 @@ TForm1* programm_hochfahren() {
         if (version_speichern()) version_lesen();
     }
     hauptfenster_aktualisieren();
+    // The read ahead serves the first fill only.
+    vorab_verwerfen();
     form->showMaximized();
     return form;
 }
@@ -113,6 +121,7 @@ int salvorantes_starten(QApplication& app) {
     startzustand_setzen(daten);
     bereiche_einrichten();
     TForm1* form = programm_hochfahren();
+    vorab_verwerfen();
     if (!form) return 0;
     const int code = app.exec();
     delete form;

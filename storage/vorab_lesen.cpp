@@ -1,0 +1,107 @@
+#include "vorab_lesen.h"
+
+#include <QFile>
+#include <memory>
+#include <mutex>
+#include <sys/stat.h>
+#include <system_error>
+#include <thread>
+
+namespace {
+
+// What tells a changed file: present or not, size, modification and change time, file id.
+struct Dateistand {
+    bool vorhanden = false;
+    long long groesse = 0, geaendert_s = 0, geaendert_ns = 0, status_s = 0, status_ns = 0;
+    unsigned long long geraet = 0, knoten = 0;
+    bool operator==(const Dateistand&) const = default;
+};
+
+Dateistand stand_von(const QString& pfad) {
+    Dateistand s;
+    struct stat st {};
+    if (::stat(QFile::encodeName(pfad).constData(), &st) != 0) return s;
+    s.vorhanden = true;
+    s.groesse = st.st_size;
+    s.geaendert_s = st.st_mtim.tv_sec;
+    s.geaendert_ns = st.st_mtim.tv_nsec;
+    s.status_s = st.st_ctim.tv_sec;
+    s.status_ns = st.st_ctim.tv_nsec;
+    s.geraet = st.st_dev;
+    s.knoten = st.st_ino;
+    return s;
+}
+
+std::vector<Dateistand> staende(const std::vector<QString>& dateien) {
+    std::vector<Dateistand> r;
+    r.reserve(dateien.size());
+    for (const QString& d : dateien) r.push_back(stand_von(d));
+    return r;
+}
+
+// Written by the worker only; read after the join.
+struct Lesung {
+    std::vector<Dateistand> vorher;
+    std::optional<std::any> wert;
+};
+
+struct Vorab {
+    std::mutex sperre;
+    std::thread faden;
+    std::vector<QString> dateien;
+    std::shared_ptr<Lesung> lesung;
+
+    void warten() {
+        if (faden.joinable()) faden.join();
+    }
+    void verwerfen() {
+        warten();
+        dateien.clear();
+        lesung.reset();
+    }
+    ~Vorab() { warten(); }
+};
+
+Vorab& vorab() {
+    static Vorab v;
+    return v;
+}
+
+}  // namespace
+
+void vorab_starten(std::vector<QString> dateien, std::function<std::optional<std::any>()> lesen) {
+    Vorab& v = vorab();
+    const std::lock_guard<std::mutex> l(v.sperre);
+    v.verwerfen();
+    auto lesung = std::make_shared<Lesung>();
+    v.dateien = dateien;
+    v.lesung = lesung;
+    try {
+        v.faden = std::thread([lesung, dateien = std::move(dateien), lesen = std::move(lesen)] {
+            lesung->vorher = staende(dateien);
+            std::optional<std::any> wert = lesen();
+            // A file that changed while it was read gives nothing to take.
+            if (wert && staende(dateien) == lesung->vorher) lesung->wert = std::move(wert);
+        });
+    } catch (const std::system_error&) {
+        // No thread to be had: nothing is read ahead, the reader reads itself.
+        v.verwerfen();
+    }
+}
+
+std::optional<std::any> vorab_nehmen(const std::vector<QString>& dateien) {
+    Vorab& v = vorab();
+    const std::lock_guard<std::mutex> l(v.sperre);
+    v.warten();
+    std::optional<std::any> r;
+    if (v.lesung && v.lesung->wert && v.dateien == dateien && staende(dateien) == v.lesung->vorher)
+        r = std::move(v.lesung->wert);
+    v.verwerfen();
+    return r;
+}
+
+void vorab_verwerfen() {
+    Vorab& v = vorab();
+    const std::lock_guard<std::mutex> l(v.sperre);
+    v.verwerfen();
+}

@@ -1,0 +1,24 @@
+#pragma once
+// A read of files begun early on a worker thread, whose result one later reader takes instead
+// of reading again: only when it read the same files and each is as it was then (present or
+// missing, size, modification time and file id unchanged). The read is a function of the
+// paths it is given alone. One read at a time; every write of a record file
+// (satz_dateien_geaendert) first waits for a running read and drops it.
+
+#include <QString>
+#include <any>
+#include <functional>
+#include <optional>
+#include <vector>
+
+// Drops a read still running or not taken, then starts `lesen` over `dateien` on a worker
+// thread. `lesen` returns nullopt when a read failed; its result is then never taken.
+void vorab_starten(std::vector<QString> dateien, std::function<std::optional<std::any>()> lesen);
+
+// Waits for the read and gives its result when it was made of `dateien` (same paths, same
+// order) and none of them changed since; nullopt otherwise, and the caller reads itself.
+// Either way the read is gone afterwards.
+std::optional<std::any> vorab_nehmen(const std::vector<QString>& dateien);
+
+// Waits for a running read and drops it: before a write and before the program ends.
+void vorab_verwerfen();
