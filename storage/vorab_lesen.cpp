@@ -105,3 +105,9 @@ void vorab_verwerfen() {
     const std::lock_guard<std::mutex> l(v.sperre);
     v.verwerfen();
 }
+
+bool vorab_vorhanden() {
+    Vorab& v = vorab();
+    const std::lock_guard<std::mutex> l(v.sperre);
+    return v.lesung != nullptr;
+}

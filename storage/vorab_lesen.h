@@ -20,5 +20,8 @@ void vorab_starten(std::vector<QString> dateien, std::function<std::optional<std
 // Either way the read is gone afterwards.
 std::optional<std::any> vorab_nehmen(const std::vector<QString>& dateien);
 
+// Whether a read was started and is neither taken nor dropped yet.
+bool vorab_vorhanden();
+
 // Waits for a running read and drops it: before a write and before the program ends.
 void vorab_verwerfen();

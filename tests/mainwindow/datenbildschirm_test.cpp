@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
@@ -16,6 +17,7 @@
 #include "storage/globale.h"
 #include "storage/globale_saetze.h"
 #include "storage/satz_datei.h"
+#include "storage/vorab_lesen.h"
 #include "tests/support/programmordner.h"
 
 namespace {
@@ -176,6 +178,53 @@ TEST_F(DatenbildTest, FachrichtungenOhneMedikamentUndLabordatei) {
                                  QStringLiteral("      2021")}}));
     aktives_buch = QStringLiteral("Fehlt");
     EXPECT_TRUE(fachrichtungen_lesen().isEmpty());
+}
+
+// The start-up's read ahead gives the rows the plain read gives; a book changed after it
+// (by size, or in place with a new time) is read again.
+TEST_F(DatenbildTest, VorabGelesenWieGelesenUndNachAenderungNeu) {
+    besuch(QStringLiteral("Innere"), QStringLiteral("12.03.2021"), 1);
+    besuch(QStringLiteral("Augen"), QStringLiteral("1.2.2019"), 2);
+    besuch(QStringLiteral("innere "), QStringLiteral("31.02.2022"), 3);
+    medikamente(1, {0, 3});
+    laborwerte(2, {QStringLiteral("HbA1c"), QStringLiteral(" "), QStringLiteral("LDL")});
+    const QStringList liste = fachrichtungen_lesen();
+    const Datenbild_zeilen erwartet = fachrichtungen_zeilen(liste);
+    stamm_satz.haupttabelle = kTabelleFachrichtungen;
+    datenbild_vorab_starten();
+    EXPECT_TRUE(vorab_vorhanden());
+    EXPECT_EQ(fachrichtungen_zeilen(liste), erwartet);
+    EXPECT_FALSE(vorab_vorhanden());
+
+    const auto augen = [&] { return fachrichtungen_zeilen(liste).at(0); };
+    TBuch_satz neu{};
+    neu.fachrichtung.set(QStringLiteral("Augen"));
+    neu.datum.set(QStringLiteral("01.01.2010"));
+    datenbild_vorab_starten();
+    {
+        QFile f(pfad(QStringLiteral("Anna.Sal")));
+        ASSERT_TRUE(f.open(QIODevice::Append));
+        ASSERT_EQ(f.write(roh(neu)), static_cast<qint64>(sizeof neu));
+    }
+    EXPECT_EQ(augen(), (QStringList{QStringLiteral("Augen"), "2", "0", "2", QStringLiteral("      2010"),
+                                    QStringLiteral("      2019")}));
+
+    neu.datum.set(QStringLiteral("01.01.2005"));
+    datenbild_vorab_starten();
+    {
+        QFile f(pfad(QStringLiteral("Anna.Sal")));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.seek(3 * static_cast<qint64>(sizeof neu)));
+        ASSERT_EQ(f.write(roh(neu)), static_cast<qint64>(sizeof neu));
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+    }
+    EXPECT_EQ(augen(), (QStringList{QStringLiteral("Augen"), "2", "0", "2", QStringLiteral("      2005"),
+                                    QStringLiteral("      2019")}));
+
+    // Another table chosen: nothing is read ahead.
+    stamm_satz.haupttabelle = kTabelleTermine;
+    datenbild_vorab_starten();
+    EXPECT_FALSE(vorab_vorhanden());
 }
 
 // ---- Co-payments -------------------------------------------------------------------------

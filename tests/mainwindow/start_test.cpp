@@ -12,6 +12,7 @@
 #include "storage/passwort.h"
 #include "storage/satz/optionen_satz.h"
 #include "storage/stamm.h"
+#include "storage/vorab_lesen.h"
 #include "tests/mainwindow/hauptfenster_hilfen.h"
 
 namespace {
@@ -25,6 +26,7 @@ protected:
             if (!p) return 0;
             ++abfragen;
             fenster_sichtbar_bei_abfrage = Form1 && Form1->isVisible();
+            vorab_bei_abfrage = vorab_vorhanden();
             tippen(p->Edit1, eingabe);
             p->Button1->click();
             return d->result();
@@ -44,6 +46,7 @@ protected:
     QString eingabe;
     int abfragen = 0;
     bool fenster_sichtbar_bei_abfrage = false;
+    bool vorab_bei_abfrage = false;
 };
 
 }  // namespace
@@ -108,6 +111,26 @@ TEST_F(StartTest, RichtigesPasswortOeffnetDasBuch) {
     EXPECT_EQ(fenster_offen, 0);
     EXPECT_TRUE(f->Panel5->isVisible());
     EXPECT_EQ(gespeicherte_version(), 635);
+}
+
+// The data screen's fields of a book without password are read while the windows are built
+// and serve the first fill only; a protected book is not read before its password was given.
+TEST_F(StartTest, VorabLesenNurOhnePasswort) {
+    buch_anlegen(QStringLiteral("Anna"));
+    startzustand_setzen(ordner.path());
+    EXPECT_TRUE(vorab_vorhanden());
+    ASSERT_NE(programm_hochfahren(), nullptr);
+    EXPECT_FALSE(vorab_vorhanden());
+}
+
+TEST_F(StartTest, GeschuetztesBuchNichtVorDemPasswortGelesen) {
+    buch_anlegen(QStringLiteral("Anna"), passwort_digest(QStringLiteral("Sommer")));
+    eingabe = QStringLiteral("Sommer");
+    startzustand_setzen(ordner.path());
+    EXPECT_FALSE(vorab_vorhanden());
+    ASSERT_NE(programm_hochfahren(), nullptr);
+    EXPECT_EQ(abfragen, 1);
+    EXPECT_FALSE(vorab_bei_abfrage);
 }
 
 TEST_F(StartTest, AlteVersionEntferntAlteKennwoerterEinmal) {
