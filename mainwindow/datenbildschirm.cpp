@@ -355,12 +355,13 @@ struct Besuchsdaten {
 // valid day, -1 when the text has another form (the caller reads it as text).
 int jahr_des_datums(const char* z, std::size_t n) {
     if (n != 10 || z[2] != '.' || z[5] != '.') return -1;
-    const auto ziffer = [z](int i) { return static_cast<unsigned>(static_cast<unsigned char>(z[i]) - '0'); };
-    const unsigned t1 = ziffer(0), t2 = ziffer(1), m1 = ziffer(3), m2 = ziffer(4), j1 = ziffer(6), j2 = ziffer(7),
-                   j3 = ziffer(8), j4 = ziffer(9);
-    if ((t1 | t2 | m1 | m2 | j1 | j2 | j3 | j4) > 9) return -1;
-    const int tag = static_cast<int>(t1 * 10 + t2), monat = static_cast<int>(m1 * 10 + m2);
-    const int jahr = static_cast<int>(j1 * 1000 + j2 * 100 + j3 * 10 + j4);
+    int w[10];
+    for (int i : {0, 1, 3, 4, 6, 7, 8, 9}) {
+        w[i] = z[i] - '0';
+        if (w[i] < 0 || w[i] > 9) return -1;
+    }
+    const int tag = w[0] * 10 + w[1], monat = w[3] * 10 + w[4];
+    const int jahr = w[6] * 1000 + w[7] * 100 + w[8] * 10 + w[9];
     // The Gregorian calendar without a year 0, as QDate has it.
     static constexpr int kTage[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     if (jahr == 0 || monat < 1 || monat > 12 || tag < 1) return 0;
