@@ -434,9 +434,10 @@ Besuchsdaten besuche_lesen(bool mit_verknuepften) {
     Besuchsdaten d;
     if (aktives_buch.isEmpty()) return d;
     const Besuchsdateien dateien = besuchsdateien();
-    if (mit_verknuepften)
-        if (std::optional<std::any> vorab = vorab_nehmen(dateien.liste()))
-            return std::any_cast<Besuchsdaten>(std::move(*vorab));
+    if (mit_verknuepften) {
+        std::optional<std::any> vorab = vorab_nehmen(dateien.liste());
+        if (auto* gelesen = vorab ? std::any_cast<Besuchsdaten>(&*vorab) : nullptr) return std::move(*gelesen);
+    }
     // A file that cannot be read whole gives the table of what was read, without a message.
     (void)besuche_lesen_aus(dateien, mit_verknuepften, d);
     return d;
