@@ -69,7 +69,11 @@ void TDatumEdit::leeren() { QLineEdit::clear(); }
 void TDatumEdit::mousePressEvent(QMouseEvent* e) {
     QLineEdit::mousePressEvent(e);
     cursor_zur_ersten_luecke(this);
+    const QString vorher = text();
     emit geklickt();
+    // A date the click put in (today's) is typed over from its first digit on, as in a field
+    // whose text was set: the cursor at the end would take no digit of the full mask.
+    if (text() != vorher) setCursorPosition(0);
 }
 
 void TDatumEdit::kalender_zeigen() {

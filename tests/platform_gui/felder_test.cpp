@@ -71,6 +71,24 @@ TEST(MaskedFields, AClickBehindTheTypedPartTypesAtTheFirstOpenPlace) {
     EXPECT_EQ(zeit.text(), QStringLiteral("08:30"));
 }
 
+// A click that puts today's date into the empty field: digits typed next replace that date
+// instead of going nowhere behind the full mask.
+TEST(TDatumEdit, DigitsAfterAClickThatFilledTheDateReplaceIt) {
+    TDatumEdit datum;
+    datum.resize(200, 24);
+    QObject::connect(&datum, &TDatumEdit::geklickt, [&datum] {
+        if (datum.leer()) datum.datum_setzen(QDate(2026, 12, 27));
+    });
+    QTest::mouseClick(&datum, Qt::LeftButton, {}, QPoint(150, 12));
+    EXPECT_EQ(datum.text(), QStringLiteral("27.12.2026"));
+    tippen(&datum, QStringLiteral("01022025"));
+    EXPECT_EQ(datum.text(), QStringLiteral("01.02.2025"));
+
+    // A click into a field that keeps its date leaves the cursor where the click put it.
+    QTest::mouseClick(&datum, Qt::LeftButton, {}, QPoint(150, 12));
+    EXPECT_EQ(datum.cursorPosition(), datum.text().size());
+}
+
 TEST(TZeitEdit, EmptyAndSetTimes) {
     TZeitEdit e;
     EXPECT_EQ(e.text(), QStringLiteral("  :  "));
