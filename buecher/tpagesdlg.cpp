@@ -133,6 +133,15 @@ QLabel* TPagesDlg::beschriftung(QWidget* seite, const char* name, const QString&
     return l;
 }
 
+int TPagesDlg::feld_zeilen(QWidget* seite, QGridLayout* g, std::initializer_list<FeldZeile> zeilen) {
+    int r = 0;
+    for (const FeldZeile& z : zeilen) {
+        g->addWidget(beschriftung(seite, z.panel, QString::fromUtf8(z.text)), r, 0);
+        g->addWidget(z.feld, r++, 1);
+    }
+    return r;
+}
+
 // Page 1: owner.
 void TPagesDlg::inhaber_seite_bauen() {
     auto* g = seitenraster(TabSheet1);
@@ -146,15 +155,13 @@ void TPagesDlg::inhaber_seite_bauen() {
     DateEdit1 = new TDatumEdit(TabSheet1);
     DateEdit1->setObjectName(QStringLiteral("DateEdit1"));
     DateEdit1->setFixedWidth(130);
-    const struct { const char* panel; const char* text; QLineEdit* feld; } zeilen[] = {
-        {"Panel6", " Name", Edit1},    {"Panel7", " Vorname", Edit2}, {"Panel8", " Strasse", Edit5},
-        {"Panel9", " PLZ/Ort", Edit6}, {"Panel10", " Telefon", Edit7}, {"Panel11", " Fax", Edit8},
-    };
-    int r = 0;
-    for (const auto& z : zeilen) {
-        g->addWidget(beschriftung(TabSheet1, z.panel, QString::fromUtf8(z.text)), r, 0);
-        g->addWidget(z.feld, r++, 1);
-    }
+    int r = feld_zeilen(TabSheet1, g,
+                        {{"Panel6", " Name", Edit1},
+                         {"Panel7", " Vorname", Edit2},
+                         {"Panel8", " Strasse", Edit5},
+                         {"Panel9", " PLZ/Ort", Edit6},
+                         {"Panel10", " Telefon", Edit7},
+                         {"Panel11", " Fax", Edit8}});
     g->setRowMinimumHeight(r++, 8);
     g->addWidget(beschriftung(TabSheet1, "Panel12", QStringLiteral("Körpergrösse")), r, 0);
     g->addLayout(mit_einheit(TabSheet1, CurrencyEdit1, QStringLiteral("mtr.")), r++, 1);
@@ -175,17 +182,11 @@ void TPagesDlg::kasse_seite_bauen() {
     Edit14 = edit(TabSheet2, "Edit14");
     Edit15 = edit(TabSheet2, "Edit15");
     CurrencyEdit2 = betrag(TabSheet2, "CurrencyEdit2");
-    const struct { const char* panel; const char* text; QLineEdit* feld; } zeilen[] = {
-        {"Panel14", " Krankenkasse", Edit12},
-        {"Panel15", " Versicherungsnummer", Edit13},
-        {"Panel16", " Krankenkassennummer", Edit14},
-        {"Panel21", " Kartennummer", Edit15},
-    };
-    int r = 0;
-    for (const auto& z : zeilen) {
-        g->addWidget(beschriftung(TabSheet2, z.panel, QString::fromUtf8(z.text)), r, 0);
-        g->addWidget(z.feld, r++, 1);
-    }
+    int r = feld_zeilen(TabSheet2, g,
+                        {{"Panel14", " Krankenkasse", Edit12},
+                         {"Panel15", " Versicherungsnummer", Edit13},
+                         {"Panel16", " Krankenkassennummer", Edit14},
+                         {"Panel21", " Kartennummer", Edit15}});
     g->setRowMinimumHeight(r++, 8);
     g->addWidget(beschriftung(TabSheet2, "Panel3", QStringLiteral("Beitragssatz")), r, 0);
     g->addLayout(mit_einheit(TabSheet2, CurrencyEdit2, QStringLiteral("%")), r++, 1);

@@ -2,9 +2,12 @@
 // Master data of the active book: the owner's data, the insurer's data and the insurer's
 // address on three pages, kept in the book's master-data record (stamm_satz).
 
+#include <initializer_list>
+
 #include "platform/gui/tfenster.h"
 
 class QFrame;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -74,6 +77,13 @@ private:
     void verbindungen();
     // A caption panel beside its field (the first two pages).
     QLabel* beschriftung(QWidget* seite, const char* name, const QString& text);
+    struct FeldZeile {
+        const char* panel;
+        const char* text;
+        QLineEdit* feld;
+    };
+    // One caption panel and its field a row, from the top of `g`; the next free row.
+    int feld_zeilen(QWidget* seite, QGridLayout* g, std::initializer_list<FeldZeile> zeilen);
     // The controls into stamm_satz; false (with a message) for an amount that is no number.
     bool uebernehmen();
     QList<QLabel*> beschriftungen_;
