@@ -183,23 +183,10 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
         l->setAttribute(Qt::WA_TranslucentBackground);
         l->setAutoFillBackground(false);
     }
-    datenbild_bauen(flaeche);
 
-    StatusBar1 = new QStatusBar(this);
-    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-    StatusBar1->setSizeGripEnabled(false);
-    setStatusBar(StatusBar1);
-    for (int i = 0; i < 2; ++i) {
-        auto* l = new QLabel(StatusBar1);
-        l->setObjectName(QStringLiteral("StatusBar1_Panel%1").arg(i));
-        l->setAlignment(Qt::AlignVCenter | (i == 1 ? Qt::AlignRight : Qt::AlignLeft));
-        l->setFrameShape(QFrame::StyledPanel);
-        l->setFrameShadow(QFrame::Sunken);
-        status_panel_[i] = l;
-        if (i == 0) StatusBar1->addWidget(l, 1);
-        else StatusBar1->addPermanentWidget(l);
-    }
-
+    // What takes no font comes before the data panel: the main thread's first font (the
+    // grids') waits until the font database is filled on its worker, so the menu and the
+    // commands are built while it fills.
     menue_bauen();
 
     // The main window's own commands.
@@ -217,6 +204,26 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     });
     befehle_beobachter_setzen([] { if (Form1) Form1->befehle_freigeben(); });
     befehle_freigeben();
+
+    datenbild_bauen(flaeche);
+
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setSizeGripEnabled(false);
+    setStatusBar(StatusBar1);
+    for (int i = 0; i < 2; ++i) {
+        auto* l = new QLabel(StatusBar1);
+        l->setObjectName(QStringLiteral("StatusBar1_Panel%1").arg(i));
+        l->setAlignment(Qt::AlignVCenter | (i == 1 ? Qt::AlignRight : Qt::AlignLeft));
+        l->setFrameShape(QFrame::StyledPanel);
+        l->setFrameShadow(QFrame::Sunken);
+        status_panel_[i] = l;
+        if (i == 0) StatusBar1->addWidget(l, 1);
+        else StatusBar1->addPermanentWidget(l);
+    }
+    // Among the window's children (and so in the accessibility tree) the status bar stays
+    // before the menu bar, as when it was built first.
+    StatusBar1->stackUnder(menuBar());
 
     Datenbild_verbinden(datenbild());
     datenbild_doppelklick_ziel_setzen(kTabelleTermine, [] { befehl_ausfuehren(befehl_name::kTerminliste); });

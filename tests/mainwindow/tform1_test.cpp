@@ -285,3 +285,20 @@ TEST_F(HauptfensterTest, DieWerkzeugleisteBleibtAufDemBildschirm) {
     f->SpeedButton[16]->defaultAction()->setEnabled(false);
     EXPECT_FALSE(menue->actions().last()->isEnabled());
 }
+
+// Tab walks the data panel in the order it is built: the two grids, then the three table
+// buttons; the menu, the tool bar and the status bar take no Tab focus.
+TEST_F(HauptfensterTest, TabFolgeDesHauptfensters) {
+    TForm1* f = hauptfenster();
+    QStringList folge;
+    for (QWidget* w = f->nextInFocusChain(); w != f; w = w->nextInFocusChain())
+        if (w->focusPolicy() & Qt::TabFocus) folge << w->objectName();
+    EXPECT_EQ(folge, (QStringList{QStringLiteral("FilterGrid1"), QStringLiteral("FilterGrid2"),
+                                  QStringLiteral("ColorButton1"), QStringLiteral("ColorButton2"),
+                                  QStringLiteral("ColorButton3")}));
+    // The window's own parts keep their order: background area, status bar, menu bar.
+    QStringList teile;
+    for (QObject* o : f->children())
+        if (auto* w = qobject_cast<QWidget*>(o)) teile << w->objectName();
+    EXPECT_EQ(teile, (QStringList{QStringLiteral("Flaeche"), QStringLiteral("StatusBar1"), QStringLiteral("MainMenu1")}));
+}
