@@ -1,8 +1,15 @@
 #include "start.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QDate>
 #include <QDir>
+#include <QImage>
+#include <QThread>
+#include <atomic>
+#include <memory>
+#include <utility>
+#include <unistd.h>
 
 #include "mainwindow/befehle.h"
 #include "mainwindow/datenbildschirm.h"
@@ -29,6 +36,55 @@
 #include "storage/vorab_lesen.h"
 
 namespace {
+// A window's backing store made ahead of its first paint, its memory faulted in on a worker
+// thread meanwhile: a screen-sized window on X is some 2,000 pages shared with the X server,
+// each a page fault (several microseconds) when the first paint writes it. The worker adds
+// nothing to one byte of each page (an atomic or of 0: a write that keeps the picture); nothing
+// else touches the store until abwarten() has joined the worker.
+class SpeicherVorlauf {
+public:
+    explicit SpeicherVorlauf(QWidget* fenster) {
+        // The native window (hidden) and its store at the size the window has now; the first
+        // paint keeps a store of its window's size and makes it anew otherwise.
+        (void)fenster->winId();
+        QBackingStore* speicher = fenster->backingStore();
+        if (!speicher) return;
+        speicher->resize(fenster->size());
+        QPaintDevice* geraet = speicher->paintDevice();
+        if (!geraet || geraet->devType() != QInternal::Image) return;
+        auto* bild = static_cast<QImage*>(geraet);
+        // The bits without detaching: the image shares its memory with the store.
+        auto* bits = const_cast<uchar*>(std::as_const(*bild).constBits());
+        const qsizetype laenge = bild->sizeInBytes();
+        if (!bits || laenge <= 0) return;
+        // Faults, not madvise(MADV_POPULATE_WRITE): that holds the address-space lock, so the
+        // main thread's unmapping (the splash going) would wait for the whole range.
+        faden_.reset(QThread::create([bits, laenge] {
+            const auto seite = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+            const auto anfang = reinterpret_cast<uintptr_t>(bits);
+            const uintptr_t ende = anfang + static_cast<uintptr_t>(laenge);
+            // The first byte of the picture, then the first of each further page: never a byte
+            // outside it.
+            for (uintptr_t a = anfang; a < ende; a = (a & ~(seite - 1)) + seite)
+                std::atomic_ref<uchar>(bits[a - anfang]).fetch_or(0, std::memory_order_relaxed);
+        }));
+        faden_->start();
+    }
+    ~SpeicherVorlauf() { abwarten(); }
+    SpeicherVorlauf(const SpeicherVorlauf&) = delete;
+    SpeicherVorlauf& operator=(const SpeicherVorlauf&) = delete;
+
+    // Before the window is painted, resized or freed.
+    void abwarten() {
+        if (!faden_) return;
+        faden_->wait();
+        faden_.reset();
+    }
+
+private:
+    std::unique_ptr<QThread> faden_;
+};
+
 bool& konvertiert_beim_start() {
     static bool k = true;
     return k;
@@ -69,6 +125,10 @@ TForm1* programm_hochfahren() {
     // applying it then needs no second polish of every widget.
     stil_vorbereiten(style_datei_zeile());
     auto* form = new TForm1;
+    // The main window's store is made and faulted in while the splash shows and the start-up
+    // ends (before the splash, so the X server sets up the store's pixmap while it is waited
+    // for anyway).
+    SpeicherVorlauf vorlauf(form);
     auto* splash = new TSplash;
     splash->zeigen();
     form->hide();
@@ -88,6 +148,7 @@ TForm1* programm_hochfahren() {
 
     if (!TPasswort::abfragen() || passwort_ok == 0 || programm_endet()) {
         vorab_verwerfen();
+        vorlauf.abwarten();
         delete form;
         return nullptr;
     }
@@ -107,6 +168,7 @@ TForm1* programm_hochfahren() {
     hauptfenster_aktualisieren();
     // The read ahead serves the first fill only.
     vorab_verwerfen();
+    vorlauf.abwarten();
     form->showMaximized();
     return form;
 }

@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QTest>
 #include <cstring>
 
 #include "mainwindow/tpasswort.h"
@@ -121,6 +123,24 @@ TEST_F(StartTest, VorabLesenNurOhnePasswort) {
     EXPECT_TRUE(vorab_vorhanden());
     ASSERT_NE(programm_hochfahren(), nullptr);
     EXPECT_FALSE(vorab_vorhanden());
+}
+
+// The main window's backing store is made before it is shown; its first paint still draws the
+// whole window (what the window shows equals a fresh rendering), with and without a data screen.
+TEST_F(StartTest, ErstesBildZeigtDasGanzeFenster) {
+    for (const bool mit_buch : {false, true}) {
+        SCOPED_TRACE(mit_buch ? "book" : "no book");
+        if (mit_buch) buch_anlegen(QStringLiteral("Anna"));
+        delete Form1;
+        TForm1* f = starten();
+        ASSERT_NE(f, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+        QCoreApplication::processEvents();
+        const QImage gezeigt = f->screen()->grabWindow(f->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage frisch = f->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(gezeigt.size(), f->size());
+        EXPECT_TRUE(gezeigt == frisch);
+    }
 }
 
 TEST_F(StartTest, GeschuetztesBuchNichtVorDemPasswortGelesen) {
