@@ -1,6 +1,7 @@
 #include "tsplash.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLinearGradient>
@@ -9,6 +10,8 @@
 #include <QRadialGradient>
 #include <QScreen>
 #include <QThread>
+#include <QTimer>
+#include <QWindow>
 #include <utility>
 
 #include "platform/gui/tfenster.h"
@@ -211,4 +214,14 @@ void TSplash::zeigen() {
     // itself, its first paint among them; a second paint here would draw and send it again.
     show();
     QCoreApplication::processEvents();
+    // Under a window manager the window is mapped, and so first painted, once the manager has
+    // placed it: waited for (a timer wakes the wait now and then; at most a second), so that it
+    // is on the screen painted while the start-up goes on.
+    QWindow* fenster = windowHandle();
+    if (!fenster || fenster->isExposed()) return;
+    QElapsedTimer uhr;
+    uhr.start();
+    QTimer wecker;
+    wecker.start(20);
+    while (!fenster->isExposed() && !uhr.hasExpired(1000)) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
