@@ -82,17 +82,23 @@ void hintergrund(QWidget* w, const QColor& farbe) {
     w->setAutoFillBackground(true);
 }
 
-// With SALVORANTES_ERSTES_BILD set, the first paint of the main window is reported on
-// standard output; the start-up benchmark waits for that line. With the value "beenden" the
-// process ends right after it (profiles of the start-up alone).
+// With SALVORANTES_ERSTES_BILD set, the main window's first paint is reported on standard
+// output once it is done: the background paints first, so the report waits until the paint
+// of every part and its flush to the screen are through. The start-up benchmark waits for that
+// line. With the value "beenden" the process ends right after it (profiles of the start-up alone).
 void erstes_bild_melden() {
     static bool gemeldet = false;
     if (gemeldet) return;
     gemeldet = true;
     if (!qEnvironmentVariableIsSet("SALVORANTES_ERSTES_BILD")) return;
-    std::fputs("erstes Bild\n", stdout);
-    std::fflush(stdout);
-    if (qgetenv("SALVORANTES_ERSTES_BILD") == "beenden") std::_Exit(0);
+    QMetaObject::invokeMethod(
+        qApp,
+        [] {
+            std::fputs("erstes Bild\n", stdout);
+            std::fflush(stdout);
+            if (qgetenv("SALVORANTES_ERSTES_BILD") == "beenden") std::_Exit(0);
+        },
+        Qt::QueuedConnection);
 }
 
 void schriftfarbe(QWidget* w, const QColor& farbe) {

@@ -1,6 +1,7 @@
 // The least Qt program that shows one window: the baseline of the start-up benchmark. It
-// reports its first paint on standard output as the main program does. With "--text" it draws
-// one line of text first: what any window with text pays for the font set-up (for comparison).
+// reports its first paint on standard output once it is through, as the main program does.
+// With "--text" it draws one line of text first: what any window with text pays for the font
+// set-up (for comparison).
 // The window covers the screen as the main window does, also on a display without a window
 // manager, where showing it maximized alone leaves it at its default size.
 
@@ -21,8 +22,14 @@ protected:
         if (text_) QPainter(this).drawText(20, 40, QStringLiteral("Salvorantes"));
         if (gemeldet_) return;
         gemeldet_ = true;
-        std::fputs("erstes Bild\n", stdout);
-        std::fflush(stdout);
+        // Reported once the paint and its flush are through, as the main program does.
+        QMetaObject::invokeMethod(
+            qApp,
+            [] {
+                std::fputs("erstes Bild\n", stdout);
+                std::fflush(stdout);
+            },
+            Qt::QueuedConnection);
     }
 
 private:
