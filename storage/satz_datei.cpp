@@ -77,8 +77,8 @@ bool SatzDatei::durchlaufen(const std::function<bool(int, const char*)>& fn) con
     return true;
 }
 
-bool SatzDatei::felder_durchlaufen(const std::vector<Feld>& felder,
-                                   const std::function<bool(int, const char*)>& fn) const {
+bool SatzDatei::felder_durchlaufen(const std::vector<Feld>& felder, const std::function<bool(int, const char*)>& fn,
+                                   int von, int bis) const {
     // A short string's text is mostly short: its first bytes come with the length byte.
     constexpr int kVorab = 32;
     QFile f(pfad_);
@@ -103,7 +103,7 @@ bool SatzDatei::felder_durchlaufen(const std::vector<Feld>& felder,
         }
         return true;
     };
-    for (int n = 0; n < gesamt; ++n) {
+    for (int n = std::max(von, 1) - 1; n < std::min(gesamt, bis); ++n) {
         char* p = puffer.data();
         const qint64 anfang = static_cast<qint64>(n) * groesse_;
         for (const Feld& d : felder) {

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -46,7 +47,9 @@ public:
     };
     // Calls f(n, felder) for each record in file order, reading only the given fields; the
     // fields lie one after the other in `felder` in the given order. f returns false to stop.
-    bool felder_durchlaufen(const std::vector<Feld>& felder, const std::function<bool(int, const char*)>& f) const;
+    // Only records von..bis (1-based) when given; records past the end of the file are none.
+    bool felder_durchlaufen(const std::vector<Feld>& felder, const std::function<bool(int, const char*)>& f,
+                            int von = 1, int bis = std::numeric_limits<int>::max()) const;
 
     // Writes over record n (1..anzahl).
     [[nodiscard]] bool aendern(int n, const void* satz);

@@ -84,6 +84,16 @@ TEST_F(SatzDateiTest, FelderDurchlaufenReadsOnlyTheFieldsAndWholeLongTexts) {
     EXPECT_EQ(texte[0], QStringLiteral("kurz"));
     EXPECT_EQ(texte[1], QString::fromLatin1(lang));
     EXPECT_EQ(texte[2].size(), 80);  // clamped to the capacity, read to the end of the field
+    // A run of records only; one that reaches past the end stops there.
+    marken_gelesen.clear();
+    const auto marken = [&](int, const char* p) {
+        marken_gelesen += p[0];
+        return true;
+    };
+    EXPECT_TRUE(SatzDatei(pfad(), kGroesse).felder_durchlaufen({{0, 1}}, marken, 2, 2));
+    EXPECT_TRUE(SatzDatei(pfad(), kGroesse).felder_durchlaufen({{0, 1}}, marken, 3, 9));
+    EXPECT_TRUE(SatzDatei(pfad(), kGroesse).felder_durchlaufen({{0, 1}}, marken, 4, 9));
+    EXPECT_EQ(marken_gelesen, QByteArray("BC"));
     // A field outside the record is refused.
     EXPECT_FALSE(SatzDatei(pfad(), kGroesse).felder_durchlaufen({{190, 20}}, [](int, const char*) { return true; }));
 }
