@@ -18,6 +18,8 @@
 #include <cstddef>
 #include <cstring>
 #include <optional>
+#include <system_error>
+#include <thread>
 
 #include "platform/datum.h"
 #include "appearance/farben.h"
@@ -376,10 +378,59 @@ struct Besuchsdateien {
 };
 Besuchsdateien besuchsdateien() { return {buch_datei(endung::kSal), buch_datei(endung::kMed), buch_datei(endung::kLab)}; }
 
+// What one thread reads of a run of visit records: the distinct stored specialty texts in the
+// order first met (bytes and decoded), and per record its specialty as an index into them.
+struct Besuchsteil {
+    QList<QByteArray> texte;
+    QStringList schreibweisen;
+    std::vector<Besuch> besuche;
+    bool ok = true;
+};
+
+// Reads records von..bis of the ".Sal", only the specialty, the date and, with `mit_kennung`,
+// the id. Not ok when the file could not be read or held fewer records.
+void besuchsteil_lesen(const SatzDatei& sal, int von, int bis, bool mit_kennung, Besuchsteil& t) {
+    std::vector<SatzDatei::Feld> felder = {
+        {static_cast<int>(offsetof(TBuch_satz, fachrichtung)), static_cast<int>(sizeof(ShortString<80>)), true},
+        {static_cast<int>(offsetof(TBuch_satz, datum)), static_cast<int>(sizeof(ShortString<10>))}};
+    if (mit_kennung)
+        felder.push_back({static_cast<int>(offsetof(TBuch_satz, kennung)), static_cast<int>(sizeof(std::int32_t))});
+    constexpr std::size_t kDatum = sizeof(ShortString<80>), kKennung = kDatum + sizeof(ShortString<10>);
+    QHash<QByteArray, int> fach_index;
+    QHash<QByteArray, int> jahre;  // dates in another form than "dd.mm.yyyy"
+    const std::size_t anzahl = bis >= von ? static_cast<std::size_t>(bis - von + 1) : 0;
+    t.besuche.reserve(anzahl);
+    t.ok = sal.felder_durchlaufen(felder, [&](int, const char* f) {
+        const auto* fach = reinterpret_cast<const ShortString<80>*>(f);
+        const auto* datum = reinterpret_cast<const ShortString<10>*>(f + kDatum);
+        // Looked up over the record's own bytes; a copy only for a new specialty.
+        const QByteArray fb = QByteArray::fromRawData(fach->zeichen, static_cast<qsizetype>(fach->len()));
+        auto fi = fach_index.constFind(fb);
+        if (fi == fach_index.cend()) {
+            fi = fach_index.insert(fach->bytes(), static_cast<int>(t.texte.size()));
+            t.texte << fach->bytes();
+            t.schreibweisen << fach->get();
+        }
+        int jahr = jahr_des_datums(datum->zeichen, datum->len());
+        if (jahr < 0) {
+            const QByteArray db = datum->bytes();
+            auto ji = jahre.constFind(db);
+            if (ji == jahre.cend()) {
+                const auto d = datum_lesen(datum->get());
+                ji = jahre.insert(db, d ? d->year() : 0);
+            }
+            jahr = ji.value();
+        }
+        t.besuche.push_back({fi.value(), jahr, mit_kennung ? feld<std::int32_t>(f, kKennung) : 0});
+        return true;
+    }, von, bis) && t.besuche.size() == anzahl;
+}
+
 // Reads only the fields the table needs: the specialty, the date and (when medication or lab
-// records link to visits) the id; each distinct text is decoded once. A function of the paths
-// alone (the read ahead at start-up runs it on a worker thread). False when a file could not
-// be read whole; `d` then holds what was read.
+// records link to visits) the id; each distinct text is decoded once. The second half of the
+// visits is read on a thread of its own. A function of the paths alone (the read ahead at
+// start-up runs it on a worker thread). False when a file could not be read whole; `d` then
+// holds what was read.
 bool besuche_lesen_aus(const Besuchsdateien& dateien, bool mit_verknuepften, Besuchsdaten& d) {
     bool ok = true;
     if (mit_verknuepften) {
@@ -392,40 +443,56 @@ bool besuche_lesen_aus(const Besuchsdateien& dateien, bool mit_verknuepften, Bes
              ok;
     }
     const bool kennung = !d.medikamente.isEmpty() || !d.laborwerte.isEmpty();
-    SatzDatei sal(dateien.sal, static_cast<int>(sizeof(TBuch_satz)));
+    const SatzDatei sal(dateien.sal, static_cast<int>(sizeof(TBuch_satz)));
     if (!sal.existiert()) return ok;
-    std::vector<SatzDatei::Feld> felder = {
-        {static_cast<int>(offsetof(TBuch_satz, fachrichtung)), static_cast<int>(sizeof(ShortString<80>)), true},
-        {static_cast<int>(offsetof(TBuch_satz, datum)), static_cast<int>(sizeof(ShortString<10>))}};
-    if (kennung) felder.push_back({static_cast<int>(offsetof(TBuch_satz, kennung)), static_cast<int>(sizeof(std::int32_t))});
-    constexpr std::size_t kDatum = sizeof(ShortString<80>), kKennung = kDatum + sizeof(ShortString<10>);
-    QHash<QByteArray, int> fach_index;
-    QHash<QByteArray, int> jahre;  // dates in another form than "dd.mm.yyyy"
-    d.besuche.reserve(static_cast<std::size_t>(sal.anzahl()));
-    ok = sal.felder_durchlaufen(felder, [&](int, const char* f) {
-        const auto* fach = reinterpret_cast<const ShortString<80>*>(f);
-        const auto* datum = reinterpret_cast<const ShortString<10>*>(f + kDatum);
-        // Looked up over the record's own bytes; a copy only for a new specialty.
-        const QByteArray fb = QByteArray::fromRawData(fach->zeichen, static_cast<qsizetype>(fach->len()));
-        auto fi = fach_index.constFind(fb);
-        if (fi == fach_index.cend()) {
-            fi = fach_index.insert(fach->bytes(), static_cast<int>(d.schreibweisen.size()));
-            d.schreibweisen << fach->get();
+    const int anzahl = sal.anzahl();
+    int mitte = anzahl;  // the last record read here
+    std::array<Besuchsteil, 2> teile;
+    std::jthread faden;
+    if (anzahl >= 2) {
+        try {
+            faden = std::jthread([&, n = anzahl / 2] { besuchsteil_lesen(sal, n + 1, anzahl, kennung, teile[1]); });
+            mitte = anzahl / 2;
+        } catch (const std::system_error&) {
+            // No second thread: this one reads every record.
         }
-        int jahr = jahr_des_datums(datum->zeichen, datum->len());
-        if (jahr < 0) {
-            const QByteArray db = datum->bytes();
-            auto ji = jahre.constFind(db);
-            if (ji == jahre.cend()) {
-                const auto t = datum_lesen(datum->get());
-                ji = jahre.insert(db, t ? t->year() : 0);
+    }
+    besuchsteil_lesen(sal, 1, mitte, kennung, teile[0]);
+    if (faden.joinable()) faden.join();
+    // The parts in file order: a specialty text keeps the place where it was first read.
+    QHash<QByteArray, int> index;
+    d.besuche.reserve(teile[0].besuche.size() + teile[1].besuche.size());
+    for (const Besuchsteil& t : teile) {
+        std::vector<int> neu(static_cast<std::size_t>(t.texte.size()));
+        for (qsizetype i = 0; i < t.texte.size(); ++i) {
+            auto it = index.constFind(t.texte[i]);
+            if (it == index.cend()) {
+                it = index.insert(t.texte[i], static_cast<int>(d.schreibweisen.size()));
+                d.schreibweisen << t.schreibweisen[i];
             }
-            jahr = ji.value();
+            neu[static_cast<std::size_t>(i)] = it.value();
         }
-        d.besuche.push_back({fi.value(), jahr, kennung ? feld<std::int32_t>(f, kKennung) : 0});
-        return true;
-    }) && ok;
+        for (Besuch b : t.besuche) {
+            b.fach = neu[static_cast<std::size_t>(b.fach)];
+            d.besuche.push_back(b);
+        }
+        ok = t.ok && ok;
+    }
     return ok;
+}
+
+// What the start-up's read ahead keeps: the visit data and the table made of them.
+struct Vorabgelesen {
+    Besuchsdaten daten;
+    QStringList liste;
+    Datenbild_zeilen zeilen;
+};
+
+// The start-up's read ahead, when it read these files as they are now.
+std::optional<Vorabgelesen> vorab_gelesen(const Besuchsdateien& dateien) {
+    std::optional<std::any> vorab = vorab_nehmen(dateien.liste());
+    if (auto* gelesen = vorab ? std::any_cast<Vorabgelesen>(&*vorab) : nullptr) return std::move(*gelesen);
+    return std::nullopt;
 }
 
 // The read of the active book's files. With the linked entries, the start-up's read ahead is
@@ -434,10 +501,8 @@ Besuchsdaten besuche_lesen(bool mit_verknuepften) {
     Besuchsdaten d;
     if (aktives_buch.isEmpty()) return d;
     const Besuchsdateien dateien = besuchsdateien();
-    if (mit_verknuepften) {
-        std::optional<std::any> vorab = vorab_nehmen(dateien.liste());
-        if (auto* gelesen = vorab ? std::any_cast<Besuchsdaten>(&*vorab) : nullptr) return std::move(*gelesen);
-    }
+    if (mit_verknuepften)
+        if (std::optional<Vorabgelesen> v = vorab_gelesen(dateien)) return std::move(v->daten);
     // A file that cannot be read whole gives the table of what was read, without a message.
     (void)besuche_lesen_aus(dateien, mit_verknuepften, d);
     return d;
@@ -512,9 +577,11 @@ void datenbild_vorab_starten() {
     if (aktives_buch.isEmpty() || stamm_satz.haupttabelle != kTabelleFachrichtungen) return;
     const Besuchsdateien dateien = besuchsdateien();
     vorab_starten(dateien.liste(), [dateien]() -> std::optional<std::any> {
-        Besuchsdaten d;
-        if (!besuche_lesen_aus(dateien, true, d)) return std::nullopt;
-        return std::any(std::move(d));
+        Vorabgelesen v;
+        if (!besuche_lesen_aus(dateien, true, v.daten)) return std::nullopt;
+        v.liste = liste_aus(v.daten);
+        v.zeilen = zeilen_aus(v.daten, v.liste);
+        return std::any(std::move(v));
     });
 }
 
@@ -604,10 +671,16 @@ QRect datenbild_rechteck(const TDatenbild_satz& satz, int klasse, int bildschirm
 void Bildschirm_einlesen(const Datenbild_steuerung& s) {
     switch (stamm_satz.haupttabelle) {
         case kTabelleFachrichtungen: {
-            // One reading of the book gives the list and the rows.
-            const Besuchsdaten d = besuche_lesen(true);
-            fachrichtungen_liste = liste_aus(d);
-            fachrichtungen_vorab = zeilen_aus(d, fachrichtungen_liste);
+            // One reading of the book gives the list and the rows; the read ahead has both.
+            std::optional<Vorabgelesen> v = aktives_buch.isEmpty() ? std::nullopt : vorab_gelesen(besuchsdateien());
+            if (v) {
+                fachrichtungen_liste = std::move(v->liste);
+                fachrichtungen_vorab = std::move(v->zeilen);
+            } else {
+                const Besuchsdaten d = besuche_lesen(true);
+                fachrichtungen_liste = liste_aus(d);
+                fachrichtungen_vorab = zeilen_aus(d, fachrichtungen_liste);
+            }
             bildschirm1(s, kTabelleFachrichtungen);
             break;
         }

@@ -180,6 +180,32 @@ TEST_F(DatenbildTest, FachrichtungenOhneMedikamentUndLabordatei) {
     EXPECT_TRUE(fachrichtungen_lesen().isEmpty());
 }
 
+// The book is read in two halves at once: a spelling keeps the place where it was first read,
+// also when only a case variant of it comes in the other half, and a text read in both halves
+// counts once per visit. Books of one and two visits, and an odd number.
+TEST_F(DatenbildTest, FachrichtungenUeberBeideHaelftenDesBuchs) {
+    besuch(QStringLiteral("augen"), QStringLiteral("01.01.2020"), 1);
+    EXPECT_EQ(fachrichtungen_zeilen(fachrichtungen_lesen()),
+              (Datenbild_zeilen{{QStringLiteral("augen"), "1", "0", "0", QStringLiteral("      2020"),
+                                 QStringLiteral("      2020")}}));
+    besuch(QStringLiteral("Augen"), QStringLiteral("01.01.2018"), 2);
+    EXPECT_EQ(fachrichtungen_lesen(), QStringList{QStringLiteral("augen")});
+    besuch(QStringLiteral("HNO"), QStringLiteral("01.01.2019"), 3);
+    besuch(QStringLiteral("Haut"), QStringLiteral("01.01.2021"), 4);
+    besuch(QStringLiteral("augen"), QStringLiteral("01.01.2024"), 5);
+    besuch(QStringLiteral("Zahn"), kLeeresDatum, 6);
+    besuch(QStringLiteral("HNO"), QStringLiteral("01.01.2017"), 7);
+    const QStringList liste = fachrichtungen_lesen();
+    EXPECT_EQ(liste, (QStringList{QStringLiteral("augen"), QStringLiteral("Haut"), QStringLiteral("HNO"),
+                                  QStringLiteral("Zahn")}));
+    EXPECT_EQ(fachrichtungen_zeilen(liste),
+              (Datenbild_zeilen{
+                  {QStringLiteral("augen"), "3", "0", "0", QStringLiteral("      2018"), QStringLiteral("      2024")},
+                  {QStringLiteral("Haut"), "1", "0", "0", QStringLiteral("      2021"), QStringLiteral("      2021")},
+                  {QStringLiteral("HNO"), "2", "0", "0", QStringLiteral("      2017"), QStringLiteral("      2019")},
+                  {QStringLiteral("Zahn"), "1", "0", "0", QStringLiteral("      2030"), k10}}));
+}
+
 // The start-up's read ahead gives the rows the plain read gives; a book changed after it
 // (by size, or in place with a new time) is read again.
 TEST_F(DatenbildTest, VorabGelesenWieGelesenUndNachAenderungNeu) {
