@@ -7,7 +7,6 @@
 #include <QHash>
 #include <chrono>
 #include <algorithm>
-#include <filesystem>
 #include <string>
 #include <string_view>
 #include <cstddef>
@@ -23,6 +22,7 @@
 #include "platform/pfad.h"
 #include "storage/auswahllisten.h"
 #include "storage/dateiarten.h"
+#include "storage/dateistand.h"
 #include "storage/einstellungen.h"
 #include "storage/geordnet.h"
 #include "storage/globale.h"
@@ -146,27 +146,17 @@ const std::vector<Kopie>& buch_kopien() {
     return k;
 }
 
-// The state of the book file a reading was made from.
+// The state of the book file a reading was made from: unchanged while path, presence, size,
+// modification time and the program's own writes are.
 struct BuchStand {
     QString pfad;
-    bool vorhanden = false;
-    qint64 groesse = 0;
-    std::filesystem::file_time_type zeit{};
+    Dateistand datei;
     unsigned aenderungen = 0;  // satz_dateien_stand() at the time
-    bool operator==(const BuchStand&) const = default;
+    bool operator==(const BuchStand& o) const {
+        return pfad == o.pfad && datei.gleiche_groesse_und_zeit(o.datei) && aenderungen == o.aenderungen;
+    }
 };
-BuchStand buch_stand(const QString& pfad) {
-    BuchStand s;
-    s.pfad = pfad;
-    s.aenderungen = satz_dateien_stand();
-    std::error_code ec;
-    const std::filesystem::path p(pfad.toStdString());
-    s.vorhanden = QFileInfo::exists(pfad);
-    if (!s.vorhanden) return s;
-    s.groesse = static_cast<qint64>(std::filesystem::file_size(p, ec));
-    s.zeit = std::filesystem::last_write_time(p, ec);
-    return s;
-}
+BuchStand buch_stand(const QString& pfad) { return {pfad, dateistand(pfad), satz_dateien_stand()}; }
 
 // The leading parts of buch_lesen's last reading.
 struct Uebergabe {
@@ -189,7 +179,7 @@ struct BuchLesung {
     double lese_datum = 0;
     Jahresbereich jahre;
     TBuch_satz letzter{};
-    std::filesystem::file_time_type gelesen_um{};
+    Dateizeit gelesen_um;
 };
 BuchLesung& letzte_lesung() {
     static BuchLesung l;
@@ -354,13 +344,13 @@ void buch_lesen() {
     BuchLesung& lesung = letzte_lesung();
     // A file changed shortly before its reading may change again within the resolution of
     // its time stamp: such a reading is not kept.
-    const auto jetzt = std::filesystem::file_time_type::clock::now();
-    if (!lesung.gueltig || !(lesung.stand == stand) || stand.zeit + std::chrono::seconds(2) > lesung.gelesen_um) {
+    const Dateizeit jetzt = dateizeit_jetzt();
+    if (!lesung.gueltig || !(lesung.stand == stand) || stand.datei.geaendert_nach(lesung.gelesen_um, 2)) {
         lesung = BuchLesung{};
         lesung.gelesen_um = jetzt;
         Sammlung gesammelt;
         sammlung = &gesammelt;
-        if (stand.vorhanden) {
+        if (stand.datei.vorhanden) {
             // The records are read where they lie in the block; only the last is kept whole.
             const SatzDatei datei(pfad, sizeof(TBuch_satz));
             const int gesamt = datei.anzahl();

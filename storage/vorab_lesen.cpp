@@ -1,41 +1,18 @@
 #include "vorab_lesen.h"
 
-#include <QFile>
 #include <memory>
 #include <mutex>
-#include <sys/stat.h>
 #include <system_error>
 #include <thread>
 
+#include "storage/dateistand.h"
+
 namespace {
-
-// What tells a changed file: present or not, size, modification and change time, file id.
-struct Dateistand {
-    bool vorhanden = false;
-    long long groesse = 0, geaendert_s = 0, geaendert_ns = 0, status_s = 0, status_ns = 0;
-    unsigned long long geraet = 0, knoten = 0;
-    bool operator==(const Dateistand&) const = default;
-};
-
-Dateistand stand_von(const QString& pfad) {
-    Dateistand s;
-    struct stat st {};
-    if (::stat(QFile::encodeName(pfad).constData(), &st) != 0) return s;
-    s.vorhanden = true;
-    s.groesse = st.st_size;
-    s.geaendert_s = st.st_mtim.tv_sec;
-    s.geaendert_ns = st.st_mtim.tv_nsec;
-    s.status_s = st.st_ctim.tv_sec;
-    s.status_ns = st.st_ctim.tv_nsec;
-    s.geraet = st.st_dev;
-    s.knoten = st.st_ino;
-    return s;
-}
 
 std::vector<Dateistand> staende(const std::vector<QString>& dateien) {
     std::vector<Dateistand> r;
     r.reserve(dateien.size());
-    for (const QString& d : dateien) r.push_back(stand_von(d));
+    for (const QString& d : dateien) r.push_back(dateistand(d));
     return r;
 }
 

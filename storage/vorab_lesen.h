@@ -1,8 +1,8 @@
 #pragma once
 // A read of files begun early on a worker thread, whose result one later reader takes instead
-// of reading again: only when it read the same files and each is as it was then (present or
-// missing, size, modification time and file id unchanged). The read is a function of the
-// paths it is given alone. One read at a time; every write of a record file
+// of reading again: only when it read the same files and each is as it was then (the whole
+// state of storage/dateistand.h alike, status time, device and inode too). The read is a
+// function of the paths it is given alone. One read at a time; every write of a record file
 // (satz_dateien_geaendert) first waits for a running read and drops it.
 
 #include <QString>
