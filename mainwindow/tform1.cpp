@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include <QAction>
 #include <QApplication>
@@ -263,9 +265,14 @@ void TForm1::werkzeugleiste_bauen() {
     leiste->setContentsMargins(2, 2, 2, 2);
     leiste->setIconSize(QSize(28, 28));
     leiste->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    // The pictures are drawn ahead on a worker at the size the buttons show them (the icon
+    // size, in device pixels; every button is taller and wider than that).
+    std::vector<Werkzeugbild> arten;
+    for (const Werkzeugknopf& k : kKnoepfe) arten.push_back(k.bild);
+    const Werkzeugbilder bilder(std::move(arten), leiste->iconSize() * leiste->devicePixelRatio());
     // Each button is its command's action, so the overflow menu offers the same commands.
     for (int i = 0; i < 16; ++i) {
-        QAction* a = leiste->addAction(werkzeugbild(kKnoepfe[i].bild), QString::fromUtf8(kKnoepfe[i].text));
+        QAction* a = leiste->addAction(bilder.bild(kKnoepfe[i].bild), QString::fromUtf8(kKnoepfe[i].text));
         a->setObjectName(QStringLiteral("SpeedButton%1_Aktion").arg(i + 1));
         a->setToolTip(QString::fromUtf8(kKnoepfe[i].hinweis));
         connect(a, &QAction::triggered, this, [this, i] { werkzeugknopf_klick(i + 1); });

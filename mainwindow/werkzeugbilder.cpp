@@ -5,7 +5,10 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <QPixmapCache>
+#include <QThread>
+#include <array>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -246,18 +249,54 @@ void malen(QPainter& p, Werkzeugbild art, const Farben& f) {
     }
 }
 
+// Draws one picture into `r`, centred and scaled from its 32 × 32 grid.
+void bild_malen(QPainter* p, const QRect& r, Werkzeugbild art, QIcon::Mode modus) {
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing, true);
+    const qreal seite = std::min(r.width(), r.height());
+    p->translate(r.x() + (r.width() - seite) / 2.0, r.y() + (r.height() - seite) / 2.0);
+    p->scale(seite / 32.0, seite / 32.0);
+    malen(*p, art, farben(modus));
+    p->restore();
+}
+
+constexpr int kArten = static_cast<int>(Werkzeugbild::Einstellungen) + 1;
+
+}  // namespace
+
+// What the worker draws: each picture in the normal colouring (the grey one of a disabled
+// button is drawn when it is painted), on a transparent image in the format a pixmap with
+// transparency has. Only the worker writes the images, and only until abholen() has joined
+// it; from then on only the main thread reads them.
+struct WerkzeugbildVorrat {
+    QSize groesse;
+    std::array<QImage, kArten> bilder;
+    std::unique_ptr<QThread> faden;
+
+    // Waits for the worker; the image drawn ahead for the mode, null when there is none.
+    const QImage* bild(Werkzeugbild art, QIcon::Mode modus) {
+        if (modus == QIcon::Disabled) return nullptr;
+        abholen();
+        const QImage& b = bilder[static_cast<size_t>(art)];
+        return b.isNull() ? nullptr : &b;
+    }
+    void abholen() {
+        if (!faden) return;
+        faden->wait();
+        faden.reset();
+    }
+    ~WerkzeugbildVorrat() { abholen(); }
+};
+
+namespace {
+
 class BildMaler : public QIconEngine {
 public:
-    explicit BildMaler(Werkzeugbild art) : art_(art) {}
+    explicit BildMaler(Werkzeugbild art, std::shared_ptr<WerkzeugbildVorrat> vorrat = {})
+        : art_(art), vorrat_(std::move(vorrat)) {}
 
     void paint(QPainter* p, const QRect& r, QIcon::Mode modus, QIcon::State) override {
-        p->save();
-        p->setRenderHint(QPainter::Antialiasing, true);
-        const qreal seite = std::min(r.width(), r.height());
-        p->translate(r.x() + (r.width() - seite) / 2.0, r.y() + (r.height() - seite) / 2.0);
-        p->scale(seite / 32.0, seite / 32.0);
-        malen(*p, art_, farben(modus));
-        p->restore();
+        bild_malen(p, r, art_, modus);
     }
 
     QPixmap pixmap(const QSize& groesse, QIcon::Mode modus, QIcon::State zustand) override {
@@ -268,9 +307,12 @@ public:
                                        .arg(groesse.height());
         QPixmap bild;
         if (QPixmapCache::find(schluessel, &bild)) return bild;
-        bild = QPixmap(groesse);
-        bild.fill(Qt::transparent);
-        {
+        const QImage* vorab = vorrat_ && groesse == vorrat_->groesse ? vorrat_->bild(art_, modus) : nullptr;
+        if (vorab) {
+            bild = QPixmap::fromImage(*vorab);
+        } else {
+            bild = QPixmap(groesse);
+            bild.fill(Qt::transparent);
             QPainter p(&bild);
             paint(&p, QRect(QPoint(0, 0), groesse), modus, zustand);
         }
@@ -278,13 +320,35 @@ public:
         return bild;
     }
 
-    QIconEngine* clone() const override { return new BildMaler(art_); }
+    QIconEngine* clone() const override { return new BildMaler(art_, vorrat_); }
     QString key() const override { return QStringLiteral("BildMaler"); }
 
 private:
     Werkzeugbild art_;
+    std::shared_ptr<WerkzeugbildVorrat> vorrat_;
 };
 
 }  // namespace
 
 QIcon werkzeugbild(Werkzeugbild art) { return QIcon(new BildMaler(art)); }
+
+Werkzeugbilder::Werkzeugbilder(std::vector<Werkzeugbild> arten, QSize groesse)
+    : vorrat_(std::make_shared<WerkzeugbildVorrat>()) {
+    vorrat_->groesse = groesse;
+    if (groesse.isEmpty() || arten.empty()) return;
+    WerkzeugbildVorrat* v = vorrat_.get();
+    // Painting paths on images needs nothing of the main thread: no fonts, no pixmaps.
+    vorrat_->faden.reset(QThread::create([v, arten = std::move(arten), groesse] {
+        for (const Werkzeugbild art : arten) {
+            QImage b(groesse, QImage::Format_ARGB32_Premultiplied);
+            b.fill(Qt::transparent);
+            QPainter p(&b);
+            bild_malen(&p, QRect(QPoint(0, 0), groesse), art, QIcon::Normal);
+            p.end();
+            v->bilder[static_cast<size_t>(art)] = std::move(b);
+        }
+    }));
+    vorrat_->faden->start();
+}
+
+QIcon Werkzeugbilder::bild(Werkzeugbild art) const { return QIcon(new BildMaler(art, vorrat_)); }
