@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "platform/datum.h"
 #include "platform/short_string.h"
@@ -426,6 +427,9 @@ void TFilterGrid::breiten_anpassen() {
         ZellZustand z;
         z.fest = c < feste_spalten_;
         k.daten = zell_malen(c, 1, z).font;
+        // A row rule can give the first row its own font (the data screen's second caption row):
+        // the rows after it are measured with theirs too.
+        k.daten2 = zeilen_anzahl() > 2 ? zell_malen(c, 2, z).font : k.daten;
         k.sortier_platz = titel_sortierung_ || c == sortier_spalte_;
     }
     // Unchanged since the last fit: its widths stand (only the spare width is spread again).
@@ -438,8 +442,14 @@ void TFilterGrid::breiten_anpassen() {
             // Room for the sort icon on every title a click can sort by.
             if (k.sortier_platz) w += 18;
             const QFontMetrics fm(k.daten);
-            // Each distinct character is measured once; a text is as wide as the sum of its
-            // characters (kerning only narrows it, so no text is cut).
+            const std::optional<QFontMetrics> fm2 =
+                k.daten2 == k.daten ? std::nullopt : std::optional<QFontMetrics>(k.daten2);
+            const auto breite_in = [&](QChar ch) {
+                const int b = fm.horizontalAdvance(ch);
+                return fm2 ? std::max(b, fm2->horizontalAdvance(ch)) : b;
+            };
+            // Each distinct character is measured once, in the wider of both row fonts; a text is
+            // as wide as the sum of its characters (kerning only narrows it, so no text is cut).
             std::array<int, 256> latin1;  // the usual characters without a hash lookup
             latin1.fill(-1);
             QHash<char16_t, int> andere;
@@ -447,11 +457,11 @@ void TFilterGrid::breiten_anpassen() {
                 const char16_t u = ch.unicode();
                 if (u < latin1.size()) {
                     int& b = latin1[u];
-                    if (b < 0) b = fm.horizontalAdvance(ch);
+                    if (b < 0) b = breite_in(ch);
                     return b;
                 }
                 auto it = andere.constFind(u);
-                if (it == andere.constEnd()) it = andere.insert(u, fm.horizontalAdvance(ch));
+                if (it == andere.constEnd()) it = andere.insert(u, breite_in(ch));
                 return *it;
             };
             int breitester = 0;

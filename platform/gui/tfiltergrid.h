@@ -213,7 +213,7 @@ private:
     std::vector<int> natuerliche_breiten_;
     // The last width fit: the content's change count and the fonts it measured with.
     struct BreitenSchluessel {
-        QFont kopf, daten;
+        QFont kopf, daten, daten2;  // daten: row 1's font, daten2: row 2's (a row rule may differ)
         bool sortier_platz = false;
         bool operator==(const BreitenSchluessel&) const = default;
     };

@@ -200,6 +200,24 @@ TEST(TFilterGrid, FitsWidthsToTheWidestTextAndSpreadsSpareWidth) {
     EXPECT_EQ(g.breite(0) + g.breite(1), g.viewport()->width());
 }
 
+// The data screen gives its first row (a second caption row) the caption font by its row rule:
+// the rows after it are measured in their own font, so a larger data font cuts no text.
+TEST(TFilterGrid, RowsAfterAFirstRowWithItsOwnFontAreMeasuredInTheirs) {
+    TFilterGrid g;
+    fuellen(g, {"A", "B"}, {{"x", "klein"}, {"y", "ein recht langer Text in grosser Schrift"}});
+    QFont klein = g.font();
+    klein.setPointSize(6);
+    QFont gross = g.font();
+    gross.setPointSize(16);
+    g.zeilen_farbe_setzen([&](TFilterGrid&, ZellMalen& m, int, int zeile, const ZellZustand&) {
+        m.font = zeile == 1 ? klein : gross;
+    });
+    g.resize(300, 200);
+    g.show();
+    g.breiten_anpassen();
+    EXPECT_GE(g.breite(1), QFontMetrics(gross).horizontalAdvance(QStringLiteral("ein recht langer Text in grosser Schrift")));
+}
+
 TEST(TFilterGrid, ClickSignalFollowsRowChangesButNotTheGridsOwnWork) {
     TFilterGrid g;
     fuellen(g, {" Nr. ", "Datum"}, {{"1", "02.01.2024"}, {"2", "01.01.2024"}, {"3", "03.01.2024"}});
