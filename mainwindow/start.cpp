@@ -5,9 +5,8 @@
 #include <QDate>
 #include <QDir>
 #include <QImage>
-#include <QThread>
 #include <atomic>
-#include <memory>
+#include <optional>
 #include <utility>
 #include <unistd.h>
 
@@ -34,6 +33,7 @@
 
 #include "storage/aktualisieren.h"
 #include "storage/vorab_lesen.h"
+#include "platform/start_faden.h"
 
 namespace {
 // A window's backing store made ahead of its first paint, its memory faulted in on a worker
@@ -59,7 +59,7 @@ public:
         if (!bits || laenge <= 0) return;
         // Faults, not madvise(MADV_POPULATE_WRITE): that holds the address-space lock, so the
         // main thread's unmapping (the splash going) would wait for the whole range.
-        faden_.reset(QThread::create([bits, laenge] {
+        faden_.emplace([bits, laenge] {
             const auto seite = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
             const auto anfang = reinterpret_cast<uintptr_t>(bits);
             const uintptr_t ende = anfang + static_cast<uintptr_t>(laenge);
@@ -67,22 +67,16 @@ public:
             // outside it.
             for (uintptr_t a = anfang; a < ende; a = (a & ~(seite - 1)) + seite)
                 std::atomic_ref<uchar>(bits[a - anfang]).fetch_or(0, std::memory_order_relaxed);
-        }));
-        faden_->start();
+        }, "Speicher");
     }
-    ~SpeicherVorlauf() { abwarten(); }
-    SpeicherVorlauf(const SpeicherVorlauf&) = delete;
-    SpeicherVorlauf& operator=(const SpeicherVorlauf&) = delete;
 
-    // Before the window is painted, resized or freed.
+    // Before the window is painted, resized or freed (the destructor waits too).
     void abwarten() {
-        if (!faden_) return;
-        faden_->wait();
-        faden_.reset();
+        if (faden_) faden_->abwarten();
     }
 
 private:
-    std::unique_ptr<QThread> faden_;
+    std::optional<StartFaden> faden_;
 };
 
 bool& konvertiert_beim_start() {

@@ -5,10 +5,12 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <QPixmapCache>
-#include <QThread>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <utility>
+
+#include "platform/start_faden.h"
 
 namespace {
 
@@ -271,7 +273,7 @@ constexpr int kArten = static_cast<int>(Werkzeugbild::Einstellungen) + 1;
 struct WerkzeugbildVorrat {
     QSize groesse;
     std::array<QImage, kArten> bilder;
-    std::unique_ptr<QThread> faden;
+    std::optional<StartFaden> faden;  // declared last: gone, and so joined, before the images
 
     // Waits for the worker; the image drawn ahead for the mode, null when there is none.
     const QImage* bild(Werkzeugbild art, QIcon::Mode modus) {
@@ -281,11 +283,8 @@ struct WerkzeugbildVorrat {
         return b.isNull() ? nullptr : &b;
     }
     void abholen() {
-        if (!faden) return;
-        faden->wait();
-        faden.reset();
+        if (faden) faden->abwarten();
     }
-    ~WerkzeugbildVorrat() { abholen(); }
 };
 
 namespace {
@@ -338,7 +337,7 @@ Werkzeugbilder::Werkzeugbilder(std::vector<Werkzeugbild> arten, QSize groesse)
     if (groesse.isEmpty() || arten.empty()) return;
     WerkzeugbildVorrat* v = vorrat_.get();
     // Painting paths on images needs nothing of the main thread: no fonts, no pixmaps.
-    vorrat_->faden.reset(QThread::create([v, arten = std::move(arten), groesse] {
+    vorrat_->faden.emplace([v, arten = std::move(arten), groesse] {
         for (const Werkzeugbild art : arten) {
             QImage b(groesse, QImage::Format_ARGB32_Premultiplied);
             b.fill(Qt::transparent);
@@ -347,8 +346,7 @@ Werkzeugbilder::Werkzeugbilder(std::vector<Werkzeugbild> arten, QSize groesse)
             p.end();
             v->bilder[static_cast<size_t>(art)] = std::move(b);
         }
-    }));
-    vorrat_->faden->start();
+    }, "Werkzeugbilder");
 }
 
 QIcon Werkzeugbilder::bild(Werkzeugbild art) const { return QIcon(new BildMaler(art, vorrat_)); }
