@@ -60,6 +60,8 @@ QString temp_pfad_fuer(const QString& pfad) {
 }
 
 std::optional<qint64> temp_datei_prozess(const QString& dateiname) {
+    // Every name the pattern takes holds its fixed part: the others need no match.
+    if (!dateiname.contains(QLatin1String(".~salvorantes-"))) return std::nullopt;
     const QRegularExpressionMatch m = temp_muster().match(dateiname);
     if (!m.hasMatch()) return std::nullopt;
     return m.captured(1).toLongLong();
@@ -67,16 +69,22 @@ std::optional<qint64> temp_datei_prozess(const QString& dateiname) {
 
 int temp_reste_entfernen(const QString& ordner) {
     int entfernt = 0;
+    // The names only, unsorted (no file's details are needed to pick the leftovers), and the
+    // leftovers removed once the folder has been read.
     auto aufraeumen = [&](const QString& o) {
-        const QFileInfoList liste = QDir(o).entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
-        for (const QFileInfo& fi : liste) {
-            const auto pid = temp_datei_prozess(fi.fileName());
-            if (pid && !prozess_laeuft(*pid) && QFile::remove(fi.filePath())) ++entfernt;
+        QStringList reste;
+        QDirIterator it(o, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+        while (it.hasNext()) {
+            it.next();
+            const auto pid = temp_datei_prozess(it.fileName());
+            if (pid && !prozess_laeuft(*pid)) reste << it.filePath();
         }
+        for (const QString& pfad : reste)
+            if (QFile::remove(pfad)) ++entfernt;
     };
     aufraeumen(ordner);
-    const QFileInfoList unter = QDir(ordner).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSymLinks);
-    for (const QFileInfo& fi : unter) aufraeumen(fi.filePath());
+    QDirIterator unter(ordner, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSymLinks);
+    while (unter.hasNext()) aufraeumen(unter.next());
     return entfernt;
 }
 
