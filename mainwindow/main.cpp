@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QApplication>
 
 #include "platform/gui/deutsch.h"
@@ -18,5 +19,10 @@ int main(int argc, char** argv) {
     meldungsboxen_einrichten();
     zuzahlung_rueckmeldung_einrichten();
     stilmanager_einrichten();
+    // Qt sets up its accessibility bridge when it first has a widget change to report (the
+    // tool bar's first button). Set up here, its connection to the session bus (where none
+    // runs, a helper process forked and waited for) is paid beside the workers that have just
+    // begun, not in the middle of the window's build.
+    (void)QAccessible::isActive();
     return salvorantes_starten(app);
 }
