@@ -5,9 +5,12 @@
 #include <QDate>
 #include <QDir>
 #include <QImage>
+#include <algorithm>
 #include <atomic>
 #include <optional>
 #include <utility>
+#include <sched.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include "mainwindow/befehle.h"
@@ -37,9 +40,9 @@
 
 namespace {
 // A window's backing store made ahead of its first paint, its memory faulted in on a worker
-// thread meanwhile: a screen-sized window on X is some 2,000 pages shared with the X server,
-// each a page fault (several microseconds) when the first paint writes it. The worker adds
-// nothing to one byte of each page (an atomic or of 0: a write that keeps the picture); nothing
+// thread meanwhile: a window on X is shared memory with the X server, each page a page fault
+// (several microseconds) when the first paint writes it (some 2,000 pages for a screen-sized
+// window). The worker only faults the pages in (it writes nothing the picture shows); nothing
 // else touches the store until abwarten() has joined the worker.
 class SpeicherVorlauf {
 public:
@@ -57,16 +60,32 @@ public:
         auto* bits = const_cast<uchar*>(std::as_const(*bild).constBits());
         const qsizetype laenge = bild->sizeInBytes();
         if (!bits || laenge <= 0) return;
-        // Faults, not madvise(MADV_POPULATE_WRITE): that holds the address-space lock, so the
-        // main thread's unmapping (the splash going) would wait for the whole range.
+        // In runs of pages: madvise(MADV_POPULATE_WRITE) faults a run in without writing to it
+        // (a third faster than touching each page); a call holds the address-space lock, so a
+        // run is short, and the main thread's unmapping (the splash going) waits little. Where
+        // the call is unknown, each page of the run is touched instead.
         faden_.emplace([bits, laenge] {
             const auto seite = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
             const auto anfang = reinterpret_cast<uintptr_t>(bits);
             const uintptr_t ende = anfang + static_cast<uintptr_t>(laenge);
-            // The first byte of the picture, then the first of each further page: never a byte
-            // outside it.
-            for (uintptr_t a = anfang; a < ende; a = (a & ~(seite - 1)) + seite)
-                std::atomic_ref<uchar>(bits[a - anfang]).fetch_or(0, std::memory_order_relaxed);
+            // The pages the picture lies on; a call writes to none of them.
+            bool aufruf = true;
+            for (uintptr_t a = anfang & ~(seite - 1); a < ende;) {
+                const uintptr_t lauf_ende = std::min(ende, a + kSeitenJeLauf * seite);
+                if (aufruf)
+                    aufruf = madvise(reinterpret_cast<void*>(a), lauf_ende - a, MADV_POPULATE_WRITE) == 0;
+                if (!aufruf) {
+                    // The run's first byte of the picture, then the first of each further page:
+                    // never a byte outside the picture (an atomic or of 0: a write that keeps it).
+                    for (uintptr_t b = std::max(a, anfang); b < lauf_ende; b = (b & ~(seite - 1)) + seite)
+                        std::atomic_ref<uchar>(bits[b - anfang]).fetch_or(0, std::memory_order_relaxed);
+                }
+                a = lauf_ende;
+                // The CPU goes to a thread that waits for it: the X server, woken by the main
+                // thread's requests, would otherwise queue behind the worker for milliseconds
+                // while the main thread waits for its reply.
+                sched_yield();
+            }
         }, "Speicher");
     }
 
@@ -76,6 +95,7 @@ public:
     }
 
 private:
+    static constexpr uintptr_t kSeitenJeLauf = 32;
     std::optional<StartFaden> faden_;
 };
 
@@ -124,7 +144,9 @@ TForm1* programm_hochfahren() {
     // for anyway).
     SpeicherVorlauf vorlauf(form);
     auto* splash = new TSplash;
-    splash->zeigen();
+    // The splash's own store too, done by the time its first paint waits for it.
+    SpeicherVorlauf splash_vorlauf(splash);
+    splash->zeigen([&splash_vorlauf] { splash_vorlauf.abwarten(); });
     form->hide();
 
     start_dialoge_erzeugen([form](const QString& klasse) {
@@ -135,6 +157,7 @@ TForm1* programm_hochfahren() {
         }
     });
 
+    splash_vorlauf.abwarten();
     splash->hide();
     delete splash;
 

@@ -207,9 +207,17 @@ void TSplash::malen(QPainter& p, const QSize& groesse) {
     p.restore();
 }
 
-void TSplash::zeigen() {
+void TSplash::zeigen(std::function<void()> vor_dem_bild) {
     if (QScreen* s = QGuiApplication::primaryScreen())
         move(s->geometry().topLeft() + TFenster::zentrier_position(s->geometry().size(), size(), 0, 0, 0));
+    // Widgets paint into their window's store only once the window is exposed: the first
+    // exposure reaches the window's filters before the widgets.
+    vor_dem_bild_ = std::move(vor_dem_bild);
+    if (vor_dem_bild_) {
+        (void)winId();
+        if (QWindow* fenster = windowHandle()) fenster->installEventFilter(this);
+        else vor_dem_bild_ausfuehren();
+    }
     // A splash window shown before the event loop runs processes the events of its showing
     // itself, its first paint among them; a second paint here would draw and send it again.
     show();
@@ -218,10 +226,24 @@ void TSplash::zeigen() {
     // placed it: waited for (a timer wakes the wait now and then; at most a second), so that it
     // is on the screen painted while the start-up goes on.
     QWindow* fenster = windowHandle();
-    if (!fenster || fenster->isExposed()) return;
-    QElapsedTimer uhr;
-    uhr.start();
-    QTimer wecker;
-    wecker.start(20);
-    while (!fenster->isExposed() && !uhr.hasExpired(1000)) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    if (fenster && !fenster->isExposed()) {
+        QElapsedTimer uhr;
+        uhr.start();
+        QTimer wecker;
+        wecker.start(20);
+        while (!fenster->isExposed() && !uhr.hasExpired(1000))
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    vor_dem_bild_ausfuehren();
+}
+
+bool TSplash::eventFilter(QObject* objekt, QEvent* ereignis) {
+    if (ereignis->type() == QEvent::Expose && objekt == windowHandle()) vor_dem_bild_ausfuehren();
+    return QWidget::eventFilter(objekt, ereignis);
+}
+
+void TSplash::vor_dem_bild_ausfuehren() {
+    if (!vor_dem_bild_) return;
+    if (QWindow* fenster = windowHandle()) fenster->removeEventFilter(this);
+    std::exchange(vor_dem_bild_, {})();
 }

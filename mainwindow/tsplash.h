@@ -2,6 +2,7 @@
 // Splash window shown while the start-up creates the dialogs.
 
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 class QLabel;
@@ -18,8 +19,9 @@ public:
     QLabel* Panel1 = nullptr;   // top: "Salvorantes-Master 6"
     QLabel* Panel2 = nullptr;   // bottom: "Bitte warten . . . Die Daten werden eingelesen."
 
-    // Shows the window centred and paints it at once.
-    void zeigen();
+    // Shows the window centred and paints it at once; vor_dem_bild runs before anything is
+    // painted into the window's store (when its window is first exposed), also when nothing is.
+    void zeigen(std::function<void()> vor_dem_bild = {});
 
     // Draws the picture at a size.
     static void malen(QPainter& p, const QSize& groesse);
@@ -30,6 +32,12 @@ public:
     // the window at its first paint.
     const SplashVorrat* vorrat();
 
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
 private:
+    void vor_dem_bild_ausfuehren();
+
     std::unique_ptr<SplashVorrat> vorrat_;
+    std::function<void()> vor_dem_bild_;
 };

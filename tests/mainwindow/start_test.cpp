@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QTest>
 #include <cstring>
+#include <initializer_list>
 
 #include "mainwindow/tpasswort.h"
 #include "mainwindow/tsplash.h"
@@ -237,6 +238,46 @@ TEST(Splash, VorausGemaltWieSelbstGemalt) {
     const QImage bild = voraus.grab().toImage();
     ASSERT_NE(voraus.vorrat(), nullptr);
     EXPECT_EQ(bild, erwartet);
+}
+
+// What zeigen runs before the first paint runs once, before any part of the window is painted.
+TEST(Splash, VorDemBildVorDemErstenMalen) {
+    struct Zeuge : QObject {
+        QStringList folge;
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() == QEvent::Paint) folge << o->objectName();
+            return false;
+        }
+    } zeuge;
+    TSplash s;
+    for (QWidget* w : std::initializer_list<QWidget*>{&s, s.Image1, s.Panel1, s.Panel2}) w->installEventFilter(&zeuge);
+    s.zeigen([&] { zeuge.folge << QStringLiteral("vorher"); });
+    ASSERT_GT(zeuge.folge.size(), 1);
+    EXPECT_EQ(zeuge.folge.front(), QStringLiteral("vorher"));
+    EXPECT_EQ(zeuge.folge.count(QStringLiteral("vorher")), 1);
+    for (const char* teil : {"Image1", "Panel1", "Panel2"}) EXPECT_TRUE(zeuge.folge.contains(QLatin1String(teil))) << teil;
+}
+
+// The splash's store is made and faulted in ahead of its first paint: by the time the start
+// dialogs are created it shows what a fresh rendering shows, its picture drawn ahead or not.
+TEST_F(StartTest, SplashGemaltVorDenDialogen) {
+    for (const bool voraus : {false, true}) {
+        SCOPED_TRACE(voraus ? "drawn ahead" : "drawn when painted");
+        delete Form1;
+        QImage gezeigt, frisch;
+        dialog_registrieren(QStringLiteral("Tt_ausw"), [&] {
+            QWidget* splash = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == QLatin1String("Splash") && w->isVisible()) splash = w;
+            ASSERT_NE(splash, nullptr);
+            gezeigt = splash->screen()->grabWindow(splash->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+            frisch = splash->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        });
+        if (voraus) TSplash::bild_vorbereiten();
+        ASSERT_NE(starten(), nullptr);
+        EXPECT_EQ(gezeigt.size(), QSize(637, 491));
+        EXPECT_TRUE(gezeigt == frisch);
+    }
 }
 
 // An options file of an old data version is converted before the start-up reads it (and would
