@@ -14,6 +14,7 @@
 #include <QWindow>
 #include <utility>
 
+#include "platform/gui/fensterbild.h"
 #include "platform/gui/tfenster.h"
 
 namespace {
@@ -38,7 +39,9 @@ QFont leisten_schrift(QFont f) {
 QImage leisten_innen(const QString& text, const QFont& schrift) {
     QImage b(kBreite - 2, kLeisteHoehe - 2, QImage::Format_RGB32);
     b.fill(kLeisteGrund);
-    QPainter p(&b);
+    // Through a window's device: text in the window's antialiasing, not an image's grey one.
+    FensterBild geraet(&b);
+    QPainter p(&geraet);
     p.setFont(schrift);
     p.setPen(kLeisteSchrift);
     p.drawText(b.rect(), Qt::AlignCenter | Qt::TextForceLeftToRight, text);
@@ -168,7 +171,8 @@ void TSplash::bild_vorbereiten() {
     a.faden.reset(QThread::create([schrift, &v = a.ergebnis] {
         v.bild = QImage(kBreite, kHoehe, QImage::Format_RGB32);
         {
-            QPainter p(&v.bild);
+            FensterBild geraet(&v.bild);
+            QPainter p(&geraet);
             malen(p, v.bild.size());
         }
         QFont f;
