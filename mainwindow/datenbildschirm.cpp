@@ -14,9 +14,13 @@
 #include <algorithm>
 #include <any>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstddef>
+#include <condition_variable>
 #include <cstring>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <system_error>
 #include <thread>
@@ -387,20 +391,26 @@ struct Besuchsteil {
     bool ok = true;
 };
 
-// Reads records von..bis of the ".Sal", only the specialty, the date and, with `mit_kennung`,
-// the id. Not ok when the file could not be read or held fewer records.
-void besuchsteil_lesen(const SatzDatei& sal, int von, int bis, bool mit_kennung, Besuchsteil& t) {
+// The fields of a visit record the table reads: the specialty, the date and, with
+// `mit_kennung`, the id.
+std::vector<SatzDatei::Feld> besuchsfelder(bool mit_kennung) {
     std::vector<SatzDatei::Feld> felder = {
         {static_cast<int>(offsetof(TBuch_satz, fachrichtung)), static_cast<int>(sizeof(ShortString<80>)), true},
         {static_cast<int>(offsetof(TBuch_satz, datum)), static_cast<int>(sizeof(ShortString<10>))}};
     if (mit_kennung)
         felder.push_back({static_cast<int>(offsetof(TBuch_satz, kennung)), static_cast<int>(sizeof(std::int32_t))});
+    return felder;
+}
+
+// Reads records von..bis of the ".Sal" through `sal` (its fields from besuchsfelder). Not ok
+// when the file could not be read or held fewer records.
+void besuchsteil_lesen(SatzDatei::FelderLeser& sal, int von, int bis, bool mit_kennung, Besuchsteil& t) {
     constexpr std::size_t kDatum = sizeof(ShortString<80>), kKennung = kDatum + sizeof(ShortString<10>);
     QHash<QByteArray, int> fach_index;
     QHash<QByteArray, int> jahre;  // dates in another form than "dd.mm.yyyy"
     const std::size_t anzahl = bis >= von ? static_cast<std::size_t>(bis - von + 1) : 0;
     t.besuche.reserve(anzahl);
-    t.ok = sal.felder_durchlaufen(felder, [&](int, const char* f) {
+    t.ok = sal.durchlaufen([&](int, const char* f) {
         const auto* fach = reinterpret_cast<const ShortString<80>*>(f);
         const auto* datum = reinterpret_cast<const ShortString<10>*>(f + kDatum);
         // Looked up over the record's own bytes; a copy only for a new specialty.
@@ -426,59 +436,136 @@ void besuchsteil_lesen(const SatzDatei& sal, int von, int bis, bool mit_kennung,
     }, von, bis) && t.besuche.size() == anzahl;
 }
 
-// Reads only the fields the table needs: the specialty, the date and (when medication or lab
-// records link to visits) the id; each distinct text is decoded once. The second half of the
-// visits is read on a thread of its own. A function of the paths alone (the read ahead at
-// start-up runs it on a worker thread). False when a file could not be read whole; `d` then
-// holds what was read.
-bool besuche_lesen_aus(const Besuchsdateien& dateien, bool mit_verknuepften, Besuchsdaten& d) {
-    bool ok = true;
-    if (mit_verknuepften) {
-        ok = verknuepfte_eintraege<60>(dateien.med, static_cast<int>(sizeof(TMedi_satz)), offsetof(TMedi_satz, kennung),
-                                       offsetof(TMedi_satz, medikament), sizeof(ShortString<60>), TMedi_satz::kPlaetze,
-                                       d.medikamente);
-        ok = verknuepfte_eintraege<20>(dateien.lab, static_cast<int>(sizeof(TLabor_satz)),
-                                       offsetof(TLabor_satz, kennung), offsetof(TLabor_satz, laborbezeichnung),
-                                       sizeof(ShortString<20>), TLabor_satz::kEintraege, d.laborwerte) &&
-             ok;
-    }
-    const bool kennung = !d.medikamente.isEmpty() || !d.laborwerte.isEmpty();
-    const SatzDatei sal(dateien.sal, static_cast<int>(sizeof(TBuch_satz)));
-    if (!sal.existiert()) return ok;
-    const int anzahl = sal.anzahl();
-    int mitte = anzahl;  // the last record read here
-    std::array<Besuchsteil, 2> teile;
-    std::jthread faden;
-    if (anzahl >= 2) {
-        try {
-            faden = std::jthread([&, n = anzahl / 2] { besuchsteil_lesen(sal, n + 1, anzahl, kennung, teile[1]); });
-            mitte = anzahl / 2;
-        } catch (const std::system_error&) {
-            // No second thread: this one reads every record.
+// Records of the ".Sal" per run: small enough that a thread that takes over the rest of a
+// read waits little for the runs begun by others.
+constexpr int kLaufSaetze = 128;
+
+// One read of the visits in runs of records, shared by the threads that call mitlesen(): each
+// takes the next run no thread took yet. Reads only the fields the table needs: the specialty,
+// the date and (when medication or lab records link to visits) the id; each distinct text is
+// decoded once per run. A function of the paths alone (the read ahead at start-up runs it on
+// worker threads).
+class Besuchslesung {
+public:
+    Besuchslesung(Besuchsdateien dateien, bool mit_verknuepften)
+        : dateien_(std::move(dateien)), mit_verknuepften_(mit_verknuepften) {}
+
+    // The linked entries and the number of runs; mitlesen() waits for this. Called once.
+    void vorbereiten() {
+        bool ok = true;
+        if (mit_verknuepften_) {
+            ok = verknuepfte_eintraege<60>(dateien_.med, static_cast<int>(sizeof(TMedi_satz)),
+                                           offsetof(TMedi_satz, kennung), offsetof(TMedi_satz, medikament),
+                                           sizeof(ShortString<60>), TMedi_satz::kPlaetze, daten_.medikamente);
+            ok = verknuepfte_eintraege<20>(dateien_.lab, static_cast<int>(sizeof(TLabor_satz)),
+                                           offsetof(TLabor_satz, kennung), offsetof(TLabor_satz, laborbezeichnung),
+                                           sizeof(ShortString<20>), TLabor_satz::kEintraege, daten_.laborwerte) &&
+                 ok;
         }
+        kennung_ = !daten_.medikamente.isEmpty() || !daten_.laborwerte.isEmpty();
+        const SatzDatei sal(dateien_.sal, static_cast<int>(sizeof(TBuch_satz)));
+        anzahl_ = sal.existiert() ? sal.anzahl() : 0;
+        const std::lock_guard<std::mutex> l(sperre_);
+        ok_ = ok;
+        teile_.resize(static_cast<std::size_t>((anzahl_ + kLaufSaetze - 1) / kLaufSaetze));
+        bereit_ = true;
+        bereit_oder_fertig_.notify_all();
     }
-    besuchsteil_lesen(sal, 1, mitte, kennung, teile[0]);
-    if (faden.joinable()) faden.join();
-    // The parts in file order: a specialty text keeps the place where it was first read.
-    QHash<QByteArray, int> index;
-    d.besuche.reserve(teile[0].besuche.size() + teile[1].besuche.size());
-    for (const Besuchsteil& t : teile) {
-        std::vector<int> neu(static_cast<std::size_t>(t.texte.size()));
-        for (qsizetype i = 0; i < t.texte.size(); ++i) {
-            auto it = index.constFind(t.texte[i]);
-            if (it == index.cend()) {
-                it = index.insert(t.texte[i], static_cast<int>(d.schreibweisen.size()));
-                d.schreibweisen << t.schreibweisen[i];
+
+    // Reads runs until every run is taken.
+    void mitlesen() {
+        {
+            std::unique_lock<std::mutex> l(sperre_);
+            bereit_oder_fertig_.wait(l, [this] { return bereit_; });
+        }
+        const int laeufe = static_cast<int>(teile_.size());
+        std::optional<SatzDatei::FelderLeser> leser;
+        for (int k = naechster_.fetch_add(1); k < laeufe; k = naechster_.fetch_add(1)) {
+            Besuchsteil& t = teile_[static_cast<std::size_t>(k)];
+            if (abgebrochen_.load(std::memory_order_relaxed)) {
+                t.ok = false;
+            } else {
+                if (!leser) leser.emplace(SatzDatei(dateien_.sal, sizeof(TBuch_satz)), besuchsfelder(kennung_));
+                besuchsteil_lesen(*leser, k * kLaufSaetze + 1, std::min(anzahl_, (k + 1) * kLaufSaetze), kennung_, t);
             }
-            neu[static_cast<std::size_t>(i)] = it.value();
+            const std::lock_guard<std::mutex> l(sperre_);
+            if (++fertig_ == laeufe) bereit_oder_fertig_.notify_all();
         }
-        for (Besuch b : t.besuche) {
-            b.fach = neu[static_cast<std::size_t>(b.fach)];
-            d.besuche.push_back(b);
-        }
-        ok = t.ok && ok;
     }
-    return ok;
+
+    int laeufe() const { return static_cast<int>(teile_.size()); }
+
+    // Runs not yet taken are left unread; the read then failed.
+    void abbrechen() { abgebrochen_ = true; }
+
+    // Waits until every run is read and joins them in file order, so a specialty text keeps the
+    // place where it was first read. False when a file could not be read whole (or the read was
+    // broken off); `d` then holds what was read. Called once, after vorbereiten().
+    bool zusammenfuegen(Besuchsdaten& d) {
+        {
+            std::unique_lock<std::mutex> l(sperre_);
+            bereit_oder_fertig_.wait(l, [this] { return fertig_ == static_cast<int>(teile_.size()); });
+        }
+        d = std::move(daten_);
+        bool ok = ok_;
+        QHash<QByteArray, int> index;
+        d.besuche.reserve(static_cast<std::size_t>(anzahl_));
+        for (const Besuchsteil& t : teile_) {
+            std::vector<int> neu(static_cast<std::size_t>(t.texte.size()));
+            for (qsizetype i = 0; i < t.texte.size(); ++i) {
+                auto it = index.constFind(t.texte[i]);
+                if (it == index.cend()) {
+                    it = index.insert(t.texte[i], static_cast<int>(d.schreibweisen.size()));
+                    d.schreibweisen << t.schreibweisen[i];
+                }
+                neu[static_cast<std::size_t>(i)] = it.value();
+            }
+            for (Besuch b : t.besuche) {
+                b.fach = neu[static_cast<std::size_t>(b.fach)];
+                d.besuche.push_back(b);
+            }
+            ok = t.ok && ok;
+        }
+        return ok;
+    }
+
+private:
+    const Besuchsdateien dateien_;
+    const bool mit_verknuepften_;
+    // Written by vorbereiten() before bereit_ is set under sperre_; read-only afterwards.
+    Besuchsdaten daten_;
+    bool kennung_ = false, ok_ = true;
+    int anzahl_ = 0;
+    // Run k is written by the one thread that took it; read after fertig_ counted every run.
+    std::vector<Besuchsteil> teile_;
+    std::atomic<int> naechster_{0};
+    std::atomic<bool> abgebrochen_{false};
+    std::mutex sperre_;
+    std::condition_variable bereit_oder_fertig_;
+    bool bereit_ = false;  // under sperre_
+    int fertig_ = 0;       // runs read or passed over, under sperre_
+};
+
+// The visits read by the calling thread and one more (when there is one). False when a file
+// could not be read whole; `d` then holds what was read.
+bool besuche_lesen_aus(Besuchslesung& lesung, Besuchsdaten& d) {
+    lesung.vorbereiten();
+    std::jthread faden;
+    if (lesung.laeufe() > 1) {
+        try {
+            faden = std::jthread([&lesung] { lesung.mitlesen(); });
+        } catch (const std::system_error&) {
+            // No second thread: this one reads every run.
+        }
+    }
+    lesung.mitlesen();
+    if (faden.joinable()) faden.join();
+    return lesung.zusammenfuegen(d);
+}
+
+bool besuche_lesen_aus(const Besuchsdateien& dateien, bool mit_verknuepften, Besuchsdaten& d) {
+    Besuchslesung lesung(dateien, mit_verknuepften);
+    return besuche_lesen_aus(lesung, d);
 }
 
 // What the start-up's read ahead keeps: the visit data and the table made of them.
@@ -576,13 +663,19 @@ Datenbild_zeilen zeilen_aus(const Besuchsdaten& d, const QStringList& fachrichtu
 void datenbild_vorab_starten() {
     if (aktives_buch.isEmpty() || stamm_satz.haupttabelle != kTabelleFachrichtungen) return;
     const Besuchsdateien dateien = besuchsdateien();
-    vorab_starten(dateien.liste(), [dateien]() -> std::optional<std::any> {
+    // The taker reads the runs no worker has taken yet beside the workers, instead of waiting.
+    auto lesung = std::make_shared<Besuchslesung>(dateien, true);
+    VorabLesung teile;
+    teile.lesen = [lesung]() -> std::optional<std::any> {
         Vorabgelesen v;
-        if (!besuche_lesen_aus(dateien, true, v.daten)) return std::nullopt;
+        if (!besuche_lesen_aus(*lesung, v.daten)) return std::nullopt;
         v.liste = liste_aus(v.daten);
         v.zeilen = zeilen_aus(v.daten, v.liste);
         return std::any(std::move(v));
-    });
+    };
+    teile.mithelfen = [lesung] { lesung->mitlesen(); };
+    teile.abbrechen = [lesung] { lesung->abbrechen(); };
+    vorab_starten(dateien.liste(), std::move(teile));
 }
 
 QStringList fachrichtungen_lesen() { return liste_aus(besuche_lesen(false)); }

@@ -79,19 +79,39 @@ bool SatzDatei::durchlaufen(const std::function<bool(int, const char*)>& fn) con
 
 bool SatzDatei::felder_durchlaufen(const std::vector<Feld>& felder, const std::function<bool(int, const char*)>& fn,
                                    int von, int bis) const {
-    // A short string's text is mostly short: its first bytes come with the length byte.
-    constexpr int kVorab = 32;
-    QFile f(pfad_);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return false;
-    const int gesamt = static_cast<int>(f.size() / groesse_);
+    return FelderLeser(*this, felder).durchlaufen(fn, von, bis);
+}
+
+struct SatzDatei::FelderLeser::Offen {
+    QFile datei;
+    int gesamt = 0;        // whole records when the file was opened
+    QByteArray puffer;     // the fields of one record
+};
+
+SatzDatei::FelderLeser::FelderLeser(const SatzDatei& datei, std::vector<Feld> felder)
+    : felder_(std::move(felder)), groesse_(datei.satzgroesse()) {
     int summe = 0;
-    for (const Feld& d : felder) {
-        if (d.offset < 0 || d.laenge <= 0 || d.offset + d.laenge > groesse_) return false;
+    for (const Feld& d : felder_) {
+        if (d.offset < 0 || d.laenge <= 0 || d.offset + d.laenge > groesse_) gueltig_ = false;
         summe += d.laenge;
     }
-    QByteArray puffer(summe, '\0');
+    if (!gueltig_) return;
+    auto o = std::make_unique<Offen>();
+    o->datei.setFileName(datei.pfad());
+    if (!o->datei.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return;
+    o->gesamt = static_cast<int>(o->datei.size() / groesse_);
+    o->puffer = QByteArray(summe, '\0');
+    offen_ = std::move(o);
+}
+
+SatzDatei::FelderLeser::~FelderLeser() = default;
+
+bool SatzDatei::FelderLeser::durchlaufen(const std::function<bool(int, const char*)>& fn, int von, int bis) {
+    if (!gueltig_ || !offen_) return false;
+    // A short string's text is mostly short: its first bytes come with the length byte.
+    constexpr int kVorab = 32;
     // Each field in one positioned read: no seek call between the fields.
-    const int fd = f.handle();
+    const int fd = offen_->datei.handle();
     const auto lesen = [fd](char* ziel, int laenge, qint64 wo) {
         while (laenge > 0) {
             const ssize_t r = ::pread(fd, ziel, static_cast<std::size_t>(laenge), static_cast<off_t>(wo));
@@ -103,10 +123,11 @@ bool SatzDatei::felder_durchlaufen(const std::vector<Feld>& felder, const std::f
         }
         return true;
     };
-    for (int n = std::max(von, 1) - 1; n < std::min(gesamt, bis); ++n) {
+    QByteArray& puffer = offen_->puffer;
+    for (int n = std::max(von, 1) - 1; n < std::min(offen_->gesamt, bis); ++n) {
         char* p = puffer.data();
         const qint64 anfang = static_cast<qint64>(n) * groesse_;
-        for (const Feld& d : felder) {
+        for (const Feld& d : felder_) {
             const int zuerst = d.kurztext ? std::min(d.laenge, kVorab) : d.laenge;
             if (!lesen(p, zuerst, anfang + d.offset)) return false;
             if (d.kurztext) {

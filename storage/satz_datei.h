@@ -9,6 +9,7 @@
 #include <QString>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -50,6 +51,7 @@ public:
     // Only records von..bis (1-based) when given; records past the end of the file are none.
     bool felder_durchlaufen(const std::vector<Feld>& felder, const std::function<bool(int, const char*)>& f,
                             int von = 1, int bis = std::numeric_limits<int>::max()) const;
+    class FelderLeser;
 
     // Writes over record n (1..anzahl).
     [[nodiscard]] bool aendern(int n, const void* satz);
@@ -74,6 +76,27 @@ private:
 
     QString pfad_;
     int groesse_;
+};
+
+// felder_durchlaufen over one file opened once, for a reader that reads it in several runs.
+class SatzDatei::FelderLeser {
+public:
+    FelderLeser(const SatzDatei& datei, std::vector<Feld> felder);
+    ~FelderLeser();
+    FelderLeser(const FelderLeser&) = delete;
+    FelderLeser& operator=(const FelderLeser&) = delete;
+
+    // Records von..bis as felder_durchlaufen reads them; false when the file could not be
+    // opened, a field lies outside the record or a read failed.
+    bool durchlaufen(const std::function<bool(int, const char*)>& f, int von = 1,
+                     int bis = std::numeric_limits<int>::max());
+
+private:
+    struct Offen;
+    std::vector<Feld> felder_;
+    int groesse_;
+    std::unique_ptr<Offen> offen_;  // null when the file could not be opened
+    bool gueltig_ = true;           // every field inside the record
 };
 
 // The same over one record type.

@@ -27,14 +27,18 @@ struct Vorab {
     std::thread faden;
     std::vector<QString> dateien;
     std::shared_ptr<Lesung> lesung;
+    std::function<void()> mithelfen, abbrechen;
 
     void warten() {
         if (faden.joinable()) faden.join();
     }
     void verwerfen() {
+        if (faden.joinable() && abbrechen) abbrechen();
         warten();
         dateien.clear();
         lesung.reset();
+        mithelfen = {};
+        abbrechen = {};
     }
     ~Vorab() { warten(); }
 };
@@ -47,14 +51,20 @@ Vorab& vorab() {
 }  // namespace
 
 void vorab_starten(std::vector<QString> dateien, std::function<std::optional<std::any>()> lesen) {
+    vorab_starten(std::move(dateien), VorabLesung{std::move(lesen), {}, {}});
+}
+
+void vorab_starten(std::vector<QString> dateien, VorabLesung teile) {
     Vorab& v = vorab();
     const std::lock_guard<std::mutex> l(v.sperre);
     v.verwerfen();
     auto lesung = std::make_shared<Lesung>();
     v.dateien = dateien;
     v.lesung = lesung;
+    v.mithelfen = std::move(teile.mithelfen);
+    v.abbrechen = std::move(teile.abbrechen);
     try {
-        v.faden = std::thread([lesung, dateien = std::move(dateien), lesen = std::move(lesen)] {
+        v.faden = std::thread([lesung, dateien = std::move(dateien), lesen = std::move(teile.lesen)] {
             lesung->vorher = staende(dateien);
             std::optional<std::any> wert = lesen();
             // A file that changed while it was read gives nothing to take.
@@ -69,6 +79,11 @@ void vorab_starten(std::vector<QString> dateien, std::function<std::optional<std
 std::optional<std::any> vorab_nehmen(const std::vector<QString>& dateien) {
     Vorab& v = vorab();
     const std::lock_guard<std::mutex> l(v.sperre);
+    if (v.dateien != dateien) {
+        v.verwerfen();
+        return std::nullopt;
+    }
+    if (v.faden.joinable() && v.mithelfen) v.mithelfen();
     v.warten();
     std::optional<std::any> r;
     if (v.lesung && v.lesung->wert && v.dateien == dateien && staende(dateien) == v.lesung->vorher)

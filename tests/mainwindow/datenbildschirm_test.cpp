@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -204,6 +207,38 @@ TEST_F(DatenbildTest, FachrichtungenUeberBeideHaelftenDesBuchs) {
                   {QStringLiteral("Haut"), "1", "0", "0", QStringLiteral("      2021"), QStringLiteral("      2021")},
                   {QStringLiteral("HNO"), "2", "0", "0", QStringLiteral("      2017"), QStringLiteral("      2019")},
                   {QStringLiteral("Zahn"), "1", "0", "0", QStringLiteral("      2030"), k10}}));
+}
+
+// A book of many visits is read in runs of records by several threads, the read ahead's taker
+// among them: a spelling keeps the place where it was first read ("hno" in the middle of the
+// book, "HNO" at its end), and every visit counts once with its year and its linked entries,
+// whether the runs are read by the plain read, by the read ahead's workers, or by its taker
+// beside them.
+TEST_F(DatenbildTest, FachrichtungenUeberVieleLaeufeDesBuchsAuchVorabGelesen) {
+    for (int i = 1; i <= 300; ++i) {
+        const char* fach = i % 3 == 0 ? "Augen" : i % 3 == 1 ? "Haut" : "Zahn";
+        if (i == 200) fach = "hno";
+        if (i == 299) fach = "HNO";
+        besuch(QString::fromLatin1(fach), QStringLiteral("01.01.%1").arg(2000 + i % 20), i);
+    }
+    medikamente(290, {0, 3});
+    const QString von = QStringLiteral("      2000"), bis = QStringLiteral("      2019");
+    const Datenbild_zeilen erwartet{{QStringLiteral("Augen"), "100", "0", "0", von, bis},
+                                    {QStringLiteral("Haut"), "100", "0", "0", von, bis},
+                                    {QStringLiteral("hno"), "2", "0", "0", von, bis},
+                                    {QStringLiteral("Zahn"), "98", "2", "0", von, bis}};
+    const QStringList liste = fachrichtungen_lesen();
+    EXPECT_EQ(liste, (QStringList{QStringLiteral("Augen"), QStringLiteral("Haut"), QStringLiteral("hno"),
+                                  QStringLiteral("Zahn")}));
+    EXPECT_EQ(fachrichtungen_zeilen(liste), erwartet);
+
+    stamm_satz.haupttabelle = kTabelleFachrichtungen;
+    for (const int warten_ms : {0, 1, 50}) {
+        datenbild_vorab_starten();
+        std::this_thread::sleep_for(std::chrono::milliseconds(warten_ms));
+        EXPECT_EQ(fachrichtungen_zeilen(liste), erwartet) << warten_ms;
+        EXPECT_FALSE(vorab_vorhanden());
+    }
 }
 
 // The start-up's read ahead gives the rows the plain read gives; a book changed after it

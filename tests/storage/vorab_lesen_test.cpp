@@ -4,7 +4,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <atomic>
+#include <chrono>
 #include <functional>
+#include <memory>
 #include <thread>
 
 #include "storage/satz_datei.h"
@@ -98,4 +100,45 @@ TEST_F(VorabLesenTest, EinFehlgeschlagenesLesenGibtNichts) {
     starten();
     vorab_starten({b()}, [] { return std::optional<std::any>(std::any(QByteArray("B"))); });
     EXPECT_EQ(genommen({a(), b()}), std::nullopt);
+}
+
+// The taker of the read reads what is left beside the worker instead of only waiting for it,
+// and a drop lets the worker end early. The worker of each case waits (at most 5 s) until one
+// of its hooks ran and notes which.
+TEST_F(VorabLesenTest, DerNehmerHilftMitUndEinVerwerfenBrichtAb) {
+    const struct {
+        const char* was;
+        std::function<std::optional<QByteArray>()> beenden;
+        char gesehen;  // 'H' helped, 'A' broken off
+        std::optional<QByteArray> ergebnis;
+    } faelle[] = {
+        {"taken", [this] { return genommen({a()}); }, 'H', QByteArray("H")},
+        {"taken for other files", [this] { return genommen({b()}); }, 'A', std::nullopt},
+        {"dropped", [] {
+             vorab_verwerfen();
+             return std::optional<QByteArray>();
+         }, 'A', std::nullopt},
+        {"a new start", [this] {
+             vorab_starten({b()}, [] { return std::optional<std::any>(std::any(QByteArray("B"))); });
+             return genommen({b()});
+         }, 'A', QByteArray("B")},
+    };
+    for (const auto& f : faelle) {
+        auto geholfen = std::make_shared<std::atomic<bool>>(false);
+        auto abgebrochen = std::make_shared<std::atomic<bool>>(false);
+        auto gesehen = std::make_shared<std::atomic<char>>('-');
+        VorabLesung teile;
+        teile.lesen = [=]() -> std::optional<std::any> {
+            for (int i = 0; i < 5000 && !*geholfen && !*abgebrochen; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            *gesehen = *geholfen ? 'H' : *abgebrochen ? 'A' : '-';
+            return std::any(QByteArray(1, *gesehen));
+        };
+        teile.mithelfen = [=] { *geholfen = true; };
+        teile.abbrechen = [=] { *abgebrochen = true; };
+        vorab_starten({a()}, std::move(teile));
+        EXPECT_EQ(f.beenden(), f.ergebnis) << f.was;
+        vorab_verwerfen();
+        EXPECT_EQ(gesehen->load(), f.gesehen) << f.was;
+    }
 }
