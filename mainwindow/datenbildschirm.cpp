@@ -402,12 +402,19 @@ std::vector<SatzDatei::Feld> besuchsfelder(bool mit_kennung) {
     return felder;
 }
 
+// What one reading thread keeps from run to run: each distinct stored text decoded once.
+struct Lesevorrat {
+    QHash<QByteArray, QString> texte;  // stored specialty bytes, decoded
+    QHash<QByteArray, int> jahre;      // dates in another form than "dd.mm.yyyy", their years
+};
+
 // Reads records von..bis of the ".Sal" through `sal` (its fields from besuchsfelder). Not ok
 // when the file could not be read or held fewer records.
-void besuchsteil_lesen(SatzDatei::FelderLeser& sal, int von, int bis, bool mit_kennung, Besuchsteil& t) {
+void besuchsteil_lesen(SatzDatei::FelderLeser& sal, int von, int bis, bool mit_kennung, Lesevorrat& vorrat,
+                       Besuchsteil& t) {
     constexpr std::size_t kDatum = sizeof(ShortString<80>), kKennung = kDatum + sizeof(ShortString<10>);
     QHash<QByteArray, int> fach_index;
-    QHash<QByteArray, int> jahre;  // dates in another form than "dd.mm.yyyy"
+    QHash<QByteArray, int>& jahre = vorrat.jahre;
     const std::size_t anzahl = bis >= von ? static_cast<std::size_t>(bis - von + 1) : 0;
     t.besuche.reserve(anzahl);
     t.ok = sal.durchlaufen([&](int, const char* f) {
@@ -417,9 +424,11 @@ void besuchsteil_lesen(SatzDatei::FelderLeser& sal, int von, int bis, bool mit_k
         const QByteArray fb = QByteArray::fromRawData(fach->zeichen, static_cast<qsizetype>(fach->len()));
         auto fi = fach_index.constFind(fb);
         if (fi == fach_index.cend()) {
-            fi = fach_index.insert(fach->bytes(), static_cast<int>(t.texte.size()));
-            t.texte << fach->bytes();
-            t.schreibweisen << fach->get();
+            auto v = vorrat.texte.constFind(fb);
+            if (v == vorrat.texte.cend()) v = vorrat.texte.insert(fach->bytes(), fach->get());
+            fi = fach_index.insert(v.key(), static_cast<int>(t.texte.size()));
+            t.texte << v.key();
+            t.schreibweisen << v.value();
         }
         int jahr = jahr_des_datums(datum->zeichen, datum->len());
         if (jahr < 0) {
@@ -443,7 +452,7 @@ constexpr int kLaufSaetze = 128;
 // One read of the visits in runs of records, shared by the threads that call mitlesen(): each
 // takes the next run no thread took yet. Reads only the fields the table needs: the specialty,
 // the date and (when medication or lab records link to visits) the id; each distinct text is
-// decoded once per run. A function of the paths alone (the read ahead at start-up runs it on
+// decoded once per thread. A function of the paths alone (the read ahead at start-up runs it on
 // worker threads).
 class Besuchslesung {
 public:
@@ -480,13 +489,15 @@ public:
         }
         const int laeufe = static_cast<int>(teile_.size());
         std::optional<SatzDatei::FelderLeser> leser;
+        Lesevorrat vorrat;
         for (int k = naechster_.fetch_add(1); k < laeufe; k = naechster_.fetch_add(1)) {
             Besuchsteil& t = teile_[static_cast<std::size_t>(k)];
             if (abgebrochen_.load(std::memory_order_relaxed)) {
                 t.ok = false;
             } else {
                 if (!leser) leser.emplace(SatzDatei(dateien_.sal, sizeof(TBuch_satz)), besuchsfelder(kennung_));
-                besuchsteil_lesen(*leser, k * kLaufSaetze + 1, std::min(anzahl_, (k + 1) * kLaufSaetze), kennung_, t);
+                besuchsteil_lesen(*leser, k * kLaufSaetze + 1, std::min(anzahl_, (k + 1) * kLaufSaetze), kennung_, vorrat,
+                                  t);
             }
             const std::lock_guard<std::mutex> l(sperre_);
             if (++fertig_ == laeufe) bereit_oder_fertig_.notify_all();
