@@ -4,6 +4,7 @@
 #include <QBackingStore>
 #include <QDate>
 #include <QDir>
+#include <QGuiApplication>
 #include <QImage>
 #include <algorithm>
 #include <atomic>
@@ -60,16 +61,19 @@ public:
         auto* bits = const_cast<uchar*>(std::as_const(*bild).constBits());
         const qsizetype laenge = bild->sizeInBytes();
         if (!bits || laenge <= 0) return;
-        // In runs of pages: madvise(MADV_POPULATE_WRITE) faults a run in without writing to it
-        // (a third faster than touching each page); a call holds the address-space lock, so a
-        // run is short, and the main thread's unmapping (the splash going) waits little. Where
-        // the call is unknown, each page of the run is touched instead.
-        faden_.emplace([bits, laenge] {
+        // In runs of pages. On X the store is memory shared with the X server: there
+        // madvise(MADV_POPULATE_WRITE) faults a run in without writing to it (a third faster
+        // than touching each page); a call holds the address-space lock, so a run is short, and
+        // the main thread's unmapping (the splash going) waits little. A store in the process's
+        // own memory (other window systems), or where the call is unknown, has each page of the
+        // run touched: there the calls made the main thread's own mappings wait for no gain.
+        const bool geteilt = QGuiApplication::platformName() == QLatin1String("xcb");
+        faden_.emplace([bits, laenge, geteilt] {
             const auto seite = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
             const auto anfang = reinterpret_cast<uintptr_t>(bits);
             const uintptr_t ende = anfang + static_cast<uintptr_t>(laenge);
             // The pages the picture lies on; a call writes to none of them.
-            bool aufruf = true;
+            bool aufruf = geteilt;
             for (uintptr_t a = anfang & ~(seite - 1); a < ende;) {
                 const uintptr_t lauf_ende = std::min(ende, a + kSeitenJeLauf * seite);
                 if (aufruf)
