@@ -9,13 +9,14 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QScreen>
-#include <QThread>
 #include <QTimer>
 #include <QWindow>
+#include <optional>
 #include <utility>
 
 #include "platform/gui/fensterbild.h"
 #include "platform/gui/tfenster.h"
+#include "platform/start_faden.h"
 
 namespace {
 constexpr int kBreite = 637;
@@ -60,13 +61,13 @@ struct SplashVorrat {
 namespace {
 // The drawing ahead: its thread, and what it drew once the thread has finished.
 struct Vorbereitung {
-    std::unique_ptr<QThread> faden;
+    std::optional<StartFaden> faden;
     SplashVorrat ergebnis;
 
     // Waits for the thread (it uses the program's fonts) and hands over what it drew.
     SplashVorrat abholen() {
         if (!faden) return {};
-        faden->wait();
+        faden->abwarten();
         faden.reset();
         return std::exchange(ergebnis, SplashVorrat{});
     }
@@ -168,7 +169,7 @@ void TSplash::bild_vorbereiten() {
     // A label's font as a panel gets it, passed by its description: the thread shares no font
     // object with the windows.
     const QString schrift = leisten_schrift(QApplication::font("QLabel")).toString();
-    a.faden.reset(QThread::create([schrift, &v = a.ergebnis] {
+    a.faden.emplace([schrift, &v = a.ergebnis] {
         v.bild = QImage(kBreite, kHoehe, QImage::Format_RGB32);
         {
             FensterBild geraet(&v.bild);
@@ -180,8 +181,7 @@ void TSplash::bild_vorbereiten() {
         v.titel = leisten_innen(titel_text(), f);
         v.hinweis = leisten_innen(hinweis_text(), f);
         v.schrift = schrift;
-    }));
-    a.faden->start();
+    }, "Splash");
 }
 
 void TSplash::malen(QPainter& p, const QSize& groesse) {

@@ -47,8 +47,12 @@ bool prozess_laeuft(qint64 pid) {
     return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
 }
 
+// The fixed part of every temporary file's name.
+constexpr QLatin1StringView kTempMarke(".~salvorantes-");
+
 const QRegularExpression& temp_muster() {
-    static const QRegularExpression re(QStringLiteral("^.+\\.~salvorantes-(\\d{1,10})-\\d+\\.tmp$"));
+    static const QRegularExpression re(QStringLiteral("^.+") + QRegularExpression::escape(kTempMarke) +
+                                       QStringLiteral("(\\d{1,10})-\\d+\\.tmp$"));
     return re;
 }
 
@@ -56,12 +60,12 @@ const QRegularExpression& temp_muster() {
 
 QString temp_pfad_fuer(const QString& pfad) {
     static std::atomic<int> zaehler{0};
-    return pfad + QStringLiteral(".~salvorantes-%1-%2.tmp").arg(::getpid()).arg(++zaehler);
+    return pfad + kTempMarke + QStringLiteral("%1-%2.tmp").arg(::getpid()).arg(++zaehler);
 }
 
 std::optional<qint64> temp_datei_prozess(const QString& dateiname) {
     // Every name the pattern takes holds its fixed part: the others need no match.
-    if (!dateiname.contains(QLatin1String(".~salvorantes-"))) return std::nullopt;
+    if (!dateiname.contains(kTempMarke)) return std::nullopt;
     const QRegularExpressionMatch m = temp_muster().match(dateiname);
     if (!m.hasMatch()) return std::nullopt;
     return m.captured(1).toLongLong();
