@@ -6,8 +6,11 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
+#include <QThread>
 #include <algorithm>
 #include <atomic>
+#include <deque>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <sched.h>
@@ -33,6 +36,7 @@
 #include "mainwindow/tform1.h"
 #include "mainwindow/tpasswort.h"
 #include "mainwindow/tsplash.h"
+#include "platform/gui/x_bildfenster.h"
 #include "storage/zuzahlung.h"
 
 #include "storage/aktualisieren.h"
@@ -40,11 +44,11 @@
 #include "platform/start_faden.h"
 
 namespace {
-// A window's backing store made ahead of its first paint, its memory faulted in on a worker
-// thread meanwhile: a window on X is shared memory with the X server, each page a page fault
+// A window's backing store made ahead of its first paint, its memory faulted in on worker
+// threads meanwhile: a window on X is shared memory with the X server, each page a page fault
 // (several microseconds) when the first paint writes it (some 2,000 pages for a screen-sized
-// window). The worker only faults the pages in (it writes nothing the picture shows); nothing
-// else touches the store until abwarten() has joined the worker.
+// window). The workers only fault the pages in (they write nothing the picture shows); nothing
+// else touches the store until abwarten() has joined them.
 class SpeicherVorlauf {
 public:
     explicit SpeicherVorlauf(QWidget* fenster) {
@@ -68,39 +72,51 @@ public:
         // own memory (other window systems), or where the call is unknown, has each page of the
         // run touched: there the calls made the main thread's own mappings wait for no gain.
         const bool geteilt = QGuiApplication::platformName() == QLatin1String("xcb");
-        faden_.emplace([bits, laenge, geteilt] {
-            const auto seite = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
-            const auto anfang = reinterpret_cast<uintptr_t>(bits);
-            const uintptr_t ende = anfang + static_cast<uintptr_t>(laenge);
-            // The pages the picture lies on; a call writes to none of them.
-            bool aufruf = geteilt;
-            for (uintptr_t a = anfang & ~(seite - 1); a < ende;) {
-                const uintptr_t lauf_ende = std::min(ende, a + kSeitenJeLauf * seite);
-                if (aufruf)
-                    aufruf = madvise(reinterpret_cast<void*>(a), lauf_ende - a, MADV_POPULATE_WRITE) == 0;
-                if (!aufruf) {
-                    // The run's first byte of the picture, then the first of each further page:
-                    // never a byte outside the picture (an atomic or of 0: a write that keeps it).
-                    for (uintptr_t b = std::max(a, anfang); b < lauf_ende; b = (b & ~(seite - 1)) + seite)
-                        std::atomic_ref<uchar>(bits[b - anfang]).fetch_or(0, std::memory_order_relaxed);
+        const auto seite = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+        const auto anfang = reinterpret_cast<uintptr_t>(bits);
+        erste_seite_ = anfang & ~(seite - 1);
+        laeufe_ = (anfang + static_cast<uintptr_t>(laenge) - erste_seite_ + kSeitenJeLauf * seite - 1) /
+                  (kSeitenJeLauf * seite);
+        // Page faults of one store run side by side on two CPUs where there are a few.
+        const int faeden = QThread::idealThreadCount() >= 4 ? 2 : 1;
+        for (int i = 0; i < faeden; ++i)
+            faeden_.emplace_back([this, bits, laenge, geteilt, seite, anfang] {
+                const uintptr_t ende = anfang + static_cast<uintptr_t>(laenge);
+                // The pages the picture lies on; a call writes to none of them.
+                bool aufruf = geteilt;
+                for (uintptr_t k = naechster_.fetch_add(1); k < laeufe_; k = naechster_.fetch_add(1)) {
+                    const uintptr_t a = erste_seite_ + k * kSeitenJeLauf * seite;
+                    const uintptr_t lauf_ende = std::min(ende, a + kSeitenJeLauf * seite);
+                    if (aufruf)
+                        aufruf = madvise(reinterpret_cast<void*>(a), lauf_ende - a, MADV_POPULATE_WRITE) == 0;
+                    if (!aufruf) {
+                        // The run's first byte of the picture, then the first of each further
+                        // page: never a byte outside the picture (an atomic or of 0: a write that
+                        // keeps it).
+                        for (uintptr_t b = std::max(a, anfang); b < lauf_ende; b = (b & ~(seite - 1)) + seite)
+                            std::atomic_ref<uchar>(bits[b - anfang]).fetch_or(0, std::memory_order_relaxed);
+                    }
+                    // The CPU goes to a thread that waits for it: the X server, woken by the main
+                    // thread's requests, would otherwise queue behind the worker for milliseconds
+                    // while the main thread waits for its reply.
+                    sched_yield();
                 }
-                a = lauf_ende;
-                // The CPU goes to a thread that waits for it: the X server, woken by the main
-                // thread's requests, would otherwise queue behind the worker for milliseconds
-                // while the main thread waits for its reply.
-                sched_yield();
-            }
-        }, "Speicher");
+            }, "Speicher");
     }
 
     // Before the window is painted, resized or freed (the destructor waits too).
     void abwarten() {
-        if (faden_) faden_->abwarten();
+        for (StartFaden& f : faeden_) f.abwarten();
     }
+    SpeicherVorlauf(const SpeicherVorlauf&) = delete;
+    SpeicherVorlauf& operator=(const SpeicherVorlauf&) = delete;
 
 private:
     static constexpr uintptr_t kSeitenJeLauf = 32;
-    std::optional<StartFaden> faden_;
+    uintptr_t erste_seite_ = 0;
+    uintptr_t laeufe_ = 0;                 // runs of pages the picture lies on
+    std::atomic<uintptr_t> naechster_{0};  // the next run a thread takes
+    std::deque<StartFaden> faeden_;
 };
 
 bool& konvertiert_beim_start() {
@@ -147,10 +163,16 @@ TForm1* programm_hochfahren() {
     // ends (before the splash, so the X server sets up the store's pixmap while it is waited
     // for anyway).
     SpeicherVorlauf vorlauf(form);
-    auto* splash = new TSplash;
-    // The splash's own store too, done by the time its first paint waits for it.
-    SpeicherVorlauf splash_vorlauf(splash);
-    splash->zeigen([&splash_vorlauf] { splash_vorlauf.abwarten(); });
+    // On an X display the splash made ahead as a window of its own connection; otherwise (or
+    // when it cannot be shown) the splash window, its store made ahead too.
+    std::unique_ptr<XBildfenster> x_splash = TSplash::x_fenster_zeigen();
+    TSplash* splash = nullptr;
+    std::optional<SpeicherVorlauf> splash_vorlauf;
+    if (!x_splash) {
+        splash = new TSplash;
+        splash_vorlauf.emplace(splash);
+        splash->zeigen([&splash_vorlauf] { splash_vorlauf->abwarten(); });
+    }
     form->hide();
 
     start_dialoge_erzeugen([form](const QString& klasse) {
@@ -161,9 +183,14 @@ TForm1* programm_hochfahren() {
         }
     });
 
-    splash_vorlauf.abwarten();
-    splash->hide();
-    delete splash;
+    if (x_splash) {
+        x_splash->verbergen();
+        x_splash.reset();
+    } else {
+        splash_vorlauf->abwarten();
+        splash->hide();
+        delete splash;
+    }
 
     const bool konvertiert = konvertiert_beim_start();
 

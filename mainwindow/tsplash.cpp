@@ -9,6 +9,8 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTimer>
 #include <QWindow>
 #include <optional>
@@ -16,6 +18,7 @@
 
 #include "platform/gui/fensterbild.h"
 #include "platform/gui/tfenster.h"
+#include "platform/gui/x_bildfenster.h"
 #include "platform/start_faden.h"
 
 namespace {
@@ -27,6 +30,11 @@ const QColor kLeisteSchrift(0x1F, 0x3A, 0x5F);
 
 QString titel_text() { return QStringLiteral("Salvorantes-Master 6"); }
 QString hinweis_text() { return QStringLiteral("Bitte warten . . . Die Daten werden eingelesen."); }
+
+// The panels' frame: a raised panel of one pixel.
+constexpr QFrame::Shape kLeisteRahmen = QFrame::Panel;
+constexpr QFrame::Shadow kLeisteSchatten = QFrame::Raised;
+constexpr int kLeisteLinie = 1;
 
 // The font of the two panels: bold 12 points of a label's font.
 QFont leisten_schrift(QFont f) {
@@ -51,11 +59,13 @@ QImage leisten_innen(const QString& text, const QFont& schrift) {
 }  // namespace
 
 // What is drawn ahead on a worker thread (bild_vorbereiten), in the window's own format
-// (opaque, 32 bits a pixel): the picture and the insides of both panels.
+// (opaque, 32 bits a pixel): the picture and the insides of both panels; on an X display also
+// the window that shows them (the panels' frames still to be drawn in).
 struct SplashVorrat {
     QImage bild;
     QImage titel, hinweis;
     QString schrift;  // the panels' font they were drawn in (QFont::toString)
+    std::unique_ptr<XBildfenster> fenster;
 };
 
 namespace {
@@ -63,13 +73,24 @@ namespace {
 struct Vorbereitung {
     std::optional<StartFaden> faden;
     SplashVorrat ergebnis;
+    bool liegt_bereit = false;  // the thread is done and nobody took what it drew
 
     // Waits for the thread (it uses the program's fonts) and hands over what it drew.
     SplashVorrat abholen() {
-        if (!faden) return {};
-        faden->abwarten();
-        faden.reset();
+        if (faden) {
+            faden->abwarten();
+            faden.reset();
+            liegt_bereit = true;
+        }
+        if (!liegt_bereit) return {};
+        liegt_bereit = false;
         return std::exchange(ergebnis, SplashVorrat{});
+    }
+    bool vorhanden() const { return faden || liegt_bereit; }
+    // What a taker did not use, for the next one.
+    void zuruecklegen(SplashVorrat v) {
+        ergebnis = std::move(v);
+        liegt_bereit = true;
     }
     ~Vorbereitung() { (void)abholen(); }
 };
@@ -123,17 +144,41 @@ protected:
     }
 };
 
+// A panel's colours over a label's palette.
+QPalette leisten_palette(QPalette p) {
+    p.setColor(QPalette::Window, kLeisteGrund);
+    p.setColor(QPalette::WindowText, kLeisteSchrift);
+    return p;
+}
+
+// A whole panel as its label paints it, of the inside drawn ahead: the background, the inside
+// and the frame the style draws.
+QImage leiste(const QImage& innen) {
+    QImage b(kBreite, kLeisteHoehe, QImage::Format_RGB32);
+    b.fill(kLeisteGrund);
+    QPainter p(&b);
+    p.drawImage(kLeisteLinie, kLeisteLinie, innen);
+    QStyleOptionFrame rahmen;
+    rahmen.state = QStyle::State_Enabled | (kLeisteSchatten == QFrame::Raised ? QStyle::State_Raised : QStyle::State_Sunken);
+    rahmen.direction = QGuiApplication::layoutDirection();
+    rahmen.rect = b.rect();
+    rahmen.palette = leisten_palette(QApplication::palette("QLabel"));
+    rahmen.frameShape = kLeisteRahmen;
+    rahmen.lineWidth = kLeisteLinie;
+    rahmen.midLineWidth = 0;
+    QApplication::style()->drawControl(QStyle::CE_ShapedFrame, &rahmen, &p, nullptr);
+    return b;
+}
+
 QLabel* panel(const QString& text, QWidget* eltern, const QString& name) {
     auto* l = new Leiste(text, eltern);
     l->setObjectName(name);
     l->setAlignment(Qt::AlignCenter);
     l->setAutoFillBackground(true);
-    QPalette p = l->palette();
-    p.setColor(QPalette::Window, kLeisteGrund);
-    p.setColor(QPalette::WindowText, kLeisteSchrift);
-    l->setPalette(p);
-    l->setFrameShape(QFrame::Panel);
-    l->setFrameShadow(QFrame::Raised);
+    l->setPalette(leisten_palette(l->palette()));
+    l->setFrameShape(kLeisteRahmen);
+    l->setFrameShadow(kLeisteSchatten);
+    l->setLineWidth(kLeisteLinie);
     l->setFont(leisten_schrift(l->font()));
     return l;
 }
@@ -156,20 +201,28 @@ TSplash::TSplash(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::Frame
 TSplash::~TSplash() { (void)in_arbeit().abholen(); }
 
 const SplashVorrat* TSplash::vorrat() {
-    if (!vorrat_ && in_arbeit().faden) vorrat_ = std::make_unique<SplashVorrat>(in_arbeit().abholen());
+    if (!vorrat_ && in_arbeit().vorhanden()) vorrat_ = std::make_unique<SplashVorrat>(in_arbeit().abholen());
     return vorrat_.get();
+}
+
+QPoint TSplash::lage(const QScreen* bildschirm) {
+    const QRect b = bildschirm->geometry();
+    return b.topLeft() + TFenster::zentrier_position(b.size(), QSize(kBreite, kHoehe), 0, 0, 0);
 }
 
 void TSplash::bild_vorbereiten() {
     Vorbereitung& a = in_arbeit();
-    if (a.faden) return;
+    if (a.vorhanden()) return;
     // Drawn at one device pixel per pixel: on a denser screen the window paints itself.
     const QScreen* bildschirm = QGuiApplication::primaryScreen();
     if (!bildschirm || bildschirm->devicePixelRatio() != 1.0) return;
     // A label's font as a panel gets it, passed by its description: the thread shares no font
     // object with the windows.
     const QString schrift = leisten_schrift(QApplication::font("QLabel")).toString();
-    a.faden.emplace([schrift, &v = a.ergebnis] {
+    // On an X display the thread makes the window too, its picture sent to the server.
+    const std::optional<XBildfenster::Angaben> x =
+        XBildfenster::fuer_die_anwendung(QRect(lage(bildschirm), QSize(kBreite, kHoehe)));
+    a.faden.emplace([schrift, x, &v = a.ergebnis] {
         v.bild = QImage(kBreite, kHoehe, QImage::Format_RGB32);
         {
             FensterBild geraet(&v.bild);
@@ -181,7 +234,27 @@ void TSplash::bild_vorbereiten() {
         v.titel = leisten_innen(titel_text(), f);
         v.hinweis = leisten_innen(hinweis_text(), f);
         v.schrift = schrift;
+        if (x) {
+            v.fenster = std::make_unique<XBildfenster>(*x, v.bild);
+            if (!v.fenster->ok()) v.fenster.reset();
+        }
     }, "Splash");
+}
+
+std::unique_ptr<XBildfenster> TSplash::x_fenster_zeigen() {
+    Vorbereitung& a = in_arbeit();
+    if (!a.vorhanden()) return nullptr;
+    SplashVorrat v = a.abholen();
+    std::unique_ptr<XBildfenster> f = std::move(v.fenster);
+    // The panels in the style and font the window would paint them in now.
+    const QScreen* s = QGuiApplication::primaryScreen();
+    const bool passt = f && s && s->devicePixelRatio() == 1.0 &&
+                       v.schrift == leisten_schrift(QApplication::font("QLabel")).toString();
+    if (passt && f->teil_setzen({0, 0}, leiste(v.titel)) &&
+        f->teil_setzen({0, kHoehe - kLeisteHoehe}, leiste(v.hinweis)) && f->zeigen(1000))
+        return f;
+    a.zuruecklegen(std::move(v));
+    return nullptr;
 }
 
 void TSplash::malen(QPainter& p, const QSize& groesse) {
@@ -212,8 +285,7 @@ void TSplash::malen(QPainter& p, const QSize& groesse) {
 }
 
 void TSplash::zeigen(std::function<void()> vor_dem_bild) {
-    if (QScreen* s = QGuiApplication::primaryScreen())
-        move(s->geometry().topLeft() + TFenster::zentrier_position(s->geometry().size(), size(), 0, 0, 0));
+    if (QScreen* s = QGuiApplication::primaryScreen()) move(lage(s));
     // Widgets paint into their window's store only once the window is exposed: the first
     // exposure reaches the window's filters before the widgets.
     vor_dem_bild_ = std::move(vor_dem_bild);

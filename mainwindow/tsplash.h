@@ -7,6 +7,8 @@
 
 class QLabel;
 class QPainter;
+class QScreen;
+class XBildfenster;
 struct SplashVorrat;
 
 class TSplash : public QWidget {
@@ -31,6 +33,14 @@ public:
     // What was drawn ahead, once it is done (nullptr when nothing was started); taken over by
     // the window at its first paint.
     const SplashVorrat* vorrat();
+
+    // On an X display the splash as a picture window of its own connection, which the drawing
+    // thread made with its picture: shown (the panels drawn in the style and font in use), on
+    // the screen when this returns; hidden and freed with the object. Null when none was made
+    // or it cannot be shown; a window made then paints with what was drawn ahead.
+    static std::unique_ptr<XBildfenster> x_fenster_zeigen();
+    // The window's place, centred on a screen.
+    static QPoint lage(const QScreen* bildschirm);
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;

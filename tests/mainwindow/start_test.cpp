@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QProcess>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyleFactory>
 #include <QTest>
 #include <cstring>
 #include <initializer_list>
@@ -17,6 +19,7 @@
 #include "storage/stamm.h"
 #include "storage/vorab_lesen.h"
 #include "tests/mainwindow/hauptfenster_hilfen.h"
+#include "tests/support/x_anzeige.h"
 
 namespace {
 
@@ -275,6 +278,61 @@ TEST_F(StartTest, SplashGemaltVorDenDialogen) {
         });
         if (voraus) TSplash::bild_vorbereiten();
         ASSERT_NE(starten(), nullptr);
+        EXPECT_EQ(gezeigt.size(), QSize(637, 491));
+        EXPECT_TRUE(gezeigt == frisch);
+    }
+}
+
+// On an X display the start-up shows the splash as a picture window of its own: while the
+// start dialogs are created, the screen shows at the splash's place what the splash window
+// paints, in each style. Run on an X server of its own, in a child process of this program.
+TEST_F(StartTest, SplashAufXWieDasFenster) {
+    if (qEnvironmentVariable("SPLASH_X_KIND") != QLatin1String("1")) {
+        XAnzeige anzeige;
+        if (anzeige.name().isEmpty()) GTEST_SKIP() << "no Xvfb";
+        QProcess kind;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.insert(QStringLiteral("DISPLAY"), anzeige.name());
+        env.insert(QStringLiteral("SPLASH_X_KIND"), QStringLiteral("1"));
+        // In a sanitized build: the X keyboard library reads its names past their ends with
+        // strndup, which a strict string check takes for an overflow; libdbus keeps a buffer.
+        if (env.contains(QStringLiteral("ASAN_OPTIONS"))) {
+            env.insert(QStringLiteral("ASAN_OPTIONS"),
+                       env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":strict_string_checks=0"));
+            env.insert(QStringLiteral("LSAN_OPTIONS"),
+                       QStringLiteral("suppressions=" TEST_FIXTURES_DIR "/lsan_x_anzeige.supp"));
+        }
+        kind.setProcessEnvironment(env);
+        kind.setProcessChannelMode(QProcess::MergedChannels);
+        kind.start(QCoreApplication::applicationFilePath(),
+                   {QStringLiteral("--gtest_filter=StartTest.SplashAufXWieDasFenster")});
+        ASSERT_TRUE(kind.waitForFinished(120000));
+        const QByteArray aus = kind.readAll();
+        EXPECT_EQ(kind.exitCode(), 0) << aus.constData();
+        EXPECT_TRUE(aus.contains("[  PASSED  ] 1 test")) << aus.constData();
+        return;
+    }
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    for (const QString& stil : QStyleFactory::keys()) {
+        if (stil != QLatin1String("Windows") && stil != QLatin1String("Fusion")) continue;
+        SCOPED_TRACE(stil.toStdString());
+        delete Form1;
+        datei_schreiben(kStyleDatei, stil.toLatin1());
+        QImage gezeigt, frisch;
+        bool fenster_da = true;
+        dialog_registrieren(QStringLiteral("Tt_ausw"), [&] {
+            fenster_da = false;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == QLatin1String("Splash") && w->isVisible()) fenster_da = true;
+            QScreen* s = QGuiApplication::primaryScreen();
+            const QPoint wo = TSplash::lage(s);
+            gezeigt = s->grabWindow(0, wo.x(), wo.y(), 637, 491).toImage().convertToFormat(QImage::Format_RGB32);
+            frisch = TSplash().grab().toImage().convertToFormat(QImage::Format_RGB32);
+        });
+        TSplash::bild_vorbereiten();
+        ASSERT_NE(starten(), nullptr);
+        EXPECT_FALSE(fenster_da) << "the splash was not shown as a picture window";
         EXPECT_EQ(gezeigt.size(), QSize(637, 491));
         EXPECT_TRUE(gezeigt == frisch);
     }
