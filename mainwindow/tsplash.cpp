@@ -219,10 +219,12 @@ void TSplash::bild_vorbereiten() {
     // A label's font as a panel gets it, passed by its description: the thread shares no font
     // object with the windows.
     const QString schrift = leisten_schrift(QApplication::font("QLabel")).toString();
-    // On an X display the thread makes the window too, its picture sent to the server.
+    // On an X display the thread makes the window too and sends the picture to the server.
     const std::optional<XBildfenster::Angaben> x =
         XBildfenster::fuer_die_anwendung(QRect(lage(bildschirm), QSize(kBreite, kHoehe)));
     a.faden.emplace([schrift, x, &v = a.ergebnis] {
+        // The connection and the window first: they need no fonts, which the drawing waits for.
+        std::unique_ptr<XBildfenster> fenster = x ? std::make_unique<XBildfenster>(*x) : nullptr;
         v.bild = QImage(kBreite, kHoehe, QImage::Format_RGB32);
         {
             FensterBild geraet(&v.bild);
@@ -234,10 +236,7 @@ void TSplash::bild_vorbereiten() {
         v.titel = leisten_innen(titel_text(), f);
         v.hinweis = leisten_innen(hinweis_text(), f);
         v.schrift = schrift;
-        if (x) {
-            v.fenster = std::make_unique<XBildfenster>(*x, v.bild);
-            if (!v.fenster->ok()) v.fenster.reset();
-        }
+        if (fenster && fenster->teil_setzen({0, 0}, v.bild)) v.fenster = std::move(fenster);
     }, "Splash");
 }
 

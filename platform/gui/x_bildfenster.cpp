@@ -95,9 +95,9 @@ void eigenschaft(xcb_connection_t* c, xcb_window_t w, xcb_atom_t name, xcb_atom_
 }
 }  // namespace
 
-XBildfenster::XBildfenster(const Angaben& a, const QImage& bild) : d_(std::make_unique<Daten>()) {
+XBildfenster::XBildfenster(const Angaben& a) : d_(std::make_unique<Daten>()) {
     Daten& d = *d_;
-    if (a.lage.isEmpty() || bild.size() != a.lage.size() || bild.format() != QImage::Format_RGB32) return;
+    if (a.lage.isEmpty()) return;
     int nummer = 0;
     d.c = xcb_connect(a.anzeige.isEmpty() ? nullptr : a.anzeige.constData(), &nummer);
     if (xcb_connection_has_error(d.c)) return;
@@ -119,7 +119,6 @@ XBildfenster::XBildfenster(const Angaben& a, const QImage& bild) : d_(std::make_
     xcb_create_pixmap(d.c, 24, d.bild, d.wurzel, breite, hoehe);
     d.gc = xcb_generate_id(d.c);
     xcb_create_gc(d.c, d.gc, d.bild, 0, nullptr);
-    if (!d.senden(d.bild, {0, 0}, bild)) return;
 
     // The server paints the window from the picture wherever it is exposed.
     d.fenster = xcb_generate_id(d.c);
@@ -194,7 +193,7 @@ quint32 XBildfenster::fenster() const { return d_->ok ? d_->fenster : 0; }
 bool XBildfenster::teil_setzen(const QPoint& wo, const QImage& teil) {
     if (!d_->ok || teil.format() != QImage::Format_RGB32 || !QRect(QPoint(), d_->groesse).contains(QRect(wo, teil.size())))
         return false;
-    return d_->senden(d_->bild, wo, teil);
+    return d_->senden(d_->bild, wo, teil) && !xcb_connection_has_error(d_->c);
 }
 
 bool XBildfenster::zeigen(int frist_ms) {

@@ -1,7 +1,7 @@
 #pragma once
-// A window on an X display that shows a fixed picture, over a connection of its own: made, with
-// its picture sent to the server, on any thread; shown and hidden by its owner with a round trip
-// each. The server paints it from the picture, so nothing of the toolkit's window machinery
+// A window on an X display that shows a fixed picture, over a connection of its own: made and
+// given its picture (kept by the server) on any thread; shown and hidden by its owner with a
+// round trip each. The server paints it from the picture, so nothing of the toolkit's window machinery
 // runs for it. For the splash of the start-up.
 
 #include <QByteArray>
@@ -24,11 +24,11 @@ public:
     // none when they are not on an X display. On the application's thread.
     static std::optional<Angaben> fuer_die_anwendung(const QRect& lage);
 
-    // Connects and creates the window, unmapped, with `bild` as its content (opaque, 32 bits a
-    // pixel, of the window's size). ok() is false when the display cannot be reached, its
-    // screen cannot take the picture as it is (a depth other than 24 bits of a true-colour
-    // visual in the byte order of this machine) or the picture does not fit the window.
-    XBildfenster(const Angaben& angaben, const QImage& bild);
+    // Connects and creates the window, unmapped; its picture is set with teil_setzen before it
+    // is shown. ok() is false when the display cannot be reached or its screen cannot take
+    // opaque 32-bit pictures as they are (a depth other than 24 bits of a true-colour visual in
+    // the byte order of this machine).
+    explicit XBildfenster(const Angaben& angaben);
     ~XBildfenster();  // the window goes with the connection
     XBildfenster(const XBildfenster&) = delete;
     XBildfenster& operator=(const XBildfenster&) = delete;
@@ -37,7 +37,8 @@ public:
     // The window's id on the display (0 when not ok).
     quint32 fenster() const;
 
-    // Replaces a part of the picture (same format); before the window is shown.
+    // Sets a part of the picture (opaque, 32 bits a pixel, within the window); before the
+    // window is shown. False when it does not fit or the connection failed.
     bool teil_setzen(const QPoint& wo, const QImage& teil);
     // Maps the window and waits until it is on the screen: at most `frist_ms` for a window
     // manager to map it. False when the connection failed.

@@ -98,12 +98,13 @@ TEST(XBildfenster, ZeigtSeinBildUndGehtWieder) {
     }
     xcb_window_t id = 0;
     {
-        XBildfenster f({anzeige.name().toLatin1(), lage, QStringLiteral("Prüfung"), QByteArray("pruef\0Pruef\0", 12)},
-                       muster(lage.size()));
+        XBildfenster f({anzeige.name().toLatin1(), lage, QStringLiteral("Prüfung"), QByteArray("pruef\0Pruef\0", 12)});
         ASSERT_TRUE(f.ok());
         id = f.fenster();
         EXPECT_EQ(auge.zustand(id), XCB_MAP_STATE_UNMAPPED);
+        ASSERT_TRUE(f.teil_setzen({0, 0}, muster(lage.size())));
         EXPECT_FALSE(f.teil_setzen({0, 451}, teil)) << "a part reaching out of the picture";
+        EXPECT_FALSE(f.teil_setzen({0, 0}, teil.convertToFormat(QImage::Format_ARGB32)));
         ASSERT_TRUE(f.teil_setzen({0, 450}, teil));
         ASSERT_TRUE(f.zeigen(1000));
         EXPECT_EQ(auge.zustand(id), XCB_MAP_STATE_VIEWABLE);
@@ -125,20 +126,11 @@ TEST(XBildfenster, ZeigtSeinBildUndGehtWieder) {
 }
 
 // Where it cannot be made, the window says so and shows nothing.
-TEST(XBildfenster, NichtOhneAnzeigeOderMitFalschemBild) {
-    const QRect lage(0, 0, 40, 30);
-    XBildfenster ohne({QByteArray(":199.7"), lage, QString(), QByteArray("a\0A\0", 4)}, muster(lage.size()));
+TEST(XBildfenster, NichtOhneAnzeige) {
+    XBildfenster ohne({QByteArray(":199.7"), QRect(0, 0, 40, 30), QString(), QByteArray("a\0A\0", 4)});
     EXPECT_FALSE(ohne.ok());
+    EXPECT_FALSE(ohne.teil_setzen({0, 0}, muster(QSize(40, 30))));
     EXPECT_FALSE(ohne.zeigen(100));
     EXPECT_EQ(ohne.fenster(), 0u);
     ohne.verbergen();
-
-    XAnzeige anzeige;
-    if (anzeige.name().isEmpty()) GTEST_SKIP() << "no Xvfb";
-    const QByteArray n = anzeige.name().toLatin1();
-    EXPECT_FALSE(XBildfenster({n, lage, QString(), QByteArray("a\0A\0", 4)}, muster(QSize(41, 30))).ok());
-    EXPECT_FALSE(XBildfenster({n, lage, QString(), QByteArray("a\0A\0", 4)},
-                              muster(lage.size()).convertToFormat(QImage::Format_ARGB32))
-                     .ok());
-    EXPECT_TRUE(XBildfenster({n, lage, QString(), QByteArray("a\0A\0", 4)}, muster(lage.size())).ok());
 }
