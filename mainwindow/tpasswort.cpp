@@ -107,6 +107,8 @@ void TPasswort::FormCreate() {
 }
 
 bool TPasswort::abfragen(QWidget* parent) {
+    // A book without password asks nothing: the window is built for a query only.
+    if (!passwort_abfrage_noetig()) return passwort_ok == 1;
     TPasswort p(parent);
     p.FormCreate();
     return passwort_ok == 1;

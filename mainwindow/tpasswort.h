@@ -31,7 +31,8 @@ public:
     void Button2Click();
     void Button3Click();
 
-    // Creates the dialog, runs the query; true when the book may be used.
+    // Runs the query (the dialog is created only when the book has a password); true when the
+    // book may be used.
     static bool abfragen(QWidget* parent = nullptr);
 
 protected:
