@@ -159,7 +159,8 @@ QImage leiste(const QImage& innen) {
     QPainter p(&b);
     p.drawImage(kLeisteLinie, kLeisteLinie, innen);
     QStyleOptionFrame rahmen;
-    rahmen.state = QStyle::State_Enabled | (kLeisteSchatten == QFrame::Raised ? QStyle::State_Raised : QStyle::State_Sunken);
+    static_assert(kLeisteSchatten == QFrame::Raised, "the option's state");
+    rahmen.state = QStyle::State_Enabled | QStyle::State_Raised;
     rahmen.direction = QGuiApplication::layoutDirection();
     rahmen.rect = b.rect();
     rahmen.palette = leisten_palette(QApplication::palette("QLabel"));

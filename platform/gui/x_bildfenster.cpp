@@ -50,7 +50,8 @@ struct XBildfenster::Daten {
     bool senden(xcb_drawable_t ziel, const QPoint& wo, const QImage& b) {
         const std::size_t zeile = static_cast<std::size_t>(b.width()) * 4;
         if (b.isNull() || static_cast<std::size_t>(b.bytesPerLine()) != zeile || zeile > je_anfrage) return false;
-        const int je = static_cast<int>(std::min<std::size_t>(je_anfrage / zeile, static_cast<std::size_t>(b.height())));
+        const auto hoehe = static_cast<std::size_t>(b.height());
+        const int je = static_cast<int>(std::min(je_anfrage / zeile, hoehe));
         for (int y = 0; y < b.height(); y += je) {
             const int n = std::min(je, b.height() - y);
             xcb_put_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, ziel, gc, static_cast<uint16_t>(b.width()),
@@ -191,8 +192,8 @@ bool XBildfenster::ok() const { return d_->ok; }
 quint32 XBildfenster::fenster() const { return d_->ok ? d_->fenster : 0; }
 
 bool XBildfenster::teil_setzen(const QPoint& wo, const QImage& teil) {
-    if (!d_->ok || teil.format() != QImage::Format_RGB32 || !QRect(QPoint(), d_->groesse).contains(QRect(wo, teil.size())))
-        return false;
+    const bool passt = QRect(QPoint(), d_->groesse).contains(QRect(wo, teil.size()));
+    if (!d_->ok || teil.format() != QImage::Format_RGB32 || !passt) return false;
     return d_->senden(d_->bild, wo, teil) && !xcb_connection_has_error(d_->c);
 }
 

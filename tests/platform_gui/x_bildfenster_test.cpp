@@ -74,7 +74,8 @@ private:
 QImage muster(const QSize& g) {
     QImage b(g, QImage::Format_RGB32);
     for (int y = 0; y < g.height(); ++y)
-        for (int x = 0; x < g.width(); ++x) b.setPixel(x, y, qRgb(x * 255 / g.width(), y * 255 / g.height(), (x ^ y) & 0xff));
+        for (int x = 0; x < g.width(); ++x)
+            b.setPixel(x, y, qRgb(x * 255 / g.width(), y * 255 / g.height(), (x ^ y) & 0xff));
     return b;
 }
 
