@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QProcess>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -19,6 +18,7 @@
 #include "storage/stamm.h"
 #include "storage/vorab_lesen.h"
 #include "tests/mainwindow/hauptfenster_hilfen.h"
+#include "tests/support/kindprozess.h"
 #include "tests/support/x_anzeige.h"
 
 namespace {
@@ -290,7 +290,6 @@ TEST_F(StartTest, SplashAufXWieDasFenster) {
     if (qEnvironmentVariable("SPLASH_X_KIND") != QLatin1String("1")) {
         XAnzeige anzeige;
         if (anzeige.name().isEmpty()) GTEST_SKIP() << "no Xvfb";
-        QProcess kind;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         env.insert(QStringLiteral("DISPLAY"), anzeige.name());
@@ -303,14 +302,9 @@ TEST_F(StartTest, SplashAufXWieDasFenster) {
             env.insert(QStringLiteral("LSAN_OPTIONS"),
                        QStringLiteral("suppressions=" TEST_FIXTURES_DIR "/lsan_x_anzeige.supp"));
         }
-        kind.setProcessEnvironment(env);
-        kind.setProcessChannelMode(QProcess::MergedChannels);
-        kind.start(QCoreApplication::applicationFilePath(),
-                   {QStringLiteral("--gtest_filter=StartTest.SplashAufXWieDasFenster")});
-        ASSERT_TRUE(kind.waitForFinished(120000));
-        const QByteArray aus = kind.readAll();
-        EXPECT_EQ(kind.exitCode(), 0) << aus.constData();
-        EXPECT_TRUE(aus.contains("[  PASSED  ] 1 test")) << aus.constData();
+        QByteArray aus;
+        EXPECT_TRUE(test_im_kindprozess(QStringLiteral("StartTest.SplashAufXWieDasFenster"), env, aus))
+            << aus.constData();
         return;
     }
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));

@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QProcess>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -13,6 +12,7 @@
 #include <thread>
 
 #include "platform/gui/fensterbild.h"
+#include "tests/support/kindprozess.h"
 
 namespace {
 
@@ -128,17 +128,11 @@ TEST(FensterBild, AlsoWithSubPixelAntialiasing) {
                 "<match target=\"font\"><edit name=\"rgba\" mode=\"assign\"><const>rgb</const></edit></match>"
                 "</fontconfig>");
     datei.close();
-    QProcess kind;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("FONTCONFIG_FILE"), conf);
     env.insert(QStringLiteral("FENSTERBILD_SUBPIXEL"), QStringLiteral("1"));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    kind.setProcessEnvironment(env);
-    kind.setProcessChannelMode(QProcess::MergedChannels);
-    kind.start(QCoreApplication::applicationFilePath(),
-               {QStringLiteral("--gtest_filter=FensterBild.WhatAWorkerDrawsEqualsTheWindowsOwnPaint")});
-    ASSERT_TRUE(kind.waitForFinished(60000));
-    const QByteArray aus = kind.readAll();
-    EXPECT_EQ(kind.exitCode(), 0) << aus.constData();
-    EXPECT_TRUE(aus.contains("[  PASSED  ] 1 test")) << aus.constData();
+    QByteArray aus;
+    EXPECT_TRUE(test_im_kindprozess(QStringLiteral("FensterBild.WhatAWorkerDrawsEqualsTheWindowsOwnPaint"), env, aus))
+        << aus.constData();
 }
