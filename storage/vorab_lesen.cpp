@@ -86,7 +86,7 @@ std::optional<std::any> vorab_nehmen(const std::vector<QString>& dateien) {
     if (v.faden.joinable() && v.mithelfen) v.mithelfen();
     v.warten();
     std::optional<std::any> r;
-    if (v.lesung && v.lesung->wert && v.dateien == dateien && staende(dateien) == v.lesung->vorher)
+    if (v.lesung && v.lesung->wert && staende(dateien) == v.lesung->vorher)
         r = std::move(v.lesung->wert);
     v.verwerfen();
     return r;
