@@ -2,6 +2,7 @@
 #include "storage/dateiarten.h"
 
 #include <QCollator>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHash>
 #include <QHeaderView>
@@ -10,7 +11,10 @@
 #include <QMap>
 #include <QScreen>
 #include <QSet>
+#include <QThreadPool>
+#include <QTimer>
 #include <QWidget>
+#include <QtEndian>
 #include <algorithm>
 #include <any>
 #include <array>
@@ -24,6 +28,7 @@
 #include <optional>
 #include <system_error>
 #include <thread>
+#include <type_traits>
 
 #include "platform/datum.h"
 #include "appearance/farben.h"
@@ -36,6 +41,7 @@
 #include "appearance/tcolorbutton.h"
 #include "platform/gui/tfiltergrid.h"
 #include "storage/zuzahlung.h"
+#include "storage/zwischenstand.h"
 
 namespace {
 
@@ -357,6 +363,85 @@ struct Besuchsdaten {
     QHash<std::int32_t, int> medikamente, laborwerte;  // linked entries per visit id
 };
 
+// ---- The visit data kept beside the book (storage/zwischenstand.h) ----
+
+// The kind of the kept file: its layout's version and the size of a visit in it.
+constexpr quint32 kBesucheBehalten = 0x42450000u | sizeof(Besuch);
+
+template <class T>
+void zahl_anfuegen(QByteArray& a, T wert) {
+    const T le = qToLittleEndian(wert);
+    a.append(reinterpret_cast<const char*>(&le), sizeof le);
+}
+
+QByteArray besuchsdaten_bytes(const Besuchsdaten& d) {
+    QByteArray a;
+    a.reserve(64 + static_cast<qsizetype>(d.besuche.size()) * 12);
+    zahl_anfuegen<quint32>(a, static_cast<quint32>(d.schreibweisen.size()));
+    for (const QString& t : d.schreibweisen) {
+        zahl_anfuegen<quint32>(a, static_cast<quint32>(t.size()));
+        for (QChar c : t) zahl_anfuegen<quint16>(a, c.unicode());
+    }
+    zahl_anfuegen<quint32>(a, static_cast<quint32>(d.besuche.size()));
+    for (const Besuch& b : d.besuche) {
+        zahl_anfuegen<qint32>(a, b.fach);
+        zahl_anfuegen<qint32>(a, b.jahr);
+        zahl_anfuegen<qint32>(a, b.kennung);
+    }
+    for (const QHash<std::int32_t, int>* h : {&d.medikamente, &d.laborwerte}) {
+        zahl_anfuegen<quint32>(a, static_cast<quint32>(h->size()));
+        for (auto it = h->cbegin(); it != h->cend(); ++it) {
+            zahl_anfuegen<qint32>(a, it.key());
+            zahl_anfuegen<qint32>(a, it.value());
+        }
+    }
+    return a;
+}
+
+// The data of besuchsdaten_bytes; false when the bytes do not hold such data whole.
+bool besuchsdaten_aus(const QByteArray& a, Besuchsdaten& d) {
+    const char* p = a.constData();
+    qsizetype rest = a.size();
+    bool ok = true;
+    const auto zahl = [&](auto& wert) {
+        if (!ok || rest < static_cast<qsizetype>(sizeof wert)) return ok = false;
+        wert = qFromLittleEndian<std::remove_reference_t<decltype(wert)>>(p);
+        p += sizeof wert;
+        rest -= sizeof wert;
+        return true;
+    };
+    quint32 n = 0;
+    zahl(n);
+    for (quint32 i = 0; ok && i < n; ++i) {
+        quint32 laenge = 0;
+        if (!zahl(laenge) || laenge > static_cast<quint64>(rest) / 2) return false;
+        QString t(static_cast<qsizetype>(laenge), Qt::Uninitialized);
+        for (QChar& c : t) {
+            quint16 u = 0;
+            zahl(u);
+            c = QChar(u);
+        }
+        d.schreibweisen << t;
+    }
+    if (!zahl(n) || n > static_cast<quint64>(rest) / 12) return false;
+    d.besuche.resize(n);
+    for (Besuch& b : d.besuche) {
+        qint32 w[3] = {};
+        for (qint32& x : w) zahl(x);
+        if (w[0] < 0 || w[0] >= d.schreibweisen.size()) return false;
+        b = {w[0], w[1], w[2]};
+    }
+    for (QHash<std::int32_t, int>* h : {&d.medikamente, &d.laborwerte}) {
+        if (!zahl(n) || n > static_cast<quint64>(rest) / 8) return false;
+        h->reserve(n);
+        for (quint32 i = 0; ok && i < n; ++i) {
+            qint32 k = 0, v = 0;
+            if (zahl(k) && zahl(v)) h->insert(k, v);
+        }
+    }
+    return ok && rest == 0;
+}
+
 // The year of a stored date of the form "dd.mm.yyyy", read from its bytes: 0 when it is no
 // valid day, -1 when the text has another form (the caller reads it as text).
 int jahr_des_datums(const char* z, std::size_t n) {
@@ -445,6 +530,8 @@ void besuchsteil_lesen(SatzDatei::FelderLeser& sal, int von, int bis, bool mit_k
     }, von, bis) && t.besuche.size() == anzahl;
 }
 
+void besuche_behalten(const Besuchsdateien& dateien, Quellen quellen, const Besuchsdaten& d);
+
 // Records of the ".Sal" per run: small enough that a thread that takes over the rest of a
 // read waits little for the runs begun by others.
 constexpr int kLaufSaetze = 128;
@@ -461,6 +548,8 @@ public:
 
     // The linked entries and the number of runs; mitlesen() waits for this. Called once.
     void vorbereiten() {
+        if (mit_verknuepften_ && behalten_nehmen()) return;
+        if (mit_verknuepften_) quellen_ = quellen_vor_dem_lesen(dateien_.liste());
         bool ok = true;
         if (mit_verknuepften_) {
             ok = verknuepfte_eintraege<60>(dateien_.med, static_cast<int>(sizeof(TMedi_satz)),
@@ -474,11 +563,7 @@ public:
         kennung_ = !daten_.medikamente.isEmpty() || !daten_.laborwerte.isEmpty();
         const SatzDatei sal(dateien_.sal, static_cast<int>(sizeof(TBuch_satz)));
         anzahl_ = sal.existiert() ? sal.anzahl() : 0;
-        const std::lock_guard<std::mutex> l(sperre_);
-        ok_ = ok;
-        teile_.resize(static_cast<std::size_t>((anzahl_ + kLaufSaetze - 1) / kLaufSaetze));
-        bereit_ = true;
-        bereit_oder_fertig_.notify_all();
+        bereit_melden(ok, static_cast<std::size_t>((anzahl_ + kLaufSaetze - 1) / kLaufSaetze));
     }
 
     // Reads runs until every run is taken.
@@ -515,9 +600,10 @@ public:
     bool zusammenfuegen(Besuchsdaten& d) {
         {
             std::unique_lock<std::mutex> l(sperre_);
-            bereit_oder_fertig_.wait(l, [this] { return fertig_ == static_cast<int>(teile_.size()); });
+            bereit_oder_fertig_.wait(l, [this] { return bereit_ && fertig_ == static_cast<int>(teile_.size()); });
         }
         d = std::move(daten_);
+        if (behalten_) return true;
         bool ok = ok_;
         QHash<QByteArray, int> index;
         d.besuche.reserve(static_cast<std::size_t>(anzahl_));
@@ -537,15 +623,41 @@ public:
             }
             ok = t.ok && ok;
         }
+        if (ok && mit_verknuepften_ && !behalten_) besuche_behalten(dateien_, std::move(quellen_), d);
         return ok;
     }
 
 private:
+    void bereit_melden(bool ok, std::size_t laeufe) {
+        const std::lock_guard<std::mutex> l(sperre_);
+        ok_ = ok;
+        teile_.resize(laeufe);
+        bereit_ = true;
+        bereit_oder_fertig_.notify_all();
+    }
+
+    // The data kept beside the book, when it was kept of the files as they are: then there
+    // is nothing to read.
+    bool behalten_nehmen() {
+        const std::optional<QByteArray> inhalt = zwischenstand_lesen(kBesucheBehalten, dateien_.liste());
+        if (!inhalt) return false;
+        Besuchsdaten d;
+        const SatzDatei sal(dateien_.sal, static_cast<int>(sizeof(TBuch_satz)));
+        if (!besuchsdaten_aus(*inhalt, d) || static_cast<int>(d.besuche.size()) != (sal.existiert() ? sal.anzahl() : 0))
+            return false;
+        daten_ = std::move(d);
+        behalten_ = true;
+        bereit_melden(true, 0);
+        return true;
+    }
+
     const Besuchsdateien dateien_;
     const bool mit_verknuepften_;
     // Written by vorbereiten() before bereit_ is set under sperre_; read-only afterwards.
     Besuchsdaten daten_;
     bool kennung_ = false, ok_ = true;
+    bool behalten_ = false;  // daten_ taken from the kept file
+    Quellen quellen_;        // the files' states before they were read
     int anzahl_ = 0;
     // Run k is written by the one thread that took it; read after fertig_ counted every run.
     std::vector<Besuchsteil> teile_;
@@ -577,6 +689,51 @@ bool besuche_lesen_aus(Besuchslesung& lesung, Besuchsdaten& d) {
 bool besuche_lesen_aus(const Besuchsdateien& dateien, bool mit_verknuepften, Besuchsdaten& d) {
     Besuchslesung lesung(dateien, mit_verknuepften);
     return besuche_lesen_aus(lesung, d);
+}
+
+// A read that could not be kept because the files had just been modified is made again once
+// they have stood still, so that the next start finds it kept. One at a time per book, on the
+// main thread's timer; the read runs off it.
+constexpr int kNachlesenMs = 2500;
+
+void spaeter_nachlesen(const Besuchsdateien& dateien) {
+    static std::mutex sperre;
+    static QSet<QString> geplant;  // the books whose read is due, by their ".Sal"
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app) return;
+    {
+        const std::lock_guard<std::mutex> l(sperre);
+        if (geplant.contains(dateien.sal)) return;
+        geplant.insert(dateien.sal);
+    }
+    QMetaObject::invokeMethod(
+        app,
+        [app, dateien] {
+            QTimer::singleShot(kNachlesenMs, app, [dateien] {
+                QThreadPool::globalInstance()->start([dateien] {
+                    {
+                        const std::lock_guard<std::mutex> l(sperre);
+                        geplant.remove(dateien.sal);
+                    }
+                    Besuchsdaten d;
+                    (void)besuche_lesen_aus(dateien, true, d);
+                });
+            });
+        },
+        Qt::QueuedConnection);
+}
+
+// Keeps what was read of the files beside the book (written off the calling thread; the
+// application waits for it at its end), or reads again later when they had just changed.
+void besuche_behalten(const Besuchsdateien& dateien, Quellen quellen, const Besuchsdaten& d) {
+    if (quellen.staende.empty() || !quellen.staende.front().vorhanden) return;  // no book: nothing to keep
+    if (!quellen_ruhig_geblieben(quellen)) {
+        if (quellen_werden_ruhig(quellen)) spaeter_nachlesen(dateien);
+        return;
+    }
+    QThreadPool::globalInstance()->start([quellen = std::move(quellen), d] {
+        (void)zwischenstand_schreiben(kBesucheBehalten, quellen, besuchsdaten_bytes(d));
+    });
 }
 
 // What the start-up's read ahead keeps: the visit data and the table made of them.

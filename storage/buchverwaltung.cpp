@@ -20,6 +20,7 @@
 #include "storage/satz/pef_satz.h"
 #include "storage/satz/stamm_satz.h"
 #include "storage/satz/temperatur_satz.h"
+#include "storage/zwischenstand.h"
 #include "storage/satz/zuza_satz.h"
 #include "storage/satz_datei.h"
 
@@ -192,10 +193,16 @@ QStringList loeschdateien(const QString& name) {
 
 QStringList buch_loeschen(const QString& name) {
     QStringList fehler;
+    // What the data screen kept of the book goes with it.
+    const QString behalten =
+        buchname_gueltig(name)
+            ? zwischenstand_pfad(pfad_aufloesen(daten_pfad, name + QString::fromLatin1(dateiart::sal.endung)))
+            : QString();
     for (const QString& datei : loeschdateien(name)) {
         const QString pfad = daten_pfad + datei;
         if (QFileInfo::exists(pfad) && !QFile::remove(pfad)) fehler << datei;
     }
+    if (!behalten.isEmpty()) QFile::remove(behalten);
     return fehler;
 }
 

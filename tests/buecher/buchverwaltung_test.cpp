@@ -97,6 +97,7 @@ TEST_F(BuchverwaltungTest, LoeschdateienNachDerPraefixregel) {
                           "Bernd_2.blt", "Bernd.blz", "Bernd.gew", "Bernd.tem", "Bernd.pef", "Bernd.smz", "Bernd.arc",
                           "Berndt.Sal", "Berndt.blt", "Berndt2.blz", "Berndt.gew", "Anna.Sal", "Anna.blt"})
         datei_schreiben(QString::fromUtf8(d), {});
+    for (const char* d : {".Bernd.Sal.zws", ".Berndt.Sal.zws"}) datei_schreiben(QString::fromUtf8(d), {});
     EXPECT_EQ(loeschdateien(QStringLiteral("Bernd")),
               (QStringList{QStringLiteral("Bernd.Sal"), QStringLiteral("Bernd.sti"), QStringLiteral("Bernd.zuz"),
                            QStringLiteral("Bernd.trm"), QStringLiteral("Bernd.lab"), QStringLiteral("Bernd.med"),
@@ -110,6 +111,9 @@ TEST_F(BuchverwaltungTest, LoeschdateienNachDerPraefixregel) {
                            QStringLiteral("Bernd.pef"), QStringLiteral("Bernd.smz"), QStringLiteral("Bernd.tem"),
                            QStringLiteral("Berndt.Sal"), QStringLiteral("Berndt.blt"), QStringLiteral("Berndt.gew"),
                            QStringLiteral("Berndt2.blz")}));
+    // What the data screen kept of the book goes with it, unlisted.
+    EXPECT_FALSE(existiert(QStringLiteral(".Bernd.Sal.zws")));
+    EXPECT_TRUE(existiert(QStringLiteral(".Berndt.Sal.zws")));
 }
 
 TEST_F(BuchverwaltungTest, EineNichtLoeschbareDateiWirdGenannt) {

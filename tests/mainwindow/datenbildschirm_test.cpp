@@ -5,10 +5,13 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
+#include <QThreadPool>
 #include <QVBoxLayout>
 #include <memory>
 
@@ -286,6 +289,94 @@ TEST_F(DatenbildTest, VorabGelesenWieGelesenUndNachAenderungNeu) {
     stamm_satz.haupttabelle = kTabelleTermine;
     datenbild_vorab_starten();
     EXPECT_FALSE(vorab_vorhanden());
+}
+
+// What the table read of a book that stood still is kept beside it (written off the reading
+// thread); a later fill and the read ahead take it instead of reading the book, and give the
+// same rows. A book changed since (appended, or in place with its old modification time) or a
+// damaged kept file: the book is read again.
+TEST_F(DatenbildTest, BehaltenWieGelesenUndNachAenderungNeu) {
+    for (int i = 1; i <= 300; ++i)
+        besuch(i % 2 ? QStringLiteral("Augen") : QStringLiteral("Haut"), QStringLiteral("01.01.%1").arg(2000 + i % 20),
+               i);
+    medikamente(3, {0, 3});
+    laborwerte(4, {QStringLiteral("HbA1c")});
+    const QDateTime frueher = QDateTime::currentDateTime().addSecs(-60);
+    const auto zurueckdatieren = [&](const QString& name) {
+        QFile f(pfad(name));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(frueher, QFileDevice::FileModificationTime));
+    };
+    for (const char* d : {"Anna.Sal", "Anna.med", "Anna.lab"}) zurueckdatieren(QString::fromLatin1(d));
+    const auto gelesen = [] {
+        QFile io(QStringLiteral("/proc/self/io"));
+        if (!io.open(QIODevice::ReadOnly)) return -1LL;
+        for (const QByteArray& z : io.readAll().split('\n'))
+            if (z.startsWith("rchar: ")) return z.mid(7).toLongLong();
+        return -1LL;
+    };
+    const QStringList liste = fachrichtungen_lesen();
+    long long vorher = gelesen();
+    const Datenbild_zeilen erwartet = fachrichtungen_zeilen(liste);
+    const long long aus_dem_buch = gelesen() - vorher;
+    QThreadPool::globalInstance()->waitForDone();
+    ASSERT_TRUE(existiert(QStringLiteral(".Anna.Sal.zws")));
+    vorher = gelesen();
+    EXPECT_EQ(fachrichtungen_zeilen(liste), erwartet);
+    EXPECT_LT((gelesen() - vorher) * 2, aus_dem_buch);
+    stamm_satz.haupttabelle = kTabelleFachrichtungen;
+    datenbild_vorab_starten();
+    EXPECT_EQ(fachrichtungen_zeilen(liste), erwartet);
+
+    TBuch_satz b{};
+    b.fachrichtung.set(QStringLiteral("Zahn"));
+    b.datum.set(QStringLiteral("01.01.1999"));
+    b.kennung = 1;
+    {
+        QFile f(pfad(QStringLiteral("Anna.Sal")));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_EQ(f.write(roh(b)), static_cast<qint64>(sizeof b));
+        ASSERT_TRUE(f.flush());
+        ASSERT_TRUE(f.setFileTime(frueher, QFileDevice::FileModificationTime));
+    }
+    Datenbild_zeilen neu = erwartet;
+    ASSERT_EQ(neu.at(0).at(1), QStringLiteral("150"));
+    neu.at(0)[1] = QStringLiteral("149");
+    neu.push_back({QStringLiteral("Zahn"), "1", "0", "0", QStringLiteral("      1999"), QStringLiteral("      1999")});
+    EXPECT_EQ(fachrichtungen_zeilen(fachrichtungen_lesen()), neu);
+
+    besuch(QStringLiteral("Zahn"), QStringLiteral("01.01.2025"), 301);
+    zurueckdatieren(QStringLiteral("Anna.Sal"));
+    neu.back() = {QStringLiteral("Zahn"), "2", "0", "0", QStringLiteral("      1999"), QStringLiteral("      2025")};
+    EXPECT_EQ(fachrichtungen_zeilen(fachrichtungen_lesen()), neu);
+    QThreadPool::globalInstance()->waitForDone();
+
+    QByteArray kaputt = datei_lesen(QStringLiteral(".Anna.Sal.zws"));
+    ASSERT_GT(kaputt.size(), 100);
+    kaputt[kaputt.size() - 50] ^= 0x10;
+    datei_schreiben(QStringLiteral(".Anna.Sal.zws"), kaputt);
+    EXPECT_EQ(fachrichtungen_zeilen(fachrichtungen_lesen()), neu);
+
+    // A book changed just now is not kept at its reading, but read again and kept once it has
+    // stood still for a while.
+    QThreadPool::globalInstance()->waitForDone();
+    ASSERT_TRUE(QFile::remove(pfad(QStringLiteral(".Anna.Sal.zws"))));
+    besuch(QStringLiteral("Zahn"), QStringLiteral("01.01.2026"), 302);
+    neu.back()[1] = QStringLiteral("3");
+    neu.back()[5] = QStringLiteral("      2026");
+    EXPECT_EQ(fachrichtungen_zeilen(fachrichtungen_lesen()), neu);
+    QThreadPool::globalInstance()->waitForDone();
+    EXPECT_FALSE(existiert(QStringLiteral(".Anna.Sal.zws")));
+    QElapsedTimer uhr;
+    uhr.start();
+    while (!existiert(QStringLiteral(".Anna.Sal.zws")) && uhr.elapsed() < 10000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QThreadPool::globalInstance()->waitForDone(50);
+    }
+    QThreadPool::globalInstance()->waitForDone();
+    ASSERT_TRUE(existiert(QStringLiteral(".Anna.Sal.zws")));
+    EXPECT_GE(uhr.elapsed(), 1000);
+    EXPECT_EQ(fachrichtungen_zeilen(fachrichtungen_lesen()), neu);
 }
 
 // ---- Co-payments -------------------------------------------------------------------------

@@ -1,0 +1,169 @@
+#include "zwischenstand.h"
+
+#include <QFile>
+#include <QDir>
+#include <QFileInfo>
+#include <QStorageInfo>
+#include <QtEndian>
+#include <array>
+#include <cstring>
+
+#include "storage/datei_ersetzen.h"
+
+// The file: "SALVZWS" 1, the kind, the files with their states, the content's length and the
+// content, then a CRC-32 of all before it. Numbers little-endian.
+
+namespace {
+
+constexpr char kKopf[8] = {'S', 'A', 'L', 'V', 'Z', 'W', 'S', 1};
+constexpr int kRuhe = 2;  // seconds a file must have stood unmodified before its reading
+
+quint32 crc32(const char* p, qsizetype n) {
+    static const std::array<quint32, 256> tafel = [] {
+        std::array<quint32, 256> t{};
+        for (quint32 i = 0; i < 256; ++i) {
+            quint32 c = i;
+            for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            t[i] = c;
+        }
+        return t;
+    }();
+    quint32 c = 0xFFFFFFFFu;
+    for (qsizetype i = 0; i < n; ++i) c = tafel[(c ^ static_cast<unsigned char>(p[i])) & 0xFF] ^ (c >> 8);
+    return c ^ 0xFFFFFFFFu;
+}
+
+template <class T>
+void anfuegen(QByteArray& a, T wert) {
+    const T le = qToLittleEndian(wert);
+    a.append(reinterpret_cast<const char*>(&le), sizeof le);
+}
+
+// Reads numbers and byte runs from a block; once a read runs past its end, every further read
+// fails.
+class Leser {
+public:
+    Leser(const char* p, qsizetype n) : p_(p), rest_(n) {}
+    template <class T>
+    bool lesen(T& wert) {
+        if (rest_ < static_cast<qsizetype>(sizeof(T))) return false;
+        T le;
+        std::memcpy(&le, p_, sizeof le);
+        wert = qFromLittleEndian(le);
+        p_ += sizeof le;
+        rest_ -= sizeof le;
+        return true;
+    }
+    bool bytes(quint64 n, QByteArray& ziel) {
+        if (n > static_cast<quint64>(rest_)) return false;
+        ziel = QByteArray(p_, static_cast<qsizetype>(n));
+        p_ += n;
+        rest_ -= static_cast<qsizetype>(n);
+        return true;
+    }
+    qsizetype rest() const { return rest_; }
+
+private:
+    const char* p_;
+    qsizetype rest_;
+};
+
+void stand_anfuegen(QByteArray& a, const Dateistand& s) {
+    anfuegen<quint8>(a, s.vorhanden ? 1 : 0);
+    anfuegen<qint64>(a, s.groesse);
+    for (const Dateizeit& z : {s.geaendert, s.status}) {
+        anfuegen<qint64>(a, z.s);
+        anfuegen<qint64>(a, z.ns);
+    }
+    anfuegen<quint64>(a, s.geraet);
+    anfuegen<quint64>(a, s.knoten);
+}
+
+bool stand_lesen(Leser& l, Dateistand& s) {
+    quint8 vorhanden = 0;
+    qint64 groesse = 0, werte[4] = {};
+    quint64 geraet = 0, knoten = 0;
+    bool ok = l.lesen(vorhanden) && l.lesen(groesse);
+    for (qint64& w : werte) ok = ok && l.lesen(w);
+    ok = ok && l.lesen(geraet) && l.lesen(knoten);
+    s = {vorhanden != 0, groesse, {werte[0], werte[1]}, {werte[2], werte[3]}, geraet, knoten};
+    return ok;
+}
+
+}  // namespace
+
+Quellen quellen_vor_dem_lesen(std::vector<QString> pfade) {
+    Quellen q;
+    q.gelesen_um = dateizeit_jetzt();
+    for (const QString& p : pfade) q.staende.push_back(dateistand(p));
+    q.pfade = std::move(pfade);
+    return q;
+}
+
+bool quellen_ruhig_geblieben(const Quellen& q) {
+    for (std::size_t i = 0; i < q.pfade.size(); ++i) {
+        const Dateistand& vorher = q.staende[i];
+        if (vorher.geaendert_nach(q.gelesen_um, kRuhe)) return false;
+        if (!(dateistand(q.pfade[i]) == vorher)) return false;
+    }
+    return true;
+}
+
+bool quellen_werden_ruhig(const Quellen& q) {
+    const Dateizeit jetzt = dateizeit_jetzt();
+    for (const QString& p : q.pfade)
+        if (dateistand(p).geaendert > jetzt) return false;
+    return true;
+}
+
+QString zwischenstand_pfad(const QString& quelle) {
+    const QFileInfo f(quelle);
+    return f.dir().filePath(u'.' + f.fileName() + QStringLiteral(".zws"));
+}
+
+std::optional<QByteArray> zwischenstand_lesen(quint32 art, const std::vector<QString>& pfade) {
+    if (pfade.empty()) return std::nullopt;
+    QFile f(zwischenstand_pfad(pfade.front()));
+    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+    const QByteArray a = f.readAll();
+    constexpr qsizetype kCrc = sizeof(quint32);
+    if (a.size() < static_cast<qsizetype>(sizeof kKopf) + kCrc || std::memcmp(a.constData(), kKopf, sizeof kKopf) != 0)
+        return std::nullopt;
+    if (qFromLittleEndian<quint32>(a.constData() + a.size() - kCrc) != crc32(a.constData(), a.size() - kCrc))
+        return std::nullopt;
+    Leser l(a.constData() + sizeof kKopf, a.size() - static_cast<qsizetype>(sizeof kKopf) - kCrc);
+    quint32 gelesen_art = 0, anzahl = 0;
+    if (!l.lesen(gelesen_art) || gelesen_art != art || !l.lesen(anzahl) || anzahl != pfade.size()) return std::nullopt;
+    for (const QString& pfad : pfade) {
+        quint32 laenge = 0;
+        QByteArray name;
+        Dateistand stand;
+        if (!l.lesen(laenge) || !l.bytes(laenge, name) || name != pfad.toUtf8() || !stand_lesen(l, stand) ||
+            !(dateistand(pfad) == stand))
+            return std::nullopt;
+    }
+    quint64 laenge = 0;
+    QByteArray inhalt;
+    if (!l.lesen(laenge) || !l.bytes(laenge, inhalt) || l.rest() != 0) return std::nullopt;
+    return inhalt;
+}
+
+bool zwischenstand_schreiben(quint32 art, const Quellen& q, const QByteArray& inhalt) {
+    if (q.pfade.empty() || !quellen_ruhig_geblieben(q)) return false;
+    QByteArray a(kKopf, sizeof kKopf);
+    anfuegen<quint32>(a, art);
+    anfuegen<quint32>(a, static_cast<quint32>(q.pfade.size()));
+    for (std::size_t i = 0; i < q.pfade.size(); ++i) {
+        const QByteArray name = q.pfade[i].toUtf8();
+        anfuegen<quint32>(a, static_cast<quint32>(name.size()));
+        a += name;
+        stand_anfuegen(a, q.staende[i]);
+    }
+    anfuegen<quint64>(a, static_cast<quint64>(inhalt.size()));
+    a += inhalt;
+    anfuegen<quint32>(a, crc32(a.constData(), a.size()));
+    const QString pfad = zwischenstand_pfad(q.pfade.front());
+    const QStorageInfo platte(QFileInfo(pfad).absolutePath());
+    if (!platte.isValid() || platte.bytesAvailable() - a.size() < kZwischenstandPlatz) return false;
+    return datei_ersetzen(pfad, a);
+}
