@@ -31,6 +31,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -43,6 +44,7 @@
 #include "mainwindow/befehle_tabelle.h"
 #include "mainwindow/start.h"
 #include "platform/gui/tfiltergrid.h"
+#include "storage/zwischenstand.h"
 #include "storage/buch.h"
 #include "storage/dateiarten.h"
 #include "storage/geordnet.h"
@@ -113,12 +115,20 @@ struct Start {
 QString plattform = QStringLiteral("offscreen");
 QString anzeige;
 
-Start starten(const QString& programm, const QString& ordner, const QStringList& argumente = {}) {
+// Each start begins on a quiet machine and X server: a program killed just before still has
+// its windows and pictures freed by the server for some milliseconds, which the next start
+// would pay.
+constexpr int kRuheMs = 250;
+
+// A start measured to its first paint, then killed. With `zu_ende` the program ends itself
+// after its first paint instead and finishes what it does after it (the first starts).
+Start starten(const QString& programm, const QString& ordner, const QStringList& argumente = {}, bool zu_ende = false) {
+    QThread::msleep(kRuheMs);
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), plattform);
     if (!anzeige.isEmpty()) env.insert(QStringLiteral("DISPLAY"), anzeige);
-    env.insert(QStringLiteral("SALVORANTES_ERSTES_BILD"), QStringLiteral("1"));
+    env.insert(QStringLiteral("SALVORANTES_ERSTES_BILD"), zu_ende ? QStringLiteral("beenden") : QStringLiteral("1"));
     env.insert(QStringLiteral("SALVORANTES_DATEN"), ordner);
     env.insert(QStringLiteral("XDG_DATA_HOME"), ordner + QStringLiteral("/xdg"));
     p.setProcessEnvironment(env);
@@ -141,7 +151,7 @@ Start starten(const QString& programm, const QString& ordner, const QStringList&
             break;
         }
     }
-    p.kill();
+    if (!zu_ende || !p.waitForFinished(30000)) p.kill();
     p.waitForFinished(5000);
     if (s.sekunden < 0)
         std::fprintf(stderr, "start of %s did not report its first paint: %s\n", qPrintable(programm),
@@ -165,23 +175,49 @@ QString programm_in(const QString& ordner) {
     return ziel;
 }
 
+// Dates the folder's files an hour back, as a book is at a start: last written before.
+void zurueckdatieren(const QString& ordner) {
+    const std::time_t frueher = std::time(nullptr) - 3600;
+    for (const QFileInfo& f : QDir(ordner).entryInfoList(QDir::Files)) {
+        const timespec zeiten[2] = {{0, UTIME_OMIT}, {frueher, 0}};
+        ::utimensat(AT_FDCWD, QFile::encodeName(f.absoluteFilePath()).constData(), zeiten, 0);
+    }
+}
+
 void startzeiten(const QString& leer, const QString& voll) {
     const QString prog_leer = programm_in(leer), prog_voll = programm_in(voll);
     const QString basis = QStringLiteral(KLEINSTES_PROGRAMM);
-    // First starts create the settings files; not measured.
-    starten(prog_leer, leer);
-    starten(prog_voll, voll);
+    // First starts create the settings files and what the program keeps of the book for the
+    // next start; not measured.
+    zurueckdatieren(leer);
+    zurueckdatieren(voll);
+    starten(prog_leer, leer, {}, true);
+    starten(prog_voll, voll, {}, true);
     starten(basis, leer);
-    std::vector<double> t_basis, t_leer, t_voll, r_leer, r_voll, bytes, t_text, r_text;
+    // Laid aside for the start with a book changed since the last start, then put back.
+    const QString behalten = zwischenstand_pfad(voll + QStringLiteral("/Bench.Sal"));
+    const QString beiseite = behalten + QStringLiteral(".beiseite");
+    std::vector<double> t_basis, t_leer, t_voll, r_leer, r_voll, bytes, t_text, r_text, t_neu, r_neu;
     for (int i = 0; i < wiederholungen; ++i) {
         const Start b = starten(basis, leer);
         const Start l = starten(prog_leer, leer);
         const Start v = starten(prog_voll, voll);
         const Start t = starten(basis, leer, {QStringLiteral("--text")});
+        QFile::remove(beiseite);
+        const bool gelegt = QFile::rename(behalten, beiseite);
+        const Start n = starten(prog_voll, voll);
+        if (gelegt) {
+            QFile::remove(behalten);
+            QFile::rename(beiseite, behalten);
+        }
         if (b.sekunden <= 0 || l.sekunden <= 0 || v.sekunden <= 0) continue;
         if (t.sekunden > 0) {
             t_text.push_back(t.sekunden);
             r_text.push_back(t.sekunden / b.sekunden);
+        }
+        if (gelegt && n.sekunden > 0) {
+            t_neu.push_back(n.sekunden);
+            r_neu.push_back(n.sekunden / b.sekunden);
         }
         t_basis.push_back(b.sekunden);
         t_leer.push_back(l.sekunden);
@@ -199,6 +235,9 @@ void startzeiten(const QString& leer, const QString& voll) {
     // Not a goal: what one line of text costs the least program (the font set-up), for comparison.
     std::printf("  %-58s %-22s\n", ("(least Qt program drawing one line of text" + wo + ")").c_str(),
                 f2("%.2f x (%.3f s)", median(r_text), median(t_text)).c_str());
+    // Not a goal: the first start after the book changed, which reads the book itself.
+    std::printf("  %-64s %-16s\n", ("(10,000 visits, the book changed since the last start" + wo + ")").c_str(),
+                r_neu.empty() ? "-" : f2("%.2f x (%.3f s)", median(r_neu), median(t_neu)).c_str());
     if (plattform == QLatin1String("offscreen"))
         zeile("bytes read at start-up for the data screen", f("%.1f B per record", by),
               "10,000-visit start less empty-book start", "<= 64 B", by <= 64.0);
