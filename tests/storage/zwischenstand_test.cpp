@@ -16,9 +16,8 @@ void schreiben(const QString& pfad, const QByteArray& inhalt, qint64 vor_sekunde
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     ASSERT_EQ(f.write(inhalt), inhalt.size());
     ASSERT_TRUE(f.flush());
-    if (vor_sekunden != 0)
-        ASSERT_TRUE(
-            f.setFileTime(QDateTime::currentDateTime().addSecs(-vor_sekunden), QFileDevice::FileModificationTime));
+    if (vor_sekunden == 0) return;
+    ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-vor_sekunden), QFileDevice::FileModificationTime));
 }
 
 struct Ordner {
