@@ -14,7 +14,6 @@
 #include <QThreadPool>
 #include <QTimer>
 #include <QWidget>
-#include <QtEndian>
 #include <algorithm>
 #include <any>
 #include <array>
@@ -28,7 +27,6 @@
 #include <optional>
 #include <system_error>
 #include <thread>
-#include <type_traits>
 
 #include "platform/datum.h"
 #include "appearance/farben.h"
@@ -368,12 +366,6 @@ struct Besuchsdaten {
 // The kind of the kept file: its layout's version and the size of a visit in it.
 constexpr quint32 kBesucheBehalten = 0x42450000u | sizeof(Besuch);
 
-template <class T>
-void zahl_anfuegen(QByteArray& a, T wert) {
-    const T le = qToLittleEndian(wert);
-    a.append(reinterpret_cast<const char*>(&le), sizeof le);
-}
-
 QByteArray besuchsdaten_bytes(const Besuchsdaten& d) {
     QByteArray a;
     a.reserve(64 + static_cast<qsizetype>(d.besuche.size()) * 12);
@@ -400,46 +392,37 @@ QByteArray besuchsdaten_bytes(const Besuchsdaten& d) {
 
 // The data of besuchsdaten_bytes; false when the bytes do not hold such data whole.
 bool besuchsdaten_aus(const QByteArray& a, Besuchsdaten& d) {
-    const char* p = a.constData();
-    qsizetype rest = a.size();
-    bool ok = true;
-    const auto zahl = [&](auto& wert) {
-        if (!ok || rest < static_cast<qsizetype>(sizeof wert)) return ok = false;
-        wert = qFromLittleEndian<std::remove_reference_t<decltype(wert)>>(p);
-        p += sizeof wert;
-        rest -= sizeof wert;
-        return true;
-    };
+    BlockLeser l(a);
     quint32 n = 0;
-    zahl(n);
-    for (quint32 i = 0; ok && i < n; ++i) {
+    l.lesen(n);
+    for (quint32 i = 0; l.ok() && i < n; ++i) {
         quint32 laenge = 0;
-        if (!zahl(laenge) || laenge > static_cast<quint64>(rest) / 2) return false;
+        if (!l.lesen(laenge) || laenge > static_cast<quint64>(l.rest()) / 2) return false;
         QString t(static_cast<qsizetype>(laenge), Qt::Uninitialized);
         for (QChar& c : t) {
             quint16 u = 0;
-            zahl(u);
+            l.lesen(u);
             c = QChar(u);
         }
         d.schreibweisen << t;
     }
-    if (!zahl(n) || n > static_cast<quint64>(rest) / 12) return false;
+    if (!l.lesen(n) || n > static_cast<quint64>(l.rest()) / 12) return false;
     d.besuche.resize(n);
     for (Besuch& b : d.besuche) {
         qint32 w[3] = {};
-        for (qint32& x : w) zahl(x);
+        for (qint32& x : w) l.lesen(x);
         if (w[0] < 0 || w[0] >= d.schreibweisen.size()) return false;
         b = {w[0], w[1], w[2]};
     }
     for (QHash<std::int32_t, int>* h : {&d.medikamente, &d.laborwerte}) {
-        if (!zahl(n) || n > static_cast<quint64>(rest) / 8) return false;
+        if (!l.lesen(n) || n > static_cast<quint64>(l.rest()) / 8) return false;
         h->reserve(n);
-        for (quint32 i = 0; ok && i < n; ++i) {
+        for (quint32 i = 0; l.ok() && i < n; ++i) {
             qint32 k = 0, v = 0;
-            if (zahl(k) && zahl(v)) h->insert(k, v);
+            if (l.lesen(k) && l.lesen(v)) h->insert(k, v);
         }
     }
-    return ok && rest == 0;
+    return l.ok() && l.rest() == 0;
 }
 
 // The year of a stored date of the form "dd.mm.yyyy", read from its bytes: 0 when it is no

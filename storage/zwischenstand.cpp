@@ -1,10 +1,9 @@
 #include "zwischenstand.h"
 
-#include <QFile>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStorageInfo>
-#include <QtEndian>
 #include <array>
 #include <cstring>
 
@@ -33,53 +32,18 @@ quint32 crc32(const char* p, qsizetype n) {
     return c ^ 0xFFFFFFFFu;
 }
 
-template <class T>
-void anfuegen(QByteArray& a, T wert) {
-    const T le = qToLittleEndian(wert);
-    a.append(reinterpret_cast<const char*>(&le), sizeof le);
-}
-
-// Reads numbers and byte runs from a block; once a read runs past its end, every further read
-// fails.
-class Leser {
-public:
-    Leser(const char* p, qsizetype n) : p_(p), rest_(n) {}
-    template <class T>
-    bool lesen(T& wert) {
-        if (rest_ < static_cast<qsizetype>(sizeof(T))) return false;
-        T le;
-        std::memcpy(&le, p_, sizeof le);
-        wert = qFromLittleEndian(le);
-        p_ += sizeof le;
-        rest_ -= sizeof le;
-        return true;
-    }
-    bool bytes(quint64 n, QByteArray& ziel) {
-        if (n > static_cast<quint64>(rest_)) return false;
-        ziel = QByteArray(p_, static_cast<qsizetype>(n));
-        p_ += n;
-        rest_ -= static_cast<qsizetype>(n);
-        return true;
-    }
-    qsizetype rest() const { return rest_; }
-
-private:
-    const char* p_;
-    qsizetype rest_;
-};
-
 void stand_anfuegen(QByteArray& a, const Dateistand& s) {
-    anfuegen<quint8>(a, s.vorhanden ? 1 : 0);
-    anfuegen<qint64>(a, s.groesse);
+    zahl_anfuegen<quint8>(a, s.vorhanden ? 1 : 0);
+    zahl_anfuegen<qint64>(a, s.groesse);
     for (const Dateizeit& z : {s.geaendert, s.status}) {
-        anfuegen<qint64>(a, z.s);
-        anfuegen<qint64>(a, z.ns);
+        zahl_anfuegen<qint64>(a, z.s);
+        zahl_anfuegen<qint64>(a, z.ns);
     }
-    anfuegen<quint64>(a, s.geraet);
-    anfuegen<quint64>(a, s.knoten);
+    zahl_anfuegen<quint64>(a, s.geraet);
+    zahl_anfuegen<quint64>(a, s.knoten);
 }
 
-bool stand_lesen(Leser& l, Dateistand& s) {
+bool stand_lesen(BlockLeser& l, Dateistand& s) {
     quint8 vorhanden = 0;
     qint64 groesse = 0, werte[4] = {};
     quint64 geraet = 0, knoten = 0;
@@ -131,7 +95,7 @@ std::optional<QByteArray> zwischenstand_lesen(quint32 art, const std::vector<QSt
         return std::nullopt;
     if (qFromLittleEndian<quint32>(a.constData() + a.size() - kCrc) != crc32(a.constData(), a.size() - kCrc))
         return std::nullopt;
-    Leser l(a.constData() + sizeof kKopf, a.size() - static_cast<qsizetype>(sizeof kKopf) - kCrc);
+    BlockLeser l(a.constData() + sizeof kKopf, a.size() - static_cast<qsizetype>(sizeof kKopf) - kCrc);
     quint32 gelesen_art = 0, anzahl = 0;
     if (!l.lesen(gelesen_art) || gelesen_art != art || !l.lesen(anzahl) || anzahl != pfade.size()) return std::nullopt;
     for (const QString& pfad : pfade) {
@@ -151,17 +115,17 @@ std::optional<QByteArray> zwischenstand_lesen(quint32 art, const std::vector<QSt
 bool zwischenstand_schreiben(quint32 art, const Quellen& q, const QByteArray& inhalt) {
     if (q.pfade.empty() || !quellen_ruhig_geblieben(q)) return false;
     QByteArray a(kKopf, sizeof kKopf);
-    anfuegen<quint32>(a, art);
-    anfuegen<quint32>(a, static_cast<quint32>(q.pfade.size()));
+    zahl_anfuegen<quint32>(a, art);
+    zahl_anfuegen<quint32>(a, static_cast<quint32>(q.pfade.size()));
     for (std::size_t i = 0; i < q.pfade.size(); ++i) {
         const QByteArray name = q.pfade[i].toUtf8();
-        anfuegen<quint32>(a, static_cast<quint32>(name.size()));
+        zahl_anfuegen<quint32>(a, static_cast<quint32>(name.size()));
         a += name;
         stand_anfuegen(a, q.staende[i]);
     }
-    anfuegen<quint64>(a, static_cast<quint64>(inhalt.size()));
+    zahl_anfuegen<quint64>(a, static_cast<quint64>(inhalt.size()));
     a += inhalt;
-    anfuegen<quint32>(a, crc32(a.constData(), a.size()));
+    zahl_anfuegen<quint32>(a, crc32(a.constData(), a.size()));
     const QString pfad = zwischenstand_pfad(q.pfade.front());
     const QStorageInfo platte(QFileInfo(pfad).absolutePath());
     if (!platte.isValid() || platte.bytesAvailable() - a.size() < kZwischenstandPlatz) return false;

@@ -10,6 +10,8 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QtEndian>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -43,3 +45,42 @@ std::optional<QByteArray> zwischenstand_lesen(quint32 art, const std::vector<QSt
 // records').
 inline constexpr qint64 kZwischenstandPlatz = 64LL * 1024 * 1024;
 bool zwischenstand_schreiben(quint32 art, const Quellen& q, const QByteArray& inhalt);
+
+// Numbers in the kept content, little-endian: appended to a block, and read back from one.
+template <class T>
+void zahl_anfuegen(QByteArray& a, T wert) {
+    const T le = qToLittleEndian(wert);
+    a.append(reinterpret_cast<const char*>(&le), sizeof le);
+}
+
+// Reads numbers and byte runs from a block; once a read runs past its end, it and every
+// further read fail.
+class BlockLeser {
+public:
+    explicit BlockLeser(const QByteArray& a) : BlockLeser(a.constData(), a.size()) {}
+    BlockLeser(const char* p, qsizetype n) : p_(p), rest_(n) {}
+    template <class T>
+    bool lesen(T& wert) {
+        if (!ok_ || rest_ < static_cast<qsizetype>(sizeof(T))) return ok_ = false;
+        T le;
+        std::memcpy(&le, p_, sizeof le);
+        wert = qFromLittleEndian(le);
+        p_ += sizeof le;
+        rest_ -= static_cast<qsizetype>(sizeof le);
+        return true;
+    }
+    bool bytes(quint64 n, QByteArray& ziel) {
+        if (!ok_ || n > static_cast<quint64>(rest_)) return ok_ = false;
+        ziel = QByteArray(p_, static_cast<qsizetype>(n));
+        p_ += n;
+        rest_ -= static_cast<qsizetype>(n);
+        return true;
+    }
+    qsizetype rest() const { return rest_; }
+    bool ok() const { return ok_; }
+
+private:
+    const char* p_;
+    qsizetype rest_;
+    bool ok_ = true;
+};
