@@ -88,7 +88,9 @@ QString zwischenstand_pfad(const QString& quelle) {
 std::optional<QByteArray> zwischenstand_lesen(quint32 art, const std::vector<QString>& pfade) {
     if (pfade.empty()) return std::nullopt;
     QFile f(zwischenstand_pfad(pfade.front()));
-    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+    // Far more than any book's kept data: a file of that size is none of ours.
+    constexpr qint64 kHoechstens = 256LL * 1024 * 1024;
+    if (!f.open(QIODevice::ReadOnly) || f.size() > kHoechstens) return std::nullopt;
     const QByteArray a = f.readAll();
     constexpr qsizetype kCrc = sizeof(quint32);
     if (a.size() < static_cast<qsizetype>(sizeof kKopf) + kCrc || std::memcmp(a.constData(), kKopf, sizeof kKopf) != 0)
