@@ -363,8 +363,9 @@ struct Besuchsdaten {
 
 // ---- The visit data kept beside the book (storage/zwischenstand.h) ----
 
-// The kind of the kept file: its layout's version and the size of a visit in it.
-constexpr quint32 kBesucheBehalten = 0x42450000u | sizeof(Besuch);
+// The kind of the kept file: "BE", the version of its content's layout (1) and the size of a
+// visit in it.
+constexpr quint32 kBesucheBehalten = 0x42450000u | (1u << 8) | sizeof(Besuch);
 
 QByteArray besuchsdaten_bytes(const Besuchsdaten& d) {
     QByteArray a;
