@@ -530,12 +530,13 @@ public:
     Besuchslesung(Besuchsdateien dateien, bool mit_verknuepften)
         : dateien_(std::move(dateien)), mit_verknuepften_(mit_verknuepften) {}
 
-    // The linked entries and the number of runs; mitlesen() waits for this. Called once.
+    // The linked entries and the number of runs (none when the data kept beside the book is
+    // taken); mitlesen() waits for this. Called once.
     void vorbereiten() {
-        if (mit_verknuepften_ && behalten_nehmen()) return;
-        if (mit_verknuepften_) quellen_ = quellen_vor_dem_lesen(dateien_.liste());
         bool ok = true;
         if (mit_verknuepften_) {
+            if (behalten_nehmen()) return;
+            quellen_ = quellen_vor_dem_lesen(dateien_.liste());
             ok = verknuepfte_eintraege<60>(dateien_.med, static_cast<int>(sizeof(TMedi_satz)),
                                            offsetof(TMedi_satz, kennung), offsetof(TMedi_satz, medikament),
                                            sizeof(ShortString<60>), TMedi_satz::kPlaetze, daten_.medikamente);
@@ -607,7 +608,7 @@ public:
             }
             ok = t.ok && ok;
         }
-        if (ok && mit_verknuepften_ && !behalten_) besuche_behalten(dateien_, std::move(quellen_), d);
+        if (ok && mit_verknuepften_) besuche_behalten(dateien_, std::move(quellen_), d);
         return ok;
     }
 
