@@ -99,6 +99,10 @@ void TWechseln::Button2Click() {
 TWechseln* TWechseln::ohne_warten_oeffnen(const QString& titel) {
     auto* w = new TWechseln;
     w->setAttribute(Qt::WA_DeleteOnClose);
+    // Freed when it closes, which may happen while the switch's password query runs: a double
+    // click switches after the list's handler is through, as the buttons' clicks are guarded.
+    disconnect(w->FileListBox1, &QListWidget::itemDoubleClicked, w, &TWechseln::Button1Click);
+    connect(w->FileListBox1, &QListWidget::itemDoubleClicked, w, &TWechseln::Button1Click, Qt::QueuedConnection);
     w->setWindowTitle(titel);
     w->liste_fuellen();
     buecher_zuruecktreten();

@@ -3,11 +3,14 @@
 #include <QDir>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
+#include <QPointer>
 
 #include "buecher/tbuchpasswort.h"
 #include "buecher/tdat_anlegen.h"
 #include "buecher/tloeschen.h"
 #include "buecher/twechseln.h"
+#include "platform/gui/hauptfenster_dienste.h"
 #include "storage/passwort.h"
 #include "tests/buecher/buecher_hilfen.h"
 
@@ -156,6 +159,44 @@ TEST_F(LoeschenTest, AktivesBuchGeloeschtOeffnetDieListeDerUebrigen) {
     EXPECT_EQ(optionen_buch(), QStringLiteral("Berndt"));
     EXPECT_EQ(stamm_satz.name.get(), QStringLiteral("Berndt C"));
     EXPECT_EQ(fenster_offen, 0);
+}
+
+TEST_F(LoeschenTest, DoppelklickAufEinGeschuetztesBuchNachDemLoeschenDesAktiven) {
+    // The list without waiting is freed when it closes; the password query runs an event loop
+    // of its own, in which that happens. A double click must not leave the list's handler
+    // working on a freed window.
+    TStamm_satz s = stamm(QStringLiteral("Bernd"));
+    s.passwort.set(passwort_digest(QStringLiteral("Sommer")));
+    datei_schreiben(QStringLiteral("Bernd.sti"), roh(s));
+    const Hauptfensterdienste vorher = hauptfenster_dienste();
+    Hauptfensterdienste d = vorher;
+    int abfragen = 0;
+    d.passwort_abfrage = [&abfragen] {
+        ++abfragen;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        passwort_ok = 1;
+        return true;
+    };
+    hauptfenster_dienste_setzen(d);
+
+    meldungen.antworten = {Antwort::Ja};
+    loeschen(QStringLiteral("Anna.Sal"));
+    TWechseln* w = offen<TWechseln>();
+    ASSERT_NE(w, nullptr);
+    const QPointer<TWechseln> fenster(w);
+    const auto treffer = w->FileListBox1->findItems(QStringLiteral("Bernd.Sal"), Qt::MatchFixedString);
+    ASSERT_EQ(treffer.size(), 1);
+    const QPoint punkt = w->FileListBox1->visualItemRect(treffer.front()).center();
+    QTest::mouseClick(w->FileListBox1->viewport(), Qt::LeftButton, {}, punkt);
+    QTest::mouseDClick(w->FileListBox1->viewport(), Qt::LeftButton, {}, punkt);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    hauptfenster_dienste_setzen(vorher);
+
+    EXPECT_EQ(abfragen, 1);
+    EXPECT_EQ(aktives_buch, QStringLiteral("Bernd"));
+    EXPECT_EQ(optionen_buch(), QStringLiteral("Bernd"));
+    EXPECT_TRUE(fenster.isNull());
 }
 
 TEST_F(LoeschenTest, LetztesBuchGeloeschtOeffnetDasAnlegen) {
