@@ -117,6 +117,8 @@ void Tloeschen::Button1Click() {
         } else if (ist_aktiv && weg) {
             aktives_buch.clear();
             optionen_satz.buch_name.clear();
+            // Nothing of the deleted book stays on the main table.
+            buecher_tabelle_einlesen();
             TWechseln::ohne_warten_oeffnen(kNeueDatendateiTitel);
         }
     }

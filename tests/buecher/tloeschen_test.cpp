@@ -140,8 +140,15 @@ TEST_F(LoeschenTest, DasAktiveGeschuetzteBuchFragtKeinPasswort) {
 }
 
 TEST_F(LoeschenTest, AktivesBuchGeloeschtOeffnetDieListeDerUebrigen) {
+    const Hauptfensterdienste vorher = hauptfenster_dienste();
+    Hauptfensterdienste d = vorher;
+    QStringList eingelesen;  // the active book at each rebuild of the main table
+    d.tabelle_einlesen = [&eingelesen] { eingelesen << aktives_buch; };
+    hauptfenster_dienste_setzen(d);
     meldungen.antworten = {Antwort::Ja};
     loeschen(QStringLiteral("Anna.Sal"));
+    hauptfenster_dienste_setzen(vorher);
+    EXPECT_EQ(eingelesen, QStringList{QString()});  // no row of the deleted book stays
     EXPECT_FALSE(existiert(QStringLiteral("Anna.Sal")));
     EXPECT_FALSE(existiert(QStringLiteral("Anna.blt")));
     EXPECT_TRUE(aktives_buch.isEmpty());
