@@ -446,7 +446,7 @@ QGroupBox* Tkh_bearbeiten::bemerkungsseite_bauen() {
     Memo1 = bemerkung.memo;
     auto* v = bemerkung.spalte;
     Memo1->installEventFilter(this);
-    zeichen_grenze_setzen(Memo1, 5000);
+    zeichen_grenze_setzen(Memo1, 5000, {}, Zeilenende::CrLf);  // stored with CR LF line ends
     Memo1->viewport()->installEventFilter(this);
     v->addWidget(Memo1, 1);
     Panel4 = new QFrame(GroupBox4);
@@ -770,7 +770,7 @@ void Tkh_bearbeiten::Button2Click() {
     bemerkung_offen = 1;
     seite_zeigen(GroupBox4);
     GroupBox2->setEnabled(false);
-    Memo1->textCursor().insertText(QStringLiteral("\n"));
+    (void)zeilenumbruch_einfuegen(Memo1);  // not into a full remark, whose end the save would cut
     Memo1->setFocus();
 }
 
@@ -962,7 +962,7 @@ bool Tkh_bearbeiten::eventFilter(QObject* o, QEvent* e) {
     if (o == Memo1->viewport() && e->type() == QEvent::MouseButtonRelease) {
         bemerkung_offen = 1;
         Memo1->setFocus();
-        Memo1->textCursor().insertText(QStringLiteral("\n"));
+        (void)zeilenumbruch_einfuegen(Memo1);  // not into a full remark, whose end the save would cut
         return false;
     }
     int n = 0;

@@ -285,7 +285,7 @@ QGroupBox* Tkh_eingabe::bemerkungsseite_bauen() {
     Memo1 = bemerkung.memo;
     auto* bem = bemerkung.spalte;
     Memo1->installEventFilter(this);
-    zeichen_grenze_setzen(Memo1, zeichen_grenze(0));
+    zeichen_grenze_setzen(Memo1, zeichen_grenze(0), {}, Zeilenende::CrLf);  // stored with CR LF line ends
     Memo1->viewport()->installEventFilter(this);
     bem->addWidget(Memo1, 1);
     auto* zurueck = new QHBoxLayout;
@@ -571,7 +571,7 @@ void Tkh_eingabe::Button2Click() {
     bemerkung_modus_ = true;
     GroupBox1->hide();
     GroupBox4->show();
-    Memo1->textCursor().insertText(QStringLiteral("\n"));
+    (void)zeilenumbruch_einfuegen(Memo1);  // not into a full remark, whose end the save would cut
     Memo1->setFocus();
 }
 
@@ -637,7 +637,7 @@ bool Tkh_eingabe::eventFilter(QObject* o, QEvent* e) {
     if (o == Memo1->viewport() && e->type() == QEvent::MouseButtonRelease) {
         bemerkung_modus_ = true;
         Memo1->setFocus();
-        Memo1->textCursor().insertText(QStringLiteral("\n"));
+        (void)zeilenumbruch_einfuegen(Memo1);  // not into a full remark, whose end the save would cut
         return false;
     }
     if (o == Memo1 && e->type() == QEvent::KeyPress) return false;

@@ -13,6 +13,7 @@ namespace {
 struct Grenze {
     int zeichen = 0;
     GrenzMeldung meldung;
+    Zeilenende zeilenende = Zeilenende::Eins;
 };
 
 class GrenzFilter : public QObject {
@@ -33,7 +34,7 @@ protected:
         // Enter in a memo adds a line break; every other control character adds nothing.
         if (mehrzeilig && (t == u'\r' || t == u'\n')) t = QStringLiteral("\n");
         else if (t.at(0).category() == QChar::Other_Control) return false;
-        if (laenge_nach_eingabe(static_cast<QWidget*>(o), t) <= it->zeichen) return false;
+        if (laenge_nach_eingabe(static_cast<QWidget*>(o), t, it->zeilenende) <= it->zeichen) return false;
         const Grenze g = *it;  // the message may end the window and with it the entry
         if (g.meldung) g.meldung(g.zeichen);
         else meldung(zeichen_grenze_text(g.zeichen), MeldungArt::Information);
@@ -51,22 +52,43 @@ QString zeichen_grenze_text(int grenze) {
     return QStringLiteral("\n  Es sind nur %1 Zeichen möglich.  \n").arg(grenze);
 }
 
-int laenge_nach_eingabe(const QWidget* feld, const QString& eingabe) {
+namespace {
+// A memo's text counted as stored: a line break ("\n", or U+2029 in a selection) as one or two.
+int gespeichert(const QString& t, Zeilenende zeilenende) {
+    const qsizetype umbrueche = zeilenende == Zeilenende::CrLf ? t.count(u'\n') + t.count(QChar(0x2029)) : 0;
+    return int(t.size() + umbrueche);
+}
+}  // namespace
+
+int laenge_nach_eingabe(const QWidget* feld, const QString& eingabe, Zeilenende zeilenende) {
     if (auto* z = qobject_cast<const QLineEdit*>(feld))
         return int(z->text().size() - z->selectedText().size() + eingabe.size());
     if (auto* m = qobject_cast<const QPlainTextEdit*>(feld))
-        return int(m->toPlainText().size() - m->textCursor().selectedText().size() + eingabe.size());
+        return gespeichert(m->toPlainText(), zeilenende) - gespeichert(m->textCursor().selectedText(), zeilenende) +
+               gespeichert(eingabe, zeilenende);
     if (auto* m = qobject_cast<const QTextEdit*>(feld))
-        return int(m->toPlainText().size() - m->textCursor().selectedText().size() + eingabe.size());
+        return gespeichert(m->toPlainText(), zeilenende) - gespeichert(m->textCursor().selectedText(), zeilenende) +
+               gespeichert(eingabe, zeilenende);
     return int(eingabe.size());
 }
 
-void zeichen_grenze_setzen(QWidget* feld, int grenze, GrenzMeldung meldung) {
+bool zeilenumbruch_einfuegen(QPlainTextEdit* memo) {
+    if (!memo) return false;
+    const QString umbruch = QStringLiteral("\n");
+    const auto it = filter()->felder.constFind(memo);
+    if (it != filter()->felder.constEnd() && it->zeichen > 0 &&
+        laenge_nach_eingabe(memo, umbruch, it->zeilenende) > it->zeichen)
+        return false;
+    memo->textCursor().insertText(umbruch);
+    return true;
+}
+
+void zeichen_grenze_setzen(QWidget* feld, int grenze, GrenzMeldung meldung, Zeilenende zeilenende) {
     if (!feld) return;
     GrenzFilter* f = filter();
     if (!f->felder.contains(feld)) {
         feld->installEventFilter(f);
         QObject::connect(feld, &QObject::destroyed, f, [f](QObject* o) { f->felder.remove(o); });
     }
-    f->felder.insert(feld, {grenze, std::move(meldung)});
+    f->felder.insert(feld, {grenze, std::move(meldung), zeilenende});
 }

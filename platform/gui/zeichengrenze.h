@@ -6,16 +6,26 @@
 #include <QString>
 #include <functional>
 
+class QPlainTextEdit;
 class QWidget;
 
 // Called instead of the standard message when a key is refused.
 using GrenzMeldung = std::function<void(int grenze)>;
 
+// How a memo's line break counts: one character, or two where the text is stored with CR LF
+// line ends (so the limit holds for the stored form).
+enum class Zeilenende { Eins, CrLf };
+
 // The standard message: "\n  Es sind nur <grenze> Zeichen möglich.  \n" as an information box.
 QString zeichen_grenze_text(int grenze);
 
 // Puts `feld` (a QLineEdit, QPlainTextEdit or QTextEdit) under the limit; 0 lifts it.
-void zeichen_grenze_setzen(QWidget* feld, int grenze, GrenzMeldung meldung = {});
+void zeichen_grenze_setzen(QWidget* feld, int grenze, GrenzMeldung meldung = {},
+                           Zeilenende zeilenende = Zeilenende::Eins);
 
 // Length the field's text would have after typing `eingabe` (the selection replaced).
-int laenge_nach_eingabe(const QWidget* feld, const QString& eingabe);
+int laenge_nach_eingabe(const QWidget* feld, const QString& eingabe, Zeilenende zeilenende = Zeilenende::Eins);
+
+// Inserts a line break at the memo's caret, unless that would take it over its limit; false
+// then (nothing inserted, no message).
+bool zeilenumbruch_einfuegen(QPlainTextEdit* memo);

@@ -76,6 +76,28 @@ TEST_F(Zeichengrenze, AMemoCountsItsLineBreaksAndReplacesItsSelection) {
     EXPECT_EQ(m.toPlainText(), "z");
 }
 
+TEST_F(Zeichengrenze, AMemoStoredWithCrLfCountsEachLineBreakTwice) {
+    QPlainTextEdit m;
+    zeichen_grenze_setzen(&m, 6, {}, Zeilenende::CrLf);
+    m.setPlainText("abcd");
+    m.moveCursor(QTextCursor::End);
+    taste(&m, Qt::Key_Return, "\r");
+    EXPECT_EQ(m.toPlainText(), "abcd\n");  // 6 stored
+    EXPECT_FALSE(zeilenumbruch_einfuegen(&m));
+    taste(&m, Qt::Key_Return, "\r");
+    EXPECT_EQ(m.toPlainText(), "abcd\n");
+    EXPECT_EQ(meldungen.gezeigt.size(), 1u);  // the typed key only
+    // A selected line break gives its two places back.
+    m.selectAll();
+    taste(&m, Qt::Key_X, "x");
+    EXPECT_TRUE(zeilenumbruch_einfuegen(&m));
+    EXPECT_EQ(m.toPlainText(), "x\n");
+
+    QPlainTextEdit ohne;  // without a limit a line break always goes in
+    EXPECT_TRUE(zeilenumbruch_einfuegen(&ohne));
+    EXPECT_EQ(ohne.toPlainText(), "\n");
+}
+
 TEST_F(Zeichengrenze, AnOwnMessageAndALiftedLimit) {
     QLineEdit e;
     int gemeldet = 0;

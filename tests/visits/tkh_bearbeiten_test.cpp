@@ -9,6 +9,7 @@
 #include "tests/visits/besuchsbuch.h"
 #include "platform/datum.h"
 #include "storage/einstellungen.h"
+#include "visits/besuch.h"
 #include "visits/satz_aendern.h"
 #include "storage/stamm.h"
 #include "appearance/tcolorbutton.h"
@@ -145,6 +146,28 @@ TEST_F(Editor, RefusedSaveChangesNothingAndKeepsTheEdits) {
         EXPECT_EQ(datei_lesen("Test.Sal"), vorher);
         EXPECT_EQ(meldungen.letzter(), fall.meldung);
     }
+}
+
+TEST_F(Editor, AFullRemarkKeepsItsEndThroughTheRemarkButtonAndASave) {
+    // 50 lines of 98 letters and "yz": 5,000 bytes stored with CR LF line ends, a full remark.
+    QString zeilen;
+    for (int i = 0; i < 50; ++i)
+        zeilen += QString(98, QChar(u'a' + i % 26)) + (i < 49 ? QStringLiteral("\r\n") : QString());
+    zeilen += QStringLiteral("yz");
+    ASSERT_EQ(zeilen.size(), 5000);
+    TBuch_satz b = besuch("01.01.2024", "Dr. A", {}, 1);
+    bemerkung_setzen(b.bemerkung, zeilen);
+    buch_schreiben({b});
+    bearbeiten(1, false, [&](Tkh_bearbeiten* f) {
+        f->Button[2]->click();  // "Bemerkung": no line break fits any more
+        QKeyEvent k(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QApplication::sendEvent(f->Memo1, &k);  // nor typed
+        f->Button[1]->click();
+    });
+    EXPECT_EQ(meldungen.texte(), QStringList{QStringLiteral("\n  Es sind nur 5000 Zeichen möglich.  \n")});
+    const auto gespeichert = buch();
+    ASSERT_EQ(gespeichert.size(), 1u);
+    EXPECT_EQ(QByteArray(gespeichert[0].bemerkung, 5000), QByteArray(b.bemerkung, 5000));
 }
 
 TEST_F(Editor, GermanAmountsAreStored) {
