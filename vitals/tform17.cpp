@@ -175,7 +175,7 @@ Seitenliste seitenliste_von(TForm17* f) {
 
 void TForm17::Button1Click() {
     if (!drucker_vorhanden()) {
-        meldung(kKeinDrucker, MeldungArt::Information);
+        meldung(vitals_text::kDiagrammKeinDrucker, MeldungArt::Information);
         return;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -75,4 +75,9 @@ inline const QString kBmiPflicht = QStringLiteral(
     "aufweisen.                            ");
 inline const QString kGrenzeKeineZahl = QStringLiteral("\n  '%1' ist keine gültige ganze Zahl.  \n");
 
+// The chart window without a printer: its own command for the PDF file.
+inline const QString kDiagrammKeinDrucker = QStringLiteral(
+    "Es ist kein Drucker eingerichtet.\n"
+    "Das Diagramm kann mit \"Als PDF-Datei speichern ...\" als PDF-Datei gespeichert werden.");
+
 }  // namespace vitals_text

@@ -22,6 +22,7 @@
 #include "vitals/taufrufen.h"
 #include "vitals/tform16.h"
 #include "vitals/tform17.h"
+#include "reports/druckausgabe.h"
 #include "vitals/vitals_texte.h"
 
 using namespace vitals_text;
@@ -213,6 +214,10 @@ TEST_F(VitalsTest, ChartWindowDrawsAndWritesItsPdfPage) {
         dialoge.dateien = {ordner.filePath(QStringLiteral("diagramm%1").arg(stil))};
         f.pdf_schreiben_klick();
         EXPECT_TRUE(existiert(QStringLiteral("diagramm%1.pdf").arg(stil)));
+        if (!drucker_vorhanden()) {  // the message names this window's own PDF command
+            f.Button1Click();
+            EXPECT_EQ(meldungen.letzter(), vitals_text::kDiagrammKeinDrucker);
+        }
         f.Button3Click();
     }
     // An empty period: the message, no window.
