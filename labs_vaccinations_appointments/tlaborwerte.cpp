@@ -18,9 +18,10 @@ namespace {
 constexpr int kSpalten = 9;
 constexpr int kDiagrammHoehe = 289;
 
-// Label k of the visit fields; a label not set up yet reads as the field's plain name.
+// Label k of the visit fields (1 specialty, 2 doctor, 3 diagnosis; slot k of the labels
+// record); a label not set up yet reads as the field's plain name.
 QString feld_titel(int k, const char* vorgabe) {
-    const QString t = daten_menue_satz.beschriftung[k - 1].get();
+    const QString t = daten_menue_satz.beschriftung[k].get();
     return t.trimmed().isEmpty() ? QString::fromUtf8(vorgabe) : t;
 }
 }  // namespace

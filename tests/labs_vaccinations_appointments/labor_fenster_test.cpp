@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolButton>
+#include <cstring>
 
 #include "appearance/farben.h"
 #include "appearance/stilmanager.h"
@@ -369,6 +370,51 @@ TEST_F(LaborFensterTest, PeriodFillTakesTheRecordsOfThePeriodAsBars) {
     EXPECT_FALSE(w->daten_suchen());
     EXPECT_EQ(meldungen.letzter(), labor_text::kZeitraumLeer);
     delete w;
+}
+
+TEST_F(LaborFensterTest, SeriesCaptionsAreTheVisitLabelsOverTheirOwnFieldsThePeriodFillsAreFixed) {
+    const TDaten_menue_satz labels_vorher = daten_menue_satz;
+    auto a = lab("05.01.2024", {{"HbA1c", "<6,5", "5.9", "%"}}, "Dr. Schön");
+    a->fachrichtung.set(QStringLiteral("Innere Medizin"));
+    a->diagnose.set(QStringLiteral("Check-up"));
+    schreiben({a.get()});
+    gewaehlte_bezeichnung = QStringLiteral("HbA1c");
+    such_modus = 3;
+    such_jahr = 2024;
+    struct Fall {
+        const char* name;
+        bool zeitraum;
+        const char* slot0;  // the labels record's slot in front of the visit fields' labels
+        const char* fachrichtung;
+        QStringList erwartet;  // captions of columns 5, 6, 7
+    };
+    const std::vector<Fall> faelle = {
+        {"series: the labels as set up", false, "", "Ärztliche Fachrichtung",
+         {"Behandelnder Arzt", "Ärztliche Fachrichtung", "Beschwerden/Anlass"}},
+        {"series: a label left blank reads as its field's name, the slot before stays unused", false, "Null", " ",
+         {"Behandelnder Arzt", "Fachrichtung", "Beschwerden/Anlass"}},
+        {"period: fixed captions whatever the labels", true, "Null", "Ärztliche Fachrichtung",
+         {"Arzt", "Fachrichtung", "Diagnose"}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        std::memset(&daten_menue_satz, 0, sizeof daten_menue_satz);
+        daten_menue_satz.beschriftung[0].set(QString::fromUtf8(f.slot0));
+        daten_menue_satz.beschriftung[1].set(QString::fromUtf8(f.fachrichtung));
+        daten_menue_satz.beschriftung[2].set(QStringLiteral("Behandelnder Arzt"));
+        daten_menue_satz.beschriftung[3].set(QStringLiteral("Beschwerden/Anlass"));
+        daten_menue_satz.beschriftung[4].set(QStringLiteral("Was wurde gemacht ?"));
+        auto* w = laborwerte_neu();
+        ASSERT_TRUE(f.zeitraum ? w->daten_suchen() : w->daten_ansehen());
+        const TFilterGrid* g = w->FilterGrid1;
+        EXPECT_EQ((QStringList{g->titel(5), g->titel(6), g->titel(7)}), f.erwartet);
+        // Each caption stands over its own field.
+        EXPECT_EQ(g->zelle(5, 1).trimmed(), "Dr. Schön");
+        EXPECT_EQ(g->zelle(6, 1).trimmed(), "Innere Medizin");
+        EXPECT_EQ(g->zelle(7, 1).trimmed(), "Check-up");
+        delete w;
+    }
+    daten_menue_satz = labels_vorher;
 }
 
 TEST_F(LaborFensterTest, ScreenshotOfTheEntry) {
