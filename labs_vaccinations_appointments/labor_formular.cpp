@@ -10,11 +10,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextCursor>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cstring>
+#include <utility>
 
 #include "appearance/fensterfarben.h"
 #include "platform/gui/anordnung.h"
@@ -341,9 +344,31 @@ void LaborFormular::kopf_zeigen(const TLabor_satz& s) {
     Memo1->setPlainText(b);
 }
 
+void LaborFormular::zeilenumbruch_einfuegen() {
+    QTextCursor c = Memo1->textCursor();
+    if (c.hasSelection()) return;  // a selection dragged open stays as it is
+    // Stored, every line break takes two characters; a break that would push the remark's
+    // end past what the record holds is not inserted.
+    const QString text = Memo1->toPlainText();
+    if (text.size() + text.count(u'\n') + 2 > kBemerkungGrenze) return;
+    c.insertText(QStringLiteral("\n"));
+    Memo1->setTextCursor(c);
+}
+
 bool LaborFormular::eventFilter(QObject* o, QEvent* e) {
     if (o == Memo1 || o == Memo1->viewport()) {
         if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::FocusIn) bemerkung_offen_ = true;
+        if (o == Memo1->viewport()) {
+            if (e->type() == QEvent::MouseButtonDblClick) {
+                doppelklick_ = true;
+            } else if (e->type() == QEvent::MouseButtonRelease &&
+                       static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+                // A click, not the end of a double-click: the line break goes in once the
+                // memo has put its caret where the click was.
+                if (!std::exchange(doppelklick_, false))
+                    QMetaObject::invokeMethod(this, &LaborFormular::zeilenumbruch_einfuegen, Qt::QueuedConnection);
+            }
+        }
         return TFenster::eventFilter(o, e);
     }
     if (o == DateEdit1) {

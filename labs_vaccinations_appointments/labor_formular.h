@@ -56,6 +56,11 @@ public:
     void EditClick(int n);
     void Edit5Click();
     bool bemerkung_offen() const { return bemerkung_offen_; }
+    // The characters the stored remark holds (a line break stored as two).
+    static constexpr int kBemerkungGrenze = 5000;
+    // A click into the remark: a line break at the caret, unless text is selected or the
+    // stored remark would no longer hold the whole text.
+    void zeilenumbruch_einfuegen();
 
     // The header and the remark into `satz` (texts cut to their fields).
     void kopf_in_satz(TLabor_satz& satz) const;
@@ -101,6 +106,7 @@ protected:
     bool bemerkung_offen_ = false;
     bool zeigt_ = false;  // eintrag_zeigen is writing the fields
     bool im_schliessen_ = false;
+    bool doppelklick_ = false;  // the next release of the remark ends a double-click
 
 private:
     void felder_bauen();

@@ -9,8 +9,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextCursor>
 #include <QToolButton>
 #include <cstring>
 
@@ -415,6 +417,96 @@ TEST_F(LaborFensterTest, SeriesCaptionsAreTheVisitLabelsOverTheirOwnFieldsThePer
         delete w;
     }
     daten_menue_satz = labels_vorher;
+}
+
+namespace {
+// Mouse events straight to the remark's viewport at the caret place of text position `pos`;
+// the event loop runs after each release, as it does between a user's clicks.
+struct MemoMaus {
+    QPlainTextEdit* m;
+    QPoint punkt(int pos) const {
+        QTextCursor c(m->document());
+        c.setPosition(pos);
+        return m->cursorRect(c).center();
+    }
+    void senden(QEvent::Type typ, QPoint p, Qt::MouseButton knopf, Qt::MouseButtons gehalten) const {
+        QMouseEvent e(typ, QPointF(p), QPointF(m->viewport()->mapToGlobal(p)), knopf, gehalten, Qt::NoModifier);
+        QApplication::sendEvent(m->viewport(), &e);
+        if (typ == QEvent::MouseButtonRelease) QCoreApplication::processEvents();
+    }
+    void klick(int pos, Qt::MouseButton knopf = Qt::LeftButton) const {
+        senden(QEvent::MouseButtonPress, punkt(pos), knopf, knopf);
+        senden(QEvent::MouseButtonRelease, punkt(pos), knopf, Qt::NoButton);
+    }
+};
+}  // namespace
+
+TEST_F(LaborFensterTest, AClickIntoTheRemarkInsertsALineBreakAtTheCaretWhileTheRecordHoldsIt) {
+    TLab_erf* e = TLab_erf::instanz();
+    e->oeffnen();
+    const MemoMaus maus{e->Memo1};
+    enum class Geste { Klick, RechterKlick, Doppelklick, Ziehen };
+    struct Fall {
+        const char* name;
+        QString vorher;
+        Geste geste;
+        int pos;
+        QString erwartet;
+    };
+    const QString fast_voll = QString(4998, u'x');                       // stored: 4998 of 5000
+    const QString mit_umbruechen = QStringLiteral("a\n").repeated(1666);  // 4998 characters stored
+    const std::vector<Fall> faelle = {
+        {"empty remark", {}, Geste::Klick, 0, QStringLiteral("\n")},
+        {"at the caret, not at the end", QStringLiteral("nüchtern"), Geste::Klick, 3, QStringLiteral("nüc\nhtern")},
+        {"the right button inserts nothing", QStringLiteral("nüchtern"), Geste::RechterKlick, 3,
+         QStringLiteral("nüchtern")},
+        {"a double-click inserts once", {}, Geste::Doppelklick, 0, QStringLiteral("\n")},
+        {"a dragged selection is not replaced", QStringLiteral("nüchtern"), Geste::Ziehen, 0,
+         QStringLiteral("nüchtern")},
+        {"the break still fits exactly", fast_voll, Geste::Klick, 0, u'\n' + fast_voll},
+        {"one more character: no break", fast_voll + u'x', Geste::Klick, 0, fast_voll + u'x'},
+        {"stored line breaks count twice", mit_umbruechen, Geste::Klick, 0, u'\n' + mit_umbruechen},
+        {"stored line breaks count twice, one more", mit_umbruechen + u'x', Geste::Klick, 0, mit_umbruechen + u'x'},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        e->Memo1->setPlainText(f.vorher);
+        e->EditClick(1);
+        switch (f.geste) {
+            case Geste::Klick: maus.klick(f.pos); break;
+            case Geste::RechterKlick: maus.klick(f.pos, Qt::RightButton); break;
+            case Geste::Doppelklick:
+                maus.klick(f.pos);
+                maus.senden(QEvent::MouseButtonDblClick, maus.punkt(f.pos), Qt::LeftButton, Qt::LeftButton);
+                maus.senden(QEvent::MouseButtonRelease, maus.punkt(f.pos), Qt::LeftButton, Qt::NoButton);
+                break;
+            case Geste::Ziehen:
+                maus.senden(QEvent::MouseButtonPress, maus.punkt(f.pos), Qt::LeftButton, Qt::LeftButton);
+                maus.senden(QEvent::MouseMove, maus.punkt(f.pos + 4), Qt::NoButton, Qt::LeftButton);
+                maus.senden(QEvent::MouseButtonRelease, maus.punkt(f.pos + 4), Qt::LeftButton, Qt::NoButton);
+                break;
+        }
+        EXPECT_EQ(e->Memo1->toPlainText(), f.erwartet);
+        EXPECT_TRUE(e->bemerkung_offen());
+    }
+
+    // Stored as CR LF, and a break that just fits leaves the remark's end in the record.
+    e->Memo1->setPlainText(QStringLiteral("x").repeated(4997) + u'!');
+    maus.klick(0);
+    e->Button1Click();
+    ASSERT_EQ(alle().size(), 1u);
+    EXPECT_EQ(QByteArray(alle()[0].bemerkung, 5001), "\r\n" + QByteArray(4997, 'x') + "!" + QByteArray(1, '\0'));
+
+    // The record editor's remark does the same.
+    TLab_aend* b = TLab_aend::instanz();
+    labor_satz_nr = 1;
+    b->vorbereiten();
+    b->show();
+    b->Memo1->setPlainText(QStringLiteral("Kontrolle"));
+    MemoMaus{b->Memo1}.klick(9);
+    EXPECT_EQ(b->Memo1->toPlainText(), "Kontrolle\n");
+    schliessen_ok = 1;
+    b->close();
 }
 
 TEST_F(LaborFensterTest, ScreenshotOfTheEntry) {
