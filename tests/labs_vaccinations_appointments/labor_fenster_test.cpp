@@ -15,6 +15,7 @@
 #include <QTextCursor>
 #include <QToolButton>
 #include <cstring>
+#include <memory>
 
 #include "appearance/farben.h"
 #include "appearance/stilmanager.h"
@@ -211,11 +212,12 @@ TEST_F(LaborFensterTest, EditorEmptyingTheLastEntryUnlinksAndDeleteAsksFirst) {
 
     meldungen.antworten = {Antwort::Nein};
     const QByteArray vorher = datei_lesen("Buch.lab");
-    int beobachtet = 0;
-    labor_beobachter_hinzufuegen([&] { ++beobachtet; });
+    // The observer stays registered for the rest of the program: it owns its counter.
+    auto beobachtet = std::make_shared<int>(0);
+    labor_beobachter_hinzufuegen([beobachtet] { ++*beobachtet; });
     e->Button2Click();
     EXPECT_EQ(datei_lesen("Buch.lab"), vorher);
-    EXPECT_EQ(beobachtet, 1);  // the visit editor recolours its button all the same
+    EXPECT_EQ(*beobachtet, 1);  // the visit editor recolours its button all the same
 
     labor_satz_nr = 1;
     e->vorbereiten();
