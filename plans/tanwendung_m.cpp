@@ -40,6 +40,8 @@ TAnwendung_m::TAnwendung_m(QWidget* parent)
     hilfe_kontext_setzen(plan_text::kHilfeListe);
     aufbauen(nullptr);
     erfassen_leiste_bauen(zeilen->alle_menge(TMedikamentZeilen::kZeilen));
+    // Its client area; the layout widens it where the rows need more.
+    resize(809, 551);
     connect(Button1, &QPushButton::clicked, this, &TAnwendung_m::Button1Click);
 }
 

@@ -61,6 +61,10 @@ TAnwendung_m_aendern::TAnwendung_m_aendern(QWidget* parent)
     Label16 = z.anzahl;
     aufbauen(z.panel);
     knopfleiste_bauen({1, 2, 5, 3, 4}, zeilen->alle_menge(TMedikamentZeilen::kZeilen));
+    // Its client area (the layout widens it where the rows need more), 30 pixels below the
+    // middle of the screen.
+    resize(806, 568);
+    versatz_setzen(0, 0, 30);
 }
 
 void TAnwendung_m_aendern::oeffnen(int nr) {

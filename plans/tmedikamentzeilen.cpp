@@ -6,7 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QVBoxLayout>
+#include <QStackedLayout>
 
 #include "platform/gui/tzeitedit.h"
 #include "plans/planzeile.h"
@@ -28,12 +28,14 @@ bool leert_mengen(int r) { return r == 1 || r == 8 || r == 15; }
 }  // namespace
 
 TMedikamentZeilen::TMedikamentZeilen(ZeilenArt art, QWidget* parent) : QWidget(parent) {
-    auto* l = new QVBoxLayout(this);
-    l->setContentsMargins(0, 0, 0, 0);
+    // The two pages lie on top of each other: the area is as large as the larger page,
+    // whichever is shown.
+    seiten_ = new QStackedLayout(this);
+    seiten_->setContentsMargins(0, 0, 0, 0);
     GroupBox1 = seite_bauen(1, art);
     GroupBox4 = seite_bauen(2, art);
-    l->addWidget(GroupBox1);
-    l->addWidget(GroupBox4);
+    seiten_->addWidget(GroupBox1);
+    seiten_->addWidget(GroupBox4);
     seite_zeigen(1);
 }
 
@@ -103,11 +105,15 @@ void TMedikamentZeilen::AlleClick(int r, bool an) {
 }
 
 void TMedikamentZeilen::seite_zeigen(int seite) {
-    GroupBox1->setVisible(seite == 1);
-    GroupBox4->setVisible(seite == 2);
+    QGroupBox* neu = seite == 1 ? GroupBox1 : GroupBox4;
+    if (seiten_->currentWidget() == neu) return;
+    // The page going away is hidden before the other is shown: a focus inside it moves on
+    // along the tab order, past the hidden rows.
+    seiten_->currentWidget()->hide();
+    seiten_->setCurrentWidget(neu);
 }
 
-int TMedikamentZeilen::seite() const { return GroupBox4->isHidden() ? 1 : 2; }
+int TMedikamentZeilen::seite() const { return seiten_->currentIndex() + 1; }
 
 int TMedikamentZeilen::erste_leere_zeile() const {
     for (int r = 1; r <= kZeilen; ++r)

@@ -19,6 +19,7 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QStackedLayout;
 class TZeitEdit;
 struct PlanZeile;
 
@@ -40,7 +41,7 @@ public:
     TZeitEdit* stunden(int r) const { return MaskEdit[r]; }
     QLabel* std_label(int r) const { return Std[r]; }
 
-    // Page 1 (rows 1-10) or 2 (rows 11-20) shown, the other hidden.
+    // Page 1 (rows 1-10) or 2 (rows 11-20) shown, the other hidden; both pages share one place.
     void seite_zeigen(int seite);
     int seite() const;
     // The first row (1 … 20) whose name is empty, 0 when all are named.
@@ -82,4 +83,6 @@ private:
     void AlleClick(int r, bool an);
     // The row's controls as one schedule row.
     PlanZeile reihe(int r) const;
+
+    QStackedLayout* seiten_ = nullptr;
 };

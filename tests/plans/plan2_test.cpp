@@ -10,7 +10,10 @@
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardPaths>
+#include <algorithm>
+#include <functional>
 
 #include "tests/support/pdf_text.h"
 #include "appearance/farben.h"
@@ -18,6 +21,7 @@
 #include "mainwindow/befehle.h"
 #include "mainwindow/befehle_plans.h"
 #include "tests/plans/plan_fenster_hilfen.h"
+#include "tests/support/fenster_hilfen.h"
 #include "platform/befehl_namen.h"
 #include "platform/gui/tdatumedit.h"
 #include "platform/gui/tfenster.h"
@@ -34,6 +38,12 @@
 #include "reports/tform14.h"
 #include "storage/auswahl_namen.h"
 #include "storage/einstellungen.h"
+
+// Rectangles and points readable in failure messages.
+static void PrintTo(const QRect& r, std::ostream* os) {
+    *os << r.x() << ',' << r.y() << ' ' << r.width() << 'x' << r.height();
+}
+static void PrintTo(const QPoint& p, std::ostream* os) { *os << p.x() << ',' << p.y(); }
 
 namespace {
 
@@ -257,6 +267,78 @@ TEST_F(Plan2Test, ChangeWindowShowsChangesDeletesAndPrintsItsPlan) {
     a->Button5Click();
     EXPECT_EQ(ersten(), QStringList{""});
     EXPECT_FALSE(a->isVisible());
+}
+
+// Both windows open at their own client area (wider only where the rows need it) and place,
+// and keep both while the pages change and plans are paged: the two pages share one place.
+TEST_F(Plan2Test, WindowsKeepTheirSizeAndPlaceWhileThePagesChange) {
+    // Plans with ticked times on both pages.
+    auto zweiseitig = [](const QString& beginn) {
+        Plan2Eingabe e;
+        e.patient = QStringLiteral("Anna");
+        e.beginnen_am = beginn;
+        e.beenden_am = QStringLiteral("31.12.2026");
+        for (std::size_t r : {0u, 11u, 19u}) {
+            e.zeilen[r].medikament = QStringLiteral("Ibu");
+            e.zeilen[r].plan.zeit = {true, false, true, false};
+            e.zeilen[r].plan.menge = {QStringLiteral("1"), {}, QStringLiteral("2"), {}};
+        }
+        return aplan_m_bauen(e);
+    };
+    schreiben2({zweiseitig(QStringLiteral("01.01.2026")), zweiseitig(QStringLiteral("01.02.2026"))});
+    const QScreen* schirm = QGuiApplication::primaryScreen();
+    const QRect bild = schirm->geometry();
+    const QRect arbeit = schirm->availableGeometry();
+    auto lage = [&](const QSize& rahmen, int unter_mitte) {
+        return TFenster::auf_arbeitsflaeche(
+            bild.topLeft() + TFenster::zentrier_position(bild.size(), rahmen, 0, 0, unter_mitte), rahmen, arbeit);
+    };
+
+    struct Fall {
+        const char* name;
+        std::function<TAnwendungMFormular*()> oeffnen;
+        QSize flaeche;
+        int unter_mitte;
+    };
+    const Fall faelle[] = {
+        {"Anwendungsplan2 erfassen", [this] { return erfassen_oeffnen(); }, {809, 551}, 50},
+        {"Anwendungsplan2 anzeigen", [this] { return aendern_oeffnen(1); }, {806, 568}, 30},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        TAnwendungMFormular* w = f.oeffnen();
+        QApplication::processEvents();
+        const QRect rahmen = w->frameGeometry();
+        EXPECT_EQ(w->height(), f.flaeche.height());
+        EXPECT_EQ(w->width(), std::max(f.flaeche.width(), w->minimumSizeHint().width()));
+        EXPECT_EQ(rahmen.topLeft(), lage(rahmen.size(), f.unter_mitte));
+        EXPECT_LE(rahmen.bottom(), arbeit.bottom());
+
+        // As the user does it: page 2, a time ticked in row 12 and its amount typed, page 1.
+        w->ColorButton2->click();
+        w->zeilen->name(12)->setText(QStringLiteral("Test"));
+        w->zeilen->zeit_box(12, 2)->click();
+        ASSERT_EQ(QApplication::focusWidget(), w->zeilen->menge(12, 2));
+        tippen(w->zeilen->menge(12, 2), QStringLiteral("1"));
+        const QRect seite2 = w->zeilen->GroupBox4->geometry();
+        w->ColorButton1->click();
+        QApplication::processEvents();
+        EXPECT_EQ(w->frameGeometry(), rahmen);
+        EXPECT_EQ(w->zeilen->GroupBox1->geometry(), seite2);
+        EXPECT_TRUE(w->zeilen->GroupBox1->isVisible());
+        EXPECT_FALSE(w->zeilen->GroupBox4->isVisible());
+    }
+
+    // Paging fills both pages of each plan in turn; the window stays where it is.
+    TAnwendung_m_aendern* a = TAnwendung_m_aendern::instanz();
+    const QRect rahmen = a->frameGeometry();
+    a->Button8->click();
+    EXPECT_EQ(a->Label5->text(), "2");
+    a->Button6->click();
+    QApplication::processEvents();
+    EXPECT_EQ(a->frameGeometry(), rahmen);
+    EXPECT_EQ(a->zeilen->seite(), 1);
+    EXPECT_TRUE(a->zeilen->zeit_box(12, 3)->isChecked());
 }
 
 TEST_F(Plan2Test, ReportPrintsNamedRowsInTheirSlotsOnOnePage) {
