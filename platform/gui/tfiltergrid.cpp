@@ -87,12 +87,20 @@ void flaeche_fuellen(QPainter* p, const QRect& r, const QBrush& pinsel, bool ver
     }
 }
 
+// Blank kept between a cell's text and each side of the cell.
+constexpr int kTextRand = 3;
+// A data cell is one pixel narrower than its column when the grid lines show.
+int gitter_breite(const QTableView& v) { return v.showGrid() ? 1 : 0; }
+
+// A cell's text is drawn on one line: its line breaks as blanks.
+QChar gezeichnet(QChar ch) { return ch == u'\n' || ch == u'\r' ? QChar(u' ') : ch; }
+
 void text_zeichnen(QPainter* p, const QRect& r, const ZellMalen& m, const QString& text) {
     p->setFont(m.font);
     p->setPen(m.schrift);
     QString einzeilig = text;
     einzeilig.replace(u'\n', u' ').replace(u'\r', u' ');
-    p->drawText(r.adjusted(3, 0, -3, 0), qt_ausrichtung(m.ausrichtung) | Qt::TextSingleLine, einzeilig);
+    p->drawText(r.adjusted(kTextRand, 0, -kTextRand, 0), qt_ausrichtung(m.ausrichtung) | Qt::TextSingleLine, einzeilig);
 }
 
 // Caption row: drawn from the column information, with the sort icon.
@@ -442,35 +450,64 @@ void TFilterGrid::breiten_anpassen() {
             // Room for the sort icon on every title a click can sort by.
             if (k.sortier_platz) w += 18;
             const QFontMetrics fm(k.daten);
+            const QFontMetricsF fmf(k.daten);
             const std::optional<QFontMetrics> fm2 =
                 k.daten2 == k.daten ? std::nullopt : std::optional<QFontMetrics>(k.daten2);
+            const std::optional<QFontMetricsF> fmf2 =
+                fm2 ? std::optional<QFontMetricsF>(k.daten2) : std::nullopt;
+            // Each distinct character is measured once, in the wider of both row fonts: its
+            // advance in whole pixels and its exact advance in 1/64 pixel of the character as
+            // drawn. Summing whole pixels loses up to half a pixel a character, so only the exact
+            // sum tells whether a text fits; the whole-pixel sum is kept as the width's floor, so
+            // a column it made wide enough keeps its width. Both are kept in one number (whole
+            // pixels above bit 32) and summed in one addition.
+            constexpr qint64 kKein = -1;
             const auto breite_in = [&](QChar ch) {
-                const int b = fm.horizontalAdvance(ch);
-                return fm2 ? std::max(b, fm2->horizontalAdvance(ch)) : b;
+                const QChar g = gezeichnet(ch);
+                qint64 ganz = fm.horizontalAdvance(ch);
+                qint64 fein = std::llround(fmf.horizontalAdvance(g) * 64);
+                if (fm2) {
+                    ganz = std::max<qint64>(ganz, fm2->horizontalAdvance(ch));
+                    fein = std::max<qint64>(fein, std::llround(fmf2->horizontalAdvance(g) * 64));
+                }
+                return (std::max<qint64>(ganz, 0) << 32) + std::max<qint64>(fein, 0);
             };
-            // Each distinct character is measured once, in the wider of both row fonts; a text is
-            // as wide as the sum of its characters (kerning only narrows it, so no text is cut).
-            std::array<int, 256> latin1;  // the usual characters without a hash lookup
-            latin1.fill(-1);
-            QHash<char16_t, int> andere;
+            std::array<qint64, 256> latin1;  // the usual characters without a hash lookup
+            latin1.fill(kKein);
+            QHash<char16_t, qint64> andere;
             const auto zeichenbreite = [&](QChar ch) {
                 const char16_t u = ch.unicode();
                 if (u < latin1.size()) {
-                    int& b = latin1[u];
-                    if (b < 0) b = breite_in(ch);
+                    qint64& b = latin1[u];
+                    if (b == kKein) b = breite_in(ch);
                     return b;
                 }
                 auto it = andere.constFind(u);
                 if (it == andere.constEnd()) it = andere.insert(u, breite_in(ch));
                 return *it;
             };
-            int breitester = 0;
+            qint64 ganz_max = 0, fein_max = 0;
+            const QString* breitester = nullptr;  // the text of the widest exact sum
             for (const QStringList& zeile : modell_->zeilen) {
-                int summe = 0;
+                qint64 summe = 0;
                 for (QChar ch : zeile[c]) summe += zeichenbreite(ch);
-                breitester = std::max(breitester, summe);
+                ganz_max = std::max(ganz_max, summe >> 32);
+                const qint64 fein = summe & 0xffffffff;
+                if (fein > fein_max) {
+                    fein_max = fein;
+                    breitester = &zeile[c];
+                }
             }
-            if (breitester > 0) w = std::max(w, breitester + 10);
+            if (breitester) {
+                // Pairs a font kerns apart make a text wider than its characters' sum: the widest
+                // text is measured whole as well.
+                QString t = *breitester;
+                t.replace(u'\n', u' ').replace(u'\r', u' ');
+                qreal ganzer_text = fmf.horizontalAdvance(t);
+                if (fmf2) ganzer_text = std::max(ganzer_text, fmf2->horizontalAdvance(t));
+                const int text = static_cast<int>(std::ceil(std::max(static_cast<qreal>(fein_max) / 64, ganzer_text)));
+                w = std::max({w, static_cast<int>(ganz_max) + 10, text + 2 * kTextRand + gitter_breite(*this)});
+            }
             natuerliche_breiten_[static_cast<size_t>(c)] = w;
         }
         breiten_schluessel_ = std::move(schluessel);

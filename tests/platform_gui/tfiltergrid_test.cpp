@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <QFile>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QTemporaryDir>
 
@@ -216,6 +219,46 @@ TEST(TFilterGrid, RowsAfterAFirstRowWithItsOwnFontAreMeasuredInTheirs) {
     g.show();
     g.breiten_anpassen();
     EXPECT_GE(g.breite(1), QFontMetrics(gross).horizontalAdvance(QStringLiteral("ein recht langer Text in grosser Schrift")));
+}
+
+// A fitted column shows its widest text whole: the column holds the text as drawn (its exact
+// advance, line breaks drawn as blanks) plus the blank on both sides and the grid line. Whole-pixel
+// character advances summed fall short of long texts in fractional-advance fonts (Arial 8: the
+// archive's 60-character content lost its last digit); some fonts kern pairs apart.
+TEST(TFilterGrid, AFittedColumnHoldsItsWidestTextAsDrawn) {
+    struct Fall {
+        const char* familie;
+        int groesse;
+        bool fett;
+        QString text;
+    };
+    const QString inhalt = QStringLiteral("Inhalt mit mehr als sechzig Zeichen 1234567890 1234567890 12");
+    const QString fach = QStringLiteral("Allgemeinmedizin ärztin");
+    const std::vector<Fall> faelle = {
+        {"Arial", 8, false, inhalt},
+        {"Arial", 8, false, fach},
+        {"Arial", 11, false, inhalt},
+        {"Arial", 8, true, inhalt},
+        {"Times New Roman", 9, false, fach},
+        {"Verdana", 10, false, QStringLiteral("AA-OTT. R. LA PP\u201D AAAAAA -O-O-O-O")},
+        {"Verdana", 9, false, QStringLiteral("AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA")},
+        {"Arial", 8, false, QStringLiteral("zweite\nZeile einer Bemerkung 1234567890 1234567890")},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(QStringLiteral("%1 %2%3: %4").arg(f.familie).arg(f.groesse).arg(f.fett ? " fett" : "", f.text).toStdString());
+        TFilterGrid g;
+        fuellen(g, {"Nr.", "Inhalt"}, {{"1", QStringLiteral("kurz")}, {"2", f.text}, {"3", QStringLiteral("mittel lang")}});
+        QFont schrift(QString::fromLatin1(f.familie), f.groesse);
+        schrift.setBold(f.fett);
+        g.spalte(1).dat_font = schrift;
+        g.resize(80, 200);  // narrower than the columns: no spare width is spread
+        g.show();
+        g.breiten_anpassen();
+        QString gezeichnet = f.text;
+        gezeichnet.replace(u'\n', u' ');
+        const int text = static_cast<int>(std::ceil(QFontMetricsF(schrift).horizontalAdvance(gezeichnet)));
+        EXPECT_GE(g.breite(1), text + 2 * 3 + 1);
+    }
 }
 
 TEST(TFilterGrid, ClickSignalFollowsRowChangesButNotTheGridsOwnWork) {
