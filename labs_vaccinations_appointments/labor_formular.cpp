@@ -345,14 +345,10 @@ void LaborFormular::kopf_zeigen(const TLabor_satz& s) {
 }
 
 void LaborFormular::zeilenumbruch_einfuegen() {
-    QTextCursor c = Memo1->textCursor();
-    if (c.hasSelection()) return;  // a selection dragged open stays as it is
+    if (Memo1->textCursor().hasSelection()) return;  // a selection dragged open stays as it is
     // Stored, every line break takes two characters; a break that would push the remark's
     // end past what the record holds is not inserted.
-    const QString text = Memo1->toPlainText();
-    if (text.size() + text.count(u'\n') + 2 > kBemerkungGrenze) return;
-    c.insertText(QStringLiteral("\n"));
-    Memo1->setTextCursor(c);
+    (void)::zeilenumbruch_einfuegen(Memo1, kBemerkungGrenze, Zeilenende::CrLf);
 }
 
 bool LaborFormular::eventFilter(QObject* o, QEvent* e) {

@@ -94,13 +94,13 @@ int gitter_breite(const QTableView& v) { return v.showGrid() ? 1 : 0; }
 
 // A cell's text is drawn on one line: its line breaks as blanks.
 QChar gezeichnet(QChar ch) { return ch == u'\n' || ch == u'\r' ? QChar(u' ') : ch; }
+QString einzeilig(QString text) { return text.replace(u'\n', u' ').replace(u'\r', u' '); }
 
 void text_zeichnen(QPainter* p, const QRect& r, const ZellMalen& m, const QString& text) {
     p->setFont(m.font);
     p->setPen(m.schrift);
-    QString einzeilig = text;
-    einzeilig.replace(u'\n', u' ').replace(u'\r', u' ');
-    p->drawText(r.adjusted(kTextRand, 0, -kTextRand, 0), qt_ausrichtung(m.ausrichtung) | Qt::TextSingleLine, einzeilig);
+    p->drawText(r.adjusted(kTextRand, 0, -kTextRand, 0), qt_ausrichtung(m.ausrichtung) | Qt::TextSingleLine,
+                einzeilig(text));
 }
 
 // Caption row: drawn from the column information, with the sort icon.
@@ -501,8 +501,7 @@ void TFilterGrid::breiten_anpassen() {
             if (breitester) {
                 // Pairs a font kerns apart make a text wider than its characters' sum: the widest
                 // text is measured whole as well.
-                QString t = *breitester;
-                t.replace(u'\n', u' ').replace(u'\r', u' ');
+                const QString t = einzeilig(*breitester);
                 qreal ganzer_text = fmf.horizontalAdvance(t);
                 if (fmf2) ganzer_text = std::max(ganzer_text, fmf2->horizontalAdvance(t));
                 const int text = static_cast<int>(std::ceil(std::max(static_cast<qreal>(fein_max) / 64, ganzer_text)));

@@ -72,15 +72,18 @@ int laenge_nach_eingabe(const QWidget* feld, const QString& eingabe, Zeilenende 
     return int(eingabe.size());
 }
 
-bool zeilenumbruch_einfuegen(QPlainTextEdit* memo) {
+bool zeilenumbruch_einfuegen(QPlainTextEdit* memo, int grenze, Zeilenende zeilenende) {
     if (!memo) return false;
     const QString umbruch = QStringLiteral("\n");
-    const auto it = filter()->felder.constFind(memo);
-    if (it != filter()->felder.constEnd() && it->zeichen > 0 &&
-        laenge_nach_eingabe(memo, umbruch, it->zeilenende) > it->zeichen)
-        return false;
+    if (grenze > 0 && laenge_nach_eingabe(memo, umbruch, zeilenende) > grenze) return false;
     memo->textCursor().insertText(umbruch);
     return true;
+}
+
+bool zeilenumbruch_einfuegen(QPlainTextEdit* memo) {
+    const auto it = filter()->felder.constFind(memo);
+    if (it == filter()->felder.constEnd()) return zeilenumbruch_einfuegen(memo, 0, Zeilenende::Eins);
+    return zeilenumbruch_einfuegen(memo, it->zeichen, it->zeilenende);
 }
 
 void zeichen_grenze_setzen(QWidget* feld, int grenze, GrenzMeldung meldung, Zeilenende zeilenende) {

@@ -29,3 +29,5 @@ int laenge_nach_eingabe(const QWidget* feld, const QString& eingabe, Zeilenende 
 // Inserts a line break at the memo's caret, unless that would take it over its limit; false
 // then (nothing inserted, no message).
 bool zeilenumbruch_einfuegen(QPlainTextEdit* memo);
+// The same against the limit given (0: none), for a memo without a typing limit.
+bool zeilenumbruch_einfuegen(QPlainTextEdit* memo, int grenze, Zeilenende zeilenende);
