@@ -4,6 +4,7 @@
 #include "platform/gui/deutsch.h"
 #include "mainwindow/befehle_zuzahlung.h"
 #include "platform/gui/meldung_box.h"
+#include "platform/gui/ordner_protokoll.h"
 #include "platform/gui/schrift_vorlauf.h"
 #include "mainwindow/start.h"
 #include "appearance/stilmanager.h"
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
     // start ends early.
     const SchriftVorlauf schriften;
     QApplication::setApplicationName(QStringLiteral("Salvorantes"));
+    ordner_protokoll_einrichten();
     deutsch_einrichten(app);
     meldungsboxen_einrichten();
     zuzahlung_rueckmeldung_einrichten();

@@ -54,8 +54,18 @@ QString daten_ordner_bestimmen() {
     return o;
 }
 
-QString programm_ordner() {
-    QString o = QCoreApplication::applicationDirPath();
-    if (!o.endsWith(u'/')) o += u'/';
-    return o;
+QString programm_ordner() { return mit_trenner(QCoreApplication::applicationDirPath()); }
+
+namespace {
+// `relativ` (from the executables' folder to an installed folder) when that folder exists, else
+// the executables' folder itself.
+QString installiert_oder_programm_ordner(const char* relativ) {
+    const QString programm = programm_ordner();
+    const QString installiert = QDir::cleanPath(programm + QString::fromUtf8(relativ));
+    return QFileInfo(installiert).isDir() ? mit_trenner(installiert) : programm;
 }
+}  // namespace
+
+QString mitgeliefert_ordner() { return installiert_oder_programm_ordner(SALVORANTES_MITGELIEFERT_RELATIV); }
+
+QString module_ordner_bestimmen() { return installiert_oder_programm_ordner(SALVORANTES_MODULE_RELATIV); }

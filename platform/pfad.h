@@ -16,6 +16,13 @@ QStringList dateien_auflisten(const QString& ordner, const QString& maske);
 // documents): the folder named by $SALVORANTES_DATEN when set, else $XDG_DATA_HOME/Salvorantes,
 // else ~/.local/share/Salvorantes. Absolute, with a trailing separator; not created here.
 QString daten_ordner_bestimmen();
-// The folder of what the program ships (help book, tune, pictures, the other executables):
-// the executable's folder, with a trailing separator.
+// The folder of the executables (the main program, the watcher, an update program): the
+// executable's folder, with a trailing separator.
 QString programm_ordner();
+// The folder of the files the program ships (help book, tune): `share/salvorantes/` beside the
+// `bin/` of an installed program, else the executable's own folder (the build tree, where the
+// build copies them). With a trailing separator.
+QString mitgeliefert_ordner();
+// The folder the program's modules are loaded from: `lib/salvorantes/` beside the `bin/` of an
+// installed program, else the executable's own folder. With a trailing separator.
+QString module_ordner_bestimmen();

@@ -5,11 +5,13 @@
 #include "watcher/ordner.h"
 #include "platform/gui/deutsch.h"
 #include "platform/gui/meldung_box.h"
+#include "platform/gui/ordner_protokoll.h"
 #include "watcher/start.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Salvorantes_term"));
+    ordner_protokoll_einrichten();
     deutsch_einrichten(app);
     meldungsboxen_einrichten();
     waechter::SoundMelodie melodie;

@@ -65,7 +65,7 @@ Tanzeigen::Tanzeigen(Sitzung sitzung, QList<Termin> faellige, Melodie* melodie, 
     : TFenster(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       sitzung_(std::move(sitzung)),
       durchgang_(std::move(faellige), sitzung_.einstellungen.melodie_aus == 0,
-                 sitzung_.ordner.programm_datei(kMelodieDatei), melodie),
+                 sitzung_.ordner.mitgeliefert_datei(kMelodieDatei), melodie),
       ueberschrift_(ueberschrift(heute)) {
     setObjectName(QStringLiteral("Tanzeigen"));
     setAttribute(Qt::WA_QuitOnClose, true);

@@ -98,7 +98,7 @@ void hilfe_ordner_setzen(const QString& ordner) { gesetzter_ordner() = ordner; }
 
 QString hilfe_ordner() {
     QString o = gesetzter_ordner();
-    if (o.isEmpty()) o = QCoreApplication::applicationDirPath() + QStringLiteral("/Hilfe/");
+    if (o.isEmpty()) o = mitgeliefert_ordner() + QStringLiteral("Hilfe/");
     if (!o.endsWith(u'/')) o += u'/';
     return o;
 }

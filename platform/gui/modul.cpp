@@ -1,5 +1,7 @@
 #include "platform/gui/modul.h"
 
+#include "platform/pfad.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -13,7 +15,7 @@ struct Geladen {
 };
 }  // namespace
 
-QString modul_ordner() { return QCoreApplication::applicationDirPath(); }
+QString modul_ordner() { return module_ordner_bestimmen(); }
 
 QObject* modul_laden(const QString& datei, QString* fehler) {
     // Loaded once per program run; a module missing at the first use stays missing.

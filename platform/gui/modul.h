@@ -1,7 +1,8 @@
 #pragma once
 // Program parts loaded at their first use: Qt modules the start does not need (charts,
-// printing) live in module libraries of the program folder, beside the executable, and are
-// loaded from there only (never from the current folder or a path from the environment).
+// printing) live in module libraries beside the executable (in the build tree) or in the
+// installed program's `lib/salvorantes/`, and are loaded from there only (never from the
+// current folder or a path from the environment).
 
 #include <QObject>
 #include <QString>
@@ -18,5 +19,5 @@ T* modul(const QString& datei, QString* fehler) {
     return t;
 }
 
-// The folder the modules are loaded from (the executable's folder).
+// The folder the modules are loaded from (module_ordner_bestimmen, platform/pfad.h).
 QString modul_ordner();

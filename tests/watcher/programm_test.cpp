@@ -25,6 +25,7 @@ TEST(ProgrammTest, DatenordnerWieDasHauptprogrammProgrammordnerBeimProgramm) {
     EXPECT_EQ(o.daten, daten.path() + u'/');
     EXPECT_EQ(o.datei(QStringLiteral("Termin.trm")), daten.path() + QStringLiteral("/Termin.trm"));
     EXPECT_EQ(o.programm, QCoreApplication::applicationDirPath() + u'/');
+    EXPECT_EQ(o.mitgeliefert, QCoreApplication::applicationDirPath() + u'/');
 }
 
 // The program itself, started on a data folder whose appointments are not due: it ends with status 0

@@ -66,7 +66,9 @@ protected:
         ProgrammOrdnerTest::SetUp();
         ASSERT_TRUE(QDir(ordner.path()).mkdir(QStringLiteral("programm")));
     }
-    waechter::Ordner ordner_() const { return {ordner.path() + u'/', programm_pfad(QString())}; }
+    waechter::Ordner ordner_() const {
+        return {ordner.path() + u'/', programm_pfad(QString()), programm_pfad(QString())};
+    }
     QString programm_pfad(const QString& name) const { return ordner.path() + QStringLiteral("/programm/") + name; }
     void programm_datei_schreiben(const QString& name, const QByteArray& inhalt) const {
         QFile f(programm_pfad(name));
