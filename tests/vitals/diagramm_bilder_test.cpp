@@ -132,6 +132,17 @@ TEST_F(VitalsTest, BilderDerDiagrammArten) {
         ASSERT_TRUE(w.daten_ansehen());
         foto(w, ziel + QStringLiteral("/seitwaerts_blutdruckliste"));
     }
+    // The period searches with the line kind: bars.
+    stamm_satz.diagramm_typ = 2;
+    {
+        such_modus = 3;
+        such_jahr = 2024;
+        Tform22 w;
+        w.CheckBox_lesen();
+        w.resize(1200, 800);
+        ASSERT_TRUE(w.Blutdruck_suchen());
+        foto(w, ziel + QStringLiteral("/suche_blutdruck_linienart"));
+    }
     {
         such_modus = 3;
         such_jahr = 2024;
@@ -139,6 +150,6 @@ TEST_F(VitalsTest, BilderDerDiagrammArten) {
         w.CheckBox_lesen();
         w.resize(1200, 800);
         ASSERT_TRUE(w.Pef_werte_suchen());
-        foto(w, ziel + QStringLiteral("/suche_pef"));
+        foto(w, ziel + QStringLiteral("/suche_pef_linienart"));
     }
 }
