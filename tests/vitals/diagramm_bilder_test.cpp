@@ -62,6 +62,9 @@ TEST_F(VitalsTest, BilderDerDiagrammArten) {
     if (ziel.isEmpty()) GTEST_SKIP() << "SALVORANTES_BILDER not set";
     QDir().mkpath(ziel);
     stamm_satz.farbschalter_gewicht = 1;
+    stamm_satz.gewicht_grenze[0] = 70;  // 72,5 lies in no band, 725 in the top one
+    stamm_satz.gewicht_grenze[1] = 79;
+    stamm_satz.gewicht_grenze[2] = 200;
     stamm_satz.diagramm_gewicht_temperatur = 1;
     stamm_satz.diagramm_pef = 1;
     std::vector<TBlutdruck_satz> druck;
