@@ -170,8 +170,12 @@ std::optional<std::uint32_t> blutzucker_farbe(int spalte, const QString& text) {
 
 std::optional<std::uint32_t> gewicht_farbe(int spalte, const QString& text) {
     if (stamm_satz.farbschalter_gewicht != 1) return std::nullopt;
+    // The weight cell holds the value (list) or the stored text (search, "72.5"): both are read
+    // as a weight is read everywhere.
+    if (spalte == 3)
+        return band_farbe(grenz_band(gewicht_lesen(QString(text).remove(QStringLiteral("Kg"))).value_or(0.0),
+                                     stamm_satz.gewicht_grenze));
     const double v = zelle_als_zahl(text).value_or(0.0);
-    if (spalte == 3) return band_farbe(grenz_band(v, stamm_satz.gewicht_grenze));
     // With no body height the BMI cells show 0,00 and take no class colour.
     if (spalte == 4 && stamm_satz.koerpergroesse > 0)
         return static_cast<std::uint32_t>(stamm_satz.bmi_farbe[bmi_listen_klasse(v)]);

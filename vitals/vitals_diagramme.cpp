@@ -10,6 +10,7 @@
 #include "storage/satz/pef_satz.h"
 #include "storage/satz/temperatur_satz.h"
 #include "storage/satz_datei.h"
+#include "vitals/koerperwerte.h"
 
 namespace {
 std::uint32_t farbe(std::int32_t w) { return static_cast<std::uint32_t>(w); }
@@ -47,7 +48,8 @@ Diagramm blutdruck_listen_diagramm(const std::vector<BlutdruckWert>& werte, cons
     d.drei_d = true;  // the list charts keep their three-dimensional design
     d.titel = QStringLiteral("Blutdruckwerte.");
     d.achse_werte_titel = QStringLiteral("mm Hg");
-    const auto art = diagramm_art_von(s.diagramm_typ);
+    // The period search draws bars whatever the chart kind.
+    const auto art = suche ? std::optional<DiagrammArt>(DiagrammArt::Balken) : diagramm_art_von(s.diagramm_typ);
     if (!art) return d;
     DiagrammReihe r;
     r.name = QStringLiteral("Blutdruck");
@@ -67,7 +69,7 @@ Diagramm blutzucker_listen_diagramm(const std::vector<BlutzuckerWert>& werte, co
     d.drei_d = true;
     d.titel = QStringLiteral("Blutzuckerwerte.");
     d.achse_werte_titel = s.blutzucker_einheit.get();
-    const auto art = diagramm_art_von(s.diagramm_typ);
+    const auto art = suche ? std::optional<DiagrammArt>(DiagrammArt::Balken) : diagramm_art_von(s.diagramm_typ);
     if (!art) return d;
     DiagrammReihe r;
     r.name = QStringLiteral("Blutzucker");
@@ -229,7 +231,7 @@ PeriodenDiagramm gewicht_perioden_diagramm(const QString& pfad, const DiagrammZe
     Rahmen r = rahmen(QStringLiteral("Körpergewichtswerte"), z, QStringLiteral("Gewicht in Kg"), s, f);
     jeder_satz<TGewicht_satz>(pfad, [&](const TGewicht_satz& g) {
         const auto d = datum_lesen(g.datum.get().trimmed());
-        const auto w = dezimal_lesen(g.gewicht.get());
+        const auto w = gewicht_lesen(g.gewicht.get());
         if (!d || !w || !im_diagramm_zeitraum(*d, z)) return;
         ++r.p.treffer;
         r.reihe.punkte.push_back({*w, g.datum.get().trimmed(), farbe(f.diagramm_positiv_farbe)});

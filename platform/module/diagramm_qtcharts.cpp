@@ -64,7 +64,9 @@ constexpr int kViele = 400;
 // At most this many turned labels below a chart; more would overlap at a window's width.
 constexpr qsizetype kLesbareBeschriftungen = 40;
 
-// Room above the largest and below the smallest value (zero included).
+// The values' range, zero included, with room for the marks: above the largest value and,
+// when there are negative values, below the smallest. The room below grows with the negative
+// part only, so a tiny negative value does not push the axis a whole step down.
 void werte_bereich(const DiagrammReihe& r, double& lo, double& hi) {
     lo = 0.0;
     hi = 0.0;
@@ -73,9 +75,18 @@ void werte_bereich(const DiagrammReihe& r, double& lo, double& hi) {
         hi = std::max(hi, p.wert);
     }
     if (hi == lo) hi = lo + 1.0;
-    const double rand = (hi - lo) * 0.12;
-    lo = lo < 0 ? lo - rand : 0.0;
-    hi += rand;
+    const double spanne = hi - lo;
+    if (lo < 0) lo -= std::max(-lo * 0.12, spanne * 0.04);
+    if (hi > 0) hi += spanne * 0.12;
+}
+
+// A step of 1, 2 or 5 times a power of ten that divides `spanne` into about four parts.
+double runder_schritt(double spanne) {
+    const double roh = std::max(spanne, 1e-12) / 4.0;
+    const double zehner = std::pow(10.0, std::floor(std::log10(roh)));
+    for (double f : {1.0, 2.0, 5.0})
+        if (f * zehner >= roh * 0.999) return f * zehner;
+    return 10.0 * zehner;
 }
 
 QFont achsen_font(const Diagramm& d, const QFont& basis) {
@@ -88,10 +99,16 @@ QValueAxis* werte_achse(const Diagramm& d, const DiagrammReihe& r, bool links) {
     auto* a = new QValueAxis;
     double lo = 0.0, hi = 0.0;
     werte_bereich(r, lo, hi);
+    // Ticks at round steps from zero; the axis ends at a round value above and at the values'
+    // room below zero (not a whole step further).
+    const double schritt = runder_schritt(hi - lo);
+    if (hi > 0) hi = std::ceil(hi / schritt - 1e-9) * schritt;
+    if (lo < 0 && hi <= 0) lo = std::floor(lo / schritt + 1e-9) * schritt;
     a->setRange(lo, hi);
-    a->applyNiceNumbers();
+    a->setTickType(QValueAxis::TicksDynamic);
+    a->setTickAnchor(0.0);
+    a->setTickInterval(schritt);
     // Whole steps get no decimals; otherwise as many as the steps need, at most two.
-    const double schritt = (a->max() - a->min()) / std::max(1, a->tickCount() - 1);
     const int stellen = schritt >= 1.0 && std::floor(schritt) == schritt ? 0 : (schritt >= 0.1 ? 1 : 2);
     QString einheit = d.werte_einheit;
     einheit.replace(u'%', QStringLiteral("%%"));
@@ -124,6 +141,9 @@ QBarCategoryAxis* kategorien_achse(const Diagramm& d, const DiagrammReihe& r, bo
             for (qsizetype i = 0; i < k.size(); ++i)
                 if (i % schritt != 0) k[i] = QString(i + 1, QChar(0x200C));
     }
+    // Sideways, the labels show whole and the axis takes the width they need; where they
+    // cannot stand one below the other, the axis leaves out a label that would overlap.
+    if (links) a->setTruncateLabels(false);
     a->append(k);
     if (k.size() > kViele) a->setLabelsVisible(false);
     // The left axis carries the left-axis title, the bottom axis the foot.
@@ -234,6 +254,12 @@ void DiagrammAnsicht::zeichnen(const Diagramm& d) {
                 s->setPointLabelsFormat(QStringLiteral("@yPoint") +
                                         (r.einheit.isEmpty() ? QString() : u' ' + r.einheit));
                 s->setPointLabelsClipping(false);
+                // Each mark in its point's colour; the line keeps the first point's.
+                if (!schatten)
+                    for (size_t i = 0; i < r.punkte.size(); ++i)
+                        if (r.punkte[i].farbe != r.punkte.front().farbe)
+                            s->setPointConfiguration(static_cast<int>(i), QXYSeries::PointConfiguration::Color,
+                                                     windows_farbe(r.punkte[i].farbe));
                 c->addSeries(s);
                 // The line's x values are the category positions 0..n-1; the depth copy is set
                 // back to the right and up.
@@ -323,19 +349,19 @@ void DiagrammAnsicht::tiefe_malen(QChart* c, const QRectF& flaeche) {
     const double b = bild.width(), h = bild.height();
     const double lang = tiefe_waagerecht_ ? h : b;  // along the categories
     const double quer = tiefe_waagerecht_ ? b : h;  // along the values
-    // Set back by a tenth of a category across and by 2 % of the value span along the values.
-    const double versatz_k = 0.07 / n * lang, versatz_w = 0.02 * quer;
+    // The copy of each bar is set back to the upper right by a few pixels: the depth is drawn,
+    // it never lengthens a bar along the values.
+    const double breite = 0.7 / n * lang;
+    const double tiefe = std::clamp(breite * 0.15, 3.0, 10.0);
     for (size_t i = 0; i < tiefe_.punkte.size(); ++i) {
         if (tiefe_.punkte[i].wert == 0.0) continue;  // no bar, no depth
-        const double mitte = (double(i) + 0.5) / n * lang + versatz_k;
-        const double breite = 0.7 / n * lang;
+        const double mitte = (double(i) + 0.5) / n * lang;
         const double v0 = (0.0 - tiefe_min_) / spanne * quer;
-        double v1 = (tiefe_.punkte[i].wert - tiefe_min_) / spanne * quer;
-        v1 += tiefe_.punkte[i].wert < 0 ? -versatz_w : versatz_w;
+        const double v1 = (tiefe_.punkte[i].wert - tiefe_min_) / spanne * quer;
         const QRectF balken = tiefe_waagerecht_
                                   ? QRectF(QPointF(v0, h - mitte - breite / 2), QPointF(v1, h - mitte + breite / 2))
                                   : QRectF(QPointF(mitte - breite / 2, h - v1), QPointF(mitte + breite / 2, h - v0));
-        p.fillRect(balken.normalized(), windows_farbe(tiefe_.punkte[i].farbe).darker(150));
+        p.fillRect(balken.normalized().translated(tiefe, -tiefe), windows_farbe(tiefe_.punkte[i].farbe).darker(150));
     }
     p.end();
     QBrush pinsel(bild);
@@ -356,8 +382,14 @@ void DiagrammAnsicht::viele_malen(QChart* c, const QRectF& flaeche) {
         QPolygonF linie;
         for (size_t i = 0; i < viele_.punkte.size(); ++i)
             linie << QPointF((double(i) + 0.5) / n * b, h - wert_pos(viele_.punkte[i].wert) * h);
-        p.setPen(QPen(windows_farbe(viele_.punkte.front().farbe), 1));
+        const std::uint32_t linien_farbe = viele_.punkte.front().farbe;
+        p.setPen(QPen(windows_farbe(linien_farbe), 1));
         p.drawPolyline(linie);
+        // A point of another colour gets a small mark of its own.
+        for (size_t i = 0; i < viele_.punkte.size(); ++i)
+            if (viele_.punkte[i].farbe != linien_farbe)
+                p.fillRect(QRectF(linie[qsizetype(i)] - QPointF(1.5, 1.5), QSizeF(3, 3)),
+                           windows_farbe(viele_.punkte[i].farbe));
     } else {
         for (size_t i = 0; i < viele_.punkte.size(); ++i) {
             const double mitte = (double(i) + 0.5) / n;

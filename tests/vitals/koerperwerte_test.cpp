@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QStandardPaths>
 #include <QTime>
+#include <cstring>
 
 #include "mainwindow/befehle.h"
 #include "mainwindow/befehle_koerperwerte.h"
@@ -37,6 +38,7 @@
 #include "vitals/tbmi.h"
 #include "vitals/tf_bewertung.h"
 #include "vitals/vitals_berichte.h"
+#include "vitals/vitals_diagramme.h"
 #include "vitals/vitals_texte.h"
 
 using namespace vitals_text;
@@ -256,6 +258,36 @@ TEST_F(KoerperwerteTest, WeightListSkipsABadRecordAndItsSearchComparesWithTheNex
     Tform24 leer;
     EXPECT_FALSE(leer.daten_suchen());
     EXPECT_EQ(meldungen.letzter(), kGewichtZeitraumLeer);
+}
+
+// A weight text with a point reads as the list reads it ("72.5" is 72,5) in the search's
+// colour and in the period chart as well.
+TEST_F(KoerperwerteTest, WeightWithAPointRatesAlikeInListSearchAndPeriodChart) {
+    stamm_satz.farbschalter_gewicht = 1;
+    const std::int32_t grenzen[3] = {70, 100, 200};  // 72,5 lies in no band, 725 in the top one
+    std::memcpy(stamm_satz.gewicht_grenze, grenzen, sizeof grenzen);
+    schreiben<TGewicht_satz>(QStringLiteral("Buch.gew"), {gw("12.01.2024", "08:00", "72.5"),
+                                                         gw("13.01.2024", "08:00", "72,5"),
+                                                         gw("14.01.2024", "08:00", "250")});
+    Tform24 liste;
+    ASSERT_TRUE(liste.daten_ansehen());
+    such_modus = 3;
+    such_jahr = 2024;
+    Tform24 suche;
+    ASSERT_TRUE(suche.daten_suchen());
+    ZellZustand frei;
+    const auto farbe = [&](Tform24& w, int zeile) { return w.FilterGrid1->zell_malen(3, zeile, frei).pinsel.color(); };
+    const QColor ohne_band = farbe(liste, 2);
+    EXPECT_NE(ohne_band, windows_farbe(stamm_satz.bewertung_farbe[2]));
+    for (int zeile = 1; zeile <= 3; ++zeile) {
+        SCOPED_TRACE(zeile);
+        EXPECT_EQ(farbe(suche, zeile), farbe(liste, zeile));
+    }
+    EXPECT_EQ(farbe(suche, 1), windows_farbe(stamm_satz.bewertung_farbe[2]));  // 250
+    EXPECT_EQ(farbe(suche, 3), ohne_band);                                     // "72.5"
+    const PeriodenDiagramm p = gewicht_perioden_diagramm(pfad("Buch.gew"), {1, QString(), QStringLiteral("2024")},
+                                                         stamm_satz, farb_satz);
+    EXPECT_EQ(p.diagramm.punkt_texte(), (QStringList{"12.01.2024=72,5", "13.01.2024=72,5", "14.01.2024=250"}));
 }
 
 TEST_F(KoerperwerteTest, TemperatureListOrderBandsAndChart) {
