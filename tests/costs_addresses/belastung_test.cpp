@@ -5,6 +5,7 @@
 
 #include "appearance/farben.h"
 #include "tests/costs_addresses/belastung_hilfen.h"
+#include "tests/support/pdf_rand.h"
 #include "costs_addresses/belastung.h"
 #include "costs_addresses/belastung_berichte.h"
 #include "costs_addresses/belastung_diagramme.h"
@@ -297,6 +298,7 @@ TEST_F(BelastungTest, PdfTextOfBothReports) {
     const QString datei = pfad(QStringLiteral("auswahl.pdf"));
     QString fehler;
     ASSERT_TRUE(pdf_schreiben(datei, s, &fehler, QStringLiteral("Zuzahlung"))) << fehler.toStdString();
+    pdf_rand_pruefen(datei, s);
     QString text = pdf_text(datei);
     for (const char* erwartet : {"Ausgewählte Zuzahlungsdaten drucken", "Erstellt am", "Zuzahlungsdaten von", "Anna Muster",
                                  "Auswahl zum Berechnen", "Innere", "2023 bis 2023", "10.05.2023", "Dr. Berg",

@@ -22,6 +22,7 @@
 #include "tests/labs_vaccinations_appointments/labor_hilfen.h"
 #include "tests/support/pdf_text.h"
 #include "tests/support/bericht_testhilfe.h"
+#include "tests/support/pdf_rand.h"
 
 namespace {
 
@@ -100,6 +101,7 @@ TEST_F(LaborBerichtTest, BothReportsAsPdf) {
         const QString datei = pfad(QStringLiteral("labor.pdf"));
         QString fehler;
         ASSERT_TRUE(pdf_schreiben(datei, s, &fehler, QStringLiteral("Laborwerte"))) << fehler.toStdString();
+        pdf_rand_pruefen(datei, s);
         const QString text = pdf_text(datei);
         const bool gesamt = art == LaborBericht::Gesamt;
         for (const char* erwartet : {"Seite 1", "Salvorantesbuch:", "Buch.sal", "Datum", "Bezeichnung", "Wert",

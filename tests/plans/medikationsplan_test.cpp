@@ -14,6 +14,7 @@
 #include "mainwindow/befehle.h"
 #include "mainwindow/befehle_plans.h"
 #include "tests/plans/plan_fenster_hilfen.h"
+#include "tests/support/pdf_rand.h"
 #include "platform/befehl_namen.h"
 #include "platform/gui/tdatumedit.h"
 #include "platform/gui/tfenster.h"
@@ -224,6 +225,7 @@ TEST_F(MedikationsplanTest, ReportPrintsTheNamedRowsLandscapeOnOnePage) {
     const QString datei = pfad(QStringLiteral("medplan.pdf"));
     QString fehler;
     ASSERT_TRUE(pdf_schreiben(datei, l, &fehler, QStringLiteral("Drucken"))) << fehler.toStdString();
+    pdf_rand_pruefen(datei, l);
     const QString text = pdf_text(datei);
     for (const char* erwartet : {"Medikationssplan für", "Patient :", "Anna Muster", "Eins", "Elf", "bei Bedarf",
                                  "Wirkstoff", "31.02.2026", "Seite"})

@@ -22,6 +22,7 @@
 #include "mainwindow/befehle_plans.h"
 #include "tests/plans/plan_fenster_hilfen.h"
 #include "tests/support/fenster_hilfen.h"
+#include "tests/support/pdf_rand.h"
 #include "platform/befehl_namen.h"
 #include "platform/gui/tdatumedit.h"
 #include "platform/gui/tfenster.h"
@@ -370,6 +371,7 @@ TEST_F(Plan2Test, ReportPrintsNamedRowsInTheirSlotsOnOnePage) {
     const QString datei = pfad(QStringLiteral("plan2.pdf"));
     QString fehler;
     ASSERT_TRUE(pdf_schreiben(datei, l, &fehler, QStringLiteral("Drucken"))) << fehler.toStdString();
+    pdf_rand_pruefen(datei, l);
     const QString text = pdf_text(datei);
     for (const char* erwartet :
          {"Anwendungsplan für", "Patient", "Anna", "Medikament", "Eins", "Fuenf", "Stunden", "31.02.2026", "Seite"})
