@@ -191,6 +191,15 @@ TEST_F(MedikationsplanTest, ChangeWindowKeepsItsOwnRowSelectorsChangesAndDeletes
     a->Button5Click();
     EXPECT_EQ(datei_lesen("Buch.Apn").size(), 2 * 8680);
     EXPECT_EQ(aplan_n_lesen(2)->zeilen[1].medikament.get(), "Rest");
+
+    // Its print window's "Druckeinstellung" opens the medication plan's job.
+    a->oeffnen(1);
+    a->Button2Click();
+    TForm14* druck = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = qobject_cast<TForm14*>(w)) druck = f;
+    ASSERT_NE(druck, nullptr);
+    EXPECT_EQ(druck->eigene_drucker_art(), kDruckMedikationsplan);
 }
 
 TEST_F(MedikationsplanTest, ReportPrintsTheNamedRowsLandscapeOnOnePage) {

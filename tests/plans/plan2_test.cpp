@@ -261,6 +261,7 @@ TEST_F(Plan2Test, ChangeWindowShowsChangesDeletesAndPrintsItsPlan) {
     for (const SeitenElement* t : druck->seiten().seite(0).texte()) texte << t->text;
     EXPECT_TRUE(texte.contains("A"));
     EXPECT_EQ(druck->Label2->text(), plan_text::kPlan2Drucken);
+    EXPECT_EQ(druck->eigene_drucker_art(), kDruckAnwendungsplan);  // its "Druckeinstellung"
     druck->Button3Click();
 
     a = aendern_oeffnen(2);
