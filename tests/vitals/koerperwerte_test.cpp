@@ -398,9 +398,10 @@ TEST_F(KoerperwerteTest, SugarReportKeepsABlankBetweenALongValueAndItsUnit) {
     EXPECT_EQ(kurz->x, mg->x);
     EXPECT_GT(lang->x, kurz->x);
 
-    const QString datei = pfad(QStringLiteral("zucker.pdf"));
+    const QString datei = pfad(QStringLiteral("zucker_lang.pdf"));
     QString fehler;
     ASSERT_TRUE(pdf_schreiben(datei, l, &fehler)) << fehler.toStdString();
+    pdf_rand_pruefen(datei, l);
     const std::vector<PdfWort> w = pdf_woerter(datei);
     const auto wort = [&](const QString& text) {
         return std::find_if(w.begin(), w.end(), [&](const PdfWort& x) { return x.text == text; });
