@@ -308,8 +308,10 @@ TEST_F(BelastungTest, PdfTextOfBothReports) {
     EXPECT_FALSE(text.contains(QStringLiteral("Dr. Zahn")));
 
     ASSERT_EQ(zuza_gesamt_zeichnen(s, belastung_saetze(), {2022, 2023}), 2);
-    ASSERT_TRUE(pdf_schreiben(datei, s, &fehler, QStringLiteral("Zuzahlung"))) << fehler.toStdString();
-    text = pdf_text(datei);
+    const QString gesamt = pfad(QStringLiteral("gesamt.pdf"));
+    ASSERT_TRUE(pdf_schreiben(gesamt, s, &fehler, QStringLiteral("Zuzahlung"))) << fehler.toStdString();
+    pdf_rand_pruefen(gesamt, s);
+    text = pdf_text(gesamt);
     for (const char* erwartet : {"Zuzahlungsbuch Gesamt berechnen", "Alles", "Seite", "1.Quartal", "4.Quartal", "2022", "12,50 €", "7,25 €", "19,75 €", "300,00 €", "-280,25 €",
                                  "Noch zu Zahlen", "15.000,00 €"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(erwartet))) << erwartet << "\n" << text.toStdString();

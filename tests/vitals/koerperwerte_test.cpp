@@ -456,6 +456,10 @@ TEST_F(KoerperwerteTest, BlankFormHasTheRowsOfItsPrinterEntry) {
         if (t->text == QStringLiteral("Erstellt am")) {
             EXPECT_EQ(t->x, 30);
         }
+    const QString datei = pfad(QStringLiteral("blanko.pdf"));
+    QString fehler;
+    ASSERT_TRUE(pdf_schreiben(datei, l, &fehler)) << fehler.toStdString();
+    pdf_rand_pruefen(datei, l);
 }
 
 TEST_F(KoerperwerteTest, TemperaturePrintReachesItsReportOnOneAndOnTwoSeries) {
