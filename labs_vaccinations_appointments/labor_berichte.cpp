@@ -126,8 +126,8 @@ void bericht(TForm14* f, LaborBericht art) {
     // A failed read is shown; the report then prints with what is in memory.
     drucker_einstellungen_lesen();
     if (const LayoutStatus s = labo_druck_lesen(); !s) meldung(s.fehler, MeldungArt::Fehler);
-    f->setWindowTitle(art == LaborBericht::Gesamt ? QStringLiteral("Laborwerte gesamt drucken")
-                                                  : QStringLiteral("Ausdruck Laborwerte"));
+    // The caption is also the PDF's title and proposed file name: the selection names its period.
+    f->setWindowTitle(art == LaborBericht::Gesamt ? QStringLiteral("Laborwerte gesamt drucken") : labor_auswahl_titel());
     labor_bericht_zeichnen(art, f->seiten(), labo_druck_satz);
     f->Button6->setVisible(true);
     f->fenster_fertigstellen();

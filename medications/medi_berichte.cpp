@@ -1,6 +1,7 @@
 #include "medications/medi_berichte.h"
 
 #include <QPushButton>
+#include <algorithm>
 
 #include "platform/datum.h"
 #include "platform/meldung.h"
@@ -32,6 +33,19 @@ QString links(const QString& t, int breite) { return t.leftJustified(breite, u' 
 // first column.
 bool spalte_gesetzt(const TDruck_layout_m_satz& layout, int j) {
     return layout.bezeichnung[j].len() != 0 && (j == 0 || layout.druck_pos[j] > 0);
+}
+
+// Where the column of layout row j ends: at the next printed column's start, the last one
+// short of the page's right edge as the body keeps from its left edge. What a text shows past
+// it is cut off, so that no text runs into the next column or off the page.
+// `versatz` is what the report adds to every layout position.
+int spalten_ende(const TDruck_layout_m_satz& layout, int j, int versatz, int seiten_breite) {
+    const int links = layout.druck_pos[j];
+    int ende = seiten_breite - (kSeitenRand - 90);
+    for (int i = 0; i < kZellZeilen; ++i)
+        if (spalte_gesetzt(layout, i) && layout.druck_pos[i] > links)
+            ende = std::min(ende, layout.druck_pos[i] + versatz);
+    return ende;
 }
 
 // The text of layout row `bez` for slot k, false for a label that names no field.
@@ -131,7 +145,7 @@ int medi_bericht_zeichnen(MediBericht art, Seitenliste& seiten, const TDruck_lay
                 const ShortString<30>& bez = layout.bezeichnung[j];
                 QString text;
                 if (!spalte_gesetzt(layout, j) || !zelle(bez, *s, k, &text)) continue;
-                c.text_aus(layout.druck_pos[j] + 2 * m, y_pos, text);
+                c.text_aus(layout.druck_pos[j] + 2 * m, y_pos, text, spalten_ende(layout, j, 2 * m, c.seiten_breite()));
             }
             y_pos += vorschub;
         }

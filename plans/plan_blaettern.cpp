@@ -95,13 +95,13 @@ bool plan_schreiben(const std::function<PlanErgebnis()>& schreiben, PlanErgebnis
     return r.ok;
 }
 
-void plan_drucken(QWidget* fenster, int nr, void (*bericht)(TForm14*), const QString& titel) {
+void plan_drucken(QWidget* fenster, int nr, void (*bericht)(TForm14*), int druck_code, const QString& titel) {
     fenster->hide();
     plan_zuruecktreten();
     datensatz_nr = nr;
     auto* f = new TForm14;
     for (QWidget* w : std::initializer_list<QWidget*>{f->Label1, f->Label2, f->SpinEdit1, f->ComboBox1}) w->hide();
-    f->auftrag_setzen(0, 0, [nr, bericht](TForm14* w) {
+    f->auftrag_setzen(0, druck_code, [nr, bericht](TForm14* w) {
         datensatz_nr = nr;
         bericht(w);
     });

@@ -59,5 +59,7 @@ bool plan_pflicht_pruefen(QLineEdit* patient, TDatumEdit* beginn, TDatumEdit* en
 bool plan_schreiben(const std::function<PlanErgebnis()>& schreiben, PlanErgebnis* ergebnis = nullptr);
 
 // The window steps aside for a print window of plan `nr`: `bericht` draws it (again on each
-// redraw), `titel`, when not empty, is the print window's caption line.
-void plan_drucken(QWidget* fenster, int nr, void (*bericht)(TForm14*), const QString& titel = QString());
+// redraw), its "Druckeinstellung" opens the settings of print job `druck_code`, `titel`, when
+// not empty, is the print window's caption line.
+void plan_drucken(QWidget* fenster, int nr, void (*bericht)(TForm14*), int druck_code,
+                  const QString& titel = QString());

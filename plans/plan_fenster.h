@@ -17,6 +17,7 @@
 #include "platform/meldung.h"
 #include "plans/plan_blaettern.h"
 #include "plans/plan_texte.h"
+#include "storage/einstellungen.h"
 
 class QFrame;
 class QListWidget;
@@ -83,6 +84,8 @@ struct PlanDatei {
     // Position 0 stands for a plan not yet stored: "Drucken" prints it; "Löschen" needs a loaded
     // plan and leaves the check that it is still there to the file routine.
     bool null_neu;
+    // The print job whose printer settings the print window's "Druckeinstellung" opens.
+    int druck_code = kDruckAnwendungsplan;
 };
 
 // The change windows: `Formular` is the form each shares with its entry; `datei` its plan file.
@@ -97,7 +100,8 @@ public:
     // "Drucken": the shown plan through a print window of its own.
     void Button2Click() {
         if ((datei_.null_neu && nr_ == 0) || plan_noch_da())
-            plan_drucken(this, nr_, datei_.bericht, datei_.druck_titel ? *datei_.druck_titel : QString());
+            plan_drucken(this, nr_, datei_.bericht, datei_.druck_code,
+                         datei_.druck_titel ? *datei_.druck_titel : QString());
     }
     void Button3Click() { this->fertig_schliessen(); }  // "Beenden"
     // "Löschen" after a question; the window closes as by "Beenden".

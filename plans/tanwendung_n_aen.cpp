@@ -36,7 +36,8 @@ const PlanDatei<TAplan_n_satz> kDatei{&aplan_n_lesen,
                                       &anwendungsplan_n,
                                       &plan_text::kMedikationsplanDrucken,
                                       true,
-                                      false};
+                                      false,
+                                      kDruckMedikationsplan};
 }  // namespace
 
 TAnwendung_n_aen* TAnwendung_n_aen::instanz() {

@@ -190,6 +190,9 @@ void TForm15::oeffnen() {
         case 4:
         case 5: Button10Click(); break;
         case 6: Button12Click(); break;
+        // The plan print windows name their own job.
+        case kDruckAnwendungsplan:
+        case kDruckMedikationsplan: auftrag_waehlen(drucker_art); break;
         default: Button11Click(); break;
     }
     for (const Auftrag& a : auftraege())

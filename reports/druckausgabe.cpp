@@ -21,6 +21,13 @@ QPageSize drucker_seitengroesse() {
     return m ? m->drucker_geraet()->pageLayout().pageSize() : QPageSize(QPageSize::A4);
 }
 
+QPageLayout bericht_seitenlayout(QPageLayout::Orientation o) {
+    DruckModul* m = druck_modul();
+    QPageLayout l = m ? m->drucker_geraet()->pageLayout() : QPageLayout(QPageSize(QPageSize::A4), o, QMarginsF());
+    l.setOrientation(o);
+    return mit_mindestrand(l);
+}
+
 bool drucker_vorhanden() {
     DruckModul* m = druck_modul();
     return !m || m->drucker_vorhanden();
@@ -53,7 +60,7 @@ bool pdf_schreiben(const QString& pfad, const Seitenliste& liste, QString* fehle
         QPdfWriter pdf(&datei.geraet());
         pdf.setCreator(QStringLiteral("Salvorantes"));
         if (!titel.isEmpty()) pdf.setTitle(titel);
-        pdf.setPageLayout(QPageLayout(drucker_seitengroesse(), liste.ausrichtung(), QMarginsF()));
+        pdf.setPageLayout(bericht_seitenlayout(liste.ausrichtung()));
         ok = seiten_ausgeben(pdf, liste, fehler);
     }
     // Every write, the flush and the sync are checked before the file is replaced.

@@ -16,6 +16,9 @@ class QWidget;
 QPrinter& programm_drucker();
 // The page size of the program's printer (A4 without the print module).
 QPageSize drucker_seitengroesse();
+// The pages a report goes onto in orientation `o`: the program printer's page size and margins,
+// each margin at least kMindestRandMm; the preview shows the same (A4 without the print module).
+QPageLayout bericht_seitenlayout(QPageLayout::Orientation o);
 // True when the system has a printer to print on; also true without the print module, whose
 // absence seiten_drucken() then reports.
 bool drucker_vorhanden();
@@ -25,8 +28,7 @@ bool programm_drucker_waehlen(QWidget* eltern = nullptr);
 
 // Every page on the program's printer, one job. False with the reason when it fails.
 [[nodiscard]] bool seiten_drucken(const Seitenliste& liste, QString* fehler);
-// Every page into a PDF file in the page size of the program's printer and the list's
-// orientation; an existing file
+// Every page into a PDF file on bericht_seitenlayout() in the list's orientation; an existing file
 // is replaced only when the new one is complete. False with the reason when it fails.
 [[nodiscard]] bool pdf_schreiben(const QString& pfad, const Seitenliste& liste, QString* fehler,
                                  const QString& titel = QString());

@@ -19,6 +19,9 @@ QFont schrift_fuer(const SeitenSchrift& s, int dpi) {
     f.setBold(s.fett);
     // No hinting, so that widths measured here are the widths drawn on every device.
     f.setHintingPreference(QFont::PreferNoHinting);
+    // No ligatures: a PDF keeps every letter ("fl" stays two letters, searchable and copied
+    // as typed); scripts that need shaping keep it.
+    f.setStyleStrategy(QFont::PreferNoShaping);
     return f;
 }
 
@@ -82,9 +85,14 @@ void SeitenCanvas::text_aus(int x, int y, const QString& text) {
     e.hoehe = seiten_texthoehe(schrift);
     e.links = rechts_ ? x - e.breite : x;
     e.grundlinie = y + seiten_oberlaenge(schrift);
-    // A white background on the white page draws nothing; it is left out.
-    if (pinsel_voll && pinsel_farbe != QColor(Qt::white)) e.hintergrund = pinsel_farbe;
+    // A solid brush is the text's background, white too: it covers what lies under the text.
+    if (pinsel_voll) e.hintergrund = pinsel_farbe;
     seite_->elemente.push_back(std::move(e));
+}
+
+void SeitenCanvas::text_aus(int x, int y, const QString& text, int grenze) {
+    text_aus(x, y, text);
+    seite_->elemente.back().grenze = grenze;
 }
 
 int SeitenCanvas::text_breite(const QString& text) const { return qRound(seiten_textbreite(schrift, text)); }
@@ -146,8 +154,10 @@ void seite_zeichnen(QPainter& p, const Seite& seite, const QRectF& flaeche, int 
     bool stift_gesetzt = false;
     for (const SeitenElement& e : seite.elemente) {
         switch (e.art) {
-            case SeitenElement::Art::Text:
-                if (e.hintergrund.isValid()) p.fillRect(QRectF(e.links, e.y, e.breite, e.hoehe), e.hintergrund);
+            case SeitenElement::Art::Text: {
+                const double breite = std::min(e.breite, e.grenze - e.links);
+                if (breite <= 0) break;
+                if (e.hintergrund.isValid()) p.fillRect(QRectF(e.links, e.y, breite, e.hoehe), e.hintergrund);
                 if (!letzte || !(*letzte == e.schrift)) {
                     p.setFont(schrift_fuer(e.schrift, dpi));
                     letzte = &e.schrift;
@@ -157,8 +167,15 @@ void seite_zeichnen(QPainter& p, const Seite& seite, const QRectF& flaeche, int 
                     stift = e.farbe;
                     stift_gesetzt = true;
                 }
+                const bool gekappt = breite < e.breite;
+                if (gekappt) {
+                    p.save();
+                    p.setClipRect(QRectF(e.links, e.y, breite, e.hoehe), Qt::IntersectClip);
+                }
                 p.drawText(QPointF(e.links, e.grundlinie), e.text);
+                if (gekappt) p.restore();
                 break;
+            }
             case SeitenElement::Art::Linie:
                 p.setPen(QPen(e.farbe, std::max(1, e.stift_breite)));
                 stift_gesetzt = false;

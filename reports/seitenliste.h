@@ -12,6 +12,7 @@
 #include <QRectF>
 #include <QString>
 #include <deque>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -44,6 +45,8 @@ struct SeitenElement {
     QColor farbe = Qt::black;  // text or pen colour
     int stift_breite = 1;
     QColor hintergrund;  // text background or rectangle fill; invalid: none
+    // Text: the x where it is cut off (the end of its column); what lies beyond is not drawn.
+    double grenze = std::numeric_limits<double>::infinity();
     QImage bild;
 };
 
@@ -60,8 +63,8 @@ struct Seite {
 };
 
 // Drawing surface of one page. A fresh page has the default font, a black pen of width 1 and
-// a white solid brush; text drawn while the brush is solid and not white gets the brush as
-// its background.
+// a white solid brush; text drawn while the brush is solid gets the brush as its background,
+// which covers what was drawn under the text before.
 class SeitenCanvas {
 public:
     explicit SeitenCanvas(Seite* seite) : seite_(seite) {}
@@ -81,6 +84,9 @@ public:
     bool ausrichtung_rechts() const { return rechts_; }
 
     void text_aus(int x, int y, const QString& text);  // TextOut
+    // TextOut cut off at x = grenze (text and background): a column's text ends where the
+    // column does.
+    void text_aus(int x, int y, const QString& text, int grenze);
     int text_breite(const QString& text) const;        // TextWidth
     int text_hoehe(const QString& text) const;         // TextHeight
     void rechteck(int x1, int y1, int x2, int y2);     // Rectangle: filled by the brush, outlined by the pen

@@ -177,9 +177,12 @@ void TForm14::fenster_fertigstellen() {
 }
 
 void TForm14::zeigen() {
-    // The whole screen also where no window manager maximises.
-    if (QScreen* s = screen()) setGeometry(s->availableGeometry());
-    showMaximized();
+    // The first showing takes the whole screen, also where no window manager maximises; a
+    // window already shown keeps its place and size when its report is drawn again.
+    if (!isVisible()) {
+        if (QScreen* s = screen()) setGeometry(s->availableGeometry());
+        showMaximized();
+    }
     raise();
     activateWindow();
 }

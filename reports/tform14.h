@@ -58,7 +58,7 @@ public:
     // Last step of every report: the bar arranged, the toggle button of the current view
     // shown, the preview drawn anew.
     void fenster_fertigstellen();
-    // Shows the window maximised, not modal.
+    // Shows the window maximised, not modal; a window already shown keeps its geometry.
     void zeigen();
     bool zwei_seiten() const { return zwei_seiten_; }
     // Rows the last report put on its pages.

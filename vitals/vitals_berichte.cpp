@@ -1,6 +1,7 @@
 #include "vitals/vitals_berichte.h"
 
 #include <QPushButton>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -144,6 +145,20 @@ std::vector<std::pair<int, QString>> zeile(Reihenart r, const char* p) {
     }
 }
 
+// A blood-sugar row's unit keeps at least one blank from a value that reaches past the unit's
+// place (a value of seven characters does); every other row keeps the unit's offset.
+void einheit_abruecken(std::vector<std::pair<int, QString>>& zellen, const SeitenSchrift& schrift) {
+    auto& [wert_x, wert] = zellen[0];
+    auto& [einheit_x, einheit] = zellen[1];
+    qsizetype n = wert.size();
+    while (n > 0 && wert[n - 1] == u' ') --n;
+    qsizetype vorn = 0;
+    while (vorn < einheit.size() && einheit[vorn] == u' ') ++vorn;
+    const double wert_ende = wert_x + seiten_textbreite(schrift, wert.left(n) + u' ');
+    const double einheit_anfang = einheit_x + seiten_textbreite(schrift, einheit.left(vorn));
+    if (einheit_anfang < wert_ende) einheit_x += static_cast<int>(std::ceil(wert_ende - einheit_anfang));
+}
+
 // A record's date text at the kind's date field.
 QString datum_von(Reihenart r, const char* p) {
     const Dateiart& a = reihen_dateiart(r);
@@ -198,7 +213,9 @@ int vitalbericht_zeichnen(Reihenart r, Seitenliste& seiten, const QString& titel
             SeitenCanvas& c = *seiten_canvas;
             c.schrift = {e.schrift.get(), e.zeichengroesse, false};
             c.pinsel_farbe = Qt::white;
-            for (const auto& [x, text] : zeile(r, p)) c.text_aus(x_zeile + e.linker_rand + x, y_pos, text);
+            std::vector<std::pair<int, QString>> zellen = zeile(r, p);
+            if (r == Reihenart::Blutzucker) einheit_abruecken(zellen, c.schrift);
+            for (const auto& [x, text] : zellen) c.text_aus(x_zeile + e.linker_rand + x, y_pos, text);
             y_pos += hoehe;
             ++zeilen;
             ++gesamt;

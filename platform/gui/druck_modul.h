@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPageLayout>
 #include <QPageSize>
+#include <algorithm>
 #include <functional>
 
 #include "platform/gui/modul.h"
@@ -17,6 +18,18 @@ class QWidget;
 
 inline const QString kDruckModulDatei = QStringLiteral("libsalvorantes_druck.so");
 inline const QString kDruckModulFehlt = QStringLiteral("Drucken und die Seitenvorschau sind nicht möglich.\n%1");
+
+// The least margin of a printed or exported page on every side: a report's page is mapped into
+// the area inside it (or inside the printer's own wider margins), so that no printer cuts a
+// letter and the preview, the printer and a PDF file put every text at the same place.
+inline constexpr double kMindestRandMm = 5.0;
+inline QPageLayout mit_mindestrand(QPageLayout l) {
+    const QMarginsF r = l.margins(QPageLayout::Millimeter);
+    l.setUnits(QPageLayout::Millimeter);
+    l.setMargins(QMarginsF(std::max(r.left(), kMindestRandMm), std::max(r.top(), kMindestRandMm),
+                           std::max(r.right(), kMindestRandMm), std::max(r.bottom(), kMindestRandMm)));
+    return l;
+}
 
 // How a preview lays out its pages (named as in Qt's own preview).
 enum class VorschauAnsicht { SinglePageView, FacingPagesView, AllPagesView };
@@ -39,6 +52,8 @@ public:
     virtual void vergroessern() = 0;
     virtual void verkleinern() = 0;
     virtual int seiten() const = 0;
+    // Size, orientation and margins of the preview's pages: a page is drawn into its paint rect.
+    virtual QPageLayout seitenlayout() const = 0;
 };
 
 class DruckModul {
@@ -51,13 +66,14 @@ public:
     virtual QPagedPaintDevice* drucker_geraet() = 0;
     virtual bool drucker_vorhanden() = 0;
     // Prepares the program's printer for a job: the default printer when none is chosen,
-    // the printer's own format, the job name and the orientation of the pages.
+    // the printer's own format, the job name, the orientation of the pages and margins of at
+    // least kMindestRandMm.
     virtual void drucker_vorbereiten(QPageLayout::Orientation o, const QString& auftrag) = 0;
     // The printer set-up dialog on `drucker`; false when cancelled.
     virtual bool drucker_dialog(QPrinter* drucker, QWidget* eltern) = 0;
 };
 
-#define SALVORANTES_DRUCK_MODUL_IID "de.salvorantes.DruckModul/1"
+#define SALVORANTES_DRUCK_MODUL_IID "de.salvorantes.DruckModul/2"
 Q_DECLARE_INTERFACE(DruckModul, SALVORANTES_DRUCK_MODUL_IID)
 
 // The print module, loaded at its first use; nullptr with the reason in `fehler`.

@@ -66,3 +66,7 @@ void TSeitenvorschau::zoomOut() {
 }
 
 int TSeitenvorschau::pageCount() const { return v_ ? v_->seiten() : 0; }
+
+QPageLayout TSeitenvorschau::seitenlayout() const {
+    return v_ ? v_->seitenlayout() : mit_mindestrand(QPageLayout(QPageSize(QPageSize::A4), ausrichtung_, QMarginsF()));
+}

@@ -35,6 +35,8 @@ public:
     void zoomIn();
     void zoomOut();
     int pageCount() const;
+    // Size, orientation and margins of the pages shown (A4 without the print module).
+    QPageLayout seitenlayout() const;
     // False when the print module is missing (the preview's place then shows the reason).
     bool bereit() const { return v_ != nullptr; }
 

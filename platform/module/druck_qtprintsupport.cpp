@@ -21,7 +21,7 @@ QPrinter& programm_drucker() {
 class Vorschau : public QObject, public Seitenvorschau {
 public:
     explicit Vorschau(QWidget* eltern) : drucker_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
-        drucker_->setPageSize(programm_drucker().pageLayout().pageSize());
+        seiten_wie_drucker(programm_drucker().pageLayout().orientation());
         w_ = new QPrintPreviewWidget(drucker_.get(), eltern);
         setParent(w_);
         QObject::connect(w_, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* d) {
@@ -33,7 +33,8 @@ public:
 
     QWidget* widget() override { return w_; }
     void zeichnen_setzen(std::function<void(QPainter&, QPagedPaintDevice&)> f) override { zeichnen_ = std::move(f); }
-    void ausrichtung_setzen(QPageLayout::Orientation o) override { drucker_->setPageOrientation(o); }
+    // The page size and margins follow the program's printer, also after another printer was chosen.
+    void ausrichtung_setzen(QPageLayout::Orientation o) override { seiten_wie_drucker(o); }
     QPageLayout::Orientation ausrichtung() const override { return w_->orientation(); }
     void aktualisieren() override { w_->updatePreview(); }
     void ansicht_setzen(VorschauAnsicht a) override {
@@ -55,8 +56,16 @@ public:
     void vergroessern() override { w_->zoomIn(); }
     void verkleinern() override { w_->zoomOut(); }
     int seiten() const override { return w_->pageCount(); }
+    QPageLayout seitenlayout() const override { return drucker_->pageLayout(); }
 
 private:
+    // The pages of the program's printer (size and margins, at least kMindestRandMm) in `o`.
+    void seiten_wie_drucker(QPageLayout::Orientation o) {
+        QPageLayout l = programm_drucker().pageLayout();
+        l.setOrientation(o);
+        drucker_->setPageLayout(mit_mindestrand(l));
+    }
+
     std::unique_ptr<QPrinter> drucker_;
     QPrintPreviewWidget* w_ = nullptr;
     std::function<void(QPainter&, QPagedPaintDevice&)> zeichnen_;
@@ -78,6 +87,7 @@ public:
         d.setOutputFormat(QPrinter::NativeFormat);
         d.setDocName(auftrag);
         d.setPageOrientation(o);
+        d.setPageMargins(mit_mindestrand(d.pageLayout()).margins(QPageLayout::Millimeter), QPageLayout::Millimeter);
     }
     bool drucker_dialog(QPrinter* drucker, QWidget* eltern) override {
         if (!drucker) return false;

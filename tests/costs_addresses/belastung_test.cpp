@@ -5,6 +5,7 @@
 
 #include "appearance/farben.h"
 #include "tests/costs_addresses/belastung_hilfen.h"
+#include "tests/support/pdf_rand.h"
 #include "costs_addresses/belastung.h"
 #include "costs_addresses/belastung_berichte.h"
 #include "costs_addresses/belastung_diagramme.h"
@@ -297,6 +298,7 @@ TEST_F(BelastungTest, PdfTextOfBothReports) {
     const QString datei = pfad(QStringLiteral("auswahl.pdf"));
     QString fehler;
     ASSERT_TRUE(pdf_schreiben(datei, s, &fehler, QStringLiteral("Zuzahlung"))) << fehler.toStdString();
+    pdf_rand_pruefen(datei, s);
     QString text = pdf_text(datei);
     for (const char* erwartet : {"Ausgewählte Zuzahlungsdaten drucken", "Erstellt am", "Zuzahlungsdaten von", "Anna Muster",
                                  "Auswahl zum Berechnen", "Innere", "2023 bis 2023", "10.05.2023", "Dr. Berg",
@@ -306,8 +308,10 @@ TEST_F(BelastungTest, PdfTextOfBothReports) {
     EXPECT_FALSE(text.contains(QStringLiteral("Dr. Zahn")));
 
     ASSERT_EQ(zuza_gesamt_zeichnen(s, belastung_saetze(), {2022, 2023}), 2);
-    ASSERT_TRUE(pdf_schreiben(datei, s, &fehler, QStringLiteral("Zuzahlung"))) << fehler.toStdString();
-    text = pdf_text(datei);
+    const QString gesamt = pfad(QStringLiteral("gesamt.pdf"));
+    ASSERT_TRUE(pdf_schreiben(gesamt, s, &fehler, QStringLiteral("Zuzahlung"))) << fehler.toStdString();
+    pdf_rand_pruefen(gesamt, s);
+    text = pdf_text(gesamt);
     for (const char* erwartet : {"Zuzahlungsbuch Gesamt berechnen", "Alles", "Seite", "1.Quartal", "4.Quartal", "2022", "12,50 €", "7,25 €", "19,75 €", "300,00 €", "-280,25 €",
                                  "Noch zu Zahlen", "15.000,00 €"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(erwartet))) << erwartet << "\n" << text.toStdString();

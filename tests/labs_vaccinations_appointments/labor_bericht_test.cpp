@@ -6,12 +6,14 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QListWidget>
+#include <QProcess>
 #include <QStandardPaths>
 
 #include "labs_vaccinations_appointments/labor_berichte.h"
 #include "labs_vaccinations_appointments/tlabor.h"
 #include "mainwindow/befehle.h"
 #include "mainwindow/befehle_labor.h"
+#include "platform/gui/dialoge.h"
 #include "platform/gui/modal.h"
 #include "print_settings/tform8.h"
 #include "reports/druckausgabe.h"
@@ -22,6 +24,7 @@
 #include "tests/labs_vaccinations_appointments/labor_hilfen.h"
 #include "tests/support/pdf_text.h"
 #include "tests/support/bericht_testhilfe.h"
+#include "tests/support/pdf_rand.h"
 
 namespace {
 
@@ -100,6 +103,7 @@ TEST_F(LaborBerichtTest, BothReportsAsPdf) {
         const QString datei = pfad(QStringLiteral("labor.pdf"));
         QString fehler;
         ASSERT_TRUE(pdf_schreiben(datei, s, &fehler, QStringLiteral("Laborwerte"))) << fehler.toStdString();
+        pdf_rand_pruefen(datei, s);
         const QString text = pdf_text(datei);
         const bool gesamt = art == LaborBericht::Gesamt;
         for (const char* erwartet : {"Seite 1", "Salvorantesbuch:", "Buch.sal", "Datum", "Bezeichnung", "Wert",
@@ -170,6 +174,19 @@ TEST_F(LaborBerichtTest, PrintCommandsOpenThePrintWindowAndTheSelectionGoesThrou
     for (const SeitenElement* e : f->seiten().seite(0).texte()) t << e->text;
     EXPECT_TRUE(t.contains("Laborwerte für das Jahr 2024"));
     EXPECT_FALSE(t.contains(QString("201 ").rightJustified(20)));
+    // The period's title is the caption, the PDF's title and the proposed file name.
+    EXPECT_EQ(f->windowTitle(), "Laborwerte für das Jahr 2024");
+    DialogSkript dialoge;
+    DialogSkript* alt = dialog_skript_setzen(&dialoge);
+    dialoge.dateien.push_back(pfad(QStringLiteral("auswahl.pdf")));
+    f->Button5Click();
+    dialog_skript_setzen(alt);
+    ASSERT_EQ(dialoge.aufrufe.size(), 1u);
+    EXPECT_TRUE(dialoge.aufrufe[0].ordner.endsWith("/Laborwerte für das Jahr 2024.pdf")) << dialoge.aufrufe[0].ordner.toStdString();
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {pfad(QStringLiteral("auswahl.pdf"))});
+    ASSERT_TRUE(info.waitForFinished(30000));
+    EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput()).contains("Title:           Laborwerte für das Jahr 2024"));
     delete f;
     TLabor::freigeben();
 }

@@ -35,6 +35,7 @@
 #include "storage/labor.h"
 #include "tests/labs_vaccinations_appointments/termin_hilfen.h"
 #include "tests/support/pdf_text.h"
+#include "tests/support/pdf_rand.h"
 
 namespace {
 
@@ -270,6 +271,7 @@ TEST_F(TerminFensterTest, OverviewReportRowsPagesAndPdfText) {
     const QString datei = pfad(QStringLiteral("termine.pdf"));
     QString fehler;
     ASSERT_TRUE(pdf_schreiben(datei, seiten, &fehler, kTermineTitel)) << fehler.toStdString();
+    pdf_rand_pruefen(datei, seiten);
     const QString text = pdf_text(datei);
     for (const char* erwartet : {"Termine Gesamtübersicht", "Seite 1", "Seite 2", "Erstellt am:", "Patient", "Vorlauf",
                                  "Dr. Berg", "01.02.2030", "10:30", "3 Tage", "Dr. Fremd"})

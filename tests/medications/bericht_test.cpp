@@ -3,6 +3,8 @@
 // period dialog into a print window.
 
 #include <QCoreApplication>
+#include <QImage>
+#include <QPainter>
 #include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
@@ -25,6 +27,7 @@
 #include "storage/einstellungen.h"
 #include "storage/labor.h"
 #include "tests/support/bericht_testhilfe.h"
+#include "tests/support/pdf_rand.h"
 
 namespace {
 
@@ -153,6 +156,54 @@ TEST_F(MediBerichtTest, RowsPerMedicationByNameAndPeriodAndTheTitles) {
     EXPECT_EQ(medi_bericht_zeichnen(MediBericht::Auswahl, s, layout), 0);
 }
 
+TEST_F(MediBerichtTest, AColumnsTextEndsWhereTheNextColumnBeginsAndTheLastBeforeThePageEdge) {
+    TMedi_satz a = medi("05.01.2024", 1);
+    a.medikament[0].clear();
+    a.medikament[49].set(QStringLiteral("Diazepam ratiopharm 10 mg Tbl"));  // slot 50
+    a.patient.set(QStringLiteral("Wilhelmine Mustermann-Lüdenscheid"));
+    a.arzt.set(QStringLiteral("Dr. med. Maximilian Obermüller-Schwarzenberg"));
+    medi_schreiben({a});
+    such_modus = 3;
+    such_jahr = 2024;
+    std::memset(&layout, 0, sizeof layout);
+    const std::pair<const char*, int> spalten[] = {{"Datum", 0}, {"Patient", 80}, {"Medikament", 200}, {"Arzt", 640}};
+    for (int j = 0; j < 4; ++j) {
+        layout.bezeichnung[j].set(QString::fromUtf8(spalten[j].first));
+        layout.druck_pos[j] = spalten[j].second;
+    }
+    for (int rand : {0, 10}) {
+        SCOPED_TRACE(rand);
+        drucker_satz.eintraege[drucker_eintrag_nr(kDruckMedikamente)].linker_rand = rand;
+        Seitenliste s;
+        ASSERT_EQ(medi_bericht_zeichnen(MediBericht::Gesamt, s, layout), 1);
+        const Seite& seite = s.seite(0);
+        const auto zelle = [&](const QString& anfang) -> const SeitenElement* {
+            for (const SeitenElement* e : seite.texte())
+                if (e->y > 120 && e->text.startsWith(anfang)) return e;
+            return nullptr;
+        };
+        const SeitenElement* patient = zelle(QStringLiteral("Wilhelmine"));
+        const SeitenElement* name = zelle(QStringLiteral("Diazepam"));
+        const SeitenElement* arzt = zelle(QStringLiteral("Dr. med."));
+        ASSERT_TRUE(patient && name && arzt);
+        EXPECT_GT(patient->links + patient->breite, 200 + 2 * rand);  // the fonts here run it past
+        EXPECT_EQ(patient->grenze, 200 + 2 * rand);
+        EXPECT_EQ(name->grenze, 640 + 2 * rand);
+        EXPECT_GT(arzt->links + arzt->breite, seite.breite);
+        EXPECT_EQ(arzt->grenze, seite.breite - 6);
+
+        // Drawn, nothing of the doctor's name lies past its end.
+        QImage bild(seite.breite, seite.hoehe, QImage::Format_RGB32);
+        bild.fill(Qt::white);
+        QPainter p(&bild);
+        seite_zeichnen(p, seite, QRectF(0, 0, seite.breite, seite.hoehe), 96);
+        p.end();
+        for (int x = seite.breite - 6; x < seite.breite; ++x)
+            for (int y = arzt->y; y < arzt->y + arzt->hoehe; ++y)
+                ASSERT_EQ(bild.pixelColor(x, y), QColor(Qt::white)) << x << "," << y;
+    }
+}
+
 TEST_F(MediBerichtTest, BothReportsAsPdf) {
     ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) << "pdftotext missing";
     TMedi_satz a = medi("05.01.2024", 1, "Ibuprofen 400");
@@ -172,6 +223,7 @@ TEST_F(MediBerichtTest, BothReportsAsPdf) {
         const QString datei = pfad(QStringLiteral("medikamente.pdf"));
         QString fehler;
         ASSERT_TRUE(pdf_schreiben(datei, s, &fehler, QStringLiteral("Medikamente"))) << fehler.toStdString();
+        pdf_rand_pruefen(datei, s);
         const QString text = pdf_text(datei);
         const bool gesamt = art == MediBericht::Gesamt;
         for (const char* erwartet :

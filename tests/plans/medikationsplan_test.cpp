@@ -14,6 +14,7 @@
 #include "mainwindow/befehle.h"
 #include "mainwindow/befehle_plans.h"
 #include "tests/plans/plan_fenster_hilfen.h"
+#include "tests/support/pdf_rand.h"
 #include "platform/befehl_namen.h"
 #include "platform/gui/tdatumedit.h"
 #include "platform/gui/tfenster.h"
@@ -190,6 +191,15 @@ TEST_F(MedikationsplanTest, ChangeWindowKeepsItsOwnRowSelectorsChangesAndDeletes
     a->Button5Click();
     EXPECT_EQ(datei_lesen("Buch.Apn").size(), 2 * 8680);
     EXPECT_EQ(aplan_n_lesen(2)->zeilen[1].medikament.get(), "Rest");
+
+    // Its print window's "Druckeinstellung" opens the medication plan's job.
+    a->oeffnen(1);
+    a->Button2Click();
+    TForm14* druck = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = qobject_cast<TForm14*>(w)) druck = f;
+    ASSERT_NE(druck, nullptr);
+    EXPECT_EQ(druck->eigene_drucker_art(), kDruckMedikationsplan);
 }
 
 TEST_F(MedikationsplanTest, ReportPrintsTheNamedRowsLandscapeOnOnePage) {
@@ -224,6 +234,7 @@ TEST_F(MedikationsplanTest, ReportPrintsTheNamedRowsLandscapeOnOnePage) {
     const QString datei = pfad(QStringLiteral("medplan.pdf"));
     QString fehler;
     ASSERT_TRUE(pdf_schreiben(datei, l, &fehler, QStringLiteral("Drucken"))) << fehler.toStdString();
+    pdf_rand_pruefen(datei, l);
     const QString text = pdf_text(datei);
     for (const char* erwartet : {"Medikationssplan für", "Patient :", "Anna Muster", "Eins", "Elf", "bei Bedarf",
                                  "Wirkstoff", "31.02.2026", "Seite"})

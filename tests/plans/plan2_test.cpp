@@ -22,6 +22,7 @@
 #include "mainwindow/befehle_plans.h"
 #include "tests/plans/plan_fenster_hilfen.h"
 #include "tests/support/fenster_hilfen.h"
+#include "tests/support/pdf_rand.h"
 #include "platform/befehl_namen.h"
 #include "platform/gui/tdatumedit.h"
 #include "platform/gui/tfenster.h"
@@ -260,6 +261,7 @@ TEST_F(Plan2Test, ChangeWindowShowsChangesDeletesAndPrintsItsPlan) {
     for (const SeitenElement* t : druck->seiten().seite(0).texte()) texte << t->text;
     EXPECT_TRUE(texte.contains("A"));
     EXPECT_EQ(druck->Label2->text(), plan_text::kPlan2Drucken);
+    EXPECT_EQ(druck->eigene_drucker_art(), kDruckAnwendungsplan);  // its "Druckeinstellung"
     druck->Button3Click();
 
     a = aendern_oeffnen(2);
@@ -370,6 +372,7 @@ TEST_F(Plan2Test, ReportPrintsNamedRowsInTheirSlotsOnOnePage) {
     const QString datei = pfad(QStringLiteral("plan2.pdf"));
     QString fehler;
     ASSERT_TRUE(pdf_schreiben(datei, l, &fehler, QStringLiteral("Drucken"))) << fehler.toStdString();
+    pdf_rand_pruefen(datei, l);
     const QString text = pdf_text(datei);
     for (const char* erwartet :
          {"Anwendungsplan für", "Patient", "Anna", "Medikament", "Eins", "Fuenf", "Stunden", "31.02.2026", "Seite"})

@@ -6,6 +6,7 @@
 
 #include "tests/support/pdf_text.h"
 #include "tests/plans/plan_hilfen.h"
+#include "tests/support/pdf_rand.h"
 #include "plans/plan_bericht.h"
 #include "reports/druckausgabe.h"
 #include "reports/seitenliste.h"
@@ -73,6 +74,7 @@ TEST_F(PlanBerichtTest, TwoWeeksGiveARowPerDayWithThatWeekdaysAmounts) {
     const QString datei = pfad(QStringLiteral("plan.pdf"));
     QString fehler;
     ASSERT_TRUE(pdf_schreiben(datei, l, &fehler, QStringLiteral("Drucken"))) << fehler.toStdString();
+    pdf_rand_pruefen(datei, l);
     const QString text = pdf_text(datei);
     for (const char* erwartet : {"Anwendungsplan für", "Patient", "Metoprolol", "Seite", "Datum", "Morgens", "Stunden",
                                  "07.03.2026", "Samstag", "14.03.2026", "Sonntag", "m0", "a6"})

@@ -411,6 +411,8 @@ TEST_F(PlanFensterTest, DeleteAsksAndPrintPrintsTheShownPlan) {
         if (auto* f = qobject_cast<TForm14*>(w)) druck = f;
     ASSERT_NE(druck, nullptr);
     EXPECT_FALSE(druck->Button6->isVisible());
+    // "Druckeinstellung" opens the plan's own print job.
+    EXPECT_EQ(druck->eigene_drucker_art(), kDruckAnwendungsplan);
     QStringList texte;
     for (const SeitenElement* t : druck->seiten().seite(0).texte()) texte << t->text;
     EXPECT_TRUE(texte.contains(QStringLiteral("P4").leftJustified(30)));

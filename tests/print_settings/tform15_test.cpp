@@ -56,6 +56,20 @@ TEST_F(Druckereinstellung, OpensOnTheJobFamilyOfTheLastReport) {
     EXPECT_EQ(TForm15(true).hilfe_kontext(), 2450);
 }
 
+TEST_F(Druckereinstellung, OpensOnThePlanJobOfAPlanPrintWindow) {
+    for (const auto& [code, titel] : {std::pair{kDruckAnwendungsplan, "Einstellungen für >Anwendungsplan< drucken"},
+                                      std::pair{kDruckMedikationsplan, "Einstellungen für Medikationsplan drucken"}}) {
+        SCOPED_TRACE(code);
+        drucker_art = code;
+        TForm15 d(false);
+        d.oeffnen();
+        EXPECT_EQ(druck_code, code);
+        EXPECT_EQ(d.Label1->text(), QString::fromUtf8(titel));
+        EXPECT_EQ(d.RxSpinEdit[3]->value(), drucker_grundeintrag(drucker_eintrag_nr(code)).anzahl_zeilen);
+        EXPECT_FALSE(d.CheckBox1->isHidden());  // the plan-line box of the plan jobs
+    }
+}
+
 TEST_F(Druckereinstellung, JobSwitchStoresTheShownValuesIntoTheCurrentEntryOnly) {
     TForm15 d(true);
     d.oeffnen();

@@ -1,13 +1,17 @@
 // The health-book reports written as PDF files, their text read back with pdftotext.
 
 #include <QFile>
+#include <QPagedPaintDevice>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
+#include "platform/gui/druck_modul.h"
+#include "platform/gui/tseitenvorschau.h"
 #include "reports/buch_berichte.h"
 #include "reports/druckausgabe.h"
 #include "tests/reports/berichte_hilfen.h"
+#include "tests/support/pdf_rand.h"
 
 TEST_F(BerichteTest, BuchberichteAlsPdf) {
     // poppler-utils is one of the installed tools (scripts/install-deps).
@@ -36,6 +40,7 @@ TEST_F(BerichteTest, BuchberichteAlsPdf) {
         const QString datei = pfad(QStringLiteral("bericht.pdf"));
         QString fehler;
         ASSERT_TRUE(pdf_schreiben(datei, seiten, &fehler, buch_bericht_titel(art))) << fehler.toStdString();
+        pdf_rand_pruefen(datei, seiten);
         const QString text = pdf_text(datei);
         ASSERT_FALSE(text.isEmpty());
         EXPECT_TRUE(text.contains(buch_bericht_titel(art))) << text.toStdString();
@@ -58,6 +63,7 @@ TEST_F(BerichteTest, QuerformatPdfHatQuerblaetterMitDemGanzenInhalt) {
     const QString datei = pfad(QStringLiteral("quer.pdf"));
     QString fehler;
     ASSERT_TRUE(pdf_schreiben(datei, seiten, &fehler)) << fehler.toStdString();
+    pdf_rand_pruefen(datei, seiten);
     QProcess info;
     info.start(QStringLiteral("pdfinfo"), {datei});
     ASSERT_TRUE(info.waitForFinished(30000));
@@ -80,4 +86,47 @@ TEST_F(BerichteTest, PdfInEinenFehlendenOrdnerMeldetFehlerUndLaesstNichtsZurueck
     EXPECT_FALSE(pdf_schreiben(datei, seiten, &fehler));
     EXPECT_FALSE(fehler.isEmpty());
     EXPECT_FALSE(QFile::exists(datei));
+}
+
+TEST_F(BerichteTest, PdfBehaeltJedenBuchstabenOhneLigaturen) {
+    const QStringList woerter = {QStringLiteral("Zahnfleisch"), QStringLiteral("Pflaster"), QStringLiteral("Kopfschmerz"),
+                                 QStringLiteral("Auffrischung")};
+    std::vector<TBuch_satz> saetze;
+    for (const QString& w : woerter) saetze.push_back(besuch(QStringLiteral("01.06.2024"), w, QStringLiteral("Dr. A")));
+    buch(saetze);
+    such_modus = 3;
+    such_jahr = 2024;
+    daten_menue_satz.beschriftung[1].set(QStringLiteral("Fachrichtung"));
+    Seitenliste seiten;
+    ASSERT_EQ(buch_bericht_zeichnen(BuchBericht::Allgemein, seiten,
+                                    layout({{QStringLiteral("Datum"), 5}, {QStringLiteral("Fachrichtung"), 100}})),
+              4);
+    const QString datei = pfad(QStringLiteral("woerter.pdf"));
+    QString fehler;
+    ASSERT_TRUE(pdf_schreiben(datei, seiten, &fehler)) << fehler.toStdString();
+    const QString text = pdf_text(datei);
+    for (const QString& w : woerter) EXPECT_TRUE(text.contains(w)) << w.toStdString() << "\n" << text.toStdString();
+}
+
+TEST(Druckausgabe, DruckerVorschauUndPdfHabenDieselbeDruckflaeche) {
+    DruckModul* m = druck_modul();
+    ASSERT_NE(m, nullptr);
+    for (QPageLayout::Orientation o : {QPageLayout::Portrait, QPageLayout::Landscape}) {
+        SCOPED_TRACE(o);
+        m->drucker_vorbereiten(o, QStringLiteral("Test"));
+        const QPageLayout drucker = m->drucker_geraet()->pageLayout();
+        TSeitenvorschau vorschau;
+        vorschau.setPageOrientation(o);
+        const QRectF flaeche = drucker.paintRect(QPageLayout::Millimeter);
+        for (const QPageLayout& l : {vorschau.seitenlayout(), bericht_seitenlayout(o)}) {
+            const QRectF r = l.paintRect(QPageLayout::Millimeter);
+            EXPECT_NEAR(r.left(), flaeche.left(), 0.01);
+            EXPECT_NEAR(r.top(), flaeche.top(), 0.01);
+            EXPECT_NEAR(r.width(), flaeche.width(), 0.01);
+            EXPECT_NEAR(r.height(), flaeche.height(), 0.01);
+            EXPECT_EQ(l.orientation(), o);
+        }
+        const QMarginsF r = drucker.margins(QPageLayout::Millimeter);
+        for (double rand : {r.left(), r.top(), r.right(), r.bottom()}) EXPECT_GE(rand, kMindestRandMm - 0.01);
+    }
 }

@@ -82,3 +82,49 @@ TEST(Seitenwiedergabe, NichtsUeberDenSeitenrand) {
     EXPECT_NEAR(rot.width(), 1056 * 400.0 / 816, 1.5);
     EXPECT_NEAR(rot.left(), (800 - 1056 * 400.0 / 816) / 2, 1.5);
 }
+
+TEST(Seitenwiedergabe, WeisserHintergrundDecktUndSpaltenendeKappt) {
+    // Page units drawn one to one; dark pixels are text.
+    const auto dunkel = [](const QColor& c) { return c.lightness() < 128; };
+    const auto zeichnen = [](const Seitenliste& liste) {
+        QImage bild(816, 1056, QImage::Format_RGB32);
+        bild.fill(Qt::white);
+        QPainter p(&bild);
+        seite_zeichnen(p, liste.seite(0), QRectF(0, 0, 816, 1056), 96);
+        return bild;
+    };
+    const QString lang = QStringLiteral("MMMMMMMMMMMMMMMMMMMM");
+    {
+        // A later text on the brush (solid white) covers the earlier one under it.
+        Seitenliste liste;
+        SeitenCanvas* c = liste.seite_beginnen();
+        c->text_aus(100, 100, lang);
+        const int w = c->text_breite(lang);
+        c->text_aus(150, 100, QStringLiteral("        "));
+        c->text_aus(100, 200, lang);
+        c->pinsel_voll = false;  // a clear brush leaves what is under the text
+        c->text_aus(150, 200, QStringLiteral("        "));
+        const QImage bild = zeichnen(liste);
+        const int blanks = c->text_breite(QStringLiteral("        "));
+        EXPECT_TRUE(umriss(bild.copy(152, 100, blanks - 4, 12), dunkel).isEmpty());
+        EXPECT_FALSE(umriss(bild.copy(100 + w - blanks, 100, blanks, 12), dunkel).isEmpty()) << "the rest stays";
+        EXPECT_FALSE(umriss(bild.copy(152, 200, blanks - 4, 12), dunkel).isEmpty());
+    }
+    {
+        // A text cut off at its column's end: nothing of it, nor of its background, beyond it.
+        Seitenliste liste;
+        SeitenCanvas* c = liste.seite_beginnen();
+        c->pinsel_farbe = Qt::red;
+        c->text_aus(100, 100, lang, 160);
+        c->pinsel_farbe = Qt::white;
+        c->ausrichtung_setzen(true);
+        c->text_aus(400, 200, lang, 350);  // right-aligned: it ends at 400, cut at 350
+        const QImage bild = zeichnen(liste);
+        const QRect oben = umriss(bild.copy(0, 90, 816, 40), [](const QColor& c) { return c != QColor(Qt::white); });
+        EXPECT_EQ(oben.left(), 100);
+        EXPECT_EQ(oben.right(), 159);
+        const QRect unten = umriss(bild.copy(0, 190, 816, 40), dunkel);
+        EXPECT_LE(unten.right(), 349);
+        EXPECT_LT(unten.left(), 340);
+    }
+}

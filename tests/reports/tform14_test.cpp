@@ -147,6 +147,24 @@ TEST_F(DruckfensterTest, KonfigurierenUndDruckeinstellungWirkenAufDasEigeneFenst
     EXPECT_EQ(erneuert, 1);
 }
 
+TEST_F(DruckfensterTest, NeuzeichnenLaesstDasFensterUndSeineKnopfleisteWoSieSind) {
+    TForm14 f;
+    f.Drucken_allgemein();
+    ASSERT_TRUE(f.isVisible());
+    // The place the window manager gave the shown window, below a panel at the top.
+    f.setGeometry(f.geometry().adjusted(0, 20, 0, -20));
+    QCoreApplication::processEvents();
+    const QRect platz = f.geometry();
+    const QPoint leiste = f.Panel1->mapToGlobal(QPoint());
+    for (int i = 0; i < 5; ++i) {
+        (i % 2 ? f.Button7 : f.Button6)->click();  // "Druckeinstellung", "Konfigurieren": drawn again
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(aufrufe.size(), 5u);
+    EXPECT_EQ(f.geometry(), platz);
+    EXPECT_EQ(f.Panel1->mapToGlobal(QPoint()), leiste);
+}
+
 TEST_F(DruckfensterTest, JedesFensterBehaeltSeineDruckrichtung) {
     layout_schreiben(Ausdruck::Allgemein, layout({{QStringLiteral("Datum"), 5}}, 1));
     TForm14 quer;

@@ -30,6 +30,7 @@
 #include "storage/zeitraum.h"
 #include "tests/support/pdf_text.h"
 #include "tests/vitals/vitals_hilfen.h"
+#include "tests/support/pdf_rand.h"
 #include "vitals/blutzucker_dialoge.h"
 #include "vitals/koerperwert_dialoge.h"
 #include "vitals/koerperwerte.h"
@@ -396,6 +397,7 @@ TEST_F(KoerperwerteTest, ReportsPrintTheirRowsAndTheSugarUnitOfEachRecord) {
             ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) << "pdftotext missing";
             QString fehler;
             ASSERT_TRUE(pdf_schreiben(pfad(QStringLiteral("zucker.pdf")), l, &fehler)) << fehler.toStdString();
+            pdf_rand_pruefen(pfad(QStringLiteral("zucker.pdf")), l);
             const QString pdf = pdf_text(pfad(QStringLiteral("zucker.pdf")));
             EXPECT_TRUE(pdf.contains(QStringLiteral("Blutzuckerwerte für das Jahr 2024")));
             EXPECT_TRUE(pdf.contains(QStringLiteral("mmol/L")));
@@ -403,6 +405,46 @@ TEST_F(KoerperwerteTest, ReportsPrintTheirRowsAndTheSugarUnitOfEachRecord) {
             EXPECT_FALSE(pdf.contains(QStringLiteral("04.03.2023")));
         }
     }
+}
+
+TEST_F(KoerperwerteTest, SugarReportKeepsABlankBetweenALongValueAndItsUnit) {
+    ASSERT_TRUE(drucker_lesen());
+    schreiben<TBlutzucker_satz>(QStringLiteral("Buch.blz"),
+                                {bz("01.03.2024", "08:00", "6,125", "mmol/L"), bz("02.03.2024", "08:00", "5,5", "mmol/L"),
+                                 bz("03.03.2024", "08:00", "110", "mg/dL")});
+    such_modus = 3;
+    such_jahr = 2024;
+    Seitenliste l;
+    ASSERT_EQ(vitalbericht_zeichnen(Reihenart::Blutzucker, l, QStringLiteral("Zucker")), 3);
+    const auto einheit_nach = [&](const QString& wert) -> const SeitenElement* {
+        const auto t = l.seite(0).texte();
+        for (std::size_t i = 0; i + 1 < t.size(); ++i)
+            if (t[i]->text.trimmed() == wert) return t[i + 1];
+        return nullptr;
+    };
+    const SeitenElement* lang = einheit_nach(QStringLiteral("6,125"));
+    const SeitenElement* kurz = einheit_nach(QStringLiteral("5,5"));
+    const SeitenElement* mg = einheit_nach(QStringLiteral("110"));
+    ASSERT_TRUE(lang && kurz && mg);
+    // Rows whose value ends before the unit's place keep its offset.
+    EXPECT_EQ(kurz->x, mg->x);
+    EXPECT_GT(lang->x, kurz->x);
+
+    const QString datei = pfad(QStringLiteral("zucker_lang.pdf"));
+    QString fehler;
+    ASSERT_TRUE(pdf_schreiben(datei, l, &fehler)) << fehler.toStdString();
+    pdf_rand_pruefen(datei, l);
+    const std::vector<PdfWort> w = pdf_woerter(datei);
+    const auto wort = [&](const QString& text) {
+        return std::find_if(w.begin(), w.end(), [&](const PdfWort& x) { return x.text == text; });
+    };
+    const auto wert = wort(QStringLiteral("6,125"));
+    ASSERT_NE(wert, w.end()) << pdf_text(datei).toStdString();
+    const auto einheit = std::find_if(wert + 1, w.end(), [](const PdfWort& x) { return x.text == QStringLiteral("mmol/L"); });
+    ASSERT_NE(einheit, w.end()) << pdf_text(datei).toStdString();
+    // A blank of the 8-point font is more than 1.5 pt wide on the sheet.
+    EXPECT_GT(einheit->x_min - wert->x_max, 1.5);
+    EXPECT_NEAR(einheit->y_min, wert->y_min, 0.5);
 }
 
 TEST_F(KoerperwerteTest, AFullReportPageStartsANewPageOnlyWhenARowFollows) {
@@ -446,6 +488,10 @@ TEST_F(KoerperwerteTest, BlankFormHasTheRowsOfItsPrinterEntry) {
         if (t->text == QStringLiteral("Erstellt am")) {
             EXPECT_EQ(t->x, 30);
         }
+    const QString datei = pfad(QStringLiteral("blanko.pdf"));
+    QString fehler;
+    ASSERT_TRUE(pdf_schreiben(datei, l, &fehler)) << fehler.toStdString();
+    pdf_rand_pruefen(datei, l);
 }
 
 TEST_F(KoerperwerteTest, TemperaturePrintReachesItsReportOnOneAndOnTwoSeries) {
