@@ -486,7 +486,7 @@ bool TMediFormular::eventFilter(QObject* o, QEvent* e) {
     if (o == Memo1->viewport() && e->type() == QEvent::MouseButtonRelease) {
         bemerkung_offen_ = true;
         tasten_navigation_setzen(false);
-        Memo1->textCursor().insertText(QStringLiteral("\n"));
+        (void)zeilenumbruch_einfuegen(Memo1);  // not into a full remark, whose end the save would cut
         return false;
     }
     if (o == ListBox[kWirkstoffListe]->viewport() && e->type() == QEvent::MouseButtonRelease) {
