@@ -126,6 +126,7 @@ void TLab_erf::kopf_uebernehmen(const LaborKopf& k, bool nur_leere) {
 
 void TLab_erf::Button1Click() {
     eintrag_speichern();
+    if (!datum_pruefen_melden()) return;
     SatzDatei datei(lab_pfad(), sizeof(TLabor_satz));
     if (!datei.existiert() && !datei.leer_anlegen()) {
         meldung(labor_text::kLabAnlegenFehler, MeldungArt::Fehler);

@@ -133,6 +133,7 @@ void Tmedika_erf::Button1Click() {
         meldung(*fehler, MeldungArt::Information);
         return;
     }
+    if (!daten_pruefen()) return;
     dsSpeichern();
     if (!med_datei_bereitstellen()) {
         meldung(kMediDateiFehler, MeldungArt::Fehler);

@@ -14,6 +14,7 @@
 #include "platform/befehl_namen.h"
 #include "mainwindow/befehle_labor.h"
 #include "medications/medi_listen.h"
+#include "medications/medikamente_texte.h"
 #include "medications/tmedi_anz.h"
 #include "medications/tmedika_arch_aend.h"
 #include "medications/tmedika_arch_erf.h"
@@ -399,6 +400,31 @@ TEST_F(TabellenTest, ArchiveButtonOfTheMedicationEntryHandsOverTheShownMedicatio
     // The box unchecked: the window stays open for the next one, the medication window too.
     EXPECT_TRUE(a->isVisible());
     EXPECT_TRUE(f->isVisible());
+}
+
+TEST(Archivfelder, PriceAndDatesAreCheckedBeforeTheStore) {
+    struct Fall {
+        QString preis, datum, haltbar;
+        std::optional<QString> meldung;
+    };
+    const Fall faelle[] = {
+        {"12,50", "05.03.2023", "31.12.2026", std::nullopt},
+        {"", kLeeresDatum, kLeeresDatum, std::nullopt},  // empty dates are allowed
+        {"", "", "", std::nullopt},
+        {"", "31.02.2024", kLeeresDatum, kMediFalschesDatum},
+        {"", "05.03.2023", "31.02.2026", kMediFalschesDatum},
+        {"", "05.03.    ", kLeeresDatum, kMediFalschesDatum},
+        {"10.000.000", "05.03.2023", kLeeresDatum, kMediPreisFalsch},
+        {"123456789012345678901234,56", "05.03.2023", kLeeresDatum, kMediPreisFalsch},
+    };
+    for (const Fall& f : faelle) {
+        Archivfelder a;
+        a.preis_text = f.preis;
+        a.datum = f.datum;
+        a.haltbar_bis = f.haltbar;
+        EXPECT_EQ(archiv_pruefen(a), f.meldung) << f.preis.toStdString() << " " << f.datum.toStdString() << " "
+                                                << f.haltbar.toStdString();
+    }
 }
 
 TEST_F(TabellenTest, EveryRemarkTakesFiveThousandCharactersCountingStoredLineBreaks) {
