@@ -135,7 +135,8 @@ void Tmedika_erf::Button1Click() {
     }
     if (!daten_pruefen()) return;
     dsSpeichern();
-    if (!med_datei_bereitstellen()) {
+    bool angelegt = false;
+    if (!med_datei_bereitstellen(&angelegt)) {
         meldung(kMediDateiFehler, MeldungArt::Fehler);
         return;
     }
@@ -145,7 +146,10 @@ void Tmedika_erf::Button1Click() {
                 reinterpret_cast<const char*>(arbeit_.get()) + offsetof(TMedi_satz, beschwerden),
                 offsetof(TMedi_satz, reserve_1) - offsetof(TMedi_satz, beschwerden));
     medi_speicher_satz = medi_satz;
-    if (!med_speichern()) return;  // the store has reported the failure; the input stays
+    if (!med_speichern()) {  // the store has reported the failure; the input stays
+        if (angelegt) med_datei_zuruecknehmen();  // and no empty file
+        return;
+    }
 
     if (gespeichert_) gespeichert_();
 
