@@ -146,8 +146,9 @@ void Tmedika_erf::Button1Click() {
                 reinterpret_cast<const char*>(arbeit_.get()) + offsetof(TMedi_satz, beschwerden),
                 offsetof(TMedi_satz, reserve_1) - offsetof(TMedi_satz, beschwerden));
     medi_speicher_satz = medi_satz;
-    if (!med_speichern()) {  // the store has reported the failure; the input stays
-        if (angelegt) med_datei_zuruecknehmen();  // and no empty file
+    // A failed store has reported itself; the input stays, and no empty file.
+    if (!med_speichern()) {
+        if (angelegt) med_datei_zuruecknehmen();
         return;
     }
 

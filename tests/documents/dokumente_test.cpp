@@ -63,8 +63,8 @@ TEST_F(DokumenteTest, ListeEinesEintrags) {
 }
 
 TEST_F(DokumenteTest, NamenspruefungUndJpgName) {
-    for (const char* gut : {"0012Befund", "0012 Befund vom 3.4.", "Röntgen.bmp", "0012.jpg", "Befund..v2.jpg",
-                            "0012..x", "...jpg"})
+    for (const char* gut :
+         {"0012Befund", "0012 Befund vom 3.4.", "Röntgen.bmp", "0012.jpg", "Befund..v2.jpg", "0012..x", "...jpg"})
         EXPECT_TRUE(dokumentname_zulaessig(QString::fromUtf8(gut), ordner_dok())) << gut;
     for (const QString& schlecht :
          {QStringLiteral("../0012"), QStringLiteral("0012/x"), QStringLiteral("0012\\x"), QStringLiteral(".."),

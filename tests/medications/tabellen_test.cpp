@@ -422,8 +422,8 @@ TEST(Archivfelder, PriceAndDatesAreCheckedBeforeTheStore) {
         a.preis_text = f.preis;
         a.datum = f.datum;
         a.haltbar_bis = f.haltbar;
-        EXPECT_EQ(archiv_pruefen(a), f.meldung) << f.preis.toStdString() << " " << f.datum.toStdString() << " "
-                                                << f.haltbar.toStdString();
+        EXPECT_EQ(archiv_pruefen(a), f.meldung)
+            << f.preis.toStdString() << " " << f.datum.toStdString() << " " << f.haltbar.toStdString();
     }
 }
 

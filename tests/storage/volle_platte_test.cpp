@@ -191,7 +191,8 @@ TEST_F(VollePlatteTest, AFailedFirstStoreLeavesNoEmptyFile) {
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         ASSERT_FALSE(existiert(f.datei));
-        EXPECT_EQ(bei_voller_platte(0, f.speichern), KindErgebnis::Misserfolg);  // the file is created, the record is not
+        // No byte fits: the file is created, its record is not.
+        EXPECT_EQ(bei_voller_platte(0, f.speichern), KindErgebnis::Misserfolg);
         EXPECT_FALSE(existiert(f.datei));
         EXPECT_EQ(temp_dateien(), QStringList());
         EXPECT_EQ(bei_voller_platte(kPlatz, f.speichern), KindErgebnis::Erfolg);
