@@ -20,6 +20,7 @@
 #include "platform/gui/tdatumedit.h"
 #include "platform/gui/twaehrungedit.h"
 #include "platform/meldung.h"
+#include "storage/buch_texte.h"
 #include "storage/globale.h"
 #include "storage/globale_saetze.h"
 #include "storage/stamm.h"
@@ -302,6 +303,12 @@ bool TPagesDlg::uebernehmen() {
         meldung(betrag_fehler(CurrencyEdit2->text()), MeldungArt::Fehler);
         PageControl1->setCurrentWidget(TabSheet2);
         CurrencyEdit2->setFocus();
+        return false;
+    }
+    if (falsches_datum({DateEdit1})) {
+        meldung(kFalschesDatumMeldung, MeldungArt::Information);
+        PageControl1->setCurrentWidget(TabSheet1);
+        DateEdit1->setFocus();
         return false;
     }
     TStamm_satz& s = stamm_satz;

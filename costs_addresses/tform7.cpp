@@ -16,6 +16,7 @@
 #include "appearance/listen_teile.h"
 #include "costs_addresses/belastung_texte.h"
 #include "costs_addresses/kosten_fenster_teile.h"
+#include "costs_addresses/zuzahlung_texte.h"
 #include "platform/gui/anordnung.h"
 #include "platform/gui/hilfe.h"
 #include "platform/gui/twaehrungedit.h"
@@ -31,7 +32,8 @@ std::function<void(const QUrl&)>& browser() {
     return b;
 }
 
-QString ganz_text(double wert) { return QString::number(static_cast<qlonglong>(std::llround(wert))); }
+// Any size: an income beyond the whole numbers is shown as it is, and refused when stored.
+QString ganz_text(double wert) { return QString::number(std::round(wert) + 0.0, 'f', 0); }
 }  // namespace
 
 QString zuzahlung_webseite() {
@@ -223,8 +225,15 @@ void TForm7::CheckBox1Click(bool an) {
 }
 
 void TForm7::Button1Click() {
+    const QString text = CurrencyEdit[2]->text();
+    const auto ergebnis = waehrung_leer(text) ? std::optional<double>(0.0) : geld_lesen(text);
+    if (!ergebnis) {
+        meldung(zuz_text::kFalscherBetrag, MeldungArt::Information);
+        CurrencyEdit[2]->setFocus();
+        return;
+    }
     const double vorher = stamm_satz.bruttoverdienst;
-    stamm_satz.bruttoverdienst = CurrencyEdit[2]->value();
+    stamm_satz.bruttoverdienst = *ergebnis;
     if (!stamm_speichern()) {
         // The failure is reported there; the window stays open with its values.
         stamm_satz.bruttoverdienst = vorher;

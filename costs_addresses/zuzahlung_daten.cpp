@@ -62,9 +62,7 @@ std::optional<double> zuz_betrag_lesen(const QString& text) {
     QString rest = text;
     rest.remove(u' ');
     if (rest.isEmpty()) return std::nullopt;
-    const auto wert = betrag_lesen(rest);
-    if (!wert || !std::isfinite(*wert)) return std::nullopt;
-    return wert;
+    return geld_lesen(rest);
 }
 
 QString zuz_betrag_kurz(double betrag) {

@@ -83,9 +83,14 @@ QString jpg_namen_bilden(const QString& pfad) {
 
 bool dokumentname_zulaessig(const QString& name, const QString& ordner) {
     if (name.trimmed().isEmpty()) return false;
-    if (name.contains(u'/') || name.contains(u'\\') || name.contains(QStringLiteral(".."))) return false;
+    // Separators are refused, so only ".." itself could leave the folder; "Befund..v2.jpg" is a name.
+    if (name.contains(u'/') || name.contains(u'\\') || name == QStringLiteral("..")) return false;
+    // Control characters, and format characters such as the right-to-left override U+202E,
+    // which would show the name otherwise than it is.
     for (QChar c : name)
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F || c.category() == QChar::Other_Control) return false;
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F || c.category() == QChar::Other_Control ||
+            c.category() == QChar::Other_Format)
+            return false;
     const QString basis = QDir::cleanPath(QFileInfo(ordner).absoluteFilePath());
     const QString ziel = QDir::cleanPath(QFileInfo(QDir(ordner).filePath(name)).absoluteFilePath());
     return QFileInfo(ziel).absolutePath() == basis;

@@ -45,8 +45,8 @@ QString anzahl_text(int anzahl);
 // 0012Befund.jpg).
 QString jpg_namen_bilden(const QString& pfad);
 
-// A document name (with or without extension) the user typed or chose: no "/", "\", "..", NUL
-// or control character, not empty, and its path stays inside `ordner`.
+// A document name (with or without extension) the user typed or chose: no "/" or "\", not "..",
+// no NUL, control or format character (U+202E …), not empty, and its path stays inside `ordner`.
 bool dokumentname_zulaessig(const QString& name, const QString& ordner);
 
 struct DokStatus {

@@ -7,8 +7,7 @@
 #include <QImage>
 #include <QString>
 
-// Largest picture read from a file, in pixels (a page of A4 at 1200 dpi fits).
-inline constexpr qint64 kMaxBildPixel = 150'000'000;
+#include "platform/bmp.h"  // kMaxBildPixel
 
 // Encodes with the slow, exact DCT ("best quality") at `qualitaet` (1..100). Gray pictures
 // stay gray. Empty with the reason in `fehler` when it fails.

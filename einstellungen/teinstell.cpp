@@ -467,11 +467,12 @@ bool TEinstell::werte_uebernehmen(bool alle) {
         if (e->cleanText().trimmed().isEmpty() || !e->hasAcceptableInput()) return std::nullopt;
         return e->value();
     };
-    // Amounts: a blank field is 0; nullopt for a text that is no amount of at least 0.
-    auto betrag = [](TWaehrungEdit* e) -> std::optional<double> {
+    // Amounts: a blank field is 0; nullopt for a text that is no amount of money (below 0 only
+    // where `negativ`: the calculator's income may be negative).
+    auto betrag = [](TWaehrungEdit* e, bool negativ = false) -> std::optional<double> {
         if (waehrung_leer(e->text())) return 0.0;
-        const auto w = waehrung_lesen(e->text());
-        if (!w || *w < 0.0) return std::nullopt;
+        const auto w = geld_lesen(e->text());
+        if (!w || (*w < 0.0 && !negativ)) return std::nullopt;
         return w;
     };
 
@@ -499,7 +500,7 @@ bool TEinstell::werte_uebernehmen(bool alle) {
     }
     const auto kinder = ganzzahl(RxSpinEdit3);
     if (!kinder) return falsch(RxSpinEdit3, QStringLiteral("Anzahl anrechenbarer Kinder"), RxSpinEdit3->text());
-    const auto brutto = betrag(CurrencyEdit3);
+    const auto brutto = betrag(CurrencyEdit3, true);
     if (!brutto)
         return falsch(CurrencyEdit3, QStringLiteral("Anrechenbarer Bruttoverdienst"), CurrencyEdit3->text());
     if (alle) {

@@ -3,7 +3,6 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QImageReader>
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
@@ -16,6 +15,7 @@
 #include "einstellungen/gestaltung.h"
 #include "einstellungen/tfarbe.h"
 #include "platform/gui/anordnung.h"
+#include "platform/gui/bilddatei.h"
 #include "platform/meldung.h"
 #include "platform/pfad.h"
 #include "storage/globale.h"
@@ -100,7 +100,7 @@ void TF_Hb::liste_fuellen() {
 }
 
 bool TF_Hb::bild_laden(const QString& datei) {
-    const QImage bild = QImageReader(datei).read();
+    const QImage bild = bilddatei_lesen(datei);
     if (bild.isNull()) return false;
     Image1->setPixmap(QPixmap::fromImage(bild));
     Image1->show();

@@ -8,7 +8,6 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QImageReader>
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
@@ -23,6 +22,7 @@
 #include "appearance/tabellenstil.h"
 #include "appearance/tcolorbutton.h"
 #include "einstellungen/gestaltung.h"
+#include "platform/gui/bilddatei.h"
 #include "platform/gui/dialoge.h"
 #include "platform/gui/tdiagramm.h"
 #include "platform/gui/tfiltergrid.h"
@@ -597,8 +597,7 @@ std::optional<QColor> TFarbe::farbwahl(std::optional<QColor> vorgabe) {
 }
 
 bool TFarbe::vorschau_bild_laden(const QString& datei) {
-    QImageReader leser(datei);
-    const QImage bild = leser.read();
+    const QImage bild = bilddatei_lesen(datei);
     if (bild.isNull()) return false;
     Image1->setPixmap(QPixmap::fromImage(bild));
     Image1->setGeometry(Panel3->rect());

@@ -242,9 +242,11 @@ void ImpfFormular::felder_leeren() {
 }
 
 bool ImpfFormular::datum_pruefen_melden() {
-    if (datum_gueltig(DateEdit1->text())) return true;
+    // The vaccination's date is required; its repeat date may stay empty.
+    TDatumEdit* falsch = datum_gueltig(DateEdit1->text()) ? falsches_datum({DateEdit2}) : DateEdit1;
+    if (!falsch) return true;
     meldung(impf_text::kFalschesDatum, MeldungArt::Warnung);
-    DateEdit1->setFocus();
+    falsch->setFocus();
     return false;
 }
 

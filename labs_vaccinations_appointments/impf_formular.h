@@ -65,7 +65,7 @@ protected:
     void beenden_als(ImpfEnde e);
     // Adds a button to the bar.
     QPushButton* knopf(int nummer, const QString& text);
-    // The date as typed is a date; otherwise the message, and false.
+    // The date as typed is a date, the repeat date one or empty; otherwise the message, and false.
     bool datum_pruefen_melden();
 
     QHBoxLayout* knopfreihe = nullptr;

@@ -20,6 +20,7 @@
 #include <utility>
 
 #include "appearance/fensterfarben.h"
+#include "labs_vaccinations_appointments/labor_texte.h"
 #include "platform/gui/anordnung.h"
 #include "platform/gui/tdatumedit.h"
 #include "platform/gui/zeichengrenze.h"
@@ -322,6 +323,13 @@ void LaborFormular::ListBoxClick(int n, QListWidgetItem* eintrag) {
     else
         Edit[static_cast<size_t>(n + 1)]->setFocus();
     liste_zeigen(n + 1);
+}
+
+bool LaborFormular::datum_pruefen_melden() {
+    if (!falsches_datum({DateEdit1})) return true;
+    meldung(labor_text::kFalschesDatum, MeldungArt::Information);
+    DateEdit1->setFocus();
+    return false;
 }
 
 void LaborFormular::kopf_in_satz(TLabor_satz& s) const {

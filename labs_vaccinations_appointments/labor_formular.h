@@ -62,6 +62,8 @@ public:
     // stored remark would no longer hold the whole text.
     void zeilenumbruch_einfuegen();
 
+    // False, with the wrong-date message and the focus in the date, for a date that does not exist.
+    bool datum_pruefen_melden();
     // The header and the remark into `satz` (texts cut to their fields).
     void kopf_in_satz(TLabor_satz& satz) const;
     // Header fields and the remark from `satz`.

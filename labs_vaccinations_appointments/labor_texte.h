@@ -16,6 +16,7 @@ inline const QString kKeineMedikamente =
     QStringLiteral("  Noch keine Medikamente vorhanden. \n Bitte geben Sie Ihre Medikamente ein. ");
 inline const QString kEintragMarkieren = QStringLiteral(" Bitte einen Eintrag markieren. ");
 inline const QString& kReiheLeer = kNochKeineBuchdaten;
+inline const QString& kFalschesDatum = kFalschesDatumMeldung;
 inline const QString kZeitraumLeer =
     QStringLiteral("     Im gewählten Zeitraum sind        \n     keine Laborwerte vorhanden. ");
 inline const QString kKeinEintragMehr = QStringLiteral(

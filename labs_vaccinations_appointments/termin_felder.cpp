@@ -9,10 +9,12 @@
 #include <QToolButton>
 
 #include "appearance/fensterfarben.h"
+#include "labs_vaccinations_appointments/termin_texte.h"
 #include "platform/gui/anordnung.h"
 #include "platform/gui/tdatumedit.h"
 #include "platform/gui/tspinedit.h"
 #include "platform/gui/tzeitedit.h"
+#include "platform/meldung.h"
 #include "storage/globale.h"
 
 namespace {
@@ -83,6 +85,13 @@ TerminFelder termin_felder_bauen(QWidget* fenster, const TerminFeldArt& art) {
     raster->setColumnStretch(1, 1);
     haupt->addWidget(p, 1);
     return f;
+}
+
+bool TerminFelder::datum_pruefen_melden() const {
+    if (!falsches_datum({datum})) return true;
+    meldung(termin_text::kFalschesDatum, MeldungArt::Information);
+    datum->setFocus();
+    return false;
 }
 
 TTermin_satz TerminFelder::satz() const {

@@ -31,6 +31,8 @@ struct TerminFelder {
 
     // The appointment the fields hold, for the active book.
     TTermin_satz satz() const;
+    // False, with the wrong-date message and the focus in the date, for a date that does not exist.
+    bool datum_pruefen_melden() const;
 };
 
 // How a window names and shows the fields.

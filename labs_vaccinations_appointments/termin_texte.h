@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "storage/buch_texte.h"
+
 namespace termin_text {
 
 inline const QString kKeineTermine =
@@ -16,6 +18,7 @@ inline const QString kVeraendert = QStringLiteral(
 inline const QString kAenderungFehler = QStringLiteral(
     "\n  Die Termindatei konnte nicht geschrieben werden.  \n  Der Termin bleibt unverändert.  \n");
 inline const QString kAlle = QStringLiteral("Alle");
+inline const QString& kFalschesDatum = kFalschesDatumMeldung;
 
 }  // namespace termin_text
 

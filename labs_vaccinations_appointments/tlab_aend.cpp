@@ -189,6 +189,7 @@ void TLab_aend::navigieren(int ziel) {
 
 bool TLab_aend::speichern() {
     eintrag_speichern();
+    if (!datum_pruefen_melden()) return false;
     bool zahl = false;
     const int kennung = Edit9->text().trimmed().toInt(&zahl);
     if (!zahl) {

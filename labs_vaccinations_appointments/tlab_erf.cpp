@@ -126,8 +126,10 @@ void TLab_erf::kopf_uebernehmen(const LaborKopf& k, bool nur_leere) {
 
 void TLab_erf::Button1Click() {
     eintrag_speichern();
+    if (!datum_pruefen_melden()) return;
     SatzDatei datei(lab_pfad(), sizeof(TLabor_satz));
-    if (!datei.existiert() && !datei.leer_anlegen()) {
+    const bool neu = !datei.existiert();
+    if (neu && !datei.leer_anlegen()) {
         meldung(labor_text::kLabAnlegenFehler, MeldungArt::Fehler);
         return;
     }
@@ -139,8 +141,11 @@ void TLab_erf::Button1Click() {
     std::memcpy(s.laborwert, eintraege_.laborwert, sizeof s.laborwert);
     std::memcpy(s.masseinheit, eintraege_.masseinheit, sizeof s.masseinheit);
     labor_speicher_satz = s;
-    // lab_speichern has shown the failure; the fields keep what was typed.
-    if (!lab_speichern()) return;
+    // lab_speichern has shown the failure; the fields keep what was typed, and no empty file stays.
+    if (!lab_speichern()) {
+        if (neu) (void)datei.entfernen();
+        return;
+    }
     labor_geaendert();
     leeren();
     Edit[1]->setFocus();

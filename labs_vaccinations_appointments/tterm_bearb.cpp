@@ -127,6 +127,7 @@ bool Tterm_bearb::ergebnis_melden(SatzAenderung ergebnis) {
 }
 
 void Tterm_bearb::Button1Click() {
+    if (!felder_.datum_pruefen_melden()) return;
     termin_satz = felder_.satz();
     const SatzAenderung e = gezeigt_nr_ > 0 ? termin_aendern(gezeigt_nr_, gezeigt_, termin_satz)
                                             : SatzAenderung::Veraendert;

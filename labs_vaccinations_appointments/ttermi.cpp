@@ -139,6 +139,7 @@ void TTermi::felder_leeren() {
 
 void TTermi::Button1Click() {
     schliessen_ok = 1;
+    if (!felder_.datum_pruefen_melden()) return;
     termin_satz = felder_.satz();
     // The store has shown its failure; the fields keep what was typed.
     if (!termin_speichern()) return;

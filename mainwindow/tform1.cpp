@@ -33,6 +33,7 @@
 #include "appearance/farben.h"
 #include "storage/globale.h"
 #include "storage/globale_saetze.h"
+#include "platform/gui/bilddatei.h"
 #include "platform/gui/hilfe.h"
 #include "platform/meldung.h"
 #include "platform/pfad.h"
@@ -552,8 +553,8 @@ void TForm1::hintergrund_malen(QPainter& p, const QRect& flaeche) {
         if (!datei.isEmpty() && QFileInfo(datei).isFile()) {
             if (datei != bild_name_) {
                 // A picture that does not decode leaves the old background.
-                QPixmap neu;
-                if (neu.load(datei)) bild_ = neu;
+                const QImage neu = bilddatei_lesen(datei);
+                if (!neu.isNull()) bild_ = QPixmap::fromImage(neu);
                 bild_name_ = datei;
             }
             if (!bild_.isNull() && bild_.width() > 0 && bild_.height() > 0) {

@@ -23,6 +23,7 @@
 #include "platform/gui/tdatumedit.h"
 #include "platform/gui/tfenster.h"
 #include "platform/gui/twaehrungedit.h"
+#include "platform/gui/zeichengrenze.h"
 #include "storage/auswahllisten.h"
 #include "storage/globale_saetze.h"
 
@@ -161,6 +162,7 @@ QPlainTextEdit* bemerkung_memo(QWidget* fenster) {
     m->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m->setTabChangesFocus(false);
     m->viewport()->installEventFilter(fenster);
+    zeichen_grenze_setzen(m, 5000, {}, Zeilenende::CrLf);  // stored with CR LF line ends
     return m;
 }
 
@@ -221,7 +223,7 @@ void bemerkung_umschalten(TFenster* fenster, bool an, QGroupBox* daten, QGroupBo
         daten->hide();
         bemerkung->show();
         memo->setFocus();
-        memo->textCursor().insertText(QStringLiteral("\n"));
+        (void)zeilenumbruch_einfuegen(memo);  // not into a full remark, whose end the save would cut
     } else {
         bemerkung->hide();
         daten->show();

@@ -89,7 +89,7 @@ std::optional<QString> kopf_pruefen(const Medikamentkopf& k) {
     QString preis;
     for (QChar c : k.preis_text)
         if (!c.isSpace()) preis += c;
-    if (!preis.isEmpty() && !betrag_lesen(preis)) return kMediPreisFalsch;
+    if (!preis.isEmpty() && !geld_lesen(preis)) return kMediPreisFalsch;
     bool ok = false;
     const int id = k.kennung_text.trimmed().toInt(&ok);
     if (!ok || id < 0) return kMediKennungFalsch;
@@ -105,7 +105,7 @@ void kopf_schreiben(TMedi_satz& s, const Medikamentkopf& k) {
     for (QChar c : k.preis_text)
         if (!c.isSpace()) preis += c;
     // An emptied price field is a price of 0, not the price stored before.
-    s.preis = preis.isEmpty() ? 0.0 : betrag_lesen(preis).value_or(0.0);
+    s.preis = preis.isEmpty() ? 0.0 : geld_lesen(preis).value_or(0.0);
     s.kennung = k.kennung_text.trimmed().toInt();
     std::memset(s.bemerkung, 0, sizeof s.bemerkung);
     QString text = k.bemerkung;
@@ -457,6 +457,21 @@ Medikamentkopf TMediFormular::kopf_lesen(const QString& kennung_text) const {
     return k;
 }
 
+bool TMediFormular::daten_pruefen() {
+    dsSpeichern();
+    TDatumEdit* falsch = falsches_datum({DateEdit1, DateEdit2});
+    for (int n = 1; !falsch && n <= kPlaetze; ++n)
+        if (!datum_gueltig_oder_leer(platz_lesen(arbeitssatz(), n).haltbar_bis)) {
+            medikament_nr_ = n;
+            dsAnzeigen();
+            falsch = DateEdit2;
+        }
+    if (!falsch) return true;
+    meldung(kMediFalschesDatum, MeldungArt::Information);
+    falsch->setFocus();
+    return false;
+}
+
 void TMediFormular::kopf_leeren() {
     for (int n : {1, 2, 3}) Edit[n]->clear();
     DateEdit1->leeren();
@@ -486,7 +501,7 @@ bool TMediFormular::eventFilter(QObject* o, QEvent* e) {
     if (o == Memo1->viewport() && e->type() == QEvent::MouseButtonRelease) {
         bemerkung_offen_ = true;
         tasten_navigation_setzen(false);
-        Memo1->textCursor().insertText(QStringLiteral("\n"));
+        (void)zeilenumbruch_einfuegen(Memo1);  // not into a full remark, whose end the save would cut
         return false;
     }
     if (o == ListBox[kWirkstoffListe]->viewport() && e->type() == QEvent::MouseButtonRelease) {

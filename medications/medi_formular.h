@@ -148,6 +148,9 @@ protected:
     QGroupBox* platz_bauen(QWidget* slot_extra);
     // The texts of the header fields.
     Medikamentkopf kopf_lesen(const QString& kennung_text) const;
+    // The date and every slot's "Haltbar bis": a date that exists or nothing. Otherwise the
+    // wrong-date message, the slot shown and the focus in the wrong field; false then.
+    bool daten_pruefen();
     void kopf_leeren();
     void fokus_setzen(QWidget* w);
     // After the close: the opener's routine and the main window.

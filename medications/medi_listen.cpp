@@ -109,7 +109,8 @@ QString ohne_blanks(const QString& t) {
 
 std::optional<QString> archiv_pruefen(const Archivfelder& f) {
     const QString preis = ohne_blanks(f.preis_text);
-    if (!preis.isEmpty() && !betrag_lesen(preis)) return kMediPreisFalsch;
+    if (!preis.isEmpty() && !geld_lesen(preis)) return kMediPreisFalsch;
+    if (!datum_gueltig_oder_leer(f.datum) || !datum_gueltig_oder_leer(f.haltbar_bis)) return kMediFalschesDatum;
     return std::nullopt;
 }
 
@@ -121,7 +122,7 @@ TArchiv_satz archiv_satz_aus(const Archivfelder& f) {
     s.patient.set(f.patient);
     s.datum.set(f.datum);
     const QString preis = ohne_blanks(f.preis_text);
-    s.preis = preis.isEmpty() ? 0.0 : betrag_lesen(preis).value_or(0.0);
+    s.preis = preis.isEmpty() ? 0.0 : geld_lesen(preis).value_or(0.0);
     QString text = f.bemerkung;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\n', QStringLiteral("\r\n"));
     const QByteArray roh = cp1252::encode(text).left(static_cast<int>(sizeof s.bemerkung) - 1);

@@ -49,7 +49,8 @@ struct Archivfelder {
     QString beschwerden, medikament, anwenden_am, anwendungsart, dosierung, wirksamkeit, nebenwirkungen, wirkstoff,
         inhalt, pzn_nummer, verschreibungspflichtig, haltbar_bis;
 };
-// The German message for a price text that is no amount; nullopt when the fields can be stored.
+// The German message for a price text that is no amount or a date that does not exist;
+// nullopt when the fields can be stored.
 std::optional<QString> archiv_pruefen(const Archivfelder& f);
 // The record of the fields: texts cut to their capacity, an empty price 0, the remark cut to
 // 5000 characters; every unused byte zero. Call archiv_pruefen first.

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "storage/auswahl_namen.h"
+#include "storage/buch_texte.h"
 #include "storage/dateiarten.h"
 
 // Pick list n (1..14) of a medication window in the choice lists ("Tmedika_erf.ListBox10").
@@ -26,6 +27,7 @@ inline const QString kMediSatzLoeschen = QStringLiteral("Wollen Sie diesen Daten
 inline const QString kMediKennungFrei = QStringLiteral(
     "     Die Datensatz Kennung wurde bis zum     \n        nächsten Aufrufen dieser Maske \n"
     "                     freigeschaltet.       ");
+inline const QString& kMediFalschesDatum = kFalschesDatumMeldung;
 inline const QString kMediPreisFalsch = QStringLiteral(" Im Feld >Preis< steht kein gültiger Betrag. \n");
 inline const QString kMediKennungFalsch =
     QStringLiteral(" Die Datensatz Kennung muss 0 oder eine positive ganze Zahl sein. \n");

@@ -243,6 +243,7 @@ bool Tmedika_aend::speichern() {
         meldung(*fehler, MeldungArt::Information);
         return false;
     }
+    if (!daten_pruefen()) return false;
     if (!gelesene_kennung_) {
         meldung(kMediNichtMehrDa, MeldungArt::Information);
         return false;

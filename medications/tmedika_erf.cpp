@@ -133,8 +133,10 @@ void Tmedika_erf::Button1Click() {
         meldung(*fehler, MeldungArt::Information);
         return;
     }
+    if (!daten_pruefen()) return;
     dsSpeichern();
-    if (!med_datei_bereitstellen()) {
+    bool angelegt = false;
+    if (!med_datei_bereitstellen(&angelegt)) {
         meldung(kMediDateiFehler, MeldungArt::Fehler);
         return;
     }
@@ -144,7 +146,11 @@ void Tmedika_erf::Button1Click() {
                 reinterpret_cast<const char*>(arbeit_.get()) + offsetof(TMedi_satz, beschwerden),
                 offsetof(TMedi_satz, reserve_1) - offsetof(TMedi_satz, beschwerden));
     medi_speicher_satz = medi_satz;
-    if (!med_speichern()) return;  // the store has reported the failure; the input stays
+    // A failed store has reported itself; the input stays, and no empty file.
+    if (!med_speichern()) {
+        if (angelegt) med_datei_zuruecknehmen();
+        return;
+    }
 
     if (gespeichert_) gespeichert_();
 

@@ -35,9 +35,13 @@ namespace {
 PlanErgebnis sortieren(const Dateiart& art, const QString& pfad, const void* satz) {
     if (aktives_buch.isEmpty()) return {false, kSpeicherFehler};
     SatzDatei datei(pfad, art.satzgroesse);
-    if (!datei.existiert() && !datei.leer_anlegen()) return {false, kSpeicherFehler};
+    const bool neu = !datei.existiert();
+    if (neu && !datei.leer_anlegen()) return {false, kSpeicherFehler};
     int pos = 0;
-    if (!geordnet_einfuegen(art, datei.pfad(), satz, 0, &pos)) return {false, kSpeicherFehler};
+    if (!geordnet_einfuegen(art, datei.pfad(), satz, 0, &pos)) {
+        if (neu) (void)datei.entfernen();  // a failed first store leaves no empty file
+        return {false, kSpeicherFehler};
+    }
     einfuege_position = pos;
     return {true, {}, pos + 1};
 }

@@ -56,6 +56,12 @@ std::optional<QTime> zeit_lesen(const QString& text) {
 }
 
 bool datum_gueltig(const QString& text) { return datum_lesen(text).has_value(); }
+
+bool datum_gueltig_oder_leer(const QString& text) {
+    for (QChar c : text)
+        if (c != u' ' && c != u'.') return datum_gueltig(text);
+    return true;
+}
 bool zeit_gueltig(const QString& text) { return zeit_lesen(text).has_value(); }
 
 double tagnummer(const QDate& d) { return static_cast<double>(kNulltag.daysTo(d)); }
@@ -134,4 +140,23 @@ std::optional<double> betrag_lesen(const QString& text) {
     const double v = (ganz + u'.' + (rest.isEmpty() ? QStringLiteral("0") : rest)).toDouble(&ok);
     if (!ok) return std::nullopt;
     return neg ? -v : v;
+}
+
+std::optional<double> waehrung_lesen(const QString& text) {
+    QString s;
+    for (QChar c : text)
+        if (!c.isSpace() && c != QChar(0x20AC)) s += c;
+    if (s.startsWith(u'+')) s.remove(0, 1);
+    if (auto w = betrag_lesen(s)) return w;
+    if (!s.contains(u',') && s.count(u'.') == 1) {
+        s.replace(u'.', u',');
+        return betrag_lesen(s);
+    }
+    return std::nullopt;
+}
+
+std::optional<double> geld_lesen(const QString& text) {
+    const auto w = waehrung_lesen(text);
+    if (!w || !(std::fabs(*w) <= kGeldGrenze) || std::round(*w * 100.0) / 100.0 != *w) return std::nullopt;
+    return w;
 }

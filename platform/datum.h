@@ -16,6 +16,9 @@ std::optional<QDate> datum_lesen(const QString& text);
 std::optional<QTime> zeit_lesen(const QString& text);
 
 bool datum_gueltig(const QString& text);
+// True for a date that exists and for an empty field (nothing but blanks and points); false for
+// an impossible ("31.02.2024") or partly typed date.
+bool datum_gueltig_oder_leer(const QString& text);
 bool zeit_gueltig(const QString& text);
 
 double tagnummer(const QDate& d);
@@ -33,3 +36,12 @@ QString wochentag_name(const QDate& d);
 QString betrag_text(double wert, int stellen = 2);
 // Parses "1.234,50", "1234,5", "12" (optional "€"); nullopt when it is no amount.
 std::optional<double> betrag_lesen(const QString& text);
+// Amount of a typed text: blanks and the euro sign removed, decimal comma; a single point
+// without a comma counts as the decimal sign. nullopt when it is no amount.
+std::optional<double> waehrung_lesen(const QString& text);
+
+// Largest amount of money a field takes, either sign: every list and report shows it to the cent.
+inline constexpr double kGeldGrenze = 9999999.99;
+// The amount of a money field's text, read as waehrung_lesen does; nullopt beyond kGeldGrenze
+// or with more than two decimals.
+std::optional<double> geld_lesen(const QString& text);

@@ -292,12 +292,13 @@ bool buch_einfuegen() {
 
 bool buch_anlegen() {
     if (aktives_buch.isEmpty()) return false;
-    if (!SatzDatei(sal_pfad(), dateiart::sal.satzgroesse).leer_anlegen()) {
-        return speichern_melden(false, Rueckmeldeziel::Dateneingabe);
-    }
+    SatzDatei datei(sal_pfad(), dateiart::sal.satzgroesse);
+    if (!datei.leer_anlegen()) return speichern_melden(false, Rueckmeldeziel::Dateneingabe);
     einfuege_position = 0;
     datei_satzanzahl = 0;
-    return buch_einfuegen();
+    if (buch_einfuegen()) return true;
+    (void)datei.entfernen();  // a failed first store leaves no empty file
+    return false;
 }
 
 bool buch_pruefen() {

@@ -5,6 +5,9 @@
 
 #include <QString>
 
+// A date that does not exist ("31.02.2024") or is only partly typed.
+inline const QString kFalschesDatumMeldung = QStringLiteral(" Sie haben ein falsches Datum eingegeben. \n");
+
 // The book holds no record yet.
 inline const QString kNochKeineBuchdaten =
     QStringLiteral("   Noch keine Salvorantesdaten vorhanden. \n Bitte geben Sie Ihre Salvorantesdaten ein. ");

@@ -46,8 +46,11 @@ bool haus_speichern() {
 }
 
 bool haus_anlegen() {
-    if (!SatzDatei(haus_pfad(), kHausGroesse).leer_anlegen()) return false;
-    return einzigen_satz_schreiben(haus_pfad(), &haus_satz, kHausGroesse);
+    SatzDatei datei(haus_pfad(), kHausGroesse);
+    if (!datei.leer_anlegen()) return false;
+    if (einzigen_satz_schreiben(haus_pfad(), &haus_satz, kHausGroesse)) return true;
+    (void)datei.entfernen();  // a failed first store leaves no empty file
+    return false;
 }
 
 QStringList hausapo_listen() {

@@ -214,7 +214,10 @@ bool arc_anlegen() {
     if (aktives_buch.isEmpty()) return false;
     SatzDatei datei(pfad_von(dateiart::arc), dateiart::arc.satzgroesse);
     const bool ok = datei.leer_anlegen() && datei.anhaengen(&archiv_satz);
-    if (!ok) meldung(kSpeicherFehler, MeldungArt::Fehler);
+    if (!ok) {
+        (void)datei.entfernen();  // a failed first store leaves no empty file
+        meldung(kSpeicherFehler, MeldungArt::Fehler);
+    }
     return ok;
 }
 
@@ -354,8 +357,18 @@ MedAenderung med_satz_entfernen(int nr, int kennung) {
     return datei.loeschen(nr) ? MedAenderung::Erledigt : MedAenderung::Fehler;
 }
 
-bool med_datei_bereitstellen() {
+bool med_datei_bereitstellen(bool* angelegt) {
+    if (angelegt) *angelegt = false;
     if (aktives_buch.isEmpty()) return false;
     SatzDatei datei(pfad_von(dateiart::med), kMedGroesse);
-    return datei.existiert() || datei.leer_anlegen();
+    if (datei.existiert()) return true;
+    if (!datei.leer_anlegen()) return false;
+    if (angelegt) *angelegt = true;
+    return true;
+}
+
+void med_datei_zuruecknehmen() {
+    if (aktives_buch.isEmpty()) return;
+    SatzDatei datei(pfad_von(dateiart::med), kMedGroesse);
+    if (datei.existiert() && datei.anzahl() == 0) (void)datei.entfernen();
 }

@@ -77,5 +77,7 @@ enum class MedAenderung {
 [[nodiscard]] MedAenderung med_satz_aendern(int nr, int kennung, const TMedi_satz& neu, int* position = nullptr);
 // Removes record `nr` (later records move down one place) while it links to `kennung`.
 [[nodiscard]] MedAenderung med_satz_entfernen(int nr, int kennung);
-// Creates ".med" empty when it is missing; false when that fails.
-[[nodiscard]] bool med_datei_bereitstellen();
+// Creates ".med" empty when it is missing (*angelegt then true); false when that fails.
+[[nodiscard]] bool med_datei_bereitstellen(bool* angelegt = nullptr);
+// Removes ".med" while it holds no record: after a failed first store into the file just created.
+void med_datei_zuruecknehmen();

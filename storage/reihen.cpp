@@ -37,7 +37,9 @@ bool anlegen(const Dateiart& art, Routine einfuegen_routine) {
     if (!datei.leer_anlegen()) return melden(false);
     einfuege_position = 0;
     datei_satzanzahl = 0;
-    return einfuegen_routine();
+    if (einfuegen_routine()) return true;
+    (void)datei.entfernen();  // a failed first store leaves no empty file
+    return false;
 }
 
 // Finds the position of the pending record and inserts it; a missing file goes to `anlegen`

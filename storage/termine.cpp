@@ -74,7 +74,9 @@ QString impf_pfad() { return buch_datei(QStringLiteral(".ipf")); }
 bool impf_anlegen() {
     if (aktives_buch.isEmpty()) return false;
     TypDatei<TImpf_satz> d(impf_pfad());
-    return fehler_melden(d.leer_anlegen() && d.anhaengen(impf_satz));
+    const bool ok = d.leer_anlegen() && d.anhaengen(impf_satz);
+    if (!ok) (void)d.entfernen();  // a failed first store leaves no empty file
+    return fehler_melden(ok);
 }
 
 bool impf_speichern() {

@@ -90,7 +90,9 @@ bool zuz_anlegen(const QString& datei) {
     if (aktives_buch.isEmpty() || datei.isEmpty()) return false;
     SatzDatei d(datei, kZuzGroesse);
     if (!d.leer_anlegen()) return melden(false);
-    return zuz_einfuegen(datei, 0);
+    if (zuz_einfuegen(datei, 0)) return true;
+    (void)d.entfernen();  // a failed first store leaves no empty file
+    return false;
 }
 
 bool zuz_einfuegen(const QString& datei, int position) {
@@ -271,7 +273,9 @@ bool zuza_stamm_anlegen() {
         meldung(kSpeicherFehler, MeldungArt::Fehler);
         return false;
     }
-    return zuza_stamm_schreiben();
+    if (zuza_stamm_schreiben()) return true;
+    (void)d.entfernen();  // a failed first store leaves no empty file
+    return false;
 }
 
 bool zuza_stamm_speichern() {

@@ -62,7 +62,7 @@ std::optional<double> betrag_aus_text(const QString& text) {
     for (QChar c : text)
         if (!c.isSpace()) s += c;
     if (s.isEmpty()) return 0.0;
-    return betrag_lesen(s);
+    return geld_lesen(s);
 }
 
 std::optional<int> kennung_aus_text(const QString& text) {

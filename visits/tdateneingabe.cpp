@@ -35,6 +35,7 @@
 #include "storage/globale.h"
 #include "storage/globale_saetze.h"
 #include "visits/kennung.h"
+#include "visits/satz_aendern.h"
 #include "platform/meldung.h"
 #include "platform/gui/tdatumedit.h"
 #include "platform/gui/twaehrungedit.h"
@@ -367,14 +368,22 @@ void TDateneingabe::Button1Click() {
             setWindowTitle(QStringLiteral("Daten eingeben"));
             return;
         }
+        const auto kosten_arzt = betrag_aus_text(CurrencyEdit1->text());
+        const auto kosten_medi = betrag_aus_text(CurrencyEdit2->text());
+        if (!kosten_arzt || !kosten_medi) {
+            TWaehrungEdit* falsch = kosten_arzt ? CurrencyEdit2 : CurrencyEdit1;
+            meldung(betrag_fehler_text((kosten_arzt ? Label[11] : Label[10])->text()), MeldungArt::Information);
+            falsch->setFocus();
+            return;
+        }
         // An id that could not be checked against the book is never stored.
         if (!kennung_gueltig_ && !kennung_ermitteln()) return;
 
         Besuchseingabe e;
         besuch_texte_lesen(e, Edit.alle());
         e.datum = datum_text;
-        e.kosten_arzt = CurrencyEdit1->text().trimmed().isEmpty() ? 0.0 : CurrencyEdit1->value();
-        e.kosten_medikamente = CurrencyEdit2->text().trimmed().isEmpty() ? 0.0 : CurrencyEdit2->value();
+        e.kosten_arzt = *kosten_arzt;
+        e.kosten_medikamente = *kosten_medi;
         e.bemerkung = Memo1->toPlainText();
         e.kennung = static_cast<int>(CurrencyEdit3->value());
         buch_satz = besuch_satz_bauen(e);

@@ -795,6 +795,12 @@ bool Tkh_bearbeiten::eingaben_pruefen(double& kosten_arzt, double& kosten_medi, 
         meldung(kFalschesDatum, MeldungArt::Information);
         return false;
     }
+    // The stay's own dates may stay empty.
+    if (TDatumEdit* falsch = aufenthalt ? falsches_datum({DateEdit[1], DateEdit[2]}) : nullptr) {
+        meldung(kFalschesDatum, MeldungArt::Information);
+        falsch->setFocus();
+        return false;
+    }
     if ((aufenthalt ? Edit[1] : Edit[18])->text().isEmpty()) {
         meldung(aufenthalt ? kPflichtAufenthalt : kPflichtBesuch, MeldungArt::Information);
         return false;

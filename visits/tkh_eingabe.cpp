@@ -537,6 +537,12 @@ void Tkh_eingabe::Button1Click() {
             meldung(kFalschesDatum, MeldungArt::Information);
             return;
         }
+        // The stay's own dates may stay empty.
+        if (TDatumEdit* falsch = falsches_datum({DateEdit1, DateEdit2})) {
+            meldung(kFalschesDatum, MeldungArt::Information);
+            falsch->setFocus();
+            return;
+        }
         if (Edit[1]->text().isEmpty() || !(cp1252::encode(datum_text) > QByteArrayLiteral(" . .   "))) {
             meldung(kPflichtfelder, MeldungArt::Information);
             setWindowTitle(QStringLiteral("Daten eingeben"));

@@ -7,6 +7,7 @@
 
 #include "platform/gui/dialoge.h"
 #include "platform/meldung.h"
+#include "storage/datei_ersetzen.h"
 #include "storage/globale.h"
 #include "vitals/pef_schmerz_texte.h"
 
@@ -25,7 +26,7 @@ bool bildschirmfoto_speichern(QWidget* fenster, const QString& filter) {
     const QString ziel =
         bild_dateiname(datei_speichern_dialog(QStringLiteral("Bild speichern unter"), daten_pfad, filter, fenster));
     if (ziel.isEmpty()) return false;
-    if (!bild.save(ziel, "BMP")) {
+    if (!datei_ersetzen(ziel, [&bild](QIODevice& d) { return bild.save(&d, "BMP"); })) {
         meldung(pef_schmerz_text::kBildFehler.arg(ziel), MeldungArt::Fehler);
         return false;
     }

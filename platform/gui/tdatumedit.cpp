@@ -110,3 +110,9 @@ void TDatumEdit::kalender_zeigen() {
     popup_->show();
     kalender_->setFocus(Qt::PopupFocusReason);
 }
+
+TDatumEdit* falsches_datum(std::initializer_list<TDatumEdit*> felder) {
+    for (TDatumEdit* f : felder)
+        if (!datum_gueltig_oder_leer(f->text())) return f;
+    return nullptr;
+}

@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QLineEdit>
+#include <initializer_list>
 #include <optional>
 
 class QCalendarWidget;
@@ -41,3 +42,7 @@ private:
     QWidget* popup_ = nullptr;
     QCalendarWidget* kalender_ = nullptr;
 };
+
+// The date check of the save buttons: the first of `felder` that holds neither a date that
+// exists nor nothing (datum_gueltig_oder_leer); nullptr when all of them pass.
+TDatumEdit* falsches_datum(std::initializer_list<TDatumEdit*> felder);

@@ -2,22 +2,10 @@
 
 #include <QRegularExpressionValidator>
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "platform/datum.h"
-
-std::optional<double> waehrung_lesen(const QString& text) {
-    QString s;
-    for (QChar c : text)
-        if (!c.isSpace() && c != QChar(0x20AC)) s += c;
-    if (s.startsWith(u'+')) s.remove(0, 1);
-    if (auto w = betrag_lesen(s)) return w;
-    if (!s.contains(u',') && s.count(u'.') == 1) {
-        s.replace(u'.', u',');
-        return betrag_lesen(s);
-    }
-    return std::nullopt;
-}
 
 bool waehrung_leer(const QString& text) {
     for (QChar c : text)
@@ -61,15 +49,26 @@ void TWaehrungEdit::null_leer_setzen(bool an) {
 
 void TWaehrungEdit::setValue(double wert) {
     wert_ = wert;
+    roh_ = false;
     formatieren();
+}
+
+void TWaehrungEdit::wert_uebernehmen(double wert) {
+    wert_ = wert;
+    // Beyond 2^53 units of the last place a 64-bit float no longer holds every digit.
+    roh_ = !(std::fabs(wert) * std::pow(10.0, stellen_) < 9007199254740992.0);
 }
 
 void TWaehrungEdit::setText(const QString& text) {
     if (waehrung_leer(text)) {
-        wert_ = 0.0;
-        formatieren();
+        setValue(0.0);
     } else if (auto w = waehrung_lesen(text)) {
-        wert_ = *w;
+        wert_uebernehmen(*w);
+        if (roh_) {
+            intern_ = true;
+            QLineEdit::setText(text);
+            intern_ = false;
+        }
         formatieren();
     } else {
         intern_ = true;
@@ -86,11 +85,16 @@ QString TWaehrungEdit::anzeige(double wert) const {
 }
 
 void TWaehrungEdit::text_uebernehmen(const QString& text) {
-    if (waehrung_leer(text)) wert_ = 0.0;
-    else if (auto w = waehrung_lesen(text)) wert_ = *w;
+    if (waehrung_leer(text)) {
+        wert_ = 0.0;
+        roh_ = false;
+    } else if (auto w = waehrung_lesen(text)) {
+        wert_uebernehmen(*w);
+    }
 }
 
 void TWaehrungEdit::formatieren() {
+    if (roh_) return;
     QString t = anzeige(wert_);
     if (hasFocus() && !beim_bearbeiten_) t.remove(u'.');
     if (t == QLineEdit::text()) return;

@@ -7,9 +7,8 @@
 #include <QLineEdit>
 #include <optional>
 
-// Amount of a typed text: blanks and the euro sign removed, decimal comma; a single point
-// without a comma counts as the decimal sign. nullopt when it is no amount.
-std::optional<double> waehrung_lesen(const QString& text);
+#include "platform/datum.h"  // waehrung_lesen, geld_lesen
+
 // True when the text holds nothing but blanks and euro signs.
 bool waehrung_leer(const QString& text);
 
@@ -31,7 +30,8 @@ public:
     double value() const { return wert_; }
     void setValue(double wert);
     // Takes the amount of the text (blanks removed, decimal comma) and shows it formatted; a
-    // text that is no amount is shown as it is and leaves the value.
+    // text that is no amount is shown as it is and leaves the value, and so is the text of an
+    // amount too large to show to its places exactly (its value is taken).
     void setText(const QString& text);
 
     // The display text of an amount.
@@ -43,6 +43,7 @@ protected:
 
 private:
     void text_uebernehmen(const QString& text);
+    void wert_uebernehmen(double wert);
     void formatieren();
 
     QString format_ = QStringLiteral(",0.00;-,0.00");
@@ -51,5 +52,6 @@ private:
     bool null_leer_ = true;
     bool beim_bearbeiten_ = false;
     bool intern_ = false;
+    bool roh_ = false;  // the amount is too large to show exactly: its text stays as typed
     double wert_ = 0.0;
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -287,17 +288,31 @@ TEST_F(GestaltungTest, HintergrundbildGewaehltUndGespeichert) {
 TEST_F(GestaltungTest, HintergrundbildDefektOderFehlend) {
     bild_schreiben(QStringLiteral("Gut.bmp"));
     datei_schreiben(QStringLiteral("Hintergrund/Kaputt.bmp"), "BM kein Bild");
+    // A bitmap of 100 × 100 cut to 2,000 bytes: Qt would show it with noise for its lines.
+    {
+        QImage b(100, 100, QImage::Format_RGB888);
+        b.fill(Qt::red);
+        QByteArray bmp;
+        QBuffer puffer(&bmp);
+        ASSERT_TRUE(puffer.open(QIODevice::WriteOnly) && b.save(&puffer, "BMP"));
+        datei_schreiben(QStringLiteral("Hintergrund/Halb.bmp"), bmp.left(2000));
+    }
     farb_satz.hintergrund_bild = QStringLiteral("Gut.bmp");
     TFarbe* f = farbdialog();
     TF_Hb* h = TF_Hb::instanz();
     h->oeffnen(f);
-    ASSERT_EQ(h->FileListBox1->count(), 2);
-    h->FileListBox1->setCurrentRow(0);  // "Gut.bmp", "Kaputt.bmp" sorted
+    ASSERT_EQ(h->FileListBox1->count(), 3);
+    h->FileListBox1->setCurrentRow(0);  // "Gut.bmp", "Halb.bmp", "Kaputt.bmp" sorted
     ASSERT_EQ(h->FileListBox1->currentItem()->text(), QStringLiteral("Gut.bmp"));
-    h->FileListBox1->setCurrentRow(1);
-    h->FileListBox1Click();
-    EXPECT_EQ(meldungen.letzter(), kBildNichtLesbar);
-    EXPECT_EQ(farb_satz.hintergrund_bild.get(), QStringLiteral("Gut.bmp"));  // the old background stays
+    for (int zeile : {1, 2}) {
+        SCOPED_TRACE(zeile);
+        meldungen.gezeigt.clear();
+        h->FileListBox1->setCurrentRow(zeile);
+        h->FileListBox1Click();
+        EXPECT_EQ(meldungen.texte(), QStringList{kBildNichtLesbar});
+        EXPECT_EQ(farb_satz.hintergrund_bild.get(), QStringLiteral("Gut.bmp"));  // the old background stays
+    }
+    h->FileListBox1->setCurrentRow(2);
 
     // A file removed after it was listed: silent, as chosen.
     const int vorher = static_cast<int>(meldungen.gezeigt.size());

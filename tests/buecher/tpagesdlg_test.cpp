@@ -118,6 +118,24 @@ TEST_F(StammdatenTest, KeineZahlImBetragSpeichertNichts) {
     EXPECT_EQ(stamm_satz.name.get(), QStringLiteral("Muster"));
 }
 
+TEST_F(StammdatenTest, UnmoeglichesGeburtsdatumSpeichertNichts) {
+    const QByteArray vorher = datei_lesen(QStringLiteral("Anna.sti"));
+    for (const char* falsch : {"31.02.1960", "29.02.1961", "12.03.    "}) {
+        SCOPED_TRACE(falsch);
+        meldungen.gezeigt.clear();
+        TPagesDlg* d = oeffnen();
+        ASSERT_NE(d, nullptr);
+        d->Edit1->setText(QStringLiteral("Neu"));
+        d->DateEdit1->setText(QString::fromLatin1(falsch));
+        d->Button1->click();
+        EXPECT_EQ(meldungen.texte(), QStringList{QStringLiteral(" Sie haben ein falsches Datum eingegeben. \n")});
+        EXPECT_EQ(datei_lesen(QStringLiteral("Anna.sti")), vorher);
+        EXPECT_EQ(offen<TPagesDlg>(), d);
+        EXPECT_EQ(d->PageControl1->currentWidget(), d->TabSheet1);
+        d->Button2->click();
+    }
+}
+
 TEST_F(StammdatenTest, BeendenSpeichertNichts) {
     const QByteArray vorher = datei_lesen(QStringLiteral("Anna.sti"));
     TPagesDlg* d = oeffnen();

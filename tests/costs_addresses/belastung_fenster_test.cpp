@@ -15,6 +15,7 @@
 #include "appearance/farben.h"
 #include "appearance/stilmanager.h"
 #include "costs_addresses/belastung_texte.h"
+#include "costs_addresses/zuzahlung_texte.h"
 #include "costs_addresses/tform12.h"
 #include "costs_addresses/tform18.h"
 #include "costs_addresses/tform5.h"
@@ -380,6 +381,16 @@ TEST_F(BelastungFensterTest, IncomeCalculatorWorksOutAndHandsBackTheResult) {
     double gespeichert = 0;
     std::memcpy(&gespeichert, sti.constData() + 512, sizeof gespeichert);
     EXPECT_EQ(gespeichert, -12000.0);
+    // A result beyond what a money field takes is refused: nothing stored, the window stays.
+    einstell_haken().einkommen_berechnen(v);
+    tippen(f->CurrencyEdit[1], QString(25, u'9'));
+    uebergeben.clear();
+    f->Button1->click();
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(meldungen.letzter(), zuz_text::kFalscherBetrag);
+    EXPECT_TRUE(uebergeben.isEmpty());
+    EXPECT_EQ(stamm_satz.bruttoverdienst, -12000.0);
+    EXPECT_EQ(datei_lesen(QStringLiteral("Buch.sti")), sti);
 
     // "Internet" opens http and https addresses only; the address is a setting.
     QList<QUrl> geoeffnet;

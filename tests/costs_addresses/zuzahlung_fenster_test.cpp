@@ -123,8 +123,12 @@ TEST_F(ZuzahlungFenster, EntryChecksStoresInOrderAndReloadsItsLists) {
         f->CurrencyEdit1->setText(QStringLiteral("12x"));
         f->Button1->setEnabled(true);
         f->Button1->click();  // no amount
-        EXPECT_EQ(meldungen.texte(),
-                  (QStringList{zuz_text::kFalschesDatum, zuz_text::kPflichtfelder, zuz_text::kFalscherBetrag}));
+        f->CurrencyEdit1->setText(QStringLiteral("123456789012345678901234,56"));
+        EXPECT_EQ(f->CurrencyEdit1->text(), "123456789012345678901234,56");  // shown as typed
+        f->Button1->setEnabled(true);
+        f->Button1->click();  // more than the record stores and the lists show
+        EXPECT_EQ(meldungen.texte(), (QStringList{zuz_text::kFalschesDatum, zuz_text::kPflichtfelder,
+                                                  zuz_text::kFalscherBetrag, zuz_text::kFalscherBetrag}));
         EXPECT_EQ(f->windowTitle(), "Zuzahlungen erfassen für Anna Muster");
         EXPECT_EQ(buch().size(), 1u);
 

@@ -89,7 +89,10 @@ TEST(ZuzahlungSuche, CellsAndAmounts) {
         const char* text;
         std::optional<double> wert;
     } betraege[] = {{"12,50", 12.5}, {" 1 . 234 , 5 ", 1234.5}, {"0,00", 0.0}, {"3", 3.0}, {"-2,5", -2.5},
-                    {"", std::nullopt}, {"   ", std::nullopt}, {"12a", std::nullopt}, {"1,2,3", std::nullopt}};
+                    {"", std::nullopt}, {"   ", std::nullopt}, {"12a", std::nullopt}, {"1,2,3", std::nullopt},
+                    // Only what the record stores and every list shows to the cent.
+                    {"9.999.999,99", 9999999.99}, {"10.000.000", std::nullopt},
+                    {"123456789012345678901234,56", std::nullopt}, {"1,005", std::nullopt}};
     for (const auto& b : betraege) EXPECT_EQ(zuz_betrag_lesen(QString::fromLatin1(b.text)), b.wert) << b.text;
     EXPECT_EQ(zuz_betrag_kurz(12.5), "12,5");
     EXPECT_EQ(zuz_betrag_kurz(3.0), "3");

@@ -63,11 +63,14 @@ TEST_F(DokumenteTest, ListeEinesEintrags) {
 }
 
 TEST_F(DokumenteTest, NamenspruefungUndJpgName) {
-    for (const char* gut : {"0012Befund", "0012 Befund vom 3.4.", "Röntgen.bmp", "0012.jpg"})
+    for (const char* gut :
+         {"0012Befund", "0012 Befund vom 3.4.", "Röntgen.bmp", "0012.jpg", "Befund..v2.jpg", "0012..x", "...jpg"})
         EXPECT_TRUE(dokumentname_zulaessig(QString::fromUtf8(gut), ordner_dok())) << gut;
-    for (const QString& schlecht : {QStringLiteral("../0012"), QStringLiteral("0012/x"), QStringLiteral("0012\\x"),
-                                    QStringLiteral("0012..x"), QStringLiteral("00\n12"), QString(QChar(0)) + "12",
-                                    QStringLiteral(" "), QString()})
+    for (const QString& schlecht :
+         {QStringLiteral("../0012"), QStringLiteral("0012/x"), QStringLiteral("0012\\x"), QStringLiteral(".."),
+          QStringLiteral("."), QStringLiteral("00\n12"), QString(QChar(0)) + "12", QStringLiteral(" "), QString(),
+          QStringLiteral("0012Befund\u202Egpj.exe"), QStringLiteral("0012\u200BBefund"), QStringLiteral("\uFEFF0012"),
+          QStringLiteral("0012\u2066x")})
         EXPECT_FALSE(dokumentname_zulaessig(schlecht, ordner_dok())) << schlecht.toStdString();
     EXPECT_EQ(jpg_namen_bilden(QStringLiteral("/a/b/0012Befund.bmp")), QStringLiteral("0012Befund.jpg"));
     EXPECT_EQ(jpg_namen_bilden(QString::fromUtf8("Röntgen.BMP")), QString::fromUtf8("Röntgen.jpg"));

@@ -170,6 +170,11 @@ TEST_F(TEinstellTest, ABadNumberChangesNothingAndSaysSo) {
         {"Anrechenbarer Freibetrag für Kinder", [](TEinstell* e) { e->CurrencyEdit2->setText("-5"); }, "-5"},
         {"Maximale Zuzahlung in Prozent", [](TEinstell* e) { e->CurrencyEdit4->setText("x"); }, "x"},
         {"Anrechenbarer Bruttoverdienst", [](TEinstell* e) { e->CurrencyEdit3->setText("1,2,3"); }, "1,2,3"},
+        // Beyond what a money field stores and shows to the cent.
+        {"Freibetrag für nicht mitverdienenden Ehepartner",
+         [](TEinstell* e) { e->CurrencyEdit1->setText("123456789012345678901234,56"); }, "123456789012345678901234,56"},
+        {"Anrechenbarer Freibetrag für Kinder", [](TEinstell* e) { e->CurrencyEdit2->setText("10000000"); },
+         "10.000.000"},
         {"Spaltenhöhe in Tabellen", [](TEinstell* e) { e->RxSpinEdit2->clear(); }, ""},
     };
     const QByteArray vorher = sti();
@@ -287,6 +292,45 @@ TEST_F(TEinstellTest, CalculateStoresTheCoPaymentValuesAndHandsThemOn) {
     EXPECT_EQ(i32_bei(sti(), 560), 2);
     EXPECT_EQ(f64_bei(sti(), 504), 3000.0);
     EXPECT_EQ(text_bei(sti(), 971), QByteArray("Charge"));
+}
+
+TEST_F(TEinstellTest, EveryResultOfTheCalculatorIsStoredAsTheFieldShowsIt) {
+    struct Fall {
+        QString ergebnis, gezeigt;
+        bool gespeichert;
+    };
+    const Fall faelle[] = {
+        {"-12000", "-12.000,00", true},
+        {"8000", "8.000,00", true},
+        {"-9999999", "-9.999.999,00", true},
+        {"-12000000", "-12.000.000,00", false},  // beyond a money field: the message quotes the field
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.ergebnis.toStdString());
+        buch_anlegen(beispiel());
+        meldungen.gezeigt.clear();
+        EinstellHaken h = einstell_haken();
+        h.einkommen_berechnen = [&f](const EinkommenVorgabe& v) { v.ergebnis(f.ergebnis); };
+        einstell_haken_setzen(h);
+        bool offen = false;
+        oeffnen([&](TEinstell* e) {
+            e->Button5->click();
+            EXPECT_EQ(e->CurrencyEdit3->text(), f.gezeigt);
+            e->Button1->click();
+            offen = e->result() == 0;
+            if (offen) e->Button2->click();
+        });
+        if (f.gespeichert) {
+            EXPECT_FALSE(offen);
+            EXPECT_TRUE(meldungen.gezeigt.empty());
+            EXPECT_EQ(f64_bei(sti(), 512), waehrung_lesen(f.ergebnis).value());
+        } else {
+            EXPECT_TRUE(offen);
+            EXPECT_EQ(meldungen.texte(),
+                      QStringList{zahl_fehler_text(QStringLiteral("Anrechenbarer Bruttoverdienst"), f.gezeigt)});
+            EXPECT_EQ(f64_bei(sti(), 512), 30000.5);
+        }
+    }
 }
 
 TEST_F(TEinstellTest, ChildrenText) {

@@ -151,6 +151,29 @@ TEST_F(LaborFensterTest, EntryKeepsTheFieldsWhenTheStoreFails) {
     EXPECT_EQ(rueckmeldung.gespeichert_dateneingabe, 0);
 }
 
+TEST_F(LaborFensterTest, EntryAndEditorRefuseAnImpossibleDate) {
+    auto a = lab("01.01.2024", {{"Chol", "", "200", ""}}, "A");
+    schreiben({a.get()});
+    const QByteArray vorher = datei_lesen("Buch.lab");
+    TLab_erf* e = TLab_erf::instanz();
+    e->oeffnen();
+    TLab_aend* w = TLab_aend::instanz();
+    labor_satz_nr = 1;
+    w->vorbereiten();
+    for (const char* falsch : {"31.02.2024", "12.03.    "}) {
+        SCOPED_TRACE(falsch);
+        meldungen.gezeigt.clear();
+        e->Edit[5]->setText(QStringLiteral("Cholesterin"));
+        e->DateEdit1->setText(QString::fromLatin1(falsch));
+        e->Button1Click();
+        w->DateEdit1->setText(QString::fromLatin1(falsch));
+        w->Button1Click();
+        EXPECT_EQ(meldungen.texte(), QStringList(2, labor_text::kFalschesDatum));
+        EXPECT_EQ(e->Edit[5]->text(), "Cholesterin");
+        EXPECT_EQ(datei_lesen("Buch.lab"), vorher);
+    }
+}
+
 TEST_F(LaborFensterTest, EditorNavigatesChangesAndRefusesANonNumericId) {
     auto a = lab("01.01.2024", {{"Chol", "", "200", ""}}, "A"), b = lab("03.01.2024", {{"Chol", "", "210", ""}}, "B"),
          c = lab("05.01.2024", {{"Chol", "", "190", ""}}, "C");

@@ -221,6 +221,32 @@ TEST_F(TerminFensterTest, EditorSavesIntoOrderAndRefusesAStaleRecord) {
     EXPECT_FALSE(e->isVisible());
 }
 
+TEST_F(TerminFensterTest, AnImpossibleDateIsRefusedByTheEntryAndTheEditor) {
+    termine_schreiben({termin("01.01.2030", "A")});
+    const QByteArray vorher = datei_lesen("Termin.trm");
+    TTermi* t = TTermi::instanz();
+    t->vorbereiten(true);
+    datensatz_nr = 1;
+    Tterm_bearb* e = Tterm_bearb::instanz();
+    e->ausgeben();
+    for (const char* falsch : {"31.02.2030", "29.02.2031", "12.03.    "}) {
+        SCOPED_TRACE(falsch);
+        meldungen.gezeigt.clear();
+        t->Edit[3]->setText(QStringLiteral("Zähne"));
+        t->DateEdit1->setText(QString::fromLatin1(falsch));
+        t->Button1Click();
+        e->DateEdit2->setText(QString::fromLatin1(falsch));
+        e->Button1Click();
+        EXPECT_EQ(meldungen.texte(), QStringList(2, termin_text::kFalschesDatum));
+        EXPECT_EQ(t->Edit[3]->text(), "Zähne");
+        EXPECT_TRUE(e->isVisible());
+        EXPECT_EQ(datei_lesen("Termin.trm"), vorher);
+    }
+    EXPECT_EQ(termin_text::kFalschesDatum, impf_text::kFalschesDatum);
+    e->hide();
+    t->hide();
+}
+
 TEST_F(TerminFensterTest, BookChoiceListsTheBooksOfTheFileAndPrintsAllWithoutAPick) {
     termine_schreiben({termin("01.01.2030", "1", QStringLiteral("A")), termin("02.01.2030", "2", QString()),
                        termin("03.01.2030", "3", QStringLiteral("B")), termin("04.01.2030", "4", QStringLiteral("A"))});
@@ -292,14 +318,21 @@ TEST_F(TerminFensterTest, VaccinationEntryRefusesABadDateAndAppends) {
     EXPECT_EQ(w.ComboBox1->count(), 27);
     EXPECT_EQ(w.ComboBox1->itemText(5), "FSME gegen HPV");
     bild(&w, QStringLiteral("impfung_erfassen"));
-    for (const char* falsch : {"  .  .    ", "31.02.2024"}) {
-        w.DateEdit1->setText(QString::fromLatin1(falsch));
+    // The date is required; the repeat date may be empty but no impossible date.
+    const struct {
+        const char *datum, *wiederholung;
+    } falsche[] = {{"  .  .    ", ""}, {"31.02.2024", ""}, {"01.02.2024", "31.02.2026"}, {"01.02.2024", "12.03.    "}};
+    for (const auto& f : falsche) {
+        SCOPED_TRACE(f.wiederholung);
+        w.DateEdit1->setText(QString::fromLatin1(f.datum));
+        w.DateEdit2->setText(QString::fromLatin1(f.wiederholung));
         w.Edit[1]->setText(QStringLiteral("Stoff"));
         w.Button1Click();
         EXPECT_EQ(meldungen.letzter(), impf_text::kFalschesDatum);
         EXPECT_FALSE(existiert("Anna.ipf"));
         EXPECT_EQ(w.Edit[1]->text(), "Stoff");
     }
+    w.DateEdit2->leeren();
     w.DateEdit1->setText(QStringLiteral("10.05.2023"));
     w.ComboBox1->setCurrentText(QStringLiteral("Masern"));
     w.Edit[4]->setText(QString(70, u'x'));

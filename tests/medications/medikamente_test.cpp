@@ -154,6 +154,10 @@ TEST(Medikamentkopf, PriceIdAndRemarkRules) {
         {"", "0", true, 0.0},        {"1.234,50", "3", true, 1234.5}, {" 12 ", " 7 ", true, 12.0},
         {"12,3,4", "0", false, 0.0}, {"abc", "0", false, 0.0},        {"5", "", false, 0.0},
         {"5", "3x", false, 0.0},     {"5", "-1", false, 0.0},
+        // What a price field stores and every list shows to the cent.
+        {"9.999.999,99", "0", true, 9999999.99}, {"-9.999.999,99", "0", true, -9999999.99},
+        {"10.000.000", "0", false, 0.0},         {"123456789012345678901234,56", "0", false, 0.0},
+        {"1,005", "0", false, 0.0},
     };
     for (const Fall& f : faelle) {
         Medikamentkopf k;
@@ -301,6 +305,52 @@ TEST_F(Aendern, RefusedSaveKeepsTheWindowTheInputAndTheFile) {
         EXPECT_EQ(f->Edit[5]->text(), "Neu");
         EXPECT_EQ(datei_lesen(QStringLiteral("Test.med")), vorher);
     }
+}
+
+TEST_F(Aendern, AnImpossibleDateInAnyDateFieldIsRefusedAndNothingStored) {
+    medi_schreiben({medi("01.02.2024", 4, "A")});
+    const QByteArray vorher = datei_lesen(QStringLiteral("Test.med"));
+    struct Fall {
+        const char* name;
+        std::function<void(TMediFormular*)> setzen;
+        QString platz;  // the slot shown with the message
+    };
+    const Fall faelle[] = {
+        {"Datum", [](TMediFormular* f) { f->DateEdit1->setText("31.02.2024"); }, "1"},
+        {"partly typed Datum", [](TMediFormular* f) { f->DateEdit1->setText("12.03."); }, "1"},
+        {"Haltbar bis", [](TMediFormular* f) { f->DateEdit2->setText("31.02.2026"); }, "1"},
+        {"Haltbar bis of a slot not shown",
+         [](TMediFormular* f) {
+             f->blaetter[3]->click();
+             f->blaetter[3]->click();
+             f->DateEdit2->setText("29.02.2025");
+             f->blaetter[1]->click();
+         },
+         "3"},
+    };
+    const std::function<TMediFormular*()> fenster[] = {[this]() -> TMediFormular* { return erfassen(); },
+                                                       [this]() -> TMediFormular* { return aendern(1); }};
+    for (const auto& oeffnen : fenster)
+        for (const Fall& fall : faelle) {
+            SCOPED_TRACE(fall.name);
+            TMediFormular* f = oeffnen();
+            SCOPED_TRACE(f->objectName().toStdString());
+            f->Edit[5]->setText("Neu");
+            fall.setzen(f);
+            meldungen.gezeigt.clear();
+            (qobject_cast<Tmedika_erf*>(f) ? qobject_cast<Tmedika_erf*>(f)->Button1
+                                           : qobject_cast<Tmedika_aend*>(f)->Button1)
+                ->click();
+            EXPECT_EQ(meldungen.texte(), QStringList{kMediFalschesDatum});
+            EXPECT_TRUE(f->isVisible());
+            EXPECT_EQ(f->Label13->text(), fall.platz);
+            EXPECT_EQ(datei_lesen(QStringLiteral("Test.med")), vorher);
+            // The refused field is shown: emptied, the next case starts clean.
+            f->DateEdit1->leeren();
+            f->DateEdit2->leeren();
+            f->hide();
+        }
+    EXPECT_EQ(kMediFalschesDatum, QStringLiteral(" Sie haben ein falsches Datum eingegeben. \n"));
 }
 
 TEST_F(Aendern, StalePositionChangesNothing) {

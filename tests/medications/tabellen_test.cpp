@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QGroupBox>
+#include <QPlainTextEdit>
+#include <QTextCursor>
 
 #include "labs_vaccinations_appointments/tlabor.h"
 #include "mainwindow/befehle.h"
@@ -12,6 +14,7 @@
 #include "platform/befehl_namen.h"
 #include "mainwindow/befehle_labor.h"
 #include "medications/medi_listen.h"
+#include "medications/medikamente_texte.h"
 #include "medications/tmedi_anz.h"
 #include "medications/tmedika_arch_aend.h"
 #include "medications/tmedika_arch_erf.h"
@@ -397,6 +400,76 @@ TEST_F(TabellenTest, ArchiveButtonOfTheMedicationEntryHandsOverTheShownMedicatio
     // The box unchecked: the window stays open for the next one, the medication window too.
     EXPECT_TRUE(a->isVisible());
     EXPECT_TRUE(f->isVisible());
+}
+
+TEST(Archivfelder, PriceAndDatesAreCheckedBeforeTheStore) {
+    struct Fall {
+        QString preis, datum, haltbar;
+        std::optional<QString> meldung;
+    };
+    const Fall faelle[] = {
+        {"12,50", "05.03.2023", "31.12.2026", std::nullopt},
+        {"", kLeeresDatum, kLeeresDatum, std::nullopt},  // empty dates are allowed
+        {"", "", "", std::nullopt},
+        {"", "31.02.2024", kLeeresDatum, kMediFalschesDatum},
+        {"", "05.03.2023", "31.02.2026", kMediFalschesDatum},
+        {"", "05.03.    ", kLeeresDatum, kMediFalschesDatum},
+        {"10.000.000", "05.03.2023", kLeeresDatum, kMediPreisFalsch},
+        {"123456789012345678901234,56", "05.03.2023", kLeeresDatum, kMediPreisFalsch},
+    };
+    for (const Fall& f : faelle) {
+        Archivfelder a;
+        a.preis_text = f.preis;
+        a.datum = f.datum;
+        a.haltbar_bis = f.haltbar;
+        EXPECT_EQ(archiv_pruefen(a), f.meldung)
+            << f.preis.toStdString() << " " << f.datum.toStdString() << " " << f.haltbar.toStdString();
+    }
+}
+
+TEST_F(TabellenTest, EveryRemarkTakesFiveThousandCharactersCountingStoredLineBreaks) {
+    // Ten lines of 498 letters: 4,998 bytes with CR LF line ends; of "ENDE" only "EN" fits.
+    QString zeilen;
+    for (int i = 0; i < 10; ++i) zeilen += QString(498, QChar(u'a' + i)) + (i < 9 ? QStringLiteral("\n") : QString());
+    const QStringList voll(2, QStringLiteral("\n  Es sind nur 5000 Zeichen möglich.  \n"));
+    auto fuellen = [&](QPlainTextEdit* memo) {
+        memo->setPlainText(zeilen);
+        memo->moveCursor(QTextCursor::End);
+        tippen(memo, QStringLiteral("ENDE"));
+    };
+    struct Fall {
+        const char* fenster;
+        QPlainTextEdit* memo;
+        std::function<void()> bemerkung;  // the remark button, which starts a new line
+    };
+    const Fall faelle[] = {
+        {"Medikamente erfassen", Tmedika_erf::instanz()->Memo1, [] { Tmedika_erf::instanz()->bemerkung_zeigen(); }},
+        {"Medikamente ändern", Tmedika_aend::instanz()->Memo1, [] { Tmedika_aend::instanz()->bemerkung_zeigen(); }},
+        {"Archiv erfassen", Tmedika_arch_erf::instanz()->Memo1,
+         [] { Tmedika_arch_erf::instanz()->bemerkung_zeigen(); }},
+        {"Archiv ändern", Tmedika_arch_aend::instanz()->Memo1,
+         [] { Tmedika_arch_aend::instanz()->bemerkung_zeigen(); }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.fenster);
+        meldungen.gezeigt.clear();
+        fuellen(f.memo);
+        EXPECT_TRUE(f.memo->toPlainText().endsWith(QStringLiteral("jjEN")));
+        EXPECT_EQ(meldungen.texte(), voll);
+        f.bemerkung();
+        EXPECT_TRUE(f.memo->toPlainText().endsWith(QStringLiteral("jjEN")));  // no line break fits
+    }
+
+    // Stored as typed: 5,000 bytes ending in "EN".
+    Tmedika_erf* f = erfassen();
+    tippen(f->Edit[5], QStringLiteral("Ibuprofen"));
+    fuellen(f->Memo1);
+    f->Button1->click();
+    const std::vector<TMedi_satz> s = medikamente();
+    ASSERT_EQ(s.size(), 1u);
+    const QByteArray bemerkung(s[0].bemerkung);
+    EXPECT_EQ(bemerkung.size(), 5000);
+    EXPECT_TRUE(bemerkung.endsWith("jjjEN"));
 }
 
 }  // namespace

@@ -129,6 +129,17 @@ TEST(TWaehrungEdit, ReadsTheAmountOfItsText) {
     EXPECT_EQ(e.QLineEdit::text(), QStringLiteral("0,00"));
 }
 
+TEST(TWaehrungEdit, MoneyTakesWhatEveryListShowsToTheCent) {
+    struct Fall { QString text; std::optional<double> wert; };
+    const Fall faelle[] = {
+        {"9.999.999,99", 9999999.99},  {"-9.999.999,99 €", -9999999.99}, {" 12,5 ", 12.5},
+        {"12.5", 12.5},                {"0,01", 0.01},                    {"10.000.000", std::nullopt},
+        {"-10000000,00", std::nullopt}, {"123456789012345678901234,56", std::nullopt},
+        {"12,345", std::nullopt},       {"1,2,3", std::nullopt},           {"", std::nullopt},
+    };
+    for (const Fall& f : faelle) EXPECT_EQ(geld_lesen(f.text), f.wert) << f.text.toStdString();
+}
+
 TEST(TSpinEdit, LeadingZerosAndTextInput) {
     TSpinEdit s;
     s.setRange(0, 9999);

@@ -12,6 +12,7 @@
 
 #include "appearance/farben.h"
 #include "platform/gui/tfiltergrid.h"
+#include "storage/buch.h"
 #include "storage/buchverwaltung.h"
 #include "storage/datei_ersetzen.h"
 #include "storage/dateiarten.h"
@@ -19,11 +20,15 @@
 #include "storage/geordnet.h"
 #include "storage/globale.h"
 #include "storage/globale_saetze.h"
+#include "storage/haus.h"
+#include "storage/medlab.h"
 #include "storage/passwort.h"
 #include "storage/reihen.h"
 #include "storage/satz_datei.h"
 #include "storage/sicherung.h"
 #include "storage/stamm.h"
+#include "storage/termine.h"
+#include "storage/zuzahlung.h"
 #include "tests/support/programmordner.h"
 #include "tests/support/volle_platte.h"
 
@@ -163,6 +168,35 @@ TEST_F(VollePlatteTest, AFailedAppendCutsTheFileBack) {
         EXPECT_EQ(datei_lesen("Reihe.dat"), vorher);
         EXPECT_EQ(bei_voller_platte(kPlatz, [&] { return d.anhaengen(neu.constData()); }), KindErgebnis::Erfolg);
         EXPECT_EQ(datei_lesen("Reihe.dat"), QByteArray(2 * kGroesse, 'a') + neu);
+    }
+}
+
+// A first store into a missing file that fails on a full disk leaves no file behind, not even
+// an empty one; with room it creates the file.
+TEST_F(VollePlatteTest, AFailedFirstStoreLeavesNoEmptyFile) {
+    struct Fall {
+        const char* name;
+        QString datei;
+        std::function<bool()> speichern;
+    };
+    const Fall faelle[] = {
+        {"visit", "Anna.Sal", [] { return buch_speichern(); }},
+        {"series", "Anna.blt", [] { return blt_speichern(); }},
+        {"co-payment", "Anna.zuz", [] { return zuz_speichern(); }},
+        {"co-payment defaults", "Zuza_Stamm.zst", [] { return zuza_stamm_speichern(); }},
+        {"archive", "Anna.arc", [] { return arc_speichern(); }},
+        {"vaccination", "Anna.ipf", [] { return impf_speichern(); }},
+        {"home pharmacy link", kHausDatei, [] { return haus_speichern(); }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ASSERT_FALSE(existiert(f.datei));
+        // No byte fits: the file is created, its record is not.
+        EXPECT_EQ(bei_voller_platte(0, f.speichern), KindErgebnis::Misserfolg);
+        EXPECT_FALSE(existiert(f.datei));
+        EXPECT_EQ(temp_dateien(), QStringList());
+        EXPECT_EQ(bei_voller_platte(kPlatz, f.speichern), KindErgebnis::Erfolg);
+        EXPECT_TRUE(existiert(f.datei));
     }
 }
 

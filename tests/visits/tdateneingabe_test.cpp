@@ -330,6 +330,36 @@ TEST_F(Dateneingabe, RemarkAndCostsAsStored) {
     EXPECT_EQ(bem1, QByteArray(5000, 'm') + QByteArray(1, '\0'));
 }
 
+TEST_F(Dateneingabe, CostsBeyondAMoneyFieldOrNoAmountAreRefused) {
+    struct Fall {
+        const char *arzt, *medikamente;
+        QString meldung;
+    };
+    const QString arzt_falsch = QStringLiteral(" Im Feld >%1< steht kein gültiger Betrag. \n");
+    const Fall faelle[] = {
+        {"123456789012345678901234,56", "", QStringLiteral("Label10")},
+        {"10000000", "", QStringLiteral("Label10")},
+        {"", "-10.000.000", QStringLiteral("Label11")},
+        {"12.34.5", "", QStringLiteral("Label10")},  // no amount: the field's old value is not stored either
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.arzt);
+        meldungen.gezeigt.clear();
+        QString erwartet;
+        eingeben([&](TDateneingabe* f) {
+            erwartet = arzt_falsch.arg(f->findChild<QLabel*>(fall.meldung)->text());
+            f->Edit[2]->setText("Dr. Geld");
+            f->DateEdit1->setText("01.06.2024");
+            f->CurrencyEdit1->setText(QString::fromLatin1(fall.arzt));
+            f->CurrencyEdit2->setText(QString::fromLatin1(fall.medikamente));
+            f->Button1->click();
+            EXPECT_EQ(f->Edit[2]->text(), "Dr. Geld");
+        });
+        EXPECT_EQ(meldungen.texte(), QStringList{erwartet});
+        EXPECT_TRUE(buch().empty());
+    }
+}
+
 TEST_F(Dateneingabe, ClickIntoTheRemarkInsertsALineBreak) {
     eingeben([&](TDateneingabe* f) {
         f->Memo1->setPlainText("ab");

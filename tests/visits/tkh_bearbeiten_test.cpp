@@ -118,6 +118,8 @@ TEST_F(Editor, RefusedSaveChangesNothingAndKeepsTheEdits) {
         {"no doctor", [](Tkh_bearbeiten* f) { f->Edit[18]->clear(); }, kPflichtBesuch},
         {"bad amount", [](Tkh_bearbeiten* f) { f->CurrencyEdit2->setText("1.2,3"); },
          " Im Feld >Kosten für Medikamente< steht kein gültiger Betrag. \n"},
+        {"amount beyond a money field", [](Tkh_bearbeiten* f) { f->CurrencyEdit2->setText("10000000"); },
+         " Im Feld >Kosten für Medikamente< steht kein gültiger Betrag. \n"},
         {"id no number",
          [](Tkh_bearbeiten* f) {
              kennung_freischalten(f);
@@ -332,6 +334,26 @@ TEST_F(Editor, StaySavesAllTreatmentRowsAndNoVisitFields) {
     EXPECT_EQ(k.arzt.len(), 0u);
     EXPECT_EQ(k.kosten_arzt, 0.0);
     EXPECT_EQ(aerzte(b), (QStringList{"Klinik Nord", "Dr. A"}));
+}
+
+TEST_F(Editor, AStayWithAnImpossibleStartOrEndIsRefused) {
+    struct Fall {
+        int feld;  // 1 "vom", 2 "bis"
+        const char* datum;
+    };
+    for (const Fall fall : {Fall{1, "31.02.2024"}, Fall{2, "31.04.2024"}, Fall{2, "12.05.    "}}) {
+        SCOPED_TRACE(fall.datum);
+        meldungen.gezeigt.clear();
+        buch_schreiben({aufenthalt("10.05.2024", "Klinik Nord", 1)});
+        const QByteArray vorher = datei_lesen("Test.Sal");
+        bearbeiten(1, true, [&](Tkh_bearbeiten* f) {
+            f->DateEdit[fall.feld]->setText(QString::fromLatin1(fall.datum));
+            f->Button[1]->click();
+            EXPECT_TRUE(f->isVisible());
+        });
+        EXPECT_EQ(meldungen.texte(), QStringList{kDatumFalsch});
+        EXPECT_EQ(datei_lesen("Test.Sal"), vorher);
+    }
 }
 
 TEST_F(Editor, OneRecordDisablesTheNavigationAndAnEmptyStayStartGetsToday) {

@@ -137,17 +137,24 @@ TEST_F(Aufenthaltseingabe_, RefusesAWrongDateAndAMissingClinic) {
         const char* datum;
         const char* klinik;
         QString meldung;
+        const char* vom = "";  // the stay's own dates, which may stay empty
+        const char* bis = "";
     };
     const Fall faelle[] = {
         {"", "Klinik", kDatumFalsch},
         {"31.02.2024", "Klinik", kDatumFalsch},
         {"05.02.2024", "", kPflicht},
+        {"05.02.2024", "Klinik", kDatumFalsch, "31.02.2024", ""},
+        {"05.02.2024", "Klinik", kDatumFalsch, "01.02.2024", "30.02.2024"},
+        {"05.02.2024", "Klinik", kDatumFalsch, "", "12.02.    "},
     };
     for (const Fall& fall : faelle) {
         meldungen.gezeigt.clear();
         eingeben([&](Tkh_eingabe* f) {
             f->Edit[1]->setText(QString::fromUtf8(fall.klinik));
             f->DateEdit3->setText(QString::fromUtf8(fall.datum));
+            f->DateEdit1->setText(QString::fromUtf8(fall.vom));
+            f->DateEdit2->setText(QString::fromUtf8(fall.bis));
             f->Button[1]->click();
             if (fall.meldung == kPflicht) {
                 EXPECT_EQ(f->windowTitle(), "Daten eingeben");

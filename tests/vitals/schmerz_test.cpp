@@ -3,6 +3,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
@@ -17,6 +18,7 @@
 #include "platform/gui/tdatumedit.h"
 #include "platform/gui/tdiagramm.h"
 #include "platform/gui/tspinedit.h"
+#include "storage/datei_ersetzen.h"
 #include "storage/einstellungen.h"
 #include "tests/support/modal_treiber.h"
 #include "tests/vitals/vitals_hilfen.h"
@@ -225,6 +227,23 @@ TEST_F(VitalsTest, PainTableShowsTheDaysUnderTheUsersLabelsAndSavesItsPicture) {
     dialoge.dateien = {};
     w.Button5Click();  // cancelled: nothing more is written
     EXPECT_EQ(QDir(ordner.path()).entryList({QStringLiteral("*.Bmp"), QStringLiteral("*.bmp")}).size(), 1);
+    // A picture that cannot be put in place (a full disk) leaves the old file whole and says so.
+    const QString alt = ordner.filePath(QStringLiteral("Alt.bmp"));
+    {
+        QFile f(alt);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("altes Bild");
+    }
+    const ErsetzenPruefung vorher = ersetzen_pruefung_setzen([&](const QString& p) { return p != alt; });
+    dialoge.dateien = {alt};
+    meldungen.gezeigt.clear();
+    w.Button5Click();
+    ersetzen_pruefung_setzen(vorher);
+    EXPECT_EQ(meldungen.texte(), QStringList{pef_schmerz_text::kBildFehler.arg(alt)});
+    QFile f(alt);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("altes Bild"));
+    EXPECT_TRUE(QDir(ordner.path()).entryList({QStringLiteral("*.tmp")}, QDir::Files | QDir::Hidden).isEmpty());
 
     const struct {
         const char *gewaehlt, *ziel;
