@@ -240,7 +240,6 @@ void TLab_aend::Button2Click() {
 void TLab_aend::neu_zeigen() {
     meldung(kDateiGeaendert, MeldungArt::Warnung);
     labor_satz_nr = std::max(1, SatzDatei(lab_pfad(), sizeof(TLabor_satz)).neue_stelle(gelesene_nr_, &gelesener_satz_));
-    labor_nr = 1;
     ausgeben();
 }
 
