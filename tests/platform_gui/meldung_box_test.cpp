@@ -49,6 +49,7 @@ TEST(MeldungsBox, EnterTakesTheDefaultButtonTheCallerNamed) {
     BoxMeldungen boxen;
     for (const Fall& f : faelle) {
         EnterDruecker d;
+        if (f.knoepfe == Knoepfe::JaNein && f.vorgabe == Vorgabe::Nein) d.bild = QStringLiteral("frage_vorgabe_nein");
         d.bereit();
         EXPECT_EQ(boxen.fragen(QStringLiteral("Wirklich löschen?"), MeldungArt::Warnung, f.knoepfe, f.vorgabe, {}),
                   f.erwartet);
