@@ -467,7 +467,7 @@ int aenderung_messen(const QString& ordner) {
     // The idle program: the peak so far is reset to what is in use now.
     { std::ofstream("/proc/self/clear_refs") << "5"; }
     const long long ruhe = status_kb("VmRSS:");
-    const AenderErgebnis e = buch_satz_aendern(nr, satz->kennung, neu);
+    const AenderErgebnis e = buch_satz_aendern(nr, *satz, neu);
     const long long spitze = status_kb("VmHWM:");
     std::printf("%lld %d\n", spitze - ruhe, e == AenderErgebnis::Erledigt ? 1 : 0);
     return 0;

@@ -27,9 +27,14 @@ std::optional<QList<QByteArray>> roh_lesen() {
     return d.alle_lesen();
 }
 
-// The record at `nr` still is the one shown.
-bool noch_gleich(const QList<QByteArray>& saetze, int nr, const TAdress_satz& gezeigt) {
-    return nr >= 1 && nr <= saetze.size() && saetze[nr - 1] == roh(gezeigt);
+// Whether the record at `nr` still is the one shown.
+AdressAenderung pruefen(int nr, const TAdress_satz& gezeigt) {
+    switch (SatzDatei(adress_pfad(), sizeof(TAdress_satz)).vergleichen(nr, &gezeigt)) {
+        case SatzAenderung::Erledigt: return AdressAenderung::Erledigt;
+        case SatzAenderung::Veraendert: return AdressAenderung::Veraendert;
+        case SatzAenderung::Fehler: break;
+    }
+    return AdressAenderung::Fehler;
 }
 
 }  // namespace
@@ -110,9 +115,9 @@ bool adresse_speichern(const TAdress_satz& neu) {
 }
 
 AdressAenderung adresse_aendern(int nr, const TAdress_satz& gezeigt, const TAdress_satz& neu) {
+    if (const AdressAenderung stand = pruefen(nr, gezeigt); stand != AdressAenderung::Erledigt) return stand;
     const auto saetze = roh_lesen();
-    if (!saetze) return AdressAenderung::Fehler;
-    if (!noch_gleich(*saetze, nr, gezeigt)) return AdressAenderung::Veraendert;
+    if (!saetze || nr > saetze->size()) return AdressAenderung::Fehler;
     const QString schluessel = schluessel_von(neu);
     QList<QByteArray> neu_liste;
     bool anderer_ersetzt = false;
@@ -131,9 +136,7 @@ AdressAenderung adresse_aendern(int nr, const TAdress_satz& gezeigt, const TAdre
 }
 
 AdressAenderung adresse_sofortloeschen(int nr, const TAdress_satz& gezeigt) {
-    const auto saetze = roh_lesen();
-    if (!saetze) return AdressAenderung::Fehler;
-    if (!noch_gleich(*saetze, nr, gezeigt)) return AdressAenderung::Veraendert;
+    if (const AdressAenderung stand = pruefen(nr, gezeigt); stand != AdressAenderung::Erledigt) return stand;
     SatzDatei d(adress_pfad(), sizeof(TAdress_satz));
     return d.loeschen(nr) ? AdressAenderung::Erledigt : AdressAenderung::Fehler;
 }

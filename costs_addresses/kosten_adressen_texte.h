@@ -15,10 +15,6 @@ inline const QString kSpeicherFehler = QStringLiteral(
     "\n  Die Adresse konnte nicht gespeichert werden.  \n  Das Adressbuch ist unverändert geblieben.  \n");
 inline const QString kLoeschFehler = QStringLiteral(
     "\n  Die Adresse konnte nicht gelöscht werden.  \n  Das Adressbuch ist unverändert geblieben.  \n");
-// The shown address is no longer at its place in the file (changed or removed meanwhile).
-inline const QString kVeraendert = QStringLiteral(
-    "\n  Diese Adresse wurde inzwischen geändert oder gelöscht.  \n"
-    "  Bitte öffnen Sie die Adressliste neu.  \n  Das Adressbuch ist unverändert geblieben.  \n");
 inline const QString kErfassenFuer = QStringLiteral("Adessen erfassen für ");
 
 }  // namespace adress_text

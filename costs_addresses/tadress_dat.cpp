@@ -50,16 +50,10 @@ void TAdress_dat::adresse_aendern() {
 }
 
 void TAdress_dat::Button1Click() {
-    if (!gelesen_) {
-        meldung(adress_text::kVeraendert, MeldungArt::Warnung);
-        return;
-    }
+    if (!gelesen_) return neu_zeigen();
     switch (::adresse_aendern(nr_, gezeigt_, adress_satz_bauen(felder()))) {
         case AdressAenderung::Erledigt: break;
-        case AdressAenderung::Veraendert:
-            // The window stays with what was typed; the list shows the file anew when reopened.
-            meldung(adress_text::kVeraendert, MeldungArt::Warnung);
-            return;
+        case AdressAenderung::Veraendert: neu_zeigen(); return;
         case AdressAenderung::Fehler: meldung(adress_text::kSpeicherFehler, MeldungArt::Fehler); return;
     }
     felder_leeren();
@@ -71,12 +65,19 @@ void TAdress_dat::Button2Click() {
     if (frage(adress_text::kWirklichLoeschen, MeldungArt::Warnung, Knoepfe::JaNein, Vorgabe::Nein) == Antwort::Ja) {
         const AdressAenderung r =
             gelesen_ ? adresse_sofortloeschen(nr_, gezeigt_) : AdressAenderung::Veraendert;
-        if (r == AdressAenderung::Veraendert) meldung(adress_text::kVeraendert, MeldungArt::Warnung);
-        else if (r == AdressAenderung::Fehler) meldung(adress_text::kLoeschFehler, MeldungArt::Fehler);
+        if (r == AdressAenderung::Veraendert) return neu_zeigen();
+        if (r == AdressAenderung::Fehler) meldung(adress_text::kLoeschFehler, MeldungArt::Fehler);
     }
     felder_leeren(10);
     liste_neu_ = true;
     accept();
+}
+
+void TAdress_dat::neu_zeigen() {
+    meldung(kDateiGeaendert, MeldungArt::Warnung);
+    if (gelesen_) datensatz_nr = TypDatei<TAdress_satz>(adress_pfad()).neue_stelle(nr_, &gezeigt_);
+    felder_leeren();
+    adresse_aendern();
 }
 
 void TAdress_dat::Button3Click() {

@@ -29,6 +29,9 @@ public:
     QPushButton* Button4 = nullptr;
 
 private:
+    // The file changed under the window: says so and shows it anew.
+    void neu_zeigen();
+
     TAdress_satz gezeigt_{};
     int nr_ = 0;
     bool gelesen_ = false;

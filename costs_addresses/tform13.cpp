@@ -162,15 +162,12 @@ void TForm13::Button1Click() {
     }
     const std::optional<ZuzFelder> f = felder_mit_betrag(betrag);
     if (!f) return;
-    if (!satz_da_) {
-        meldung(zuz_text::kVeraendert, MeldungArt::Fehler);
-        return;
-    }
+    if (!satz_da_) return neu_zeigen();
     zuza_satz = zuz_satz_bauen(*f, gezeigt_);
     int neu = 0;
     switch (zuz_aendern(datensatz_nr, gezeigt_, zuza_satz, &neu)) {
         case ZuzAenderung::Erledigt: break;
-        case ZuzAenderung::Veraendert: meldung(zuz_text::kVeraendert, MeldungArt::Fehler); return;
+        case ZuzAenderung::Veraendert: neu_zeigen(); return;
         case ZuzAenderung::Fehler: meldung(zuz_text::kAenderFehler, MeldungArt::Fehler); return;
     }
     datensatz_nr = neu;
@@ -182,18 +179,24 @@ void TForm13::Button1Click() {
 void TForm13::Button2Click() {
     if (frage(zuz_text::kWirklichLoeschen, MeldungArt::Warnung, Knoepfe::JaNein, Vorgabe::Nein) != Antwort::Ja)
         return;
-    if (!satz_da_) {
-        meldung(zuz_text::kVeraendert, MeldungArt::Fehler);
-        return;
-    }
+    if (!satz_da_) return neu_zeigen();
     switch (zuz_loeschen(datensatz_nr, gezeigt_)) {
         case ZuzAenderung::Erledigt: break;
-        case ZuzAenderung::Veraendert: meldung(zuz_text::kVeraendert, MeldungArt::Fehler); return;
+        case ZuzAenderung::Veraendert: neu_zeigen(); return;
         case ZuzAenderung::Fehler: meldung(zuz_text::kLoeschFehler, MeldungArt::Fehler); return;
     }
     zuza_geaendert = 1;
     eigener_schluss();
     if (!ka_befehl(befehl_name::kZuzahlungsbuchansehen)) ka_erneuern();
+}
+
+void TForm13::neu_zeigen() {
+    meldung(kDateiGeaendert, MeldungArt::Warnung);
+    const TypDatei<TZuza_satz> datei(zuz_eigene_datei());
+    // A search's hits keep their count; the book's own count is the file's.
+    if (zuza_suchfeld == 0) zuza_satzanzahl = datei.anzahl();
+    if (satz_da_) datensatz_nr = datei.neue_stelle(datensatz_nr, &gezeigt_);
+    ausgeben();
 }
 
 void TForm13::Button3Click() {

@@ -50,6 +50,9 @@ private:
     void knoepfe_setzen();
     void eigener_schluss();
 
+    // The file changed under the window: says so and shows it anew.
+    void neu_zeigen();
+
     TZuza_satz gezeigt_{};
     bool satz_da_ = false;
     bool eigener_schluss_ = false;

@@ -22,9 +22,6 @@ inline const QString kFalscherBetrag = QStringLiteral(
     "\n  Der Betrag ist keine gültige Zahl.  \n  Bitte geben Sie ihn z. B. als 12,50 ein.  \n"
     "  Es wurde nichts gespeichert.  \n");
 inline const QString kWirklichLoeschen = QStringLiteral("Wollen Sie diesen Datensatz wirklich löschen ??");
-inline const QString kVeraendert = QStringLiteral(
-    "\n  Dieser Datensatz wurde inzwischen geändert oder gelöscht.  \n"
-    "  Bitte öffnen Sie das Zuzahlungsbuch neu.  \n  Das Zuzahlungsbuch ist unverändert geblieben.  \n");
 inline const QString kAenderFehler = QStringLiteral(
     "\n  Die Änderung konnte nicht gespeichert werden.  \n  Das Zuzahlungsbuch ist unverändert geblieben.  \n");
 inline const QString kLoeschFehler = QStringLiteral(

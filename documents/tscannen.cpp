@@ -657,7 +657,7 @@ void TScannen::SpeedButton7Click() {
     const QString jpg = ordner + dokument_name + QStringLiteral(".jpg");
     bool gespeichert = false;
     if (QFileInfo::exists(jpg)) {
-        if (frage(dok_text::kVorhandenScan, MeldungArt::Information) == Antwort::Ja) {
+        if (frage(dok_text::kVorhandenScan, MeldungArt::Information, Knoepfe::JaNein, Vorgabe::Nein) == Antwort::Ja) {
             if (const DokStatus s = jpeg_speichern(jpg, bild_); !s) meldung(s.fehler, MeldungArt::Fehler);
             else gespeichert = true;
         }
@@ -799,7 +799,8 @@ void TScannen::SpeedButton4Click() {
     dokument_datei = name + QStringLiteral(".jpg");
     dokument_name = name;
     const QString ziel = ordner + dokument_datei;
-    if (!QFileInfo::exists(ziel) || frage(dok_text::kVorhandenImport, MeldungArt::Information) == Antwort::Ja) {
+    if (!QFileInfo::exists(ziel) ||
+        frage(dok_text::kVorhandenImport, MeldungArt::Information, Knoepfe::JaNein, Vorgabe::Nein) == Antwort::Ja) {
         if (const DokStatus s = jpeg_speichern(ziel, bild_); !s) meldung(s.fehler, MeldungArt::Fehler);
     }
     CheckBox1->blockSignals(true);

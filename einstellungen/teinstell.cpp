@@ -619,7 +619,7 @@ void TEinstell::sortieren(int art) {
                          QString::fromLatin1(kSortArten[art]->endung).toLower() + u'"' +
                          QStringLiteral(" nach Datum sortieren? \n") +
                          QStringLiteral("Machen Sie bitte zuvor eine Datensicherung.\n");
-    if (frage(text, MeldungArt::Information, Knoepfe::JaNein) != Antwort::Ja) return;
+    if (frage(text, MeldungArt::Information, Knoepfe::JaNein, Vorgabe::Ja) != Antwort::Ja) return;
     bool ok = false;
     switch (art) {
         case 0: ok = buch_sortieren(); break;

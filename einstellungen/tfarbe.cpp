@@ -989,7 +989,8 @@ void TFarbe::Button22Click() {
 }
 
 void TFarbe::Button21Click() {
-    if (frage(kFarbenGrundeinstellungFrage, MeldungArt::Information) != Antwort::Ja) return;
+    if (frage(kFarbenGrundeinstellungFrage, MeldungArt::Information, Knoepfe::JaNein, Vorgabe::Nein) != Antwort::Ja)
+        return;
     close();
     farben_anlegen();
     haken_rufen(gestaltung_haken().erneuern);

@@ -119,7 +119,8 @@ void TForm52::Button1Click() {
 }
 
 void TForm52::Button2Click() {
-    if (frage(kDatenbildGrundeinstellungFrage, MeldungArt::Information) == Antwort::Ja) {
+    if (frage(kDatenbildGrundeinstellungFrage, MeldungArt::Information, Knoepfe::JaNein, Vorgabe::Nein) ==
+        Antwort::Ja) {
         // Both report a failure; the defaults are in memory either way.
         (void)datenbild_anlegen();
         (void)datenbild_lesen();

@@ -7,6 +7,7 @@
 #include "platform/gui/tdatumedit.h"
 #include "platform/meldung.h"
 #include "storage/globale.h"
+#include "storage/satz_datei.h"
 #include "storage/globale_saetze.h"
 
 Timpfb_aend::Timpfb_aend(QWidget* parent) : ImpfFormular(true, parent) {
@@ -41,10 +42,16 @@ bool Timpfb_aend::ausgeben() {
     return true;
 }
 
+void Timpfb_aend::neu_zeigen() {
+    meldung(kDateiGeaendert, MeldungArt::Warnung);
+    if (gezeigt_nr_ > 0) datensatz_nr = TypDatei<TImpf_satz>(impf_pfad()).neue_stelle(gezeigt_nr_, &gezeigt_);
+    (void)ausgeben();  // an empty file leaves the fields as they were
+}
+
 bool Timpfb_aend::ergebnis_melden(SatzAenderung e) {
     switch (e) {
         case SatzAenderung::Erledigt: return true;
-        case SatzAenderung::Veraendert: meldung(impf_text::kVeraendert, MeldungArt::Warnung); return false;
+        case SatzAenderung::Veraendert: neu_zeigen(); return false;
         case SatzAenderung::Fehler: meldung(impf_text::kAenderungFehler, MeldungArt::Fehler); return false;
     }
     return false;
@@ -60,7 +67,8 @@ void Timpfb_aend::Button1Click() {
 }
 
 void Timpfb_aend::Button4Click() {
-    if (frage(termin_text::kWirklichLoeschen, MeldungArt::Warnung, Knoepfe::JaNein) != Antwort::Ja) return;
+    if (frage(termin_text::kWirklichLoeschen, MeldungArt::Warnung, Knoepfe::JaNein, Vorgabe::Nein) != Antwort::Ja)
+        return;
     const SatzAenderung e = gezeigt_nr_ > 0 ? impf_loeschen(gezeigt_nr_, gezeigt_) : SatzAenderung::Veraendert;
     if (!ergebnis_melden(e)) return;
     beenden_als(ImpfEnde::Geloescht);

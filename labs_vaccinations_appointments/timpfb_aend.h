@@ -26,6 +26,8 @@ public:
     QPushButton* Button5 = nullptr;  // "Konfigurieren"
 
 private:
+    // The file changed under the window: says so and shows it anew.
+    void neu_zeigen();
     bool ergebnis_melden(SatzAenderung e);
 
     TImpf_satz gezeigt_{};

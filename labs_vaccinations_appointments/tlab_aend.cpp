@@ -147,6 +147,8 @@ void TLab_aend::ausgeben() {
     gelesen_ = false;
     if (const auto s = lab_satz_lesen(labor_satz_nr)) {
         satz_ = *s;
+        gelesener_satz_ = *s;
+        gelesene_nr_ = labor_satz_nr;
         gelesen_ = true;
         Label13->setText(QStringLiteral("1"));
         Edit9->setReadOnly(true);
@@ -199,7 +201,11 @@ bool TLab_aend::speichern() {
     TLabor_satz s = satz_;
     kopf_in_satz(s);
     s.kennung = kennung;
-    const LabErgebnis e = lab_aendern(labor_satz_nr, s);
+    const LabErgebnis e = lab_aendern(gelesene_nr_, gelesener_satz_, s);
+    if (e.veraendert) {
+        neu_zeigen();
+        return false;
+    }
     if (!e.ok) {
         meldung(e.fehler, MeldungArt::Fehler);
         return false;
@@ -218,17 +224,24 @@ void TLab_aend::Button1Click() {
 }
 
 void TLab_aend::Button2Click() {
-    if (frage(labor_text::kWirklichLoeschen, MeldungArt::Warnung) == Antwort::Ja) {
-        schliessen_ok = 1;
+    if (frage(labor_text::kWirklichLoeschen, MeldungArt::Warnung, Knoepfe::JaNein, Vorgabe::Nein) == Antwort::Ja) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        const LabErgebnis e = lab_loeschen(labor_satz_nr);
+        const LabErgebnis e = lab_loeschen(gelesene_nr_, gelesener_satz_);
         QApplication::restoreOverrideCursor();
+        if (e.veraendert) return neu_zeigen();
+        schliessen_ok = 1;
         if (!e.ok) meldung(e.fehler, MeldungArt::Fehler);
         const bool vom_haupt = aufruf_aus_editor == 0;
         close();
         if (vom_haupt) labor_erneuern();
     }
     labor_geaendert();
+}
+
+void TLab_aend::neu_zeigen() {
+    meldung(kDateiGeaendert, MeldungArt::Warnung);
+    labor_satz_nr = std::max(1, SatzDatei(lab_pfad(), sizeof(TLabor_satz)).neue_stelle(gelesene_nr_, &gelesener_satz_));
+    ausgeben();
 }
 
 void TLab_aend::Button3Click() {

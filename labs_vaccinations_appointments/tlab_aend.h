@@ -54,6 +54,10 @@ protected:
 private:
     // Writes the record; false (with the message shown) when nothing was written.
     bool speichern();
+    // The file changed under the window: says so and shows it anew.
+    void neu_zeigen();
     TLabor_satz satz_{};
+    TLabor_satz gelesener_satz_{};  // record labor_satz_nr as ausgeben read it
+    int gelesene_nr_ = 0;
     bool gelesen_ = false;
 };

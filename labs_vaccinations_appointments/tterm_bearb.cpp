@@ -22,6 +22,7 @@
 #include "platform/gui/tzeitedit.h"
 #include "platform/meldung.h"
 #include "storage/globale.h"
+#include "storage/satz_datei.h"
 #include "storage/globale_saetze.h"
 #include "storage/labor.h"
 #include "storage/termine.h"
@@ -117,10 +118,16 @@ void Tterm_bearb::ausgeben() {
     Edit[4]->setFocus();
 }
 
+void Tterm_bearb::neu_zeigen() {
+    meldung(kDateiGeaendert, MeldungArt::Warnung);
+    if (gezeigt_nr_ > 0) datensatz_nr = TypDatei<TTermin_satz>(termin_pfad()).neue_stelle(gezeigt_nr_, &gezeigt_);
+    ausgeben();  // an empty file leaves the fields as they were
+}
+
 bool Tterm_bearb::ergebnis_melden(SatzAenderung ergebnis) {
     switch (ergebnis) {
         case SatzAenderung::Erledigt: return true;
-        case SatzAenderung::Veraendert: meldung(termin_text::kVeraendert, MeldungArt::Warnung); return false;
+        case SatzAenderung::Veraendert: neu_zeigen(); return false;
         case SatzAenderung::Fehler: meldung(termin_text::kAenderungFehler, MeldungArt::Fehler); return false;
     }
     return false;
@@ -137,7 +144,8 @@ void Tterm_bearb::Button1Click() {
 }
 
 void Tterm_bearb::Button4Click() {
-    if (frage(termin_text::kWirklichLoeschen, MeldungArt::Warnung, Knoepfe::JaNein) != Antwort::Ja) return;
+    if (frage(termin_text::kWirklichLoeschen, MeldungArt::Warnung, Knoepfe::JaNein, Vorgabe::Nein) != Antwort::Ja)
+        return;
     const SatzAenderung e = gezeigt_nr_ > 0 ? termin_loeschen(gezeigt_nr_, gezeigt_) : SatzAenderung::Veraendert;
     if (!ergebnis_melden(e)) return;
     eigener_schluss_ = true;

@@ -54,6 +54,8 @@ private:
     void felder_bauen();
     void knopfleiste_bauen();
     void verbindungen();
+    // The file changed under the window: says so and shows it anew.
+    void neu_zeigen();
     bool ergebnis_melden(SatzAenderung ergebnis);
 
     TerminFelder felder_;

@@ -60,7 +60,7 @@ void Autor1Click() {
 
 void Internet1Click() {
     hauptfenster_zuruecktreten();
-    if (frage(kWebseiteFrage, MeldungArt::Frage) == Antwort::Ja) {
+    if (frage(kWebseiteFrage, MeldungArt::Frage, Knoepfe::JaNein, Vorgabe::Ja) == Antwort::Ja) {
         const QString adresse = webseite_adresse();
         if (adresse.isEmpty()) meldung(kWebseiteFehlt, MeldungArt::Information);
         else (void)webseite_aufrufen(adresse);

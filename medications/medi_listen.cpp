@@ -167,18 +167,27 @@ Archivfelder archiv_felder(const TArchiv_satz& s) {
     return f;
 }
 
-ArcAenderung arc_satz_aendern(int nr, const TArchiv_satz& neu) {
+namespace {
+ArcAenderung arc_ergebnis(SatzAenderung e) {
+    switch (e) {
+        case SatzAenderung::Erledigt: return ArcAenderung::Erledigt;
+        case SatzAenderung::Veraendert: return ArcAenderung::NichtVorhanden;
+        case SatzAenderung::Fehler: break;
+    }
+    return ArcAenderung::Fehler;
+}
+}  // namespace
+
+ArcAenderung arc_satz_aendern(int nr, const TArchiv_satz& gelesen, const TArchiv_satz& neu) {
     if (aktives_buch.isEmpty()) return ArcAenderung::NichtVorhanden;
     SatzDatei datei(arc_pfad(), sizeof(TArchiv_satz));
-    const int anzahl = datei.anzahl();
-    if (nr < 1 || nr > anzahl) return ArcAenderung::NichtVorhanden;
+    if (const SatzAenderung stand = datei.vergleichen(nr, &gelesen); stand != SatzAenderung::Erledigt)
+        return arc_ergebnis(stand);
     // Out at its place and in behind the others, written once beside the file.
-    return datei.versetzen(nr, anzahl - 1, &neu) ? ArcAenderung::Erledigt : ArcAenderung::Fehler;
+    return datei.versetzen(nr, datei.anzahl() - 1, &neu) ? ArcAenderung::Erledigt : ArcAenderung::Fehler;
 }
 
-ArcAenderung arc_satz_entfernen(int nr) {
+ArcAenderung arc_satz_entfernen(int nr, const TArchiv_satz& gelesen) {
     if (aktives_buch.isEmpty()) return ArcAenderung::NichtVorhanden;
-    SatzDatei datei(arc_pfad(), sizeof(TArchiv_satz));
-    if (nr < 1 || nr > datei.anzahl()) return ArcAenderung::NichtVorhanden;
-    return datei.loeschen(nr) ? ArcAenderung::Erledigt : ArcAenderung::Fehler;
+    return arc_ergebnis(SatzDatei(arc_pfad(), sizeof(TArchiv_satz)).loeschen_wenn_gleich(nr, &gelesen));
 }

@@ -60,11 +60,11 @@ Archivfelder archiv_felder(const TArchiv_satz& s);
 
 enum class ArcAenderung {
     Erledigt,
-    NichtVorhanden,  // no record at the position: nothing changed
+    NichtVorhanden,  // the record at the position is no longer the one read: nothing changed
     Fehler,          // the file could not be read or written: nothing changed
 };
-// Replaces record `nr` by `neu` and moves it last: the other records keep their order, in one
-// atomic rewrite.
-[[nodiscard]] ArcAenderung arc_satz_aendern(int nr, const TArchiv_satz& neu);
-// Removes record `nr`; later records move up one place.
-[[nodiscard]] ArcAenderung arc_satz_entfernen(int nr);
+// Replaces record `nr`, while it still is `gelesen` byte for byte, by `neu` and moves it last:
+// the other records keep their order, in one atomic rewrite.
+[[nodiscard]] ArcAenderung arc_satz_aendern(int nr, const TArchiv_satz& gelesen, const TArchiv_satz& neu);
+// Removes record `nr` while it still is `gelesen`; later records move up one place.
+[[nodiscard]] ArcAenderung arc_satz_entfernen(int nr, const TArchiv_satz& gelesen);

@@ -31,9 +31,6 @@ inline const QString& kMediFalschesDatum = kFalschesDatumMeldung;
 inline const QString kMediPreisFalsch = QStringLiteral(" Im Feld >Preis< steht kein gültiger Betrag. \n");
 inline const QString kMediKennungFalsch =
     QStringLiteral(" Die Datensatz Kennung muss 0 oder eine positive ganze Zahl sein. \n");
-inline const QString kMediNichtMehrDa = QStringLiteral(
-    "\n  Der angezeigte Datensatz ist an dieser Stelle der Datei nicht mehr vorhanden.  \n"
-    "  Es wurde nichts geändert.  \n");
 inline const QString kMediAenderFehler =
     QStringLiteral("\n  Die Daten konnten nicht gespeichert werden.  \n  Die Datei bleibt unverändert.  \n");
 inline const QString kMediLoeschFehler =

@@ -196,14 +196,14 @@ void Tmedika_aend::ausgeben() {
     navigation[4]->setEnabled(medi_satz_nr < medi_satz_anzahl);
     Edit14->setReadOnly(true);
 
-    gelesene_kennung_.reset();
+    gelesen_.reset();
     TypDatei<TMedi_satz> datei(buch_datei(endung::kMed));
     if (aktives_buch.isEmpty() || !datei.existiert()) return;
     const auto s = datei.lesen(medi_satz_nr);
     if (!s) return;
     medi_satz = *s;
     *arbeit_ = *s;
-    gelesene_kennung_ = medi_satz.kennung;
+    gelesen_ = std::make_unique<TMedi_satz>(*s);
     gelesene_nr_ = medi_satz_nr;
     anzeigen_ = true;
     Edit[1]->setText(medi_satz.fachrichtung.get());
@@ -244,8 +244,8 @@ bool Tmedika_aend::speichern() {
         return false;
     }
     if (!daten_pruefen()) return false;
-    if (!gelesene_kennung_) {
-        meldung(kMediNichtMehrDa, MeldungArt::Information);
+    if (!gelesen_) {
+        neu_zeigen();
         return false;
     }
     dsSpeichern();
@@ -253,10 +253,10 @@ bool Tmedika_aend::speichern() {
     kopf_schreiben(neu, kopf);
     medi_speicher_satz = neu;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const MedAenderung e = med_satz_aendern(gelesene_nr_, *gelesene_kennung_, neu);
+    const MedAenderung e = med_satz_aendern(gelesene_nr_, *gelesen_, neu);
     QApplication::restoreOverrideCursor();
     if (e == MedAenderung::NichtVorhanden) {
-        meldung(kMediNichtMehrDa, MeldungArt::Information);
+        neu_zeigen();
         return false;
     }
     if (e == MedAenderung::Fehler) {
@@ -275,20 +275,31 @@ bool Tmedika_aend::speichern() {
     return true;
 }
 
+void Tmedika_aend::neu_zeigen() {
+    meldung(kDateiGeaendert, MeldungArt::Warnung);
+    if (gelesen_)
+        medi_satz_nr = TypDatei<TMedi_satz>(buch_datei(endung::kMed)).neue_stelle(gelesene_nr_, gelesen_.get());
+    if (medi_satz_nr < 1) medi_satz_nr = 1;
+    ausgeben();
+}
+
 void Tmedika_aend::Button1Click() { speichern(); }
 
 void Tmedika_aend::Button14Click() {
     if (frage(kMediSatzLoeschen, MeldungArt::Warnung, Knoepfe::JaNein, Vorgabe::Nein) != Antwort::Ja) return;
-    if (!gelesene_kennung_) {
-        meldung(kMediNichtMehrDa, MeldungArt::Information);
+    if (!gelesen_) {
+        neu_zeigen();
         return;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const MedAenderung e = med_satz_entfernen(gelesene_nr_, *gelesene_kennung_);
+    const MedAenderung e = med_satz_entfernen(gelesene_nr_, *gelesen_);
     QApplication::restoreOverrideCursor();
-    if (e != MedAenderung::Erledigt) {
-        meldung(e == MedAenderung::Fehler ? kMediLoeschFehler : kMediNichtMehrDa,
-                e == MedAenderung::Fehler ? MeldungArt::Fehler : MeldungArt::Information);
+    if (e == MedAenderung::NichtVorhanden) {
+        neu_zeigen();
+        return;
+    }
+    if (e == MedAenderung::Fehler) {
+        meldung(kMediLoeschFehler, MeldungArt::Fehler);
         return;
     }
     // Back to the window it was opened from; from a list window the medication table anew.

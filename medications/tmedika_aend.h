@@ -61,8 +61,10 @@ private:
     // The save of "Speichern"; false when it was refused or failed (the window stays).
     bool speichern();
     void navigieren(int wohin);
+    // The file changed under the window: says so and shows it anew.
+    void neu_zeigen();
 
-    std::optional<int> gelesene_kennung_;  // link of the record as ausgeben read it
+    std::unique_ptr<TMedi_satz> gelesen_;  // the record as ausgeben read it; null when none
     int gelesene_nr_ = 0;                  // and its position
     bool aus_liste_ = false;               // opened from a list window
     // The record being edited. Kept apart from medi_satz, which every reading of the

@@ -16,6 +16,7 @@
 #include "platform/meldung.h"
 #include "storage/globale.h"
 #include "storage/medlab.h"
+#include "storage/satz_datei.h"
 
 Tmedika_arch_aend* Tmedika_arch_aend::instanz() {
     static QPointer<Tmedika_arch_aend> f;
@@ -63,6 +64,7 @@ bool Tmedika_arch_aend::ausgeben() {
     const auto s = arc_satz_lesen(medi_satz_nr);
     if (!s) return false;
     nr_ = medi_satz_nr;
+    gelesen_ = *s;
     felder_setzen(archiv_felder(*s));
     return true;
 }
@@ -74,11 +76,11 @@ void Tmedika_arch_aend::Button1Click() {
         return;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const ArcAenderung e = nr_ > 0 ? arc_satz_aendern(nr_, archiv_satz_aus(f)) : ArcAenderung::NichtVorhanden;
+    const ArcAenderung e = nr_ > 0 ? arc_satz_aendern(nr_, gelesen_, archiv_satz_aus(f)) : ArcAenderung::NichtVorhanden;
     QApplication::restoreOverrideCursor();
-    if (e != ArcAenderung::Erledigt) {
-        meldung(e == ArcAenderung::Fehler ? kArcAenderFehler : kArcNichtMehrDa,
-                e == ArcAenderung::Fehler ? MeldungArt::Fehler : MeldungArt::Information);
+    if (e == ArcAenderung::NichtVorhanden) return neu_zeigen();
+    if (e == ArcAenderung::Fehler) {
+        meldung(kArcAenderFehler, MeldungArt::Fehler);
         return;
     }
     felder_leeren();
@@ -91,17 +93,24 @@ void Tmedika_arch_aend::Button1Click() {
 void Tmedika_arch_aend::Button2Click() {
     if (frage(kArcLoeschFrage, MeldungArt::Information, Knoepfe::JaNein, Vorgabe::Nein) != Antwort::Ja) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const ArcAenderung e = nr_ > 0 ? arc_satz_entfernen(nr_) : ArcAenderung::NichtVorhanden;
+    const ArcAenderung e = nr_ > 0 ? arc_satz_entfernen(nr_, gelesen_) : ArcAenderung::NichtVorhanden;
     QApplication::restoreOverrideCursor();
-    if (e != ArcAenderung::Erledigt) {
-        meldung(e == ArcAenderung::Fehler ? kArcLoeschFehler : kArcNichtMehrDa,
-                e == ArcAenderung::Fehler ? MeldungArt::Fehler : MeldungArt::Information);
+    if (e == ArcAenderung::NichtVorhanden) return neu_zeigen();
+    if (e == ArcAenderung::Fehler) {
+        meldung(kArcLoeschFehler, MeldungArt::Fehler);
         return;
     }
     schliessen_erlaubt_ = true;
     reject();
     // The remaining records, as the menu opens the table.
     TMedika_archiv_anz::instanz()->oeffnen();
+}
+
+void Tmedika_arch_aend::neu_zeigen() {
+    meldung(kDateiGeaendert, MeldungArt::Warnung);
+    if (nr_ > 0) medi_satz_nr = SatzDatei(arc_pfad(), sizeof(TArchiv_satz)).neue_stelle(nr_, &gelesen_);
+    if (medi_satz_nr < 1) medi_satz_nr = 1;
+    if (!ausgeben()) felder_leeren();
 }
 
 void Tmedika_arch_aend::Button3Click() {

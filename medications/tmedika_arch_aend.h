@@ -28,5 +28,9 @@ public slots:
     void Button3Click();
 
 private:
-    int nr_ = 0;  // the record shown
+    // The file changed under the window: says so and shows it anew.
+    void neu_zeigen();
+
+    int nr_ = 0;              // the record shown
+    TArchiv_satz gelesen_{};  // as ausgeben read it
 };

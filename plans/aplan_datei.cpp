@@ -1,6 +1,5 @@
 #include "plans/aplan_datei.h"
 
-#include <QByteArray>
 #include <cstring>
 
 #include "platform/meldung.h"
@@ -47,10 +46,8 @@ PlanErgebnis sortieren(const Dateiart& art, const QString& pfad, const void* sat
 }
 
 bool unveraendert(const QString& pfad, int groesse, int n, const void* geladen) {
-    if (aktives_buch.isEmpty() || n < 1) return false;
-    SatzDatei datei(pfad, groesse);
-    QByteArray b(groesse, '\0');
-    return datei.lesen(n, b.data()) && std::memcmp(b.constData(), geladen, static_cast<std::size_t>(groesse)) == 0;
+    if (aktives_buch.isEmpty()) return false;
+    return SatzDatei(pfad, groesse).vergleichen(n, geladen) == SatzAenderung::Erledigt;
 }
 
 PlanErgebnis aendern(const Dateiart& art, const QString& pfad, int n, const void* geladen, const void* neu) {

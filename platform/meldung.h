@@ -24,18 +24,32 @@ public:
 
 // Shows a message with an OK button; `titel` names the box's caption where it has its own.
 void meldung(const QString& text, MeldungArt art = MeldungArt::Keine, const QString& titel = {});
-// Asks a question; Yes/No unless other buttons are named.
-Antwort frage(const QString& text, MeldungArt art = MeldungArt::Frage, Knoepfe knoepfe = Knoepfe::JaNein,
-              Vorgabe vorgabe = Vorgabe::Ja, const QString& titel = {});
-inline bool frage_ja(const QString& text, MeldungArt art = MeldungArt::Frage) {
-    return frage(text, art) == Antwort::Ja;
+// Asks a question. Every call names its default button: a question whose "Ja" deletes, overwrites
+// or resets stored data takes the one that changes nothing (Vorgabe::Nein).
+Antwort frage(const QString& text, MeldungArt art, Knoepfe knoepfe, Vorgabe vorgabe, const QString& titel = {});
+// A Yes/No question; true for "Ja".
+inline bool frage_ja(const QString& text, MeldungArt art, Vorgabe vorgabe) {
+    return frage(text, art, Knoepfe::JaNein, vorgabe) == Antwort::Ja;
 }
 
 // Installs the implementation (the program installs the message boxes); returns the previous one.
 MeldungsSchicht* meldungsschicht_setzen(MeldungsSchicht* schicht);
 MeldungsSchicht* meldungsschicht();
 
-// Test double: records every text and answers from a queue (No, or OK, when the queue is empty).
+// The button Enter takes in a question: its default button.
+inline Antwort vorgabe_antwort(Knoepfe knoepfe, Vorgabe vorgabe) {
+    switch (knoepfe) {
+        case Knoepfe::Ok: return Antwort::Ok;
+        case Knoepfe::OkAbbrechen: return vorgabe == Vorgabe::Ja ? Antwort::Ok : Antwort::Abbrechen;
+        case Knoepfe::JaNein:
+        case Knoepfe::JaNeinAbbrechen: return vorgabe == Vorgabe::Ja ? Antwort::Ja : Antwort::Nein;
+        case Knoepfe::JaAbbrechen: return vorgabe == Vorgabe::Ja ? Antwort::Ja : Antwort::Abbrechen;
+    }
+    return Antwort::Ok;
+}
+
+// Test double: records every text and answers from a queue (No, or OK, when the queue is empty;
+// with `enter` the default button, as Enter on the box).
 class SkriptMeldungen : public MeldungsSchicht {
 public:
     struct Eintrag {
@@ -47,12 +61,14 @@ public:
     };
     std::deque<Antwort> antworten;
     std::vector<Eintrag> gezeigt;
+    bool enter = false;
 
     void zeigen(const QString& text, MeldungArt art, const QString& titel) override {
         gezeigt.push_back({text, art, false, titel});
     }
     Antwort fragen(const QString& text, MeldungArt art, Knoepfe k, Vorgabe vorgabe, const QString& titel) override {
         gezeigt.push_back({text, art, true, titel, vorgabe});
+        if (antworten.empty() && enter) return vorgabe_antwort(k, vorgabe);
         if (antworten.empty()) return k == Knoepfe::Ok || k == Knoepfe::OkAbbrechen ? Antwort::Ok : Antwort::Nein;
         Antwort a = antworten.front();
         antworten.pop_front();

@@ -241,7 +241,8 @@ void TForm15::Button1Click() {
 }
 
 void TForm15::Button2Click() {
-    if (frage(kGrundeinstellungFrage, MeldungArt::Information, Knoepfe::JaNein) == Antwort::Ja) (void)drucker_anlegen();
+    if (frage(kGrundeinstellungFrage, MeldungArt::Information, Knoepfe::JaNein, Vorgabe::Nein) == Antwort::Ja)
+        (void)drucker_anlegen();
     verlassen();
     done(QDialog::Rejected);
 }

@@ -42,9 +42,14 @@ std::optional<TLabor_satz> lab_satz_lesen(int n) {
     return TypDatei<TLabor_satz>(lab_pfad()).lesen(n);
 }
 
-LabErgebnis lab_aendern(int n, const TLabor_satz& satz) {
+LabErgebnis lab_aendern(int n, const TLabor_satz& gelesen, const TLabor_satz& satz) {
     SatzDatei datei(lab_pfad(), sizeof(TLabor_satz));
     if (aktives_buch.isEmpty() || !datei.existiert()) return {false, kNichtGespeichert};
+    switch (datei.vergleichen(n, &gelesen)) {
+        case SatzAenderung::Erledigt: break;
+        case SatzAenderung::Veraendert: return {false, kDateiGeaendert, true};
+        case SatzAenderung::Fehler: return {false, kNichtGespeichert};
+    }
     auto alle = datei.alle_lesen();
     if (!alle || n < 1 || n > alle->size()) return {false, kNichtGespeichert};
     alle->removeAt(n - 1);
@@ -65,10 +70,14 @@ LabErgebnis lab_aendern(int n, const TLabor_satz& satz) {
     return {true, {}};
 }
 
-LabErgebnis lab_loeschen(int n) {
-    SatzDatei datei(lab_pfad(), sizeof(TLabor_satz));
-    if (aktives_buch.isEmpty() || !datei.loeschen(n)) return {false, kNichtGeloescht};
-    return {true, {}};
+LabErgebnis lab_loeschen(int n, const TLabor_satz& gelesen) {
+    if (aktives_buch.isEmpty()) return {false, kNichtGeloescht};
+    switch (SatzDatei(lab_pfad(), sizeof(TLabor_satz)).loeschen_wenn_gleich(n, &gelesen)) {
+        case SatzAenderung::Erledigt: return {true, {}};
+        case SatzAenderung::Veraendert: return {false, kDateiGeaendert, true};
+        case SatzAenderung::Fehler: break;
+    }
+    return {false, kNichtGeloescht};
 }
 
 bool lab_ohne_eintrag(const TLabor_satz& s) {

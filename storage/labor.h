@@ -28,17 +28,19 @@ int labor_pruefen();
 
 struct LabErgebnis {
     bool ok = false;
-    QString fehler;  // German text to show when !ok
+    QString fehler;           // German text to show when !ok
+    bool veraendert = false;  // the record is no longer the one read (fehler: kDateiGeaendert)
 };
 
 // Reads record n (from 1) of ".lab"; nullopt when there is none.
 std::optional<TLabor_satz> lab_satz_lesen(int n);
 
-// Replaces record n by `satz` and puts it where storing it anew would put it (the book's
-// date order): one atomic rewrite. The count stays. einfuege_position := its new 0-based place.
-[[nodiscard]] LabErgebnis lab_aendern(int n, const TLabor_satz& satz);
-// Removes record n; later records move down one place.
-[[nodiscard]] LabErgebnis lab_loeschen(int n);
+// Replaces record n, while it still is `gelesen` byte for byte, by `satz` and puts it where
+// storing it anew would put it (the book's date order): one atomic rewrite. The count stays.
+// einfuege_position := its new 0-based place.
+[[nodiscard]] LabErgebnis lab_aendern(int n, const TLabor_satz& gelesen, const TLabor_satz& satz);
+// Removes record n while it still is `gelesen`; later records move down one place.
+[[nodiscard]] LabErgebnis lab_loeschen(int n, const TLabor_satz& gelesen);
 
 // True when no entry of the record has a label.
 bool lab_ohne_eintrag(const TLabor_satz& satz);

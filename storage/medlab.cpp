@@ -312,24 +312,25 @@ void lab_lesen() {
 namespace {
 
 constexpr int kMedGroesse = static_cast<int>(sizeof(TMedi_satz));
-constexpr int kMedKennung = static_cast<int>(offsetof(TMedi_satz, kennung));
 
-std::int32_t med_kennung_bei(const char* satz) {
-    std::int32_t v = 0;
-    std::memcpy(&v, satz + kMedKennung, sizeof v);
-    return v;
+MedAenderung med_ergebnis(SatzAenderung e) {
+    switch (e) {
+        case SatzAenderung::Erledigt: return MedAenderung::Erledigt;
+        case SatzAenderung::Veraendert: return MedAenderung::NichtVorhanden;
+        case SatzAenderung::Fehler: break;
+    }
+    return MedAenderung::Fehler;
 }
 
 }  // namespace
 
-MedAenderung med_satz_aendern(int nr, int kennung, const TMedi_satz& neu, int* position) {
+MedAenderung med_satz_aendern(int nr, const TMedi_satz& gelesen, const TMedi_satz& neu, int* position) {
     if (aktives_buch.isEmpty()) return MedAenderung::NichtVorhanden;
     SatzDatei datei(pfad_von(dateiart::med), kMedGroesse);
-    if (!datei.existiert()) return MedAenderung::NichtVorhanden;
+    if (const SatzAenderung stand = datei.vergleichen(nr, &gelesen); stand != SatzAenderung::Erledigt)
+        return med_ergebnis(stand);
     auto saetze = datei.alle_lesen();
-    if (!saetze) return MedAenderung::Fehler;
-    if (nr < 1 || nr > saetze->size()) return MedAenderung::NichtVorhanden;
-    if (med_kennung_bei(saetze->at(nr - 1).constData()) != kennung) return MedAenderung::NichtVorhanden;
+    if (!saetze || nr > saetze->size()) return MedAenderung::Fehler;
 
     // Out at its place, then in where the ordered store of the remaining file puts it.
     saetze->removeAt(nr - 1);
@@ -347,14 +348,9 @@ MedAenderung med_satz_aendern(int nr, int kennung, const TMedi_satz& neu, int* p
     return MedAenderung::Erledigt;
 }
 
-MedAenderung med_satz_entfernen(int nr, int kennung) {
+MedAenderung med_satz_entfernen(int nr, const TMedi_satz& gelesen) {
     if (aktives_buch.isEmpty()) return MedAenderung::NichtVorhanden;
-    SatzDatei datei(pfad_von(dateiart::med), kMedGroesse);
-    if (!datei.existiert() || nr < 1 || nr > datei.anzahl()) return MedAenderung::NichtVorhanden;
-    std::int32_t id = 0;
-    if (!datei.teil_lesen(nr, kMedKennung, sizeof id, reinterpret_cast<char*>(&id))) return MedAenderung::Fehler;
-    if (id != kennung) return MedAenderung::NichtVorhanden;
-    return datei.loeschen(nr) ? MedAenderung::Erledigt : MedAenderung::Fehler;
+    return med_ergebnis(SatzDatei(pfad_von(dateiart::med), kMedGroesse).loeschen_wenn_gleich(nr, &gelesen));
 }
 
 bool med_datei_bereitstellen(bool* angelegt) {

@@ -67,16 +67,17 @@ struct TMedi_satz;
 
 enum class MedAenderung {
     Erledigt,
-    NichtVorhanden,  // no record at the position, or one with another link: nothing changed
+    NichtVorhanden,  // the record at the position is no longer the one read: nothing changed
     Fehler,          // the file could not be read or written: nothing changed
 };
 
-// Replaces record `nr` (from 1) of ".med" by `neu` while that record links to `kennung`: the
-// file afterwards equals removing the record and storing `neu` in the book's date order,
-// written in one atomic rewrite. *position (when given) is the 0-based place `neu` took.
-[[nodiscard]] MedAenderung med_satz_aendern(int nr, int kennung, const TMedi_satz& neu, int* position = nullptr);
-// Removes record `nr` (later records move down one place) while it links to `kennung`.
-[[nodiscard]] MedAenderung med_satz_entfernen(int nr, int kennung);
+// Replaces record `nr` (from 1) of ".med" by `neu` while that record still is `gelesen` byte for
+// byte: the file afterwards equals removing the record and storing `neu` in the book's date
+// order, written in one atomic rewrite. *position (when given) is the 0-based place `neu` took.
+[[nodiscard]] MedAenderung med_satz_aendern(int nr, const TMedi_satz& gelesen, const TMedi_satz& neu,
+                                            int* position = nullptr);
+// Removes record `nr` (later records move down one place) while it still is `gelesen`.
+[[nodiscard]] MedAenderung med_satz_entfernen(int nr, const TMedi_satz& gelesen);
 // Creates ".med" empty when it is missing (*angelegt then true); false when that fails.
 [[nodiscard]] bool med_datei_bereitstellen(bool* angelegt = nullptr);
 // Removes ".med" while it holds no record: after a failed first store into the file just created.

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -49,6 +50,29 @@ bool SatzDatei::lesen(int n, void* ziel) const {
     if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return false;
     if (!f.seek(static_cast<qint64>(n - 1) * groesse_)) return false;
     return f.read(static_cast<char*>(ziel), groesse_) == groesse_;
+}
+
+SatzAenderung SatzDatei::vergleichen(int n, const void* gelesen) const {
+    if (n < 1 || n > anzahl()) return SatzAenderung::Veraendert;
+    QByteArray satz(groesse_, '\0');
+    if (!lesen(n, satz.data())) return n > anzahl() ? SatzAenderung::Veraendert : SatzAenderung::Fehler;
+    return std::memcmp(satz.constData(), gelesen, static_cast<std::size_t>(groesse_)) == 0 ? SatzAenderung::Erledigt
+                                                                                           : SatzAenderung::Veraendert;
+}
+
+int SatzDatei::finden(const void* satz) const {
+    int gefunden = 0;
+    durchlaufen([&](int n, const char* p) {
+        if (std::memcmp(p, satz, static_cast<std::size_t>(groesse_)) != 0) return true;
+        gefunden = n;
+        return false;
+    });
+    return gefunden;
+}
+
+int SatzDatei::neue_stelle(int n, const void* gelesen) const {
+    if (const int da = finden(gelesen)) return da;
+    return std::clamp(n, 0, anzahl());
 }
 
 bool SatzDatei::teil_lesen(int n, int offset, int laenge, char* ziel) const {
@@ -231,6 +255,12 @@ bool SatzDatei::loeschen(int nr) {
         if (!ein.seek(static_cast<qint64>(nr) * groesse_)) return false;
         return kopieren(ein, aus, static_cast<qint64>(n - nr) * groesse_);
     });
+}
+
+SatzAenderung SatzDatei::loeschen_wenn_gleich(int n, const void* gelesen) {
+    const SatzAenderung stand = vergleichen(n, gelesen);
+    if (stand != SatzAenderung::Erledigt) return stand;
+    return loeschen(n) ? SatzAenderung::Erledigt : SatzAenderung::Fehler;
 }
 
 bool SatzDatei::versetzen(int nr, int pos, const void* satz) {

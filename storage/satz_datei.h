@@ -20,6 +20,19 @@
 unsigned satz_dateien_stand();
 void satz_dateien_geaendert();
 
+// Outcome of a change or removal of a record a window read and shows.
+enum class SatzAenderung {
+    Erledigt,
+    Veraendert,  // the record at the position is no longer the one shown: nothing written
+    Fehler,      // the file could not be read or written: nothing changed
+};
+
+// What a window says when the record it shows is no longer the one at its place in the file
+// (another window or program stored, moved or removed records meanwhile); it then shows the file anew.
+inline const QString kDateiGeaendert = QStringLiteral(
+    "\n  Die Datei wurde inzwischen geändert; es wurde nichts gespeichert oder gelöscht.  \n"
+    "  Angezeigt wird jetzt ihr aktueller Stand.  \n");
+
 class SatzDatei {
 public:
     SatzDatei(QString pfad, int satzgroesse) : pfad_(std::move(pfad)), groesse_(satzgroesse) {}
@@ -53,6 +66,17 @@ public:
                             int von = 1, int bis = std::numeric_limits<int>::max()) const;
     class FelderLeser;
 
+    // Whether record n still holds `gelesen` byte for byte, checked before a window changes or
+    // removes the record it read: Erledigt when it does, Veraendert when it differs or n lies
+    // outside the file, Fehler when the file cannot be read.
+    SatzAenderung vergleichen(int n, const void* gelesen) const;
+    // The first record equal to `satz` byte for byte (from 1); 0 when there is none.
+    int finden(const void* satz) const;
+    // Where a window that showed record n, read as `gelesen`, shows the file anew after
+    // vergleichen failed: that record's present place when it is still there, else n (at most the
+    // last record; 0 for an empty file).
+    int neue_stelle(int n, const void* gelesen) const;
+
     // Writes over record n (1..anzahl).
     [[nodiscard]] bool aendern(int n, const void* satz);
     // Writes one whole record after the last whole record; creates the file when missing.
@@ -61,6 +85,8 @@ public:
     [[nodiscard]] bool einfuegen(int pos, const void* satz);
     // Removes record n (1..anzahl); later records move down, the file is one record shorter.
     [[nodiscard]] bool loeschen(int n);
+    // loeschen(n) while record n still holds `gelesen` (vergleichen).
+    [[nodiscard]] SatzAenderung loeschen_wenn_gleich(int n, const void* gelesen);
     // Takes record n (1..anzahl) out and puts `satz` at 0-based position pos (0..anzahl-1) of
     // the records that remain, in one atomic rewrite that streams the file in blocks.
     [[nodiscard]] bool versetzen(int n, int pos, const void* satz);

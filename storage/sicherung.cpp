@@ -256,7 +256,8 @@ Sicherung datensicherung_ausfuehren(const QString& wurzel, const QDate& tag, con
     }
     const QFileInfo fi(ordner);
     if (fi.exists() || fi.isSymLink()) {
-        if (frage(sicherung_vorhanden_frage(tag), MeldungArt::Information, Knoepfe::JaNein) != Antwort::Ja)
+        if (frage(sicherung_vorhanden_frage(tag), MeldungArt::Information, Knoepfe::JaNein, Vorgabe::Nein) !=
+            Antwort::Ja)
             return Sicherung::NichtGewuenscht;
     }
     if (vor_dem_kopieren) vor_dem_kopieren();

@@ -21,11 +21,6 @@ bool fehler_melden(bool ok) {
     return ok;
 }
 
-template <class T>
-bool gleich(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
-
 // Replaces the whole file with the records, through a temporary file and a rename.
 template <class T>
 bool alle_schreiben(const QString& pfad, const std::vector<T>& saetze) {
@@ -55,10 +50,10 @@ std::optional<std::vector<T>> alle_lesen(const QString& pfad) {
 // Takes record `nr` out when it still equals `gezeigt`; `einsetzen` then places the new one.
 template <class T, class F>
 SatzAenderung umschreiben(const QString& pfad, int nr, const T& gezeigt, F&& einsetzen) {
+    const SatzAenderung stand = TypDatei<T>(pfad).vergleichen(nr, &gezeigt);
+    if (stand != SatzAenderung::Erledigt) return stand;
     auto saetze = alle_lesen<T>(pfad);
-    if (!saetze) return SatzAenderung::Fehler;
-    if (nr < 1 || nr > static_cast<int>(saetze->size()) || !gleich((*saetze)[static_cast<std::size_t>(nr - 1)], gezeigt))
-        return SatzAenderung::Veraendert;
+    if (!saetze || nr > static_cast<int>(saetze->size())) return SatzAenderung::Fehler;
     saetze->erase(saetze->begin() + (nr - 1));
     einsetzen(*saetze);
     return alle_schreiben(pfad, *saetze) ? SatzAenderung::Erledigt : SatzAenderung::Fehler;

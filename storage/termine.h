@@ -12,15 +12,9 @@
 
 #include "storage/satz/impf_satz.h"
 #include "storage/satz/termin_satz.h"
+#include "storage/satz_datei.h"  // SatzAenderung
 
 inline const QString kKeineTermindatei = QStringLiteral("Es ist keine Termindatei vorhanden.");
-
-// Outcome of a change or removal of a record chosen in a list.
-enum class SatzAenderung {
-    Erledigt,
-    Veraendert,  // the record at the position is no longer the one shown: nothing written
-    Fehler,      // the file could not be read or written: nothing changed
-};
 
 QString termin_pfad();
 QString impf_pfad();  // the active book's ".ipf"

@@ -187,17 +187,13 @@ std::optional<QList<QByteArray>> geprueft_lesen(int nr, const TZuza_satz& gezeig
     const QString datei = zuz_eigene_datei();
     if (datei.isEmpty()) return std::nullopt;
     SatzDatei d(datei, kZuzGroesse);
-    if (!d.existiert()) {
-        ergebnis = ZuzAenderung::Veraendert;
+    const SatzAenderung stand = d.vergleichen(nr, &gezeigt);
+    if (stand != SatzAenderung::Erledigt) {
+        if (stand == SatzAenderung::Veraendert) ergebnis = ZuzAenderung::Veraendert;
         return std::nullopt;
     }
     auto alle = d.alle_lesen();
-    if (!alle) return std::nullopt;
-    const QByteArray erwartet(reinterpret_cast<const char*>(&gezeigt), sizeof gezeigt);
-    if (nr < 1 || nr > alle->size() || alle->at(nr - 1) != erwartet) {
-        ergebnis = ZuzAenderung::Veraendert;
-        return std::nullopt;
-    }
+    if (!alle || nr > alle->size()) return std::nullopt;
     ergebnis = ZuzAenderung::Erledigt;
     return alle;
 }

@@ -114,7 +114,7 @@ void TBeschriftungsEditor::Button2Click() {
 }
 
 void TBeschriftungsEditor::Button3Click() {
-    if (frage(kGrundFrage, MeldungArt::Information, Knoepfe::JaNein) != Antwort::Ja) return;
+    if (frage(kGrundFrage, MeldungArt::Information, Knoepfe::JaNein, Vorgabe::Nein) != Antwort::Ja) return;
     const QStringList texte = grundeinstellung_schreiben();
     if (texte.isEmpty()) return;
     zeilen_fuellen(texte);

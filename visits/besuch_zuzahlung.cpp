@@ -29,12 +29,12 @@ void besuch_kosten_uebernehmen(const BesuchKosten& k) {
     z.arzt = k.arzt;
     z.anlass = k.diagnose;
     z.datum = k.datum;
-    if (k.arzt_da && frage_ja(kFrageArztkosten)) {
+    if (k.arzt_da && frage_ja(kFrageArztkosten, MeldungArt::Frage, Vorgabe::Ja)) {
         z.kosten_fuer = QStringLiteral("Zuzahlung Arzt");
         z.betrag = k.arzt_kosten;
         haken().erfassen(z);
     }
-    if (k.medi_da && frage_ja(kFrageMedikamentkosten)) {
+    if (k.medi_da && frage_ja(kFrageMedikamentkosten, MeldungArt::Frage, Vorgabe::Ja)) {
         z.kosten_fuer = QStringLiteral("Zuzahlung Medikamente");
         z.betrag = k.medi_kosten;
         haken().erfassen(z);

@@ -6,9 +6,6 @@
 #include "storage/buch_texte.h"
 
 // Record changes
-inline const QString kSatzNichtMehrDa = QStringLiteral(
-    "\n  Der angezeigte Datensatz ist an dieser Stelle der Datei nicht mehr vorhanden.  \n"
-    "  Es wurde nichts geändert. Die Tabelle wird neu geladen.  \n");
 inline const QString kLoeschFehlerSatz =
     QStringLiteral("\n  Der Datensatz konnte nicht gelöscht werden.  \n  Die Datei bleibt unverändert.  \n");
 inline const QString kKennungUngueltig =

@@ -117,17 +117,25 @@ void behandlung_in_satz(TBuch_satz& s, int i, const Behandlung& b) {
     s.reserve_3[k].clear();
 }
 
-AenderErgebnis buch_satz_aendern(int nr, int kennung, const TBuch_satz& neu, int* position) {
+namespace {
+AenderErgebnis ergebnis_von(SatzAenderung e) {
+    switch (e) {
+        case SatzAenderung::Erledigt: return AenderErgebnis::Erledigt;
+        case SatzAenderung::Veraendert: return AenderErgebnis::NichtVorhanden;
+        case SatzAenderung::Fehler: break;
+    }
+    return AenderErgebnis::Fehler;
+}
+}  // namespace
+
+AenderErgebnis buch_satz_aendern(int nr, const TBuch_satz& gelesen, const TBuch_satz& neu, int* position) {
     if (aktives_buch.isEmpty()) return AenderErgebnis::NichtVorhanden;
     SatzDatei datei(sal_pfad(), kSalGroesse);
-    if (!datei.existiert()) return AenderErgebnis::NichtVorhanden;
+    if (const SatzAenderung stand = datei.vergleichen(nr, &gelesen); stand != SatzAenderung::Erledigt)
+        return ergebnis_von(stand);
     // Only the keys are held; the records stream from the old file into the new one.
     auto schluessel = schluessel_lesen(dateiart::sal, datei.pfad());
-    if (!schluessel) return AenderErgebnis::Fehler;
-    if (nr < 1 || nr > static_cast<int>(schluessel->size())) return AenderErgebnis::NichtVorhanden;
-    std::int32_t id = 0;
-    if (!datei.teil_lesen(nr, kKennungOffset, sizeof id, reinterpret_cast<char*>(&id))) return AenderErgebnis::Fehler;
-    if (id != kennung) return AenderErgebnis::NichtVorhanden;
+    if (!schluessel || nr > static_cast<int>(schluessel->size())) return AenderErgebnis::Fehler;
 
     // Out at its place, then in where the ordered store of the remaining file puts it.
     schluessel->erase(schluessel->begin() + (nr - 1));
@@ -144,14 +152,9 @@ AenderErgebnis buch_satz_aendern(int nr, int kennung, const TBuch_satz& neu, int
     return AenderErgebnis::Erledigt;
 }
 
-AenderErgebnis buch_satz_entfernen(int nr, int kennung) {
+AenderErgebnis buch_satz_entfernen(int nr, const TBuch_satz& gelesen) {
     if (aktives_buch.isEmpty()) return AenderErgebnis::NichtVorhanden;
-    SatzDatei datei(sal_pfad(), kSalGroesse);
-    if (!datei.existiert() || nr < 1 || nr > datei.anzahl()) return AenderErgebnis::NichtVorhanden;
-    std::int32_t id = 0;
-    if (!datei.teil_lesen(nr, kKennungOffset, sizeof id, reinterpret_cast<char*>(&id))) return AenderErgebnis::Fehler;
-    if (id != kennung) return AenderErgebnis::NichtVorhanden;
-    return datei.loeschen(nr) ? AenderErgebnis::Erledigt : AenderErgebnis::Fehler;
+    return ergebnis_von(SatzDatei(sal_pfad(), kSalGroesse).loeschen_wenn_gleich(nr, &gelesen));
 }
 
 int medi_verknuepft_entfernen(int kennung, int* gelesen) {

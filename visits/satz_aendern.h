@@ -34,19 +34,19 @@ void behandlung_in_satz(TBuch_satz& satz, int i, const Behandlung& b);
 
 enum class AenderErgebnis {
     Erledigt,
-    NichtVorhanden,  // no record at the position, or one with another id: nothing changed
+    NichtVorhanden,  // the record at the position is no longer the one read: nothing changed
     Fehler,          // the file could not be read or written: nothing changed
 };
 
 // Replaces record `nr` (from 1) of the active book by `neu`: the file afterwards equals
 // taking the record out and storing `neu` in the book's date order (sort setting of
-// stamm_satz), written in one atomic rewrite. Only while record `nr` carries `kennung`.
-// *position (when given) is the 0-based place `neu` took.
-AenderErgebnis buch_satz_aendern(int nr, int kennung, const TBuch_satz& neu, int* position = nullptr);
+// stamm_satz), written in one atomic rewrite. Only while record `nr` still is `gelesen` byte for
+// byte. *position (when given) is the 0-based place `neu` took.
+AenderErgebnis buch_satz_aendern(int nr, const TBuch_satz& gelesen, const TBuch_satz& neu, int* position = nullptr);
 
-// Removes record `nr` of the active book (later records move down one place) while it
-// carries `kennung`.
-AenderErgebnis buch_satz_entfernen(int nr, int kennung);
+// Removes record `nr` of the active book (later records move down one place) while it still
+// is `gelesen`.
+AenderErgebnis buch_satz_entfernen(int nr, const TBuch_satz& gelesen);
 
 // Removes the first record of the active book's medication file (".med") or lab-value file
 // (".lab") that links to `kennung`. Returns its position (from 1), or 0 when none links (no

@@ -616,9 +616,11 @@ void Tkh_bearbeiten::ausgeben() {
     knoepfe_setzen();
 
     gezeigte_kennung_.reset();
+    gelesen_.reset();
     const SatzDatei datei(buch_datei(endung::kSal), static_cast<int>(sizeof(TBuch_satz)));
     if (!datei.existiert() || !datei.lesen(datensatz_nr, &lese_satz)) return;
     gezeigte_kennung_ = lese_satz.kennung;
+    gelesen_ = std::make_shared<const TBuch_satz>(lese_satz);
     satz_art_ = lese_satz.satz_art;
 
     // Records of another kind than a stay are shown in the visit face; only visits and stays
@@ -867,15 +869,14 @@ void Tkh_bearbeiten::Button1Click() {
     }
 
     int position = 0;
-    const AenderErgebnis r = gezeigte_kennung_
-                                 ? buch_satz_aendern(datensatz_nr, *gezeigte_kennung_, buch_satz, &position)
-                                 : AenderErgebnis::NichtVorhanden;
+    const AenderErgebnis r =
+        gelesen_ ? buch_satz_aendern(datensatz_nr, *gelesen_, buch_satz, &position) : AenderErgebnis::NichtVorhanden;
     if (r == AenderErgebnis::Fehler) {
         speichern_melden(false, Rueckmeldeziel::Dateneingabe);
         return;
     }
     if (r == AenderErgebnis::NichtVorhanden) {
-        meldung(kSatzNichtMehrDa, MeldungArt::Warnung);
+        meldung(kDateiGeaendert, MeldungArt::Warnung);  // the table shows the file as it is
         beenden_nach_aenderung(true);
         return;
     }
@@ -893,15 +894,14 @@ void Tkh_bearbeiten::Button3Click() {
         return;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const AenderErgebnis r =
-        gezeigte_kennung_ ? buch_satz_entfernen(datensatz_nr, *gezeigte_kennung_) : AenderErgebnis::NichtVorhanden;
+    const AenderErgebnis r = gelesen_ ? buch_satz_entfernen(datensatz_nr, *gelesen_) : AenderErgebnis::NichtVorhanden;
     QApplication::restoreOverrideCursor();
     if (r == AenderErgebnis::Fehler) {
         meldung(kLoeschFehlerSatz, MeldungArt::Fehler);
         return;
     }
     if (r == AenderErgebnis::NichtVorhanden) {
-        meldung(kSatzNichtMehrDa, MeldungArt::Warnung);
+        meldung(kDateiGeaendert, MeldungArt::Warnung);  // the table shows the file as it is
         beenden_nach_aenderung(true);
         return;
     }

@@ -6,6 +6,7 @@
 // Created once; each opening is modal.
 
 #include <array>
+#include <memory>
 #include <optional>
 
 #include "platform/gui/nummernfeld.h"
@@ -13,6 +14,7 @@
 #include "platform/gui/tfenster.h"
 
 class QCheckBox;
+struct TBuch_satz;
 class QFrame;
 class QGroupBox;
 class QHBoxLayout;
@@ -144,6 +146,7 @@ private:
     int behandlung_nr_ = 1;
     int satz_art_ = 0;
     std::optional<int> gezeigte_kennung_;
+    std::shared_ptr<const TBuch_satz> gelesen_;  // record datensatz_nr as ausgeben read it
     bool zeile_anzeigen_ = false;  // dsAnzeigen runs: the fields' changes store nothing
     bool liste_halten_ = false;    // a pick moves the focus: the shown list stays
 };

@@ -3,10 +3,12 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
 #include "platform/datum.h"
+#include "platform/meldung.h"
 #include "platform/pfad.h"
 #include "storage/buchverwaltung.h"
 #include "storage/globale.h"
@@ -167,29 +169,32 @@ int datumsbereich_scannen(const QString& pfad, const Dateiart& art) {
 
 namespace {
 
-bool gleich(const QByteArray& satz, const void* gezeigt) {
-    return gezeigt == nullptr || std::memcmp(satz.constData(), gezeigt, static_cast<size_t>(satz.size())) == 0;
+// Whether record `nr` still is the one shown (always, without `gezeigt`).
+Aenderung pruefen(const SatzDatei& datei, int nr, const void* gezeigt) {
+    if (!datei.existiert() || nr < 1 || nr > datei.anzahl()) return Aenderung::NichtVorhanden;
+    if (gezeigt == nullptr) return Aenderung::Erledigt;
+    switch (datei.vergleichen(nr, gezeigt)) {
+        case SatzAenderung::Erledigt: return Aenderung::Erledigt;
+        case SatzAenderung::Veraendert: return Aenderung::NichtVorhanden;
+        case SatzAenderung::Fehler: break;
+    }
+    return Aenderung::Fehler;
 }
 
 }  // namespace
 
 Aenderung reihen_satz_entfernen(const Dateiart& art, const QString& pfad, int nr, const void* gezeigt) {
     SatzDatei datei(pfad, art.satzgroesse);
-    if (!datei.existiert() || nr < 1 || nr > datei.anzahl()) return Aenderung::NichtVorhanden;
-    QByteArray satz(art.satzgroesse, '\0');
-    if (!datei.lesen(nr, satz.data())) return Aenderung::Fehler;
-    if (!gleich(satz, gezeigt)) return Aenderung::NichtVorhanden;
+    if (const Aenderung stand = pruefen(datei, nr, gezeigt); stand != Aenderung::Erledigt) return stand;
     return datei.loeschen(nr) ? Aenderung::Erledigt : Aenderung::Fehler;
 }
 
 Aenderung reihen_satz_aendern(const Dateiart& art, const QString& pfad, int nr, const void* gezeigt, const void* neu,
                               int* neue_nr) {
     SatzDatei datei(pfad, art.satzgroesse);
-    if (!datei.existiert()) return Aenderung::NichtVorhanden;
+    if (const Aenderung stand = pruefen(datei, nr, gezeigt); stand != Aenderung::Erledigt) return stand;
     auto saetze = datei.alle_lesen();
-    if (!saetze) return Aenderung::Fehler;
-    if (nr < 1 || nr > saetze->size()) return Aenderung::NichtVorhanden;
-    if (!gleich(saetze->at(nr - 1), gezeigt)) return Aenderung::NichtVorhanden;
+    if (!saetze || nr > saetze->size()) return Aenderung::Fehler;
     saetze->removeAt(nr - 1);
     const Schluessel schluessel = schluessel_aus(art, static_cast<const char*>(neu));
     const int pos = position_finden(
@@ -203,6 +208,14 @@ Aenderung reihen_satz_aendern(const Dateiart& art, const QString& pfad, int nr, 
     if (!datei.ersetzen(*saetze)) return Aenderung::Fehler;
     if (neue_nr) *neue_nr = pos + 1;
     return Aenderung::Erledigt;
+}
+
+void reihen_neu_zeigen(const Dateiart& art, const QString& pfad, const void* gezeigt) {
+    meldung(kDateiGeaendert, MeldungArt::Warnung);
+    const SatzDatei datei(pfad, art.satzgroesse);
+    datensatz_anzahl = datei.anzahl();
+    if (gezeigt) datensatz_nr = datei.neue_stelle(datensatz_nr, gezeigt);
+    datensatz_nr = std::max(1, datensatz_nr);
 }
 
 ErsterLetzter blutzucker_erster_letzter(const QString& pfad) {

@@ -102,6 +102,10 @@ Aenderung reihen_satz_entfernen(const Dateiart& art, const QString& pfad, int nr
 // `neue_nr` receives the position it now stands at.
 Aenderung reihen_satz_aendern(const Dateiart& art, const QString& pfad, int nr, const void* gezeigt, const void* neu,
                               int* neue_nr);
+// After a change refused because the record is no longer the one shown: says that the file
+// changed and sets datensatz_anzahl and datensatz_nr (the shown record's present place, when
+// `gezeigt` is given and still there) for the editor to show the file anew.
+void reihen_neu_zeigen(const Dateiart& art, const QString& pfad, const void* gezeigt);
 
 // Blood-sugar entry: first and last value of a series.
 struct ErsterLetzter {

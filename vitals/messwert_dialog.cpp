@@ -249,6 +249,11 @@ void MesswertEditor::ausgeben() {
     if (felder_zeigen) felder_zeigen(gezeigt_.constData());
 }
 
+void MesswertEditor::neu_zeigen() {
+    reihen_neu_zeigen(reihen_dateiart(art_), reihen_pfad(art_), gueltig_ ? gezeigt_.constData() : nullptr);
+    ausgeben();
+}
+
 void MesswertEditor::blaettern(Blatt b) {
     datensatz_nr = geblaettert(b, datensatz_nr, datensatz_anzahl);
     ausgeben();
@@ -256,17 +261,14 @@ void MesswertEditor::blaettern(Blatt b) {
 
 void MesswertEditor::speichern() {
     if (pruefen && !pruefen()) return;
-    if (!gueltig_) {
-        meldung(kNichtMehrDa, MeldungArt::Information);
-        return;
-    }
+    if (!gueltig_) return neu_zeigen();
     const QByteArray neu = satz_bauen ? satz_bauen() : gezeigt_;
     int neue_nr = datensatz_nr;
     const Aenderung a = reihen_satz_aendern(reihen_dateiart(art_), reihen_pfad(art_), datensatz_nr,
                                             gezeigt_.constData(), neu.constData(), &neue_nr);
-    if (a != Aenderung::Erledigt) {
-        meldung(a == Aenderung::Fehler ? kAenderungFehler : kNichtMehrDa,
-                a == Aenderung::Fehler ? MeldungArt::Fehler : MeldungArt::Information);
+    if (a == Aenderung::NichtVorhanden) return neu_zeigen();
+    if (a == Aenderung::Fehler) {
+        meldung(kAenderungFehler, MeldungArt::Fehler);
         return;
     }
     if (geaendert) geaendert(neue_nr);
@@ -280,9 +282,10 @@ void MesswertEditor::loeschen() {
         if (a == Aenderung::Erledigt) {
             gueltig_ = false;
             if (geloescht) geloescht();
+        } else if (a == Aenderung::NichtVorhanden) {
+            neu_zeigen();
         } else {
-            meldung(a == Aenderung::Fehler ? kAenderungFehler : kNichtMehrDa,
-                    a == Aenderung::Fehler ? MeldungArt::Fehler : MeldungArt::Information);
+            meldung(kAenderungFehler, MeldungArt::Fehler);
         }
     }
     if (nach_frage) nach_frage();

@@ -140,6 +140,8 @@ public:
 
 private:
     void knoepfe_setzen();
+    // The file changed under the editor: says so and shows it anew.
+    void neu_zeigen();
     MesswertEditorTeile& t_;
     TMesswertDialog* dialog_;
     Reihenart art_;

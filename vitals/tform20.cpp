@@ -79,8 +79,9 @@ void TForm20::Button1Click() {
         const Aenderung a = reihen_satz_aendern(dateiart::smz, tagebuch_pfad(), datensatz_nr, &gezeigt_, &neu, nullptr);
         if (a == Aenderung::Erledigt) schmerz_satz = neu;
         // After a refused or failed change the file is as it was; the table shows it.
-        else meldung(a == Aenderung::Fehler ? kAenderungFehler : kNichtMehrDa,
-                     a == Aenderung::Fehler ? MeldungArt::Fehler : MeldungArt::Information);
+        else
+            meldung(a == Aenderung::Fehler ? kAenderungFehler : kDateiGeaendert,
+                    a == Aenderung::Fehler ? MeldungArt::Fehler : MeldungArt::Warnung);
     }
     tabelle_neu();
 }
@@ -92,9 +93,10 @@ void TForm20::Button2Click() {
             meldung(kFalschesDatum, MeldungArt::Information);
         } else if (gezeigt_gueltig_) {
             const Aenderung a = reihen_satz_entfernen(dateiart::smz, tagebuch_pfad(), datensatz_nr, &gezeigt_);
+            // As above: the table shows the file as it is.
             if (a != Aenderung::Erledigt)
-                meldung(a == Aenderung::Fehler ? kAenderungFehler : kNichtMehrDa,
-                        a == Aenderung::Fehler ? MeldungArt::Fehler : MeldungArt::Information);
+                meldung(a == Aenderung::Fehler ? kAenderungFehler : kDateiGeaendert,
+                        a == Aenderung::Fehler ? MeldungArt::Fehler : MeldungArt::Warnung);
         }
     }
     tabelle_neu();

@@ -88,6 +88,11 @@ void TForm333::ausgeben() {
     felder_aus_satz(*s);
 }
 
+void TForm333::neu_zeigen() {
+    reihen_neu_zeigen(dateiart::pef, reihen_pfad(Reihenart::Pef), gezeigt_gueltig_ ? &gezeigt_ : nullptr);
+    ausgeben();
+}
+
 void TForm333::blaettern(Blatt b) {
     datensatz_nr = geblaettert(b, datensatz_nr, datensatz_anzahl);
     ausgeben();
@@ -100,18 +105,12 @@ void TForm333::Button1Click() {
         Button2Click();
         return;
     }
-    if (!gezeigt_gueltig_) {
-        meldung(kNichtMehrDa, MeldungArt::Information);
-        return;
-    }
+    if (!gezeigt_gueltig_) return neu_zeigen();
     const TPef_satz neu = pef_satz_bauen(felder());
     const Aenderung a =
         reihen_satz_aendern(dateiart::pef, reihen_pfad(Reihenart::Pef), datensatz_nr, &gezeigt_, &neu, nullptr);
-    // After a refused or failed change the editor stays open with the typed values.
-    if (a == Aenderung::NichtVorhanden) {
-        meldung(kNichtMehrDa, MeldungArt::Information);
-        return;
-    }
+    // After a failed change the editor stays open with the typed values.
+    if (a == Aenderung::NichtVorhanden) return neu_zeigen();
     if (a == Aenderung::Fehler) {
         meldung(kAenderungFehler, MeldungArt::Fehler);
         return;
@@ -128,9 +127,9 @@ void TForm333::Button4Click() {
     const Aenderung a = gezeigt_gueltig_
                             ? reihen_satz_entfernen(dateiart::pef, reihen_pfad(Reihenart::Pef), datensatz_nr, &gezeigt_)
                             : Aenderung::NichtVorhanden;
-    if (a != Aenderung::Erledigt) {
-        meldung(a == Aenderung::Fehler ? kAenderungFehler : kNichtMehrDa,
-                a == Aenderung::Fehler ? MeldungArt::Fehler : MeldungArt::Information);
+    if (a == Aenderung::NichtVorhanden) return neu_zeigen();
+    if (a == Aenderung::Fehler) {
+        meldung(kAenderungFehler, MeldungArt::Fehler);
         return;
     }
     beendet_ = true;

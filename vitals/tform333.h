@@ -41,6 +41,8 @@ protected:
 private:
     void knoepfe_setzen();
     void blaettern(Blatt b);
+    // The file changed under the window: says so and shows it anew.
+    void neu_zeigen();
     TPef_satz gezeigt_{};
     bool gezeigt_gueltig_ = false;
 };

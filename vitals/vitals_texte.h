@@ -27,8 +27,6 @@ inline const QString kBlutzuckerPflicht = QStringLiteral(
     "   Zum abspeichern der Daten müssen wenigstens die Felder          \n         >Wert< und >Datum < einen Wert "
     "aufweisen.                 ");
 inline const QString kLoeschFrage = QStringLiteral("Wollen Sie diesen Datensatz wirklich löschen ??");
-inline const QString kNichtMehrDa = QStringLiteral(
-    "\n  Der Datensatz steht nicht mehr an dieser Stelle der Datei.  \n  Bitte wählen Sie ihn erneut aus.  \n");
 inline const QString kAenderungFehler =
     QStringLiteral("\n  Die Datei konnte nicht geändert werden. Sie bleibt unverändert.  \n");
 

@@ -144,7 +144,10 @@ TEST_F(GestaltungTest, BeendenSchreibtNichtsGrundeinstellungNurNachJa) {
 
     f = farbdialog();
     f->show();
-    f->Button21Click();  // answered No
+    meldungen.enter = true;  // Enter takes the default button, "Nein"
+    f->Button21Click();
+    meldungen.enter = false;
+    EXPECT_EQ(meldungen.gezeigt.back().vorgabe, Vorgabe::Nein);
     EXPECT_TRUE(f->isVisible());
     EXPECT_EQ(farb_satz.haupttabelle_farbe, farbwert(QColor(1, 2, 3)));
     meldungen.antworten.push_back(Antwort::Ja);
@@ -361,7 +364,9 @@ TEST_F(DatenbildDialogTest, SchliessfeldUndNeinLassenDatenbildUnveraendert) {
         TForm52 d([] { return 7; });
         d.fuellen();
         d.RxSpinEdit[2]->setValue(333);
-        d.Button2Click();  // "Grundeinstellung" answered No
+        meldungen.enter = true;  // "Grundeinstellung" answered with Enter: its default "Nein"
+        d.Button2Click();
+        meldungen.enter = false;
     }
     EXPECT_EQ(datei_lesen(kDatenbildDatei), vorher);
     EXPECT_NE(datenbild_satz.hoehe[7], 333);

@@ -94,7 +94,7 @@ TEST_F(LoeschenTest, AnderesBuchVerliertSeineDateienUndNurSeineReihen) {
 }
 
 TEST_F(LoeschenTest, OhneJaBleibtAlles) {
-    meldungen.antworten = {Antwort::Abbrechen};
+    meldungen.enter = true;  // Enter takes the default button, "Abbrechen"
     loeschen(QStringLiteral("Bernd.Sal"));
     EXPECT_EQ(meldungen.texte(), QStringList{kFrageBernd});
     EXPECT_EQ(dateien().size(), 20);

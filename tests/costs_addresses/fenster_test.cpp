@@ -14,7 +14,9 @@
 
 #include "appearance/farben.h"
 #include "appearance/stilmanager.h"
+#include "costs_addresses/adressbuch.h"
 #include "costs_addresses/kosten_adressen_texte.h"
+#include "costs_addresses/tadress_dat.h"
 #include "costs_addresses/tadress_anz.h"
 #include "costs_addresses/tadressen.h"
 #include "costs_addresses/tkosten_liste.h"
@@ -26,6 +28,7 @@
 #include "platform/gui/tspinedit.h"
 #include "platform/gui/modal.h"
 #include "platform/short_string.h"
+#include "storage/satz_datei.h"
 #include "tests/costs_addresses/fenster_bild.h"
 #include "tests/costs_addresses/wahl_treiber.h"
 #include "tests/costs_addresses/kosten_hilfen.h"
@@ -399,3 +402,44 @@ TEST_F(KostenListenTest, VisitEntryOffersTheAddressBookAndItsDoctors) {
 }
 
 }  // namespace
+
+// A change of an earlier address from another window puts it last and moves the shown one up a
+// place: "Speichern" and "Löschen" write nothing, say so and show the address at its new place.
+// Enter on the delete question deletes nothing.
+TEST_F(KostenFensterTest, AddressEditorWritesNothingWhenItsAddressMovedMeanwhile) {
+    adressen_schreiben({adresse("Meier", "Hans"), adresse("Berg", "Eva"), adresse("Kurz", "Ute")});
+    TAdress_dat e;
+    e.vorbereiten(2);
+    ASSERT_EQ(e.Edit[4]->text(), "Berg");
+    const auto anderswo = [this](const QString& strasse) {
+        const TAdress_satz erste = adressen_lesen().front();
+        TAdress_satz neu = erste;
+        neu.strasse.set(strasse);
+        ASSERT_EQ(adresse_aendern(1, erste, neu), AdressAenderung::Erledigt);
+    };
+    anderswo(QStringLiteral("Weg 1"));
+    QByteArray stand = datei_lesen("Adressen.adr");
+    e.Edit[7]->setText(QStringLiteral("0800"));
+    e.Button1Click();
+    EXPECT_EQ(datei_lesen("Adressen.adr"), stand);
+    EXPECT_EQ(meldungen.letzter(), kDateiGeaendert);
+    EXPECT_EQ(datensatz_nr, 1);
+    EXPECT_EQ(e.Edit[4]->text(), "Berg");
+    EXPECT_TRUE(e.Edit[7]->text().isEmpty());
+    meldungen.enter = true;
+    e.Button2Click();
+    EXPECT_EQ(meldungen.gezeigt.back().vorgabe, Vorgabe::Nein);
+    EXPECT_EQ(datei_lesen("Adressen.adr"), stand);
+    meldungen.enter = false;
+
+    adressen_schreiben({adresse("Vorn"), adressen_lesen()[0], adressen_lesen()[1], adressen_lesen()[2]});
+    stand = datei_lesen("Adressen.adr");
+    meldungen.antworten = {Antwort::Ja};
+    e.Button2Click();
+    EXPECT_EQ(datei_lesen("Adressen.adr"), stand);
+    EXPECT_EQ(meldungen.letzter(), kDateiGeaendert);
+    meldungen.antworten = {Antwort::Ja};
+    e.Button2Click();
+    EXPECT_FALSE(namen().join(u' ').contains(QStringLiteral("Berg")));
+    EXPECT_EQ(namen().size(), 3);
+}

@@ -448,3 +448,50 @@ TEST_F(ZuzahlungFenster, DataScreenDoubleClickListsTheYear) {
 }
 
 }  // namespace
+
+// A co-payment stored with an earlier date while the editor is open moves the shown record one
+// place on: "Speichern" and "Löschen" write nothing, say so and show the record at its new place.
+// Enter on the delete question deletes nothing.
+TEST_F(ZuzahlungFenster, EditorWritesNothingWhenItsRecordMovedMeanwhile) {
+    datei_schreiben("Anna.zuz", zahlungen({{"15.02.2023", "A", "Anna", 10}, {"01.12.2023", "B", "Anna", 12.5}}));
+    zuza_suchfeld = 0;
+    zuza_satzanzahl = 2;
+    datensatz_nr = 2;
+    TForm13* e = TForm13::instanz();
+    e->vorbereiten();
+    e->ausgeben();
+    ASSERT_EQ(e->Edit[2]->text(), "B");
+    const auto frueher = [](const QString& arzt) {
+        zuza_satz = zahlung({"01.01.2023", arzt, "Anna", 1});
+        ASSERT_TRUE(zuz_speichern());
+    };
+    frueher(QStringLiteral("neu 1"));
+    QByteArray stand = datei_lesen("Anna.zuz");
+    e->Edit[4]->setText(QStringLiteral("Rezept"));
+    e->Button1Click();
+    EXPECT_EQ(datei_lesen("Anna.zuz"), stand);
+    EXPECT_EQ(meldungen.letzter(), kDateiGeaendert);
+    EXPECT_TRUE(e->isVisible());
+    EXPECT_EQ(e->LabelNr->text(), "3");
+    EXPECT_EQ(e->LabelAnzahl->text(), "3");
+    EXPECT_EQ(e->Edit[2]->text(), "B");
+    EXPECT_TRUE(e->Edit[4]->text().isEmpty());
+    meldungen.enter = true;
+    e->Button2Click();
+    EXPECT_EQ(meldungen.gezeigt.back().vorgabe, Vorgabe::Nein);
+    EXPECT_EQ(datei_lesen("Anna.zuz"), stand);
+    meldungen.enter = false;
+
+    frueher(QStringLiteral("neu 2"));
+    stand = datei_lesen("Anna.zuz");
+    meldungen.antworten = {Antwort::Ja};
+    e->Button2Click();
+    EXPECT_EQ(datei_lesen("Anna.zuz"), stand);
+    EXPECT_EQ(meldungen.letzter(), kDateiGeaendert);
+    EXPECT_EQ(e->LabelNr->text(), "4");
+    meldungen.antworten = {Antwort::Ja};
+    e->Button2Click();
+    QStringList aerzte;
+    for (const TZuza_satz& s : buch()) aerzte << s.arzt_apotheke.get();
+    EXPECT_EQ(aerzte, (QStringList{"neu 1", "neu 2", "A"}));
+}

@@ -147,10 +147,12 @@ TEST_F(Scannen, GrauFarbeUndDreiDurchgaengeAlsJpegUnterDerNummer) {
         EXPECT_TRUE(meldungen.gezeigt.empty()) << meldungen.letzter().toStdString();
     }
     EXPECT_EQ(f->Panel6->text(), QStringLiteral("7 Dokumente"));
-    // Saving the scan again asks; No leaves the file as it was.
+    // Saving the scan again asks; Enter takes "Nein" and leaves the file as it was.
     const QByteArray vorher = dok_lesen(QStringLiteral("0012Dreifach.jpg"));
-    meldungen.antworten.push_back(Antwort::Nein);
+    meldungen.enter = true;
     f->SpeedButton7Click();
+    meldungen.enter = false;
+    EXPECT_EQ(meldungen.gezeigt.back().vorgabe, Vorgabe::Nein);
     ASSERT_EQ(meldungen.gezeigt.size(), 1u);
     EXPECT_TRUE(meldungen.letzter().startsWith(QStringLiteral("   Das Dokument ist schon vorhanden.")));
     EXPECT_EQ(dok_lesen(QStringLiteral("0012Dreifach.jpg")), vorher);
@@ -291,13 +293,15 @@ TEST_F(Dokumentefenster, UebernehmenSpeichernUndDrehen) {
     EXPECT_FALSE(dok_da(QStringLiteral("0000Befund Knie.jpg.jpg")));
     EXPECT_EQ(f->Panel6->text(), QStringLiteral("1 Dokument"));
 
-    // Saving under an existing name and answering No stores nothing; rotating and Yes stores
-    // the turned picture.
+    // Saving under an existing name and answering with Enter ("Nein") stores nothing; rotating
+    // and Yes stores the turned picture.
     f->Edit[5]->setText(QStringLiteral("0000Befund Knie.jpg"));
     f->SpeedButton5Click();
     EXPECT_EQ(f->gezeigtes_bild().bild.size(), QSize(200, 300));
-    meldungen.antworten.push_back(Antwort::Nein);
+    meldungen.enter = true;
     f->SpeedButton4Click();
+    meldungen.enter = false;
+    EXPECT_EQ(meldungen.gezeigt.back().vorgabe, Vorgabe::Nein);
     EXPECT_TRUE(meldungen.letzter().startsWith(QStringLiteral("   Das Dokument ist schon vorhanden.   \n Möchten Sie die Datei überschreiben,  \n")));
     EXPECT_EQ(dok_lesen(QStringLiteral("0000Befund Knie.jpg")), jpeg);
     meldungen.antworten.push_back(Antwort::Ja);

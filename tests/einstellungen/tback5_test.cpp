@@ -145,8 +145,9 @@ TEST_F(Back5Test, ASameDayBackupAsksFirst) {
     const QString frage_text = sicherung_vorhanden_frage(heute);
     sichern_oeffnen([&](TBack5* b) {
         b->Edit2->setText(wurzel);
-        meldungen.antworten = {Antwort::Nein};
+        meldungen.enter = true;  // Enter takes the default button, "Nein"
         b->Button1->click();
+        meldungen.enter = false;
         EXPECT_EQ(meldungen.texte(), QStringList{frage_text});
         EXPECT_TRUE(b->Button1->isEnabled());  // the window stays for another target
         EXPECT_EQ(datei_lesen(QStringLiteral("Buch.Sal")).size(), 100);

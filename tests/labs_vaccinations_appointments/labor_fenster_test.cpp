@@ -36,6 +36,7 @@
 #include "platform/gui/modal.h"
 #include "print_settings/tform8.h"
 #include "storage/auswahllisten.h"
+#include "storage/medlab.h"
 #include "storage/stamm.h"
 #include "tests/labs_vaccinations_appointments/labor_hilfen.h"
 #include "tests/support/fenster_hilfen.h"
@@ -675,4 +676,47 @@ TEST_F(LaborFensterTest, SortCommandAsksWithTheBookNameAndSortsOnYes) {
               QStringLiteral(" Möchten Sie die aktiven Laborwerte \n     \"Buch.lab\" nach Datum sortieren? \n"
                              "Machen Sie bitte zuvor eine Datensicherung.\n"));
     EXPECT_EQ(fenster_offen, 0);
+}
+
+// A record stored from the entry window before the one the editor shows moves it one place on:
+// neither "Speichern" nor "Löschen" touches the record now at the editor's old place; the editor
+// says so and shows the file anew, on its record at its new place. Enter on the delete question
+// deletes nothing.
+TEST_F(LaborFensterTest, EditorWritesNothingWhenItsRecordMovedMeanwhile) {
+    auto a = lab("01.01.2024", {{"Chol", "", "200", ""}}, "A"), b = lab("03.01.2024", {{"Chol", "", "210", ""}}, "B");
+    schreiben({a.get(), b.get()});
+    TLab_aend* e = TLab_aend::instanz();
+    labor_satz_nr = 2;
+    e->vorbereiten();
+    ASSERT_EQ(e->Edit[2]->text(), "B");
+    const auto frueher = [this](const QString& datum) {
+        labor_speicher_satz = *lab(datum, {{"Chol", "", "150", ""}}, QStringLiteral("neu ") + datum);
+        ASSERT_TRUE(lab_speichern());
+    };
+    frueher(QStringLiteral("01.12.2023"));
+    const QByteArray stand = datei_lesen("Buch.lab");
+    e->Edit[2]->setText(QStringLiteral("geändert"));
+    e->Button1Click();
+    EXPECT_EQ(datei_lesen("Buch.lab"), stand);
+    EXPECT_EQ(meldungen.letzter(), kDateiGeaendert);
+    EXPECT_EQ(e->Edit[2]->text(), "B");
+    EXPECT_EQ(e->Label16->text(), "3");
+    EXPECT_EQ(e->Label17->text(), "3");
+
+    meldungen.enter = true;
+    e->Button2Click();
+    EXPECT_EQ(meldungen.gezeigt.back().vorgabe, Vorgabe::Nein);
+    EXPECT_EQ(datei_lesen("Buch.lab"), stand);
+
+    frueher(QStringLiteral("02.12.2023"));
+    const QByteArray stand2 = datei_lesen("Buch.lab");
+    meldungen.antworten = {Antwort::Ja};
+    e->Button2Click();
+    EXPECT_EQ(datei_lesen("Buch.lab"), stand2);
+    EXPECT_EQ(meldungen.letzter(), kDateiGeaendert);
+    EXPECT_EQ(e->Label16->text(), "4");
+    // Shown anew, the record is the one a delete takes.
+    meldungen.antworten = {Antwort::Ja};
+    e->Button2Click();
+    EXPECT_EQ(aerzte(), (QStringList{"neu 01.12.2023", "neu 02.12.2023", "A"}));
 }

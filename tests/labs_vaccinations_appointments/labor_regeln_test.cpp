@@ -34,7 +34,9 @@ TEST_F(LaborTest, AChangeIsOneRewriteThatPutsTheRecordAtItsDate) {
             schreiben({a.get(), b.get(), c.get()});
         }
         auto neu = lab(f.neues_datum);
-        ASSERT_TRUE(lab_aendern(f.nr, *neu).ok);
+        const auto gelesen = lab_satz_lesen(f.nr);
+        ASSERT_TRUE(gelesen);
+        ASSERT_TRUE(lab_aendern(f.nr, *gelesen, *neu).ok);
         QStringList daten;
         for (const auto& s : alle()) daten << s.datum.get();
         EXPECT_EQ(daten, f.erwartet);
@@ -47,17 +49,17 @@ TEST_F(LaborTest, AFailedChangeOrDeleteLeavesTheFileAndSaysSo) {
     schreiben({a.get(), b.get()});
     const QByteArray vorher = datei_lesen("Buch.lab");
     for (int nr : {0, 3}) {
-        const LabErgebnis e = lab_aendern(nr, *a);
+        const LabErgebnis e = lab_aendern(nr, *a, *a);
         EXPECT_FALSE(e.ok);
         EXPECT_FALSE(e.fehler.isEmpty());
-        EXPECT_FALSE(lab_loeschen(nr).ok);
+        EXPECT_FALSE(lab_loeschen(nr, *a).ok);
     }
     EXPECT_EQ(datei_lesen("Buch.lab"), vorher);
     // Deleting the last record only cuts the file.
-    ASSERT_TRUE(lab_loeschen(2).ok);
+    ASSERT_TRUE(lab_loeschen(2, *b).ok);
     EXPECT_EQ(datei_lesen("Buch.lab"), vorher.left(sizeof(TLabor_satz)));
     ASSERT_TRUE(QFile::remove(pfad("Buch.lab")));
-    EXPECT_FALSE(lab_aendern(1, *a).ok);
+    EXPECT_FALSE(lab_aendern(1, *a, *a).ok);
     EXPECT_FALSE(existiert("Buch.lab"));
 }
 

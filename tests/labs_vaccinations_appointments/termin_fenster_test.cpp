@@ -11,6 +11,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTest>
+#include <QTimer>
 
 #include "appearance/farben.h"
 #include "labs_vaccinations_appointments/termin_bericht.h"
@@ -23,6 +25,7 @@
 #include "labs_vaccinations_appointments/tterm_bearb.h"
 #include "labs_vaccinations_appointments/ttermi.h"
 #include "platform/gui/dialoge.h"
+#include "platform/gui/meldung_box.h"
 #include "platform/gui/tdatumedit.h"
 #include "platform/gui/tspinedit.h"
 #include "platform/gui/tzeitedit.h"
@@ -196,17 +199,16 @@ TEST_F(TerminFensterTest, EditorSavesIntoOrderAndRefusesAStaleRecord) {
     EXPECT_EQ(aerzte(), (QStringList{"B", "A", "C"}));
     EXPECT_EQ(termine_lesen()[1].buch.get(), "Anna");  // takes the active book's name
 
-    // Shown, then changed elsewhere: the save changes nothing and says so.
+    // Shown, then changed elsewhere: the save changes nothing, says so and shows the file anew.
     datensatz_nr = 2;
     e->ausgeben();
     termine_schreiben({termin("01.01.2030", "X"), termin("03.01.2030", "Y")});
     const QByteArray stand = datei_lesen("Termin.trm");
     e->Edit[6]->setText(QStringLiteral("neu"));
     e->Button1Click();
-    EXPECT_EQ(meldungen.letzter(), termin_text::kVeraendert);
+    EXPECT_EQ(meldungen.letzter(), kDateiGeaendert);
     EXPECT_TRUE(e->isVisible());
-    meldungen.antworten = {Antwort::Ja};
-    e->Button4Click();
+    EXPECT_EQ(e->ComboBox2->currentText(), "Y");
     EXPECT_EQ(datei_lesen("Termin.trm"), stand);
 
     // Delete: No keeps it, Yes removes it.
@@ -417,4 +419,102 @@ TEST_F(TerminFensterTest, VaccinationListAndEditor) {
     TImpf_anz leer;
     EXPECT_FALSE(leer.daten_ansehen());
     EXPECT_EQ(meldungen.letzter(), impf_text::kKeineImpfdaten);
+}
+
+// A record stored (or moved) by another window before the one an editor shows moves it one
+// place: "Speichern" and "Löschen" then write nothing, the editor says so and shows the file
+// anew on its record's new place. Enter on the delete question deletes nothing.
+TEST_F(TerminFensterTest, EditorsWriteNothingWhenTheirRecordMovedMeanwhile) {
+    termine_schreiben({termin("01.01.2030", "A"), termin("03.01.2030", "B")});
+    datensatz_nr = 2;
+    Tterm_bearb* e = Tterm_bearb::instanz();
+    e->ausgeben();
+    ASSERT_EQ(e->ComboBox2->currentText(), "B");
+    const auto frueher = [](const QString& arzt) {
+        termin_satz = termin(QStringLiteral("01.12.2029"), arzt);
+        ASSERT_TRUE(termin_speichern());
+    };
+    frueher(QStringLiteral("neu 1"));
+    QByteArray stand = datei_lesen("Termin.trm");
+    e->Edit[6]->setText(QStringLiteral("geändert"));
+    e->Button1Click();
+    EXPECT_EQ(datei_lesen("Termin.trm"), stand);
+    EXPECT_EQ(meldungen.letzter(), kDateiGeaendert);
+    EXPECT_EQ(e->ComboBox2->currentText(), "B");
+    EXPECT_EQ(e->Edit[6]->text(), "Kontrolle");
+    meldungen.enter = true;
+    e->Button4Click();
+    EXPECT_EQ(meldungen.gezeigt.back().vorgabe, Vorgabe::Nein);
+    EXPECT_EQ(datei_lesen("Termin.trm"), stand);
+    meldungen.enter = false;
+    frueher(QStringLiteral("neu 2"));
+    stand = datei_lesen("Termin.trm");
+    meldungen.antworten = {Antwort::Ja};
+    e->Button4Click();
+    EXPECT_EQ(datei_lesen("Termin.trm"), stand);
+    EXPECT_EQ(meldungen.letzter(), kDateiGeaendert);
+    meldungen.antworten = {Antwort::Ja};
+    e->Button4Click();
+    EXPECT_EQ(aerzte(), (QStringList{"neu 1", "neu 2", "A"}));
+
+    // Vaccinations keep entry order; a change elsewhere moves an earlier record behind the shown one.
+    impfungen_schreiben({impfung("10.05.2023", "Masern"), impfung("01.02.2021", "Tetanus")});
+    datensatz_nr = 2;
+    Timpfb_aend v;
+    ASSERT_TRUE(v.ausgeben());
+    ASSERT_EQ(v.ComboBox1->currentText(), "Tetanus");
+    TImpf_satz masern = impfungen_lesen()[0];
+    const auto anderswo = [&](const QString& bemerkung) {
+        const TImpf_satz alt = masern;
+        masern.bemerkung.set(bemerkung);
+        ASSERT_EQ(impf_aendern(1, alt, masern), SatzAenderung::Erledigt);
+    };
+    anderswo(QStringLiteral("eins"));
+    stand = datei_lesen("Anna.ipf");
+    v.Button1Click();
+    EXPECT_EQ(datei_lesen("Anna.ipf"), stand);
+    EXPECT_EQ(meldungen.letzter(), kDateiGeaendert);
+    EXPECT_EQ(datensatz_nr, 1);
+    EXPECT_EQ(v.ComboBox1->currentText(), "Tetanus");
+    meldungen.enter = true;
+    v.Button4Click();
+    EXPECT_EQ(meldungen.gezeigt.back().vorgabe, Vorgabe::Nein);
+    EXPECT_EQ(datei_lesen("Anna.ipf"), stand);
+    meldungen.enter = false;
+    // Moved again (the shown record is first now, the change puts Masern behind it anew).
+    masern = impfungen_lesen()[1];
+    impfungen_schreiben({masern, impfungen_lesen()[0]});
+    stand = datei_lesen("Anna.ipf");
+    meldungen.antworten = {Antwort::Ja};
+    v.Button4Click();
+    EXPECT_EQ(datei_lesen("Anna.ipf"), stand);
+    EXPECT_EQ(meldungen.letzter(), kDateiGeaendert);
+    EXPECT_EQ(datensatz_nr, 2);
+    meldungen.antworten = {Antwort::Ja};
+    v.Button4Click();
+    EXPECT_EQ(impf_gegen(), QStringList{"Masern"});
+}
+
+// Enter on the program's own message box answers the delete question with its default button,
+// "Nein": the appointment stays.
+TEST_F(TerminFensterTest, EnterOnTheDeleteQuestionsBoxKeepsTheAppointment) {
+    termine_schreiben({termin("01.01.2030", "A")});
+    datensatz_nr = 1;
+    Tterm_bearb* e = Tterm_bearb::instanz();
+    e->ausgeben();
+    const QByteArray stand = datei_lesen("Termin.trm");
+    BoxMeldungen boxen;
+    MeldungsSchicht* alt = meldungsschicht_setzen(&boxen);
+    QString gefragt;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        ASSERT_NE(box, nullptr);
+        if (auto* t = box->findChild<QLabel*>(QStringLiteral("MeldungsText"))) gefragt = t->text();
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : box, Qt::Key_Return);
+    });
+    e->Button4Click();
+    meldungsschicht_setzen(alt);
+    EXPECT_EQ(gefragt, termin_text::kWirklichLoeschen);
+    EXPECT_EQ(datei_lesen("Termin.trm"), stand);
+    EXPECT_TRUE(e->isVisible());
 }

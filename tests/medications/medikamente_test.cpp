@@ -10,6 +10,9 @@
 #include "visits/tkh_bearbeiten.h"
 #include "appearance/tcolorbutton.h"
 #include "medications/medikamente_texte.h"
+#include "storage/globale_saetze.h"
+#include "storage/medlab.h"
+#include "storage/satz_datei.h"
 
 namespace {
 
@@ -272,13 +275,14 @@ TEST_F(Aendern, ChangeEqualsRemovingAndStoringAgainInBothDirections) {
         const int nr = f.sortierung == 2 ? 3 : 1;
         TMedi_satz neu = alt[static_cast<std::size_t>(nr - 1)];
         neu.datum.set(f.datum);
-        EXPECT_EQ(med_satz_aendern(nr, 1, neu), MedAenderung::Erledigt);
+        const TMedi_satz gelesen = alt[static_cast<std::size_t>(nr - 1)];
+        EXPECT_EQ(med_satz_aendern(nr, gelesen, neu), MedAenderung::Erledigt);
         EXPECT_EQ(daten(medikamente()), f.folge) << f.sortierung << " " << f.datum.toStdString();
-        // The wrong link, or a position outside the file, changes nothing.
+        // Another record than the one read, or a position outside the file, changes nothing.
         const QByteArray vorher = datei_lesen(QStringLiteral("Test.med"));
-        EXPECT_EQ(med_satz_aendern(1, 99, neu), MedAenderung::NichtVorhanden);
-        EXPECT_EQ(med_satz_entfernen(4, 1), MedAenderung::NichtVorhanden);
-        EXPECT_EQ(med_satz_entfernen(0, 1), MedAenderung::NichtVorhanden);
+        EXPECT_EQ(med_satz_aendern(1, gelesen, neu), MedAenderung::NichtVorhanden);
+        EXPECT_EQ(med_satz_entfernen(4, gelesen), MedAenderung::NichtVorhanden);
+        EXPECT_EQ(med_satz_entfernen(0, gelesen), MedAenderung::NichtVorhanden);
         EXPECT_EQ(datei_lesen(QStringLiteral("Test.med")), vorher);
     }
 }
@@ -353,18 +357,45 @@ TEST_F(Aendern, AnImpossibleDateInAnyDateFieldIsRefusedAndNothingStored) {
     EXPECT_EQ(kMediFalschesDatum, QStringLiteral(" Sie haben ein falsches Datum eingegeben. \n"));
 }
 
-TEST_F(Aendern, StalePositionChangesNothing) {
-    medi_schreiben({medi("01.02.2024", 4, "A"), medi("01.03.2024", 5, "B")});
+// Records entered from the menu all carry link 0. One stored with an earlier date while the
+// change window is open moves the shown record one place on: "Speichern" and "Löschen" then
+// write nothing (they took the record now at the old place before), say so and show the file
+// anew on the shown record's new place. Enter on the delete question deletes nothing.
+TEST_F(Aendern, ChangeAndDeleteWriteNothingWhenTheShownRecordMovedMeanwhile) {
+    stamm_satz.sortierung = 1;
+    medi_schreiben({medi("01.02.2024", 0, "A"), medi("01.03.2024", 0, "B")});
     Tmedika_aend* f = aendern(2);
-    // Meanwhile the file changed: another record now stands at position 2.
-    medi_schreiben({medi("01.02.2024", 4, "A"), medi("01.03.2024", 6, "X")});
-    const QByteArray vorher = datei_lesen(QStringLiteral("Test.med"));
+    ASSERT_EQ(f->Edit[5]->text(), "B");
+    const auto frueher = [](const QString& name) {
+        medi_speicher_satz = medi("01.01.2024", 0, name);
+        ASSERT_TRUE(med_speichern());
+    };
+    frueher(QStringLiteral("neu 1"));
+    QByteArray stand = datei_lesen(QStringLiteral("Test.med"));
+    f->Edit[5]->setText("B geändert");
     f->Button1->click();
-    EXPECT_TRUE(meldungen.letzter().contains("nicht mehr vorhanden"));
-    meldungen.antworten.push_back(Antwort::Ja);
-    f->Button14->click();
-    EXPECT_EQ(datei_lesen(QStringLiteral("Test.med")), vorher);
+    EXPECT_EQ(datei_lesen(QStringLiteral("Test.med")), stand);
+    EXPECT_EQ(meldungen.letzter(), kDateiGeaendert);
     EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(f->Label20->text(), "3");
+    EXPECT_EQ(f->Label21->text(), "3");
+    EXPECT_EQ(f->Edit[5]->text(), "B");
+    meldungen.enter = true;
+    f->Button14->click();
+    EXPECT_EQ(meldungen.gezeigt.back().vorgabe, Vorgabe::Nein);
+    EXPECT_EQ(datei_lesen(QStringLiteral("Test.med")), stand);
+    meldungen.enter = false;
+
+    frueher(QStringLiteral("neu 2"));
+    stand = datei_lesen(QStringLiteral("Test.med"));
+    meldungen.antworten = {Antwort::Ja};
+    f->Button14->click();
+    EXPECT_EQ(datei_lesen(QStringLiteral("Test.med")), stand);
+    EXPECT_EQ(meldungen.letzter(), kDateiGeaendert);
+    EXPECT_EQ(f->Label20->text(), "4");
+    meldungen.antworten = {Antwort::Ja};
+    f->Button14->click();
+    EXPECT_EQ(daten(medikamente()), (QStringList{"01.01.2024/neu 1", "01.01.2024/neu 2", "01.02.2024/A"}));
 }
 
 TEST_F(Aendern, DeletingTheLastMedicationUnlinksSavesAndAsksToDelete) {

@@ -473,3 +473,50 @@ TEST_F(TabellenTest, EveryRemarkTakesFiveThousandCharactersCountingStoredLineBre
 }
 
 }  // namespace
+
+// A change of an earlier archive record from another window puts it last and moves the shown
+// one up a place: "Speichern" and "Löschen" then write nothing, say so and show the record at
+// its new place. Enter on the delete question deletes nothing.
+TEST_F(TabellenTest, ArchiveEditorWritesNothingWhenItsRecordMovedMeanwhile) {
+    archiv_schreiben({archiv("01.01.2022", "Eins"), archiv("05.03.2023", "Zwei"), archiv("06.03.2023", "Drei")});
+    medi_satz_nr = 2;
+    Tmedika_arch_aend* e = Tmedika_arch_aend::instanz();
+    e->vorbereiten();
+    ASSERT_TRUE(e->ausgeben());
+    ASSERT_EQ(e->felder().medikament, "Zwei");
+    const auto anderswo = [this](const QString& name) {
+        const TArchiv_satz erster = archivsaetze().front();
+        TArchiv_satz neu = erster;
+        neu.medikament.set(name);
+        ASSERT_EQ(arc_satz_aendern(1, erster, neu), ArcAenderung::Erledigt);
+    };
+    anderswo(QStringLiteral("Eins geändert"));
+    QByteArray stand = datei_lesen(QStringLiteral("Test.arc"));
+    Archivfelder f = e->felder();
+    f.medikament = QStringLiteral("Zwei geändert");
+    e->felder_setzen(f);
+    e->Button1Click();
+    EXPECT_EQ(datei_lesen(QStringLiteral("Test.arc")), stand);
+    EXPECT_EQ(meldungen.letzter(), kDateiGeaendert);
+    EXPECT_EQ(medi_satz_nr, 1);
+    EXPECT_EQ(e->felder().medikament, "Zwei");
+    meldungen.enter = true;
+    e->Button2Click();
+    EXPECT_EQ(meldungen.gezeigt.back().vorgabe, Vorgabe::Nein);
+    EXPECT_EQ(datei_lesen(QStringLiteral("Test.arc")), stand);
+    meldungen.enter = false;
+
+    // Zwei is first now; the change of the first record elsewhere is its own change.
+    archiv_schreiben({archiv("01.01.2021", "Null"), archivsaetze()[0], archivsaetze()[1], archivsaetze()[2]});
+    stand = datei_lesen(QStringLiteral("Test.arc"));
+    meldungen.antworten = {Antwort::Ja};
+    e->Button2Click();
+    EXPECT_EQ(datei_lesen(QStringLiteral("Test.arc")), stand);
+    EXPECT_EQ(meldungen.letzter(), kDateiGeaendert);
+    EXPECT_EQ(medi_satz_nr, 2);
+    meldungen.antworten = {Antwort::Ja};
+    e->Button2Click();
+    QStringList namen;
+    for (const TArchiv_satz& a : archivsaetze()) namen << a.medikament.get();
+    EXPECT_EQ(namen, (QStringList{"Null", "Drei", "Eins geändert"}));
+}

@@ -124,8 +124,11 @@ TEST_F(Druckereinstellung, GrundeinstellungWritesDefaultsOnlyOnYesAndKeepsThePla
         TForm15 d(true);
         d.oeffnen();
         d.RxSpinEdit[2]->setValue(19);  // shown, never stored
-        meldungen.antworten.push_back(antwort);
+        // "Nein" is the default button: Enter answers it.
+        meldungen.enter = antwort == Antwort::Nein;
+        if (antwort == Antwort::Ja) meldungen.antworten.push_back(antwort);
         d.Button[2]->click();
+        meldungen.enter = false;
         EXPECT_EQ(
             meldungen.gezeigt.back().text,
             QStringLiteral("Durch die Grundeinstellung werden von Ihnen bereits geänderten\nDruckereinstellungen "

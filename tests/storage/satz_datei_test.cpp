@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "platform/short_string.h"
@@ -57,6 +58,42 @@ TEST_F(SatzDateiTest, VersetzenEqualsTakingOutAndInsertingAgain) {
     EXPECT_FALSE(SatzDatei(pfad(), kGroesse).versetzen(4, 0, neu.constData()));
     EXPECT_FALSE(SatzDatei(pfad(), kGroesse).versetzen(1, 3, neu.constData()));
     EXPECT_EQ(marken(), QByteArray("ABC"));
+}
+
+// A window changes or deletes record n only while it still is, byte for byte, the record it
+// read; after a refusal it shows the file on that record's present place.
+TEST_F(SatzDateiTest, RecordChecksCompareTheWholeRecordAndFindItsNewPlace) {
+    struct Fall {
+        const char* datei;
+        int nr;
+        QByteArray gelesen;
+        SatzAenderung stand;
+        int neue_stelle;
+    };
+    const Fall faelle[] = {
+        {"ABC", 2, satz('B'), SatzAenderung::Erledigt, 2},
+        {"XABC", 2, satz('B'), SatzAenderung::Veraendert, 3},              // one stored before it
+        {"ABC", 2, satz('B', "anders"), SatzAenderung::Veraendert, 2},     // same first byte, other text
+        {"AC", 2, satz('B'), SatzAenderung::Veraendert, 2},                // removed
+        {"A", 2, satz('B'), SatzAenderung::Veraendert, 1},                 // past the end: the last one
+        {"ABC", 0, satz('B'), SatzAenderung::Veraendert, 2},
+        {"", 1, satz('B'), SatzAenderung::Veraendert, 0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.datei) + " " + std::to_string(f.nr));
+        schreiben(f.datei);
+        SatzDatei d(pfad(), kGroesse);
+        EXPECT_EQ(d.vergleichen(f.nr, f.gelesen.constData()), f.stand);
+        EXPECT_EQ(d.neue_stelle(f.nr, f.gelesen.constData()), f.neue_stelle);
+        EXPECT_EQ(d.loeschen_wenn_gleich(f.nr, f.gelesen.constData()), f.stand);
+        QByteArray rest = f.datei;
+        if (f.stand == SatzAenderung::Erledigt) rest.remove(f.nr - 1, 1);
+        EXPECT_EQ(marken(), rest);
+    }
+    // A missing file holds no record.
+    QFile::remove(pfad());
+    EXPECT_EQ(SatzDatei(pfad(), kGroesse).vergleichen(1, satz('A').constData()), SatzAenderung::Veraendert);
+    EXPECT_EQ(SatzDatei(pfad(), kGroesse).finden(satz('A').constData()), 0);
 }
 
 TEST_F(SatzDateiTest, FelderDurchlaufenReadsOnlyTheFieldsAndWholeLongTexts) {

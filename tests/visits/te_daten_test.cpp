@@ -163,10 +163,14 @@ TEST_F(Beschriftungseditor, GrundeinstellungWritesTheEditorSetAfterYes) {
     layout_schreiben({"Beschwerden/Anlass", "Datum"});
     for (Antwort antwort : {Antwort::Nein, Antwort::Ja}) {
         meldungen.gezeigt.clear();
-        meldungen.antworten = {antwort};
+        // "Nein" is the default button: Enter answers it.
+        meldungen.antworten.clear();
+        if (antwort == Antwort::Ja) meldungen.antworten = {antwort};
         bearbeiten([&](TE_daten* e) {
             e->Edit[1]->setText("Fach");
+            meldungen.enter = antwort == Antwort::Nein;
             e->Button3->click();
+            meldungen.enter = false;
             if (antwort == Antwort::Ja) {
                 EXPECT_EQ(e->Edit[1]->text(), "Ärztliche Fachrichtung");
                 EXPECT_EQ(e->Label[3]->text(), "Diagnose");

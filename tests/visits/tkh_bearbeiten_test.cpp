@@ -235,10 +235,11 @@ TEST_F(Editor, DeleteWithoutLinkedRecordsRemovesOnlyTheRecord) {
     labor_verknuepfen(0);
     const QByteArray med = datei_lesen("Test.med"), lab = datei_lesen("Test.lab");
 
-    meldungen.antworten = {Antwort::Nein};
+    meldungen.enter = true;  // Enter takes the default button, "Nein"
     bearbeiten(1, false, [&](Tkh_bearbeiten* f) {
         EXPECT_EQ(f->ColorButton[2]->color(), QColor(240, 240, 240));
         f->Button[3]->click();
+        meldungen.enter = false;
         EXPECT_TRUE(f->isVisible());
         meldungen.antworten = {Antwort::Ja};
         f->Button[3]->click();
@@ -258,11 +259,17 @@ TEST_F(Editor, StaleRecordIsNeitherChangedNorDeletedAndTheTableIsReloaded) {
     const std::vector<TBuch_satz> kurz = {besuch("01.01.2024", "Dr. A", {}, 1)};
     const std::vector<TBuch_satz> andere = {besuch("01.01.2024", "Dr. A", {}, 1), besuch("05.01.2024", "Dr. X", {}, 9),
                                             besuch("01.02.2024", "Dr. B", {}, 2)};
+    // A record stored meanwhile before the shown one; the one now at its place has the same id.
+    const std::vector<TBuch_satz> gleiche_kennung = {besuch("01.01.2024", "Dr. A", {}, 1),
+                                                     besuch("05.01.2024", "Dr. X", {}, 2),
+                                                     besuch("01.02.2024", "Dr. B", {}, 2)};
     const Fall faelle[] = {
         {"save, position outside", kurz, false},
         {"save, another id there", andere, false},
+        {"save, another record with the same id there", gleiche_kennung, false},
         {"delete, position outside", kurz, true},
         {"delete, another id there", andere, true},
+        {"delete, another record with the same id there", gleiche_kennung, true},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -282,7 +289,7 @@ TEST_F(Editor, StaleRecordIsNeitherChangedNorDeletedAndTheTableIsReloaded) {
         });
         EXPECT_EQ(datei_lesen("Test.Sal"), inzwischen);
         EXPECT_EQ(datei_lesen("Test.lab").size(), static_cast<qsizetype>(sizeof(TLabor_satz)));
-        EXPECT_EQ(meldungen.letzter(), kSatzNichtMehrDa);
+        EXPECT_EQ(meldungen.letzter(), kDateiGeaendert);
         EXPECT_EQ(befehle, QStringList{"Datendateibearbeiten1Click"});
         datei_schreiben("Test.lab", {});
     }

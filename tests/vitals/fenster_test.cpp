@@ -121,7 +121,7 @@ TEST_F(VitalsTest, EditorFollowsTheMovedReadingAndDeletesOnlyWhatItShows) {
     schreiben<TBlutdruck_satz>(QStringLiteral("Buch.blt"), {bd("05.03.2024", "08:00", "110", "70")});
     meldungen.antworten = {Antwort::Ja};
     e.Button4Click();
-    EXPECT_EQ(meldungen.letzter(), kNichtMehrDa);
+    EXPECT_EQ(meldungen.letzter(), kDateiGeaendert);
     EXPECT_EQ(alle<TBlutdruck_satz>(QStringLiteral("Buch.blt")).size(), 1u);
 }
 
@@ -246,4 +246,49 @@ TEST_F(VitalsTest, ChooserListsTheBooksFilesAndRunsTheActionOfTheCode) {
     aufrufen_aktion_setzen(424242, {});
     EXPECT_EQ(aufrufen_hilfe(4444), 0);
     EXPECT_EQ(aufrufen_hilfe(222), 750);
+}
+
+// A reading stored with an earlier time while the editor is open moves the shown one a place on:
+// "Speichern" and "Löschen" write nothing, say so and show the reading at its new place. Enter on
+// the delete question deletes nothing.
+TEST_F(VitalsTest, EditorWritesNothingWhenItsReadingMovedMeanwhile) {
+    const QString datei = QStringLiteral("Buch.blt");
+    schreiben<TBlutdruck_satz>(datei, {bd("01.03.2024", "08:00", "120", "80"), bd("01.03.2024", "20:00", "130", "85")});
+    datensatz_nr = 2;
+    datensatz_anzahl = 2;
+    TForm222 e;
+    e.ausgeben();
+    ASSERT_EQ(e.CurrencyEdit1->value(), 130.0);
+    const auto frueher = [&](const QString& zeit) {
+        auto s = alle<TBlutdruck_satz>(datei);
+        s.insert(s.begin(), bd("01.03.2024", zeit, "100", "60"));
+        schreiben<TBlutdruck_satz>(datei, s);
+    };
+    frueher(QStringLiteral("06:00"));
+    QByteArray stand = datei_lesen(datei);
+    e.CurrencyEdit1->setValue(140);
+    e.Button1Click();
+    EXPECT_EQ(datei_lesen(datei), stand);
+    EXPECT_EQ(meldungen.letzter(), kDateiGeaendert);
+    EXPECT_EQ(e.Label7->text(), QStringLiteral("3"));
+    EXPECT_EQ(e.Label8->text(), QStringLiteral("3"));
+    EXPECT_EQ(e.CurrencyEdit1->value(), 130.0);
+    meldungen.enter = true;
+    e.Button4Click();
+    EXPECT_EQ(meldungen.gezeigt.back().vorgabe, Vorgabe::Nein);
+    EXPECT_EQ(datei_lesen(datei), stand);
+    meldungen.enter = false;
+
+    frueher(QStringLiteral("07:00"));
+    stand = datei_lesen(datei);
+    meldungen.antworten = {Antwort::Ja};
+    e.Button4Click();
+    EXPECT_EQ(datei_lesen(datei), stand);
+    EXPECT_EQ(meldungen.letzter(), kDateiGeaendert);
+    EXPECT_EQ(datensatz_nr, 4);
+    meldungen.antworten = {Antwort::Ja};
+    e.Button4Click();
+    QStringList zeiten;
+    for (const auto& s : alle<TBlutdruck_satz>(datei)) zeiten << s.uhrzeit.get();
+    EXPECT_EQ(zeiten, (QStringList{"07:00", "06:00", "08:00"}));
 }

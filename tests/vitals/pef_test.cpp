@@ -303,3 +303,46 @@ TEST_F(VitalsTest, PefEditorLoadsRatedMovesAChangedRecordAndDeletesOnYesOnly) {
     ASSERT_EQ(saetze.size(), 2u);
     EXPECT_EQ(saetze[0].datum.get(), QStringLiteral("03.01.2024"));
 }
+
+// As the series editors: a reading stored before the shown one meanwhile, and "Speichern" and
+// "Löschen" write nothing, say so and show the reading at its new place.
+TEST_F(VitalsTest, PefEditorWritesNothingWhenItsReadingMovedMeanwhile) {
+    pef_farben(stamm_satz);
+    const QString datei = QStringLiteral("Buch.pef");
+    schreiben<TPef_satz>(
+        datei, {pef("01.01.2024", "08:00", 400, 300, 500, 500), pef("02.01.2024", "08:00", 200, 300, 500, 500)});
+    datensatz_anzahl = 2;
+    datensatz_nr = 2;
+    TForm333 e;
+    e.ausgeben();
+    const auto frueher = [&] {
+        auto s = alle<TPef_satz>(datei);
+        s.insert(s.begin(), pef("01.12.2023", "08:00", 300, 300, 500, 500));
+        schreiben<TPef_satz>(datei, s);
+    };
+    frueher();
+    QByteArray stand = datei_lesen(datei);
+    e.DateEdit1->setText(QStringLiteral("05.01.2024"));
+    e.Button1Click();
+    EXPECT_EQ(datei_lesen(datei), stand);
+    EXPECT_EQ(meldungen.letzter(), kDateiGeaendert);
+    EXPECT_EQ(datensatz_nr, 3);
+    EXPECT_EQ(e.DateEdit1->text(), QStringLiteral("02.01.2024"));
+    meldungen.enter = true;
+    e.Button4Click();
+    EXPECT_EQ(meldungen.gezeigt.back().vorgabe, Vorgabe::Nein);
+    EXPECT_EQ(datei_lesen(datei), stand);
+    meldungen.enter = false;
+
+    frueher();
+    stand = datei_lesen(datei);
+    meldungen.antworten = {Antwort::Ja};
+    e.Button4Click();
+    EXPECT_EQ(datei_lesen(datei), stand);
+    EXPECT_EQ(meldungen.letzter(), kDateiGeaendert);
+    EXPECT_EQ(datensatz_nr, 4);
+    meldungen.antworten = {Antwort::Ja};
+    e.Button4Click();
+    EXPECT_EQ(alle<TPef_satz>(datei).size(), 3u);
+    EXPECT_EQ(alle<TPef_satz>(datei).back().datum.get(), QStringLiteral("01.01.2024"));
+}

@@ -28,6 +28,7 @@
 #include "vitals/taufrufen.h"
 #include "vitals/te_schmerz.h"
 #include "vitals/tform19.h"
+#include "vitals/tform20.h"
 #include "vitals/tpef.h"
 #include "vitals/tschmerz_buch.h"
 #include "vitals/vitals_texte.h"
@@ -305,4 +306,43 @@ TEST_F(VitalsTest, PainAndPeakFlowCommandsOpenDirectlyOrThroughTheChooser) {
     EXPECT_EQ(modal.titel.last(), QStringLiteral("Schmerztagebuch Datei löschen"));
     EXPECT_TRUE(existiert(QStringLiteral("Buch.smz")));
     EXPECT_TRUE(existiert(QStringLiteral("Buch2024.smz")));
+}
+
+// A day stored before the shown one meanwhile moves it a place on: "Speichern" and "Löschen" of
+// the diary's editor write nothing and say so (the table then shows the diary as it is). Enter on
+// the delete question deletes nothing.
+TEST_F(VitalsTest, PainDiaryEditorWritesNothingWhenItsDayMovedMeanwhile) {
+    messreihe_name = QStringLiteral("Buch");
+    const QString datei = QStringLiteral("Buch.smz");
+    schreiben<TSchmerz_satz>(datei, {tag(QStringLiteral("01.03.2024"), QStringLiteral("3")),
+                                     tag(QStringLiteral("03.03.2024"), QStringLiteral("5"))});
+    const auto frueher = [&](const QString& datum) {
+        auto s = alle<TSchmerz_satz>(datei);
+        s.insert(s.begin(), tag(datum, QStringLiteral("1")));
+        schreiben<TSchmerz_satz>(datei, s);
+    };
+    datensatz_anzahl = 2;
+    datensatz_nr = 2;
+    TForm20 e;
+    e.ausgeben();
+    frueher(QStringLiteral("28.02.2024"));
+    QByteArray stand = datei_lesen(datei);
+    e.Button1Click();
+    EXPECT_EQ(datei_lesen(datei), stand);
+    EXPECT_EQ(meldungen.letzter(), kDateiGeaendert);
+
+    datensatz_nr = 3;
+    TForm20 f;
+    f.ausgeben();
+    meldungen.enter = true;
+    f.Button2Click();
+    meldungen.enter = false;
+    EXPECT_EQ(meldungen.gezeigt.back().vorgabe, Vorgabe::Nein);
+    EXPECT_EQ(datei_lesen(datei), stand);
+    frueher(QStringLiteral("27.02.2024"));
+    stand = datei_lesen(datei);
+    meldungen.antworten = {Antwort::Ja};
+    f.Button2Click();
+    EXPECT_EQ(datei_lesen(datei), stand);
+    EXPECT_EQ(meldungen.letzter(), kDateiGeaendert);
 }
