@@ -1,4 +1,5 @@
 #include "storage/datei_ersetzen.h"
+#include "storage/platte.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -10,7 +11,6 @@
 #include <cstring>
 #include <vector>
 
-#include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -31,14 +31,6 @@ bool umbenennen(const QString& von, const QString& nach, QString* fehler) {
     if (::rename(QFile::encodeName(von).constData(), QFile::encodeName(nach).constData()) == 0) return true;
     if (fehler) *fehler = system_text(errno);
     return false;
-}
-
-// Makes the rename itself durable.
-void ordner_syncen(const QString& datei) {
-    const int fd = ::open(QFile::encodeName(QFileInfo(datei).absolutePath()).constData(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
 }
 
 bool prozess_laeuft(qint64 pid) {
@@ -135,7 +127,7 @@ bool ErsatzDatei::fertigstellen() {
     if (!datei_.isOpen()) return scheitern(fehler_.isEmpty() ? QStringLiteral("Die Datei ist nicht geöffnet.") : fehler_);
     // A buffered write that failed shows only here: flush and the device's error are checked.
     if (!datei_.flush() || datei_.error() != QFileDevice::NoError) return scheitern(datei_.errorString());
-    if (::fsync(datei_.handle()) != 0) return scheitern(system_text(errno));
+    if (QString text; !daten_syncen(datei_, &text)) return scheitern(text);
     datei_.close();
     if (datei_.error() != QFileDevice::NoError) return scheitern(datei_.errorString());
     fertig_ = true;
@@ -147,7 +139,8 @@ bool ErsatzDatei::uebernehmen() {
     QString text;
     if (!umbenennen(temp_, ziel_, &text)) return scheitern(text);
     uebernommen_ = true;
-    ordner_syncen(ziel_);
+    // Makes the rename itself durable; the new content is in place either way.
+    (void)ordner_syncen(ziel_);
     return true;
 }
 
