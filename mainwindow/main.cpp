@@ -6,6 +6,7 @@
 #include "platform/gui/meldung_box.h"
 #include "platform/gui/schrift_vorlauf.h"
 #include "mainwindow/start.h"
+#include "storage/datenordner_sperre.h"
 #include "appearance/stilmanager.h"
 
 int main(int argc, char** argv) {
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Salvorantes"));
     deutsch_einrichten(app);
     meldungsboxen_einrichten();
+    if (!datenordner_allein_belegen()) return 1;  // another program holds the data folder
     zuzahlung_rueckmeldung_einrichten();
     stilmanager_einrichten();
     // Qt sets up its accessibility bridge when it first has a widget change to report (the
