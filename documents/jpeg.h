@@ -7,8 +7,10 @@
 #include <QImage>
 #include <QString>
 
-// Largest picture read from a file, in pixels (a page of A4 at 1200 dpi fits).
+// Largest picture read from a file, in pixels (a page of A4 at 1200 dpi fits), and the largest
+// file read as a picture.
 inline constexpr qint64 kMaxBildPixel = 150'000'000;
+inline constexpr qint64 kMaxBildDatei = 1024LL * 1024 * 1024;
 
 // Encodes with the slow, exact DCT ("best quality") at `qualitaet` (1..100). Gray pictures
 // stay gray. Empty with the reason in `fehler` when it fails.
@@ -30,7 +32,8 @@ struct Dokumentbild {
     bool leer() const { return bild.isNull(); }
 };
 
-// Reads a picture file (JPEG, BMP, or another format Qt reads) with the size limits above.
+// Reads a picture file (JPEG, BMP, or another format Qt reads) with the size limits above; only
+// a regular file (a link to one) is read, and never more than kMaxBildDatei bytes of it.
 // False with the reason in `fehler` for a file that cannot be read or is not a whole picture.
 [[nodiscard]] bool bild_lesen(const QString& pfad, Dokumentbild* ziel, QString* fehler = nullptr);
 // The same from bytes.

@@ -92,10 +92,9 @@ ErsetzenPruefung ersetzen_pruefung_setzen(ErsetzenPruefung p) {
 
 // ---------------------------------------------------------------------------------------
 
-ErsatzDatei::ErsatzDatei(const QString& pfad) : pfad_(pfad), ziel_(pfad) {
-    // Like a plain write, a link is followed: its target gets the new content.
+ErsatzDatei::ErsatzDatei(const QString& pfad, Verweis verweis) : pfad_(pfad), ziel_(pfad) {
     const QFileInfo fi(pfad);
-    if (fi.isSymLink()) ziel_ = fi.symLinkTarget();
+    if (fi.isSymLink() && verweis == Verweis::Folgen) ziel_ = fi.symLinkTarget();
     temp_ = temp_pfad_fuer(ziel_);
 }
 
@@ -112,7 +111,8 @@ bool ErsatzDatei::oeffnen() {
     datei_.setFileName(temp_);
     if (!datei_.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return scheitern(datei_.errorString());
     const QFileInfo alt(ziel_);
-    if (alt.exists()) datei_.setPermissions(alt.permissions());
+    // A link replaced gives nothing of its target to the new file.
+    if (alt.exists() && !alt.isSymLink()) datei_.setPermissions(alt.permissions());
     return true;
 }
 
@@ -151,8 +151,9 @@ void ErsatzDatei::verwerfen() {
     fertig_ = false;
 }
 
-bool datei_ersetzen(const QString& pfad, const std::function<bool(QIODevice&)>& schreiber, QString* fehler) {
-    ErsatzDatei d(pfad);
+bool datei_ersetzen(const QString& pfad, const std::function<bool(QIODevice&)>& schreiber, QString* fehler,
+                    Verweis verweis) {
+    ErsatzDatei d(pfad, verweis);
     const bool ok = d.oeffnen() && schreiber(d.geraet()) && d.uebernehmen();
     if (!ok) {
         if (fehler) *fehler = d.fehler().isEmpty() ? d.geraet().errorString() : d.fehler();
@@ -161,8 +162,9 @@ bool datei_ersetzen(const QString& pfad, const std::function<bool(QIODevice&)>& 
     return ok;
 }
 
-bool datei_ersetzen(const QString& pfad, const QByteArray& inhalt, QString* fehler) {
-    return datei_ersetzen(pfad, [&](QIODevice& aus) { return aus.write(inhalt) == inhalt.size(); }, fehler);
+bool datei_ersetzen(const QString& pfad, const QByteArray& inhalt, QString* fehler, Verweis verweis) {
+    return datei_ersetzen(
+        pfad, [&](QIODevice& aus) { return aus.write(inhalt) == inhalt.size(); }, fehler, verweis);
 }
 
 bool datei_kopieren(const QString& von, const QString& nach, QString* fehler) {
