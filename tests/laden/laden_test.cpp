@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include "platform/gui/modul.h"
 #include "platform/gui/tdiagramm.h"
@@ -223,7 +224,14 @@ TEST(Laden, ZweiterStartAufDemDatenordnerSagtEsUndEndet) {
     // What a crashed write of a process that no longer runs left behind.
     const QString rest = daten.filePath(QStringLiteral("Laden.Sal.~salvorantes-999999999-1.tmp"));
     ASSERT_TRUE(schreiben(rest, "rest", 4));
-    const QStringList vorher = ordnerstand(daten.path());
+    // What the first start writes behind its first paint (the data screen's counts) is done.
+    QStringList vorher = ordnerstand(daten.path());
+    for (int i = 0; i < 50; ++i) {
+        QThread::msleep(100);
+        const QStringList jetzt = ordnerstand(daten.path());
+        if (jetzt == vorher) break;
+        vorher = jetzt;
+    }
 
     // The program itself: it says so (also on its error channel) and shows no main window.
     QProcess zweiter;
