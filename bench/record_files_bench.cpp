@@ -1,6 +1,6 @@
 // Benchmarks of the record files on a health book of 10,000 records.
 // Prints: bytes read per record by the ordered store (at the end and in the middle), the time
-// of a store in the middle and the read-all time.
+// of a store in the middle, the read-all time and the time of one append.
 
 #include <benchmark/benchmark.h>
 
@@ -76,6 +76,17 @@ void BM_ReadAll(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ReadAll)->Unit(benchmark::kMillisecond);
+
+// One record appended to a book file: what a store at the end costs the user.
+void BM_AppendRecord(benchmark::State& state) {
+    const QString p = ordner().path() + "/anhang.Sal";
+    QFile::remove(p);
+    SatzDatei d(p, art.satzgroesse);
+    const QByteArray s = satz(1);
+    for (auto _ : state)
+        if (!d.anhaengen(s.constData())) state.SkipWithError("append failed");
+}
+BENCHMARK(BM_AppendRecord)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -48,13 +48,37 @@ bool vor_name(const QString& a, const QString& b) {
 }
 
 QStringList nach_endungen(const QString& ordner, const QString& vorsatz) {
-    QStringList r = dateien_auflisten(ordner, vorsatz + QStringLiteral("*.bmp"));
-    r += dateien_auflisten(ordner, vorsatz + QStringLiteral("*.jpg"));
+    QStringList r = dokument_dateien_auflisten(ordner, vorsatz + QStringLiteral("*.bmp"));
+    r += dokument_dateien_auflisten(ordner, vorsatz + QStringLiteral("*.jpg"));
     std::sort(r.begin(), r.end(), vor_name);
     return r;
 }
 
 }  // namespace
+
+bool dokument_datei_zulaessig(const QString& pfad) {
+    const QFileInfo fi(pfad);
+    if (!fi.isSymLink()) return fi.isFile();
+    const QString ziel = fi.canonicalFilePath();  // empty for a link that leads nowhere
+    const QString ordner = QFileInfo(fi.absolutePath()).canonicalFilePath();
+    return !ziel.isEmpty() && !ordner.isEmpty() && ziel.startsWith(ordner + u'/') && QFileInfo(ziel).isFile();
+}
+
+QStringList dokument_dateien_auflisten(const QString& ordner, const QString& maske) {
+    QStringList r;
+    const QDir d(ordner);
+    for (const QString& name : dateien_auflisten(ordner, maske))
+        if (dokument_datei_zulaessig(d.filePath(name))) r << name;
+    return r;
+}
+
+bool dokument_lesen(const QString& pfad, Dokumentbild* ziel, QString* fehler) {
+    if (!dokument_datei_zulaessig(pfad)) {
+        if (fehler) *fehler = QStringLiteral("no document file");
+        return false;
+    }
+    return bild_lesen(pfad, ziel, fehler);
+}
 
 QStringList dokumente_auflisten(const QString& ordner, const QString& nummer, const QStringList& nummern) {
     QStringList laengere;
@@ -100,7 +124,7 @@ DokStatus dokument_schreiben(const QString& pfad, const QByteArray& inhalt) {
     const QString ordner = QFileInfo(pfad).absolutePath();
     if (!QDir().mkpath(ordner)) return {false, dok_text::kSpeicherFehler.arg(QDir::toNativeSeparators(ordner))};
     QString fehler;
-    if (!datei_ersetzen(pfad, inhalt, &fehler))
+    if (!datei_ersetzen(pfad, inhalt, &fehler, Verweis::Ersetzen))
         return {false, dok_text::kSpeicherFehler.arg(QDir::toNativeSeparators(pfad) + QStringLiteral(": ") + fehler)};
     return {};
 }
@@ -123,7 +147,7 @@ DokStatus bmp_speichern(const QString& pfad, const QImage& bild) {
 
 DokStatus bmp_umwandeln(const QString& bmp_pfad, QString* jpg_pfad) {
     Dokumentbild bild;
-    if (!bild_lesen(bmp_pfad, &bild)) return {false, dok_text::kBildUnlesbar};
+    if (!dokument_lesen(bmp_pfad, &bild)) return {false, dok_text::kBildUnlesbar};
     // The bitmap's pixels, encoded at the document quality (a JPEG renamed .bmp too).
     bild.aus_jpeg = false;
     bild.jpeg_roh.clear();

@@ -31,6 +31,15 @@ QString nummer_text(qint64 kennung);
 // has more than four digits.
 QString name_nach_nummer(const QString& feld, const QString& alt, const QString& neu);
 
+// A file of the document folder that is read as a document: a regular file, or a link that
+// resolves to a regular file inside the folder the name lies in. A link to a device or to a
+// file elsewhere, a FIFO or a folder is none.
+bool dokument_datei_zulaessig(const QString& pfad);
+// The names in `ordner` that fit `maske` (dateien_auflisten) and are documents by the rule above.
+QStringList dokument_dateien_auflisten(const QString& ordner, const QString& maske);
+// Reads a document of the folder as a picture (bild_lesen); false for a file that is none.
+[[nodiscard]] bool dokument_lesen(const QString& pfad, Dokumentbild* ziel, QString* fehler = nullptr);
+
 // The documents of an entry: names in `ordner` beginning with `nummer` and ending in ".bmp",
 // then ".jpg" (any letter case), in alphabetical order. A name that begins with the longer
 // number text of another entry (`nummern`: the number texts of the book's entries) belongs to
@@ -55,7 +64,8 @@ struct DokStatus {
     explicit operator bool() const { return ok; }
 };
 
-// Writes bytes as the file (atomic replace); the folder is created when missing.
+// Writes bytes as the file (atomic replace); the folder is created when missing. A link of
+// the name is replaced by the file, never written through.
 [[nodiscard]] DokStatus dokument_schreiben(const QString& pfad, const QByteArray& inhalt);
 // Stores a picture as JPEG (dokument_jpeg) / as bitmap file.
 [[nodiscard]] DokStatus jpeg_speichern(const QString& pfad, const Dokumentbild& bild);

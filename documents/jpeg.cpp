@@ -15,6 +15,7 @@
 
 #include "platform/bibliothek.h"
 #include "platform/bmp.h"
+#include "platform/datei_lesen.h"
 
 namespace {
 
@@ -309,13 +310,11 @@ bool bild_dekodieren(const QByteArray& daten, Dokumentbild* ziel, QString* fehle
 }
 
 bool bild_lesen(const QString& pfad, Dokumentbild* ziel, QString* fehler) {
-    QFile f(pfad);
-    if (!f.open(QIODevice::ReadOnly)) return setze_fehler(fehler, f.errorString());
     // Even a large scan is far below this; a bigger file is no document.
-    if (f.size() > 1024LL * 1024 * 1024) return setze_fehler(fehler, QStringLiteral("file too large"));
-    const QByteArray daten = f.readAll();
-    if (f.error() != QFileDevice::NoError) return setze_fehler(fehler, f.errorString());
-    return bild_dekodieren(daten, ziel, fehler);
+    QString grund;
+    const std::optional<QByteArray> daten = gewoehnliche_datei_lesen(pfad, kMaxBildDatei, &grund);
+    if (!daten) return setze_fehler(fehler, grund);
+    return bild_dekodieren(*daten, ziel, fehler);
 }
 
 QByteArray dokument_jpeg(const Dokumentbild& b, QString* fehler) {

@@ -8,6 +8,8 @@
 #include <QString>
 
 #include "platform/bmp.h"  // kMaxBildPixel
+// Largest file read as a picture.
+inline constexpr qint64 kMaxBildDatei = 1024LL * 1024 * 1024;
 
 // Encodes with the slow, exact DCT ("best quality") at `qualitaet` (1..100). Gray pictures
 // stay gray. Empty with the reason in `fehler` when it fails.
@@ -29,7 +31,8 @@ struct Dokumentbild {
     bool leer() const { return bild.isNull(); }
 };
 
-// Reads a picture file (JPEG, BMP, or another format Qt reads) with the size limits above.
+// Reads a picture file (JPEG, BMP, or another format Qt reads) with the size limits above; only
+// a regular file (a link to one) is read, and never more than kMaxBildDatei bytes of it.
 // False with the reason in `fehler` for a file that cannot be read or is not a whole picture.
 [[nodiscard]] bool bild_lesen(const QString& pfad, Dokumentbild* ziel, QString* fehler = nullptr);
 // The same from bytes.

@@ -159,7 +159,7 @@ void TBild::seite_zeichnen(bool mit_namen) {
     Dokumentbild b;
     bool gelesen = false;
     if (dokument_datei.contains(u'.') && (endung == QLatin1String("jpg") || endung == QLatin1String("bmp"))) {
-        gelesen = bild_lesen(dokumente_ordner() + dokument_datei, &b);
+        gelesen = dokument_lesen(dokumente_ordner() + dokument_datei, &b);
         if (!gelesen) meldung(dok_text::kBildUnlesbar, MeldungArt::Fehler);
     }
     const int w = breite - kSeitenRand - kSeitenRand;

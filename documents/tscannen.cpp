@@ -449,7 +449,7 @@ void TScannen::ListBox1Click(QListWidgetItem* eintrag) {
     if (vorhanden) {
         bild_verbergen(dok_text::kBitteWarten);
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        if (!bild_lesen(pfad, &neu)) {
+        if (!dokument_lesen(pfad, &neu)) {
             if (!bild_.leer()) bild_zeigen(bild_);
             else bild_verbergen(dok_text::kKeinBild);
             meldung(dok_text::kBildUnlesbar, MeldungArt::Fehler);
@@ -723,7 +723,7 @@ void TScannen::ansehen() {
     if (scan_laeuft() || dokument_datei.isEmpty()) return;
     const QString pfad = dokumente_ordner() + dokument_datei;
     Dokumentbild probe;
-    if (QFileInfo::exists(pfad) && !bild_lesen(pfad, &probe)) {
+    if (QFileInfo::exists(pfad) && !dokument_lesen(pfad, &probe)) {
         meldung(dok_text::kBildUnlesbar, MeldungArt::Fehler);
         return;
     }

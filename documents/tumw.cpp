@@ -110,11 +110,11 @@ void Tumw::listen_lesen() {
     const QString ordner = dokumente_ordner();
     FileListBox1->blockSignals(true);
     FileListBox1->clear();
-    FileListBox1->addItems(dateien_auflisten(ordner, QStringLiteral("*.bmp")));
+    FileListBox1->addItems(dokument_dateien_auflisten(ordner, QStringLiteral("*.bmp")));
     FileListBox1->setCurrentItem(nullptr);
     FileListBox1->blockSignals(false);
     FileListBox2->clear();
-    FileListBox2->addItems(dateien_auflisten(ordner, QStringLiteral("*.jpg")));
+    FileListBox2->addItems(dokument_dateien_auflisten(ordner, QStringLiteral("*.jpg")));
 }
 
 void Tumw::FileListBox1Click() {

@@ -7,6 +7,7 @@
 #include "platform/gui/ordner_protokoll.h"
 #include "platform/gui/schrift_vorlauf.h"
 #include "mainwindow/start.h"
+#include "storage/datenordner_sperre.h"
 #include "appearance/stilmanager.h"
 
 int main(int argc, char** argv) {
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
     ordner_protokoll_einrichten();
     deutsch_einrichten(app);
     meldungsboxen_einrichten();
+    if (!datenordner_allein_belegen()) return 1;  // another program holds the data folder
     zuzahlung_rueckmeldung_einrichten();
     stilmanager_einrichten();
     // Qt sets up its accessibility bridge when it first has a widget change to report (the

@@ -17,3 +17,9 @@ inline const QString kNochKeineBuchdatenEingerueckt =
 // The first line alone, then a line of 40 blanks (the searches and print commands).
 inline const QString kNochKeineBuchdatenLeerzeile =
     QStringLiteral("   Noch keine Salvorantesdaten vorhanden. \n") + QString(40, u' ');
+
+// A second start of the main program on a data folder that a running one holds.
+inline const QString kLaeuftSchon = QStringLiteral(
+    "\n  Salvorantes läuft bereits mit dem Datenordner \"%1\".  \n"
+    "  Zwei Programme auf denselben Daten könnten Einträge verlieren.  \n"
+    "  Bitte arbeiten Sie in dem schon geöffneten Salvorantes weiter.  \n");

@@ -1,4 +1,5 @@
 #include "storage/datei_ersetzen.h"
+#include "storage/platte.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -10,7 +11,6 @@
 #include <cstring>
 #include <vector>
 
-#include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -31,14 +31,6 @@ bool umbenennen(const QString& von, const QString& nach, QString* fehler) {
     if (::rename(QFile::encodeName(von).constData(), QFile::encodeName(nach).constData()) == 0) return true;
     if (fehler) *fehler = system_text(errno);
     return false;
-}
-
-// Makes the rename itself durable.
-void ordner_syncen(const QString& datei) {
-    const int fd = ::open(QFile::encodeName(QFileInfo(datei).absolutePath()).constData(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
 }
 
 bool prozess_laeuft(qint64 pid) {
@@ -100,10 +92,9 @@ ErsetzenPruefung ersetzen_pruefung_setzen(ErsetzenPruefung p) {
 
 // ---------------------------------------------------------------------------------------
 
-ErsatzDatei::ErsatzDatei(const QString& pfad) : pfad_(pfad), ziel_(pfad) {
-    // Like a plain write, a link is followed: its target gets the new content.
+ErsatzDatei::ErsatzDatei(const QString& pfad, Verweis verweis) : pfad_(pfad), ziel_(pfad) {
     const QFileInfo fi(pfad);
-    if (fi.isSymLink()) ziel_ = fi.symLinkTarget();
+    if (fi.isSymLink() && verweis == Verweis::Folgen) ziel_ = fi.symLinkTarget();
     temp_ = temp_pfad_fuer(ziel_);
 }
 
@@ -120,7 +111,8 @@ bool ErsatzDatei::oeffnen() {
     datei_.setFileName(temp_);
     if (!datei_.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return scheitern(datei_.errorString());
     const QFileInfo alt(ziel_);
-    if (alt.exists()) datei_.setPermissions(alt.permissions());
+    // A link replaced gives nothing of its target to the new file.
+    if (alt.exists() && !alt.isSymLink()) datei_.setPermissions(alt.permissions());
     return true;
 }
 
@@ -135,7 +127,7 @@ bool ErsatzDatei::fertigstellen() {
     if (!datei_.isOpen()) return scheitern(fehler_.isEmpty() ? QStringLiteral("Die Datei ist nicht geöffnet.") : fehler_);
     // A buffered write that failed shows only here: flush and the device's error are checked.
     if (!datei_.flush() || datei_.error() != QFileDevice::NoError) return scheitern(datei_.errorString());
-    if (::fsync(datei_.handle()) != 0) return scheitern(system_text(errno));
+    if (QString text; !daten_syncen(datei_, &text)) return scheitern(text);
     datei_.close();
     if (datei_.error() != QFileDevice::NoError) return scheitern(datei_.errorString());
     fertig_ = true;
@@ -147,7 +139,8 @@ bool ErsatzDatei::uebernehmen() {
     QString text;
     if (!umbenennen(temp_, ziel_, &text)) return scheitern(text);
     uebernommen_ = true;
-    ordner_syncen(ziel_);
+    // Makes the rename itself durable; the new content is in place either way.
+    (void)ordner_syncen(ziel_);
     return true;
 }
 
@@ -158,8 +151,9 @@ void ErsatzDatei::verwerfen() {
     fertig_ = false;
 }
 
-bool datei_ersetzen(const QString& pfad, const std::function<bool(QIODevice&)>& schreiber, QString* fehler) {
-    ErsatzDatei d(pfad);
+bool datei_ersetzen(const QString& pfad, const std::function<bool(QIODevice&)>& schreiber, QString* fehler,
+                    Verweis verweis) {
+    ErsatzDatei d(pfad, verweis);
     const bool ok = d.oeffnen() && schreiber(d.geraet()) && d.uebernehmen();
     if (!ok) {
         if (fehler) *fehler = d.fehler().isEmpty() ? d.geraet().errorString() : d.fehler();
@@ -168,8 +162,9 @@ bool datei_ersetzen(const QString& pfad, const std::function<bool(QIODevice&)>& 
     return ok;
 }
 
-bool datei_ersetzen(const QString& pfad, const QByteArray& inhalt, QString* fehler) {
-    return datei_ersetzen(pfad, [&](QIODevice& aus) { return aus.write(inhalt) == inhalt.size(); }, fehler);
+bool datei_ersetzen(const QString& pfad, const QByteArray& inhalt, QString* fehler, Verweis verweis) {
+    return datei_ersetzen(
+        pfad, [&](QIODevice& aus) { return aus.write(inhalt) == inhalt.size(); }, fehler, verweis);
 }
 
 bool datei_kopieren(const QString& von, const QString& nach, QString* fehler) {

@@ -16,9 +16,13 @@
 #include <initializer_list>
 #include <optional>
 
+// A link at the path: its target gets the new content (as a plain write), or the link itself
+// is replaced by the new file (the target stays as it was).
+enum class Verweis { Folgen, Ersetzen };
+
 class ErsatzDatei {
 public:
-    explicit ErsatzDatei(const QString& pfad);
+    explicit ErsatzDatei(const QString& pfad, Verweis verweis = Verweis::Folgen);
     ~ErsatzDatei();  // a temporary file not taken over is removed
     ErsatzDatei(const ErsatzDatei&) = delete;
     ErsatzDatei& operator=(const ErsatzDatei&) = delete;
@@ -51,8 +55,9 @@ private:
 
 // Replaces the file with what `schreiber` writes to the device (false from it cancels).
 [[nodiscard]] bool datei_ersetzen(const QString& pfad, const std::function<bool(QIODevice&)>& schreiber,
-                                  QString* fehler = nullptr);
-[[nodiscard]] bool datei_ersetzen(const QString& pfad, const QByteArray& inhalt, QString* fehler = nullptr);
+                                  QString* fehler = nullptr, Verweis verweis = Verweis::Folgen);
+[[nodiscard]] bool datei_ersetzen(const QString& pfad, const QByteArray& inhalt, QString* fehler = nullptr,
+                                  Verweis verweis = Verweis::Folgen);
 // Replaces `nach` with a copy of the file `von`.
 [[nodiscard]] bool datei_kopieren(const QString& von, const QString& nach, QString* fehler = nullptr);
 

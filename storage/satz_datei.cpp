@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "storage/datei_ersetzen.h"
+#include "storage/platte.h"
 #include "storage/vorab_lesen.h"
 
 namespace {
@@ -188,7 +189,7 @@ bool SatzDatei::aendern(int n, const void* satz) {
     if (!f.open(QIODevice::ReadWrite)) return false;
     if (!f.seek(static_cast<qint64>(n - 1) * groesse_)) return false;
     if (f.write(static_cast<const char*>(satz), groesse_) != groesse_) return false;
-    return f.flush();
+    return f.flush() && daten_syncen(f);
 }
 
 bool SatzDatei::anhaengen(const void* satz) {
@@ -209,9 +210,11 @@ bool SatzDatei::anhaengen(const void* satz) {
     const bool ok = f.seek(pos) && f.write(static_cast<const char*>(satz), groesse_) == groesse_ && f.flush() &&
                     f.error() == QFileDevice::NoError &&
                     // A partial tail longer than nothing has been covered; cut what may remain after it.
-                    (f.size() <= pos + groesse_ || f.resize(pos + groesse_));
+                    (f.size() <= pos + groesse_ || f.resize(pos + groesse_)) &&
+                    // On the disk, and a new file in its folder, before the store counts as done.
+                    daten_syncen(f) && (existierte || ordner_syncen(pfad_));
     if (ok) return true;
-    // A failed or short write (a full disk) leaves the file as it was, byte for byte: cut
+    // A failed or short write (a full disk) or sync leaves the file as it was, byte for byte: cut
     // back to the old size and the old tail written back (within the old size, so it needs
     // no space). Nothing more can be done when even that fails.
     f.unsetError();
@@ -246,7 +249,9 @@ bool SatzDatei::loeschen(int nr) {
     if (nr == n) {
         // The last record: cutting the file is atomic enough.
         satz_dateien_geaendert();
-        return QFile::resize(pfad_, static_cast<qint64>(n - 1) * groesse_);
+        QFile f(pfad_);
+        return f.open(QIODevice::ReadWrite | QIODevice::Unbuffered) &&
+               f.resize(static_cast<qint64>(n - 1) * groesse_) && daten_syncen(f);
     }
     QFile ein(pfad_);
     if (!ein.open(QIODevice::ReadOnly)) return false;
@@ -300,10 +305,14 @@ bool SatzDatei::ersetzen(const QList<QByteArray>& saetze) {
 
 bool SatzDatei::leer_anlegen() {
     satz_dateien_geaendert();
+    const bool neu = !existiert();
     QFile f(pfad_);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    const bool ok = daten_syncen(f) && (!neu || ordner_syncen(pfad_));
     f.close();
-    return f.error() == QFileDevice::NoError;
+    if (ok && f.error() == QFileDevice::NoError) return true;
+    if (neu) QFile::remove(pfad_);
+    return false;
 }
 
 bool SatzDatei::entfernen() {

@@ -14,6 +14,7 @@
 #include "platform/pfad.h"
 #include "storage/datei_ersetzen.h"
 #include "storage/dateiarten.h"
+#include "storage/datenordner_sperre.h"
 #include "storage/einstellungen.h"
 #include "storage/globale.h"
 #include "storage/stamm.h"
@@ -77,8 +78,9 @@ void sammeln(const QString& quelle, const QString& ziel, const QString& ausgenom
             ordner << nach;
             sammeln(fi.filePath(), nach, ausgenommen, dateien, ordner);
         } else if (fi.isFile()) {
-            // A temporary file of a write in progress (or of a crash) is no data.
-            if (ist_temp_datei(fi.fileName())) continue;
+            // A temporary file of a write in progress (or of a crash) is no data, nor the lock
+            // of the running program.
+            if (ist_temp_datei(fi.fileName()) || ist_sperrdatei(fi.fileName())) continue;
             dateien.append({fi.filePath(), nach, false});
         }
     }

@@ -2,6 +2,9 @@
 // the BMP conversion; pictures from files that are broken.
 
 #include <QBuffer>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 #include "tests/documents/dokumente_hilfen.h"
 #include "platform/scanner.h"
@@ -169,6 +172,66 @@ TEST_F(DokumenteTest, KaputteUndRiesigeBilder) {
     ASSERT_TRUE(bild_dekodieren(bitmap, &gut));
     EXPECT_FALSE(gut.aus_jpeg);
     EXPECT_EQ(dokument_jpeg(gut), jpeg_kodieren(gut.bild, 20));
+}
+
+// Files planted in the document folder: only regular files are documents, and a link only
+// when it leads to a regular file inside the folder. Nothing reads a device or blocks on a
+// FIFO, and a save under a link's name replaces the link, never the file it points to.
+TEST_F(DokumenteTest, GepflanzteDateienImDokumentordner) {
+    const QByteArray jpeg = jpeg_kodieren(bild(40, 30), 80);
+    QTemporaryDir aussen;
+    ASSERT_TRUE(aussen.isValid());
+    const QString fremd = QDir(aussen.path()).filePath(QStringLiteral("fremd.jpg"));
+    const QString fremd_bmp = QDir(aussen.path()).filePath(QStringLiteral("fremd.bmp"));
+    schreiben(fremd, jpeg);
+    schreiben(fremd_bmp, bmp(bild(40, 30)));
+    schreiben(dok(QStringLiteral("0007Echt.jpg")), jpeg);
+    schreiben(dok(QStringLiteral("0007Alt.bmp")), bmp(bild(40, 30)));
+    ASSERT_TRUE(QFile::link(QStringLiteral("0007Echt.jpg"), dok(QStringLiteral("0007Innen.jpg"))));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), dok(QStringLiteral("0007Null.jpg"))));
+    ASSERT_TRUE(QFile::link(fremd, dok(QStringLiteral("0007Aussen.jpg"))));
+    ASSERT_TRUE(QFile::link(fremd_bmp, dok(QStringLiteral("0007Fremd.bmp"))));
+    ASSERT_TRUE(QFile::link(QStringLiteral("gibt-es-nicht.jpg"), dok(QStringLiteral("0007Weg.jpg"))));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dok(QStringLiteral("0007Fifo.jpg"))).constData(), 0600), 0);
+
+    const QStringList dokumente = {QStringLiteral("0007Alt.bmp"), QStringLiteral("0007Echt.jpg"),
+                                   QStringLiteral("0007Innen.jpg")};
+    EXPECT_EQ(dokumente_auflisten(ordner_dok(), QStringLiteral("0007")), dokumente);
+    EXPECT_EQ(alle_dokumente_auflisten(ordner_dok()), dokumente);
+    EXPECT_EQ(dokument_dateien_auflisten(ordner_dok(), QStringLiteral("*.bmp")),
+              QStringList{QStringLiteral("0007Alt.bmp")});
+    for (const char* name :
+         {"0007Echt.jpg", "0007Innen.jpg", "0007Null.jpg", "0007Aussen.jpg", "0007Weg.jpg", "0007Fifo.jpg"}) {
+        const bool gut = dokumente.contains(QString::fromLatin1(name));
+        Dokumentbild b;
+        EXPECT_EQ(dokument_lesen(dok(QString::fromLatin1(name)), &b), gut) << name;
+        EXPECT_EQ(b.leer(), !gut) << name;
+    }
+    // A picture taken over from anywhere is read through a link, but a device or FIFO never.
+    Dokumentbild b;
+    EXPECT_TRUE(bild_lesen(dok(QStringLiteral("0007Aussen.jpg")), &b));
+    EXPECT_FALSE(bild_lesen(dok(QStringLiteral("0007Null.jpg")), &b));
+    EXPECT_FALSE(bild_lesen(dok(QStringLiteral("0007Fifo.jpg")), &b));
+    // A bitmap that lies outside is not converted (nor its JPEG written).
+    EXPECT_FALSE(bmp_umwandeln(dok(QStringLiteral("0007Fremd.bmp"))));
+    EXPECT_FALSE(dok_da(QStringLiteral("0007Fremd.jpg")));
+
+    // Saving under a link's name: the link becomes the document, its target stays as it was.
+    const QByteArray neu = jpeg_kodieren(bild(20, 10), 50);
+    ASSERT_TRUE(dokument_schreiben(dok(QStringLiteral("0007Neu.jpg")), neu));
+    const QFileDevice::Permissions eigene = QFileInfo(dok(QStringLiteral("0007Neu.jpg"))).permissions();
+    for (const char* name : {"0007Aussen.jpg", "0007Innen.jpg", "0007Null.jpg"}) {
+        EXPECT_TRUE(dokument_schreiben(dok(QString::fromLatin1(name)), neu)) << name;
+        const QFileInfo fi(dok(QString::fromLatin1(name)));
+        EXPECT_FALSE(fi.isSymLink()) << name;
+        EXPECT_EQ(dok_lesen(QString::fromLatin1(name)), neu) << name;
+        // Nothing of the target's permissions (/dev/zero: writable by all).
+        EXPECT_EQ(fi.permissions(), eigene) << name;
+    }
+    QFile f(fremd);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), jpeg);
+    EXPECT_EQ(dok_lesen(QStringLiteral("0007Echt.jpg")), jpeg);
 }
 
 TEST(ScanRahmen, TiefenZeilenlaengeUndDreiDurchgaenge) {

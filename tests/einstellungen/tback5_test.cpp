@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include "storage/datei_ersetzen.h"
+#include "storage/datenordner_sperre.h"
 
 #include "tests/einstellungen/einstell_hilfen.h"
 #include "einstellungen/tdatensicherung.h"
@@ -230,15 +231,20 @@ TEST_F(Back5Test, ALinkInTheTargetTreeIsAFailedBackup) {
     }
 }
 
-// Temporary files of writes (in progress, or left by a crash) are no data: never backed up.
+// Temporary files of writes (in progress, or left by a crash) are no data: never backed up,
+// nor the running program's lock of the data folder.
 TEST_F(Back5Test, TemporaryFilesAreNotBackedUp) {
     const QString temp = QFileInfo(temp_pfad_fuer(pfad(QStringLiteral("Buch.Sal")))).fileName();
     schreiben(pfad(temp), "halb");
     schreiben(pfad(QStringLiteral("Buch/") + temp), "halb");
+    ASSERT_EQ(datenordner_sperren(ordner.path()), Sperre::Genommen);
     QMap<QString, QByteArray> erwartet = baum(ordner.path());
+    ASSERT_TRUE(erwartet.contains(kSperrDatei));
     erwartet.remove(temp);
     erwartet.remove(QStringLiteral("Buch/") + temp);
+    erwartet.remove(kSperrDatei);
     EXPECT_EQ(datensicherung_ausfuehren(wurzel, heute), Sicherung::Gesichert);
+    datenordner_freigeben();
     EXPECT_EQ(baum(tagesordner), erwartet);
 }
 

@@ -1,19 +1,27 @@
 // What the program loads only at its first use: the libraries of charts, printing, scanning,
 // passwords and pictures are not in the process at the main window's first paint; the
 // modules are found beside the program and load their Qt module then; a missing crypto
-// library never lets a protected book open.
+// library never lets a protected book open. A second start on a data folder that a running
+// program holds ends.
 
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include "platform/gui/modul.h"
 #include "platform/gui/tdiagramm.h"
 #include "platform/gui/tseitenvorschau.h"
+#include "tests/support/kindprozess.h"
 #include "tests/support/programmordner.h"
+#include "storage/buch_texte.h"
+#include "storage/datenordner_sperre.h"
 #include "storage/einstellungen.h"
 #include "storage/globale_saetze.h"
 #include "storage/passwort.h"
@@ -149,4 +157,113 @@ TEST_F(KryptoFehlt, ProtectedBookStaysClosedAndTheReasonIsShown) {
     EXPECT_EQ(passwort_einstellen(QStringLiteral("neu"), QStringLiteral("neu")), PasswortAenderung::Fehler);
     EXPECT_TRUE(stamm_satz.passwort.get().isEmpty());
     EXPECT_EQ(meldungen.texte(), (QStringList{kPasswortNichtPruefbar, kPasswortNichtPruefbar}));
+}
+
+namespace {
+
+// Every entry below `ordner` with its size, time and content.
+QStringList ordnerstand(const QString& ordner) {
+    QStringList r;
+    QDirIterator it(ordner, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo fi(it.next());
+        QFile f(fi.filePath());
+        const QByteArray inhalt = fi.isFile() && f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        r << fi.filePath() + u' ' + QString::number(fi.size()) + u' ' +
+                 QString::number(fi.lastModified().toMSecsSinceEpoch()) + u' ' +
+                 QString::fromLatin1(QCryptographicHash::hash(inhalt, QCryptographicHash::Sha256).toHex());
+    }
+    r.sort();
+    return r;
+}
+
+QProcessEnvironment programm_umgebung(const QString& daten, const QString& erstes_bild) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("SALVORANTES_ERSTES_BILD"), erstes_bild);
+    env.insert(QStringLiteral("SALVORANTES_DATEN"), daten);
+    env.insert(QStringLiteral("XDG_DATA_HOME"), daten + QStringLiteral("/xdg"));
+    return env;
+}
+
+// Reads the channel until `text` came or the process ended; what it read.
+QByteArray warten_auf(QProcess& p, QProcess::ProcessChannel kanal, const char* text) {
+    QByteArray aus;
+    p.setReadChannel(kanal);
+    while (!aus.contains(text) && (p.bytesAvailable() > 0 || p.waitForReadyRead(60000))) aus += p.readAll();
+    return aus;
+}
+
+}  // namespace
+
+// One main program per data folder. A second start while one runs says so and ends without
+// touching a file (not even a temporary file the start-up would otherwise clear away); the
+// first runs on. After the first was killed (-9), its lock is taken over: the next start opens.
+TEST(Laden, ZweiterStartAufDemDatenordnerSagtEsUndEndet) {
+    if (qEnvironmentVariable("ZWEITER_START_KIND") == QLatin1String("1")) {
+        // The second start's first step, in a process of its own: the message, then the end.
+        SkriptMeldungen meldungen;
+        MeldungsSchicht* alt = meldungsschicht_setzen(&meldungen);
+        const bool weiter = datenordner_allein_belegen();
+        meldungsschicht_setzen(alt);
+        EXPECT_FALSE(weiter);
+        const QString ordner = QDir::cleanPath(qEnvironmentVariable("SALVORANTES_DATEN"));
+        EXPECT_EQ(meldungen.texte(), QStringList{kLaeuftSchon.arg(ordner)});
+        return;
+    }
+    QTemporaryDir daten;
+    ASSERT_TRUE(daten.isValid());
+    ASSERT_TRUE(buchordner(daten.path()));
+    QProcess erster;
+    erster.setProcessEnvironment(programm_umgebung(daten.path(), QStringLiteral("1")));
+    erster.start(QStringLiteral(SALVORANTES_PROGRAMM), {});
+    ASSERT_TRUE(erster.waitForStarted(10000));
+    ASSERT_TRUE(warten_auf(erster, QProcess::StandardOutput, "erstes Bild").contains("erstes Bild"));
+    ASSERT_TRUE(QFileInfo(daten.filePath(kSperrDatei)).isFile());
+    // What a crashed write of a process that no longer runs left behind.
+    const QString rest = daten.filePath(QStringLiteral("Laden.Sal.~salvorantes-999999999-1.tmp"));
+    ASSERT_TRUE(schreiben(rest, "rest", 4));
+    // What the first start writes behind its first paint (the data screen's counts) is done.
+    QStringList vorher = ordnerstand(daten.path());
+    for (int i = 0; i < 50; ++i) {
+        QThread::msleep(100);
+        const QStringList jetzt = ordnerstand(daten.path());
+        if (jetzt == vorher) break;
+        vorher = jetzt;
+    }
+
+    // The program itself: it says so (also on its error channel) and shows no main window.
+    QProcess zweiter;
+    zweiter.setProcessEnvironment(programm_umgebung(daten.path(), QStringLiteral("1")));
+    zweiter.start(QStringLiteral(SALVORANTES_PROGRAMM), {});
+    ASSERT_TRUE(zweiter.waitForStarted(10000));
+    const QByteArray meldung = warten_auf(zweiter, QProcess::StandardError, "läuft bereits");
+    EXPECT_TRUE(meldung.contains(kLaeuftSchon.trimmed().section(u'"', 0, 0).toLocal8Bit())) << meldung.constData();
+    EXPECT_FALSE(zweiter.readAllStandardOutput().contains("erstes Bild"));
+    zweiter.kill();
+    zweiter.waitForFinished(5000);
+    // Its first step in a child process: after the message it ends.
+    QProcessEnvironment env = programm_umgebung(daten.path(), QString());
+    env.remove(QStringLiteral("SALVORANTES_ERSTES_BILD"));
+    env.insert(QStringLiteral("ZWEITER_START_KIND"), QStringLiteral("1"));
+    QByteArray aus;
+    EXPECT_TRUE(test_im_kindprozess(QStringLiteral("Laden.ZweiterStartAufDemDatenordnerSagtEsUndEndet"), env, aus))
+        << aus.constData();
+    EXPECT_EQ(ordnerstand(daten.path()), vorher);
+    EXPECT_EQ(erster.state(), QProcess::Running);
+
+    // kill -9: the lock file stays behind; the next start takes it over and opens normally.
+    erster.kill();
+    ASSERT_TRUE(erster.waitForFinished(10000));
+    ASSERT_TRUE(QFileInfo::exists(daten.filePath(kSperrDatei)));
+    QProcess dritter;
+    dritter.setProcessEnvironment(programm_umgebung(daten.path(), QStringLiteral("beenden")));
+    dritter.start(QStringLiteral(SALVORANTES_PROGRAMM), {});
+    ASSERT_TRUE(dritter.waitForStarted(10000));
+    EXPECT_TRUE(warten_auf(dritter, QProcess::StandardOutput, "erstes Bild").contains("erstes Bild"))
+        << dritter.readAllStandardError().constData();
+    ASSERT_TRUE(dritter.waitForFinished(30000));
+    EXPECT_EQ(dritter.exitCode(), 0);
+    EXPECT_FALSE(QFileInfo::exists(rest));  // that start cleared the leftover away
 }

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/short_string.h"
+#include "storage/platte.h"
 #include "storage/satz_datei.h"
 
 namespace {
@@ -133,4 +136,63 @@ TEST_F(SatzDateiTest, FelderDurchlaufenReadsOnlyTheFieldsAndWholeLongTexts) {
     EXPECT_EQ(marken_gelesen, QByteArray("BC"));
     // A field outside the record is refused.
     EXPECT_FALSE(SatzDatei(pfad(), kGroesse).felder_durchlaufen({{190, 20}}, [](int, const char*) { return true; }));
+}
+
+// "Saved" means on the disk: every store syncs what it wrote (a new file also its folder)
+// before it reports success, and a sync the disk refuses is a failed store.
+TEST_F(SatzDateiTest, JedeSpeicherungSynctVorDemErfolg) {
+    const QByteArray x = satz('X');
+    struct Fall {
+        const char* name;
+        const char* vorher;  // nullptr: no file
+        std::function<bool(SatzDatei&)> speichern;
+        bool ordner;  // the folder synced too (a new file, a rename)
+        bool bleibt;  // a refused sync leaves the file as it was (a new file is gone again)
+    };
+    const std::vector<Fall> faelle = {
+        {"append", "AB", [&](SatzDatei& d) { return d.anhaengen(x.constData()); }, false, true},
+        {"append to a new file", nullptr, [&](SatzDatei& d) { return d.anhaengen(x.constData()); }, true, true},
+        {"change in place", "AB", [&](SatzDatei& d) { return d.aendern(2, x.constData()); }, false, false},
+        {"insert at the end", "AB", [&](SatzDatei& d) { return d.einfuegen(2, x.constData()); }, false, true},
+        {"insert in the middle", "AB", [&](SatzDatei& d) { return d.einfuegen(1, x.constData()); }, true, true},
+        {"delete the last record", "AB", [](SatzDatei& d) { return d.loeschen(2); }, false, false},
+        {"delete in the middle", "ABC", [](SatzDatei& d) { return d.loeschen(2); }, true, true},
+        {"create empty", nullptr, [](SatzDatei& d) { return d.leer_anlegen(); }, true, true},
+    };
+    const QString ordner = QDir(dir.path()).absolutePath();
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        for (const bool gelingt : {true, false}) {
+            SCOPED_TRACE(gelingt ? "sync taken" : "sync refused");
+            QFile::remove(pfad());
+            if (f.vorher) schreiben(f.vorher);
+            const QByteArray alt = marken();
+            int daten = 0, ordner_syncs = 0;
+            QByteArray beim_sync;  // what the synced file held when its sync came
+            const SyncHaken alter = sync_haken_setzen([&](const QString& p) {
+                if (p == ordner) {
+                    ++ordner_syncs;
+                } else if (p.startsWith(pfad())) {
+                    ++daten;
+                    QFile s(p);
+                    if (s.open(QIODevice::ReadOnly)) beim_sync = s.readAll();
+                }
+                return gelingt;
+            });
+            SatzDatei d(pfad(), kGroesse);
+            const bool ok = f.speichern(d);
+            sync_haken_setzen(alter);
+            EXPECT_EQ(ok, gelingt);
+            EXPECT_EQ(daten, 1);
+            if (gelingt) {
+                EXPECT_EQ(ordner_syncs, f.ordner ? 1 : 0);
+                QFile nachher(pfad());
+                ASSERT_TRUE(nachher.open(QIODevice::ReadOnly));
+                EXPECT_EQ(beim_sync, nachher.readAll());
+            } else if (f.bleibt) {
+                EXPECT_EQ(QFile::exists(pfad()), f.vorher != nullptr);
+                EXPECT_EQ(marken(), alt);
+            }
+        }
+    }
 }
