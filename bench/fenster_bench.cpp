@@ -47,6 +47,7 @@
 #include "vitals/diagramm_auftrag.h"
 #include "vitals/messlisten.h"
 #include "vitals/messreihen.h"
+#include "vitals/tform16.h"
 #include "vitals/tform17.h"
 
 namespace {
@@ -480,6 +481,35 @@ double blutdruckliste_basis() {
     return ok ? s : -1;
 }
 
+// The chart choice until it is shown (its modal run ends at once).
+double diagrammwahl(bool cpu) {
+    modal_treiber_setzen([](QDialog*) { return 0; });
+    const double c0 = cpu_sekunden();
+    QElapsedTimer uhr;
+    uhr.start();
+    DiagrammSalvorantesbuch1Click();
+    const double t = cpu ? cpu_sekunden() - c0 : static_cast<double>(uhr.nsecsElapsed()) / 1e9;
+    modal_treiber_setzen({});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return t;
+}
+
+// The dates of the visits read once: the date field of each record.
+double diagrammwahl_basis() {
+    QElapsedTimer uhr;
+    uhr.start();
+    QDate erstes, letztes;
+    (void)SatzDatei(buchdatei(".Sal"), sizeof(TBuch_satz))
+        .felder_durchlaufen({{static_cast<int>(offsetof(TBuch_satz, datum)), 11, true}}, [&](int, const char* p) {
+            const QDate d = QDate::fromString(QString::fromLatin1(p + 1, std::min<int>(10, static_cast<unsigned char>(p[0]))),
+                                              QStringLiteral("dd.MM.yyyy"));
+            if (d.isValid() && (!erstes.isValid() || d < erstes)) erstes = d;
+            if (d.isValid() && (!letztes.isValid() || d > letztes)) letztes = d;
+            return true;
+        });
+    return erstes.isValid() ? static_cast<double>(uhr.nsecsElapsed()) / 1e9 : -1;
+}
+
 struct Fenster {
     const char* name;
     double (*oeffnen)(bool cpu);
@@ -495,6 +525,7 @@ const Fenster kFenster[] = {
     {"medication table", &medikamententabelle, &medikamententabelle_basis, 2.0, "QTableWidget"},
     {"chart window", &diagrammfenster, &diagrammfenster_basis, 1.5, "QChartView, 2 lines"},
     {"blood-pressure list with its chart", &blutdruckliste, &blutdruckliste_basis, 2.0, "QTableWidget+QChartView"},
+    {"chart choice \"Diagramm Salvorantesbuch\"", &diagrammwahl, &diagrammwahl_basis, 2.0, "the visits' dates read once"},
 };
 
 std::string f2(const char* fmt, double a, double b) {
