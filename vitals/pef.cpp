@@ -212,7 +212,8 @@ Diagramm pef_listen_diagramm(const std::vector<PefWert>& werte, const TStamm_sat
     d.drei_d = true;  // the list chart keeps its three-dimensional design
     d.titel = QStringLiteral("PEF-Werte.");
     d.achse_werte_titel = QStringLiteral("Ltr. / Min.");
-    const auto art = diagramm_art_von(s.diagramm_typ);
+    // The period search draws bars whatever the chart kind.
+    const auto art = suche ? std::optional<DiagrammArt>(DiagrammArt::Balken) : diagramm_art_von(s.diagramm_typ);
     if (!art) return d;
     DiagrammReihe r;
     r.name = QStringLiteral("PEF-Werte");

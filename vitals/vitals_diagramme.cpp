@@ -47,7 +47,8 @@ Diagramm blutdruck_listen_diagramm(const std::vector<BlutdruckWert>& werte, cons
     d.drei_d = true;  // the list charts keep their three-dimensional design
     d.titel = QStringLiteral("Blutdruckwerte.");
     d.achse_werte_titel = QStringLiteral("mm Hg");
-    const auto art = diagramm_art_von(s.diagramm_typ);
+    // The period search draws bars whatever the chart kind.
+    const auto art = suche ? std::optional<DiagrammArt>(DiagrammArt::Balken) : diagramm_art_von(s.diagramm_typ);
     if (!art) return d;
     DiagrammReihe r;
     r.name = QStringLiteral("Blutdruck");
@@ -67,7 +68,7 @@ Diagramm blutzucker_listen_diagramm(const std::vector<BlutzuckerWert>& werte, co
     d.drei_d = true;
     d.titel = QStringLiteral("Blutzuckerwerte.");
     d.achse_werte_titel = s.blutzucker_einheit.get();
-    const auto art = diagramm_art_von(s.diagramm_typ);
+    const auto art = suche ? std::optional<DiagrammArt>(DiagrammArt::Balken) : diagramm_art_von(s.diagramm_typ);
     if (!art) return d;
     DiagrammReihe r;
     r.name = QStringLiteral("Blutzucker");

@@ -21,7 +21,8 @@ Diagramm diagramm_grundlage(const TFarb_satz& f, std::optional<int> ansicht = st
 std::optional<DiagrammArt> diagramm_art_von(int typ);
 
 // The list charts; `werte` in the order the list shows them (newest first). The period
-// search labels each point with the record's position instead of its date.
+// search labels each point with the record's position instead of its date and draws
+// horizontal bars whatever the chart kind.
 Diagramm blutdruck_listen_diagramm(const std::vector<BlutdruckWert>& werte, const TStamm_satz& s,
                                    const TFarb_satz& f, bool suche);
 Diagramm blutzucker_listen_diagramm(const std::vector<BlutzuckerWert>& werte, const TStamm_satz& s,

@@ -268,6 +268,12 @@ void DiagrammAnsicht::zeichnen(const Diagramm& d) {
                 s->setPointLabelsFormat(QStringLiteral("@yPoint") +
                                         (r.einheit.isEmpty() ? QString() : u' ' + r.einheit));
                 s->setPointLabelsClipping(false);
+                // Each mark in its point's colour; the line keeps the first point's.
+                if (!schatten)
+                    for (size_t i = 0; i < r.punkte.size(); ++i)
+                        if (r.punkte[i].farbe != r.punkte.front().farbe)
+                            s->setPointConfiguration(static_cast<int>(i), QXYSeries::PointConfiguration::Color,
+                                                     windows_farbe(r.punkte[i].farbe));
                 c->addSeries(s);
                 // The line's x values are the category positions 0..n-1; the depth copy is set
                 // back to the right and up.
@@ -404,8 +410,14 @@ void DiagrammAnsicht::viele_malen(QChart* c, const QRectF& flaeche) {
         QPolygonF linie;
         for (size_t i = 0; i < viele_.punkte.size(); ++i)
             linie << QPointF((double(i) + 0.5) / n * b, h - wert_pos(viele_.punkte[i].wert) * h);
-        p.setPen(QPen(windows_farbe(viele_.punkte.front().farbe), 1));
+        const std::uint32_t linien_farbe = viele_.punkte.front().farbe;
+        p.setPen(QPen(windows_farbe(linien_farbe), 1));
         p.drawPolyline(spalten_verdichtet(linie));
+        // A point of another colour gets a small mark of its own.
+        for (size_t i = 0; i < viele_.punkte.size(); ++i)
+            if (viele_.punkte[i].farbe != linien_farbe)
+                p.fillRect(QRectF(linie[qsizetype(i)] - QPointF(1.5, 1.5), QSizeF(3, 3)),
+                           windows_farbe(viele_.punkte[i].farbe));
     } else {
         for (size_t i = 0; i < viele_.punkte.size(); ++i) {
             const double mitte = (double(i) + 0.5) / n;

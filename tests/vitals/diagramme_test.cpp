@@ -59,13 +59,22 @@ TEST_F(VitalsTest, PressurePairsInTheChartKindsSeriesAndNoPointsForAnUnknownKind
     stamm_satz.diagramm_typ = 3;
     const PeriodenDiagramm leer = blutdruck_perioden_diagramm(pfad("Buch.blt"), z, stamm_satz, farb_satz);
     EXPECT_EQ(leer.diagramm.punkt_anzahl(), 0);
-    // The list search puts both values into the chart kind's series, labelled by position.
-    stamm_satz.diagramm_typ = 2;
+    // The list search draws both values as bars whatever the chart kind, labelled by position;
+    // the sugar list's search too.
     const auto werte = *blutdruck_lesen(pfad("Buch.blt"));
-    const Diagramm s = blutdruck_listen_diagramm(werte, stamm_satz, farb_satz, true);
-    ASSERT_EQ(s.reihen.size(), 1u);
-    EXPECT_EQ(s.reihen[0].art, DiagrammArt::Linie);
-    EXPECT_EQ(s.punkt_texte(), (QStringList{"1=120", "1=80", "3=135", "3=88"}));
+    schreiben<TBlutzucker_satz>(QStringLiteral("Buch.blz"), {bz("01.03.2024", "08:00", "110")});
+    const auto zucker = *blutzucker_lesen(pfad("Buch.blz"));
+    for (int typ : {0, 1, 2, 3}) {
+        SCOPED_TRACE(typ);
+        stamm_satz.diagramm_typ = typ;
+        const Diagramm s = blutdruck_listen_diagramm(werte, stamm_satz, farb_satz, true);
+        ASSERT_EQ(s.reihen.size(), 1u);
+        EXPECT_EQ(s.reihen[0].art, DiagrammArt::Balken);
+        EXPECT_EQ(s.punkt_texte(), (QStringList{"1=120", "1=80", "3=135", "3=88"}));
+        const Diagramm z = blutzucker_listen_diagramm(zucker, stamm_satz, farb_satz, true);
+        ASSERT_EQ(z.reihen.size(), 1u);
+        EXPECT_EQ(z.reihen[0].art, DiagrammArt::Balken);
+    }
 }
 
 TEST_F(VitalsTest, SugarAxisTakesTheUnitOfTheLastChartedRecordWithOne) {

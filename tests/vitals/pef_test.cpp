@@ -197,6 +197,7 @@ TEST_F(VitalsTest, PefPeriodSearchSkipsOnlyARecordWithABadYear) {
                           pef("03.02.2024", "", 320, 330, 400, 400), pef("04.02.2023", "", 5, 5, 5, 5)});
     such_modus = kZeitraumJahr;
     such_jahr = 2024;
+    stamm_satz.diagramm_typ = 2;
     Tform33 w;
     ASSERT_TRUE(w.Pef_werte_suchen());
     TFilterGrid* g = w.FilterGrid1;
@@ -205,9 +206,10 @@ TEST_F(VitalsTest, PefPeriodSearchSkipsOnlyARecordWithABadYear) {
     EXPECT_EQ(g->zelle(0, 2), QStringLiteral("1 "));
     EXPECT_EQ(datensatz_anzahl, 4);
     EXPECT_EQ(g->zelle(11, 1).size(), 255);
-    // The search chart puts both values into the series of the book's chart kind.
+    // The search chart draws both values as bars, also with the line kind.
     ASSERT_EQ(w.diagramm().reihen.size(), 1u);
     EXPECT_EQ(w.diagramm().reihen[0].punkte.size(), 4u);
+    EXPECT_EQ(w.diagramm().reihen[0].art, DiagrammArt::Balken);
 
     such_modus = 5;
     such_von = such_bis = 0;
