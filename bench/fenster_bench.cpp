@@ -33,13 +33,16 @@
 #include "mainwindow/befehle_belastung.h"
 #include "mainwindow/befehle_costs_addresses.h"
 #include "mainwindow/befehle_medikamente.h"
+#include "mainwindow/befehle_tabelle.h"
 #include "mainwindow/start.h"
 #include "medications/tmedi_anz.h"
 #include "platform/gui/modal.h"
 #include "platform/gui/tfiltergrid.h"
 #include "storage/globale.h"
 #include "storage/globale_saetze.h"
+#include "storage/buch.h"
 #include "storage/satz/blutdruck_satz.h"
+#include "storage/satz/labor_satz.h"
 #include "storage/satz/buch_satz.h"
 #include "storage/satz/medi_satz.h"
 #include "storage/satz/zuza_satz.h"
@@ -49,6 +52,7 @@
 #include "vitals/messreihen.h"
 #include "vitals/tform16.h"
 #include "vitals/tform17.h"
+#include "visits/tform21.h"
 
 namespace {
 
@@ -116,7 +120,18 @@ bool ordner_anlegen(const QString& ordner, int n) {
         s.puls.set(QString::number(55 + i % 40));
         s.bemerkung.set(QStringLiteral("Messung %1").arg(i % 13));
     });
-    return medi_ok && zuza_ok && blt_ok;
+    const bool lab_ok = schreiben<TLabor_satz>(buch + QStringLiteral(".lab"), n / 2, [&](TLabor_satz& s, int i) {
+        s.diagnose.set(QStringLiteral("Kontrolle %1").arg(i % 31));
+        s.fachrichtung.set(QStringLiteral("Innere Medizin"));
+        s.arzt.set(QStringLiteral("Dr. med. Weber B"));
+        s.kennung = i * 2 + 2;  // the visit of that number
+        s.datum.set(tag_von(i * 2 + 1, n).toString(QStringLiteral("dd.MM.yyyy")));
+        for (int e = 0; e < 10; ++e) {
+            s.laborbezeichnung[e].set(QStringLiteral("Wert %1").arg(e));
+            s.laborwert[e].set(QString::number(i % 100));
+        }
+    });
+    return medi_ok && zuza_ok && blt_ok && lab_ok;
 }
 
 // The program's state for the folder, as at a start; the charts are lines (as set in
@@ -481,6 +496,32 @@ double blutdruckliste_basis() {
     return ok ? s : -1;
 }
 
+// The health-book table's first opening: the pick lists are read again each time.
+double buchtabelle(bool cpu) {
+    buch_listen_verwerfen();
+    const double t = zeit_bis_gemalt([] { Datendateibearbeiten1Click(nullptr); },
+                                     [](QWidget* w) { return w == form21()->FilterGrid1->viewport(); }, cpu);
+    form21()->close();
+    return t;
+}
+
+// The same cells as the table shows, and the book read once.
+double buchtabelle_basis() {
+    static std::vector<QStringList> zellen;
+    if (zellen.empty()) {
+        buchtabelle(false);
+        const TFilterGrid* g = form21()->FilterGrid1;
+        for (int r = 1; r < g->zeilen_anzahl(); ++r) zellen.push_back(g->zeile_texte(r));
+    }
+    return tabelle_basis(
+        [] {
+            qint64 bytes = 0;
+            jeder<TBuch_satz>(buchdatei(".Sal"), [&](int, const TBuch_satz& s) { bytes += s.datum.len(); });
+            return bytes > 0 ? zellen : std::vector<QStringList>{};
+        },
+        zellen.empty() ? 1 : static_cast<int>(zellen.front().size()));
+}
+
 // The chart choice until it is shown (its modal run ends at once).
 double diagrammwahl(bool cpu) {
     modal_treiber_setzen([](QDialog*) { return 0; });
@@ -526,6 +567,7 @@ const Fenster kFenster[] = {
     {"chart window", &diagrammfenster, &diagrammfenster_basis, 1.5, "QChartView, 2 lines"},
     {"blood-pressure list with its chart", &blutdruckliste, &blutdruckliste_basis, 2.0, "QTableWidget+QChartView"},
     {"chart choice \"Diagramm Salvorantesbuch\"", &diagrammwahl, &diagrammwahl_basis, 2.0, "the visits' dates read once"},
+    {"health-book table, first opening", &buchtabelle, &buchtabelle_basis, 2.0, "QTableWidget"},
 };
 
 std::string f2(const char* fmt, double a, double b) {
