@@ -80,7 +80,9 @@ bool schreiben(const QString& pfad, int anzahl, const std::function<void(T&, int
     return f.flush();
 }
 
-bool ordner_anlegen(const QString& ordner, int n) {
+}  // namespace
+
+bool fenster_ordner_anlegen(const QString& ordner, int n) {
     QDir().mkpath(ordner);
     Buchvorgabe v;
     v.besuche = n;
@@ -133,6 +135,8 @@ bool ordner_anlegen(const QString& ordner, int n) {
     });
     return medi_ok && zuza_ok && blt_ok && lab_ok;
 }
+
+namespace {
 
 // The program's state for the folder, as at a start; the charts are lines (as set in
 // "Diagramm → Einstellungen"), the list chart switched on.
@@ -580,7 +584,7 @@ std::string f2(const char* fmt, double a, double b) {
 
 void fensterzeiten(const QString& wurzel, int wiederholungen, const QString& nur, const Tabellenzeile& zeile) {
     const QString voll = wurzel + QStringLiteral("/fenster10000");
-    if (!ordner_anlegen(voll, 10000)) {
+    if (!fenster_ordner_anlegen(voll, 10000)) {
         std::fprintf(stderr, "the window benchmark's files could not be written\n");
         return;
     }
@@ -616,7 +620,7 @@ void fensterzeiten(const QString& wurzel, int wiederholungen, const QString& nur
     std::vector<std::vector<double>> zeiten(std::size(kFenster));
     for (int n : {1000, 2000, 4000, 8000}) {
         const QString ordner = wurzel + QStringLiteral("/fenster%1").arg(n);
-        if (!ordner_anlegen(ordner, n)) return;
+        if (!fenster_ordner_anlegen(ordner, n)) return;
         ordner_oeffnen(ordner);
         for (std::size_t k = 0; k < std::size(kFenster); ++k) {
             if (!nur.isEmpty() && !QString::fromUtf8(kFenster[k].name).startsWith(nur)) continue;

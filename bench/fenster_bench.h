@@ -13,5 +13,9 @@
 using Tabellenzeile = std::function<void(const std::string& was, const std::string& wert, const std::string& basis,
                                          const std::string& ziel, bool erfuellt)>;
 
+// A program folder of the book of n visits (bench/buchordner.h) with n / 5 medication records,
+// n / 2 co-payments and lab records and a blood-pressure series of n readings.
+bool fenster_ordner_anlegen(const QString& ordner, int n);
+
 // `nur`: only the windows whose name begins with it (all when empty).
 void fensterzeiten(const QString& wurzel, int wiederholungen, const QString& nur, const Tabellenzeile& zeile);

@@ -10,7 +10,8 @@
 //
 //   salvorantes_bench [--wiederholungen N] [--nur start|tabelle|listen|sortieren|speicher|fenster]
 //                     [--fenster NAME] [Google benchmark options]
-//   salvorantes_bench --ordner PFAD BESUCHE   only writes a program folder (for profiles)
+//   salvorantes_bench --ordner PFAD BESUCHE   only writes a program folder with the files of the
+//                                            window rows (for profiles)
 
 #include <benchmark/benchmark.h>
 
@@ -506,9 +507,7 @@ int main(int argc, char** argv) {
         else if (a == "--fenster" && i + 1 < argc) nur_fenster = QString::fromLocal8Bit(argv[++i]);
         else if (a == "--ordner" && i + 2 < argc) {
             const QString ordner = QString::fromLocal8Bit(argv[i + 1]);
-            Buchvorgabe v;
-            v.besuche = std::atoi(argv[i + 2]);
-            return QDir().mkpath(ordner) && buchordner_anlegen(ordner, v) ? 0 : 1;
+            return QDir().mkpath(ordner) && fenster_ordner_anlegen(ordner, std::atoi(argv[i + 2])) ? 0 : 1;
         }
         else rest.push_back(argv[i]);
     }
