@@ -96,7 +96,7 @@ bool fenster_ordner_anlegen(const QString& ordner, int n) {
         s.kennung = i * 5 + 1;  // the visit of that number
         s.datum.set(tag_von(i * 5, n).toString(QStringLiteral("dd.MM.yyyy")));
         s.preis = 5.0 + i % 20;
-        std::strcpy(s.bemerkung, "Packung zu 20 Stück");
+        std::strcpy(s.bemerkung, "Packung zu 20 St\xfc" "ck");  // Windows-1252
         for (int k = 0; k <= i % 4; ++k) {
             s.medikament[k].set(QString::fromUtf8(kMedikamente[(i * 7 + k * 5) % 12]));
             s.beschwerden[k].set(QStringLiteral("Beschwerde %1").arg((i + k) % 30));
