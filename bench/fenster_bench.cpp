@@ -59,9 +59,9 @@ namespace {
 // ---- The files: a book of n visits, n / 5 medication records (1 to 4 medications each, linked
 // to visits), n / 2 co-payments and a blood-pressure series of n readings, all in date order.
 
-const char* const kMedikamente[12] = {"Ibuprofen 400", "Metoprolol 47,5", "Ramipril 5",   "Simvastatin 20",
-                                      "Pantoprazol 40", "Metformin 500",  "ASS 100",      "Amlodipin 5",
-                                      "L-Thyroxin 50",  "Novaminsulfon",  "Candesartan 8", "Torasemid 10"};
+const char* const kMedikamente[12] = {"Ibuprofen 400",  "Metoprolol 47,5", "Ramipril 5",    "Simvastatin 20",
+                                      "Pantoprazol 40", "Metformin 500",   "ASS 100",       "Amlodipin 5",
+                                      "L-Thyroxin 50",  "Novaminsulfon",   "Candesartan 8", "Torasemid 10"};
 const QString kGesuchtesMedikament = QStringLiteral("Ibuprofen 400");
 const QString kGesuchteFachrichtung = QStringLiteral("Allgemeinmedizin");
 
@@ -96,7 +96,7 @@ bool fenster_ordner_anlegen(const QString& ordner, int n) {
         s.kennung = i * 5 + 1;  // the visit of that number
         s.datum.set(tag_von(i * 5, n).toString(QStringLiteral("dd.MM.yyyy")));
         s.preis = 5.0 + i % 20;
-        std::strcpy(s.bemerkung, "Packung zu 20 St\xfc" "ck");  // Windows-1252
+        std::strcpy(s.bemerkung, "Packung zu 20 Tabletten");
         for (int k = 0; k <= i % 4; ++k) {
             s.medikament[k].set(QString::fromUtf8(kMedikamente[(i * 7 + k * 5) % 12]));
             s.beschwerden[k].set(QStringLiteral("Beschwerde %1").arg((i + k) % 30));
@@ -175,7 +175,9 @@ long long gelesene_bytes() {
 // Processes events until a widget `ziel` accepts has been painted; false after 20 s.
 class MalWaechter : public QObject {
 public:
-    explicit MalWaechter(std::function<bool(QWidget*)> ziel) : ziel_(std::move(ziel)) { qApp->installEventFilter(this); }
+    explicit MalWaechter(std::function<bool(QWidget*)> ziel) : ziel_(std::move(ziel)) {
+        qApp->installEventFilter(this);
+    }
     ~MalWaechter() override { qApp->removeEventFilter(this); }
     bool warten() {
         QElapsedTimer u;
@@ -338,8 +340,9 @@ double arzt_und_gesamt(bool cpu) {
     double t = 0;
     for (const bool gesamt : {false, true}) {
         kostenwahl_treiber(1, kGesuchteFachrichtung);
-        const double s = zeit_bis_gemalt([gesamt] { gesamt ? Gesamtkostenberechnen1Click() : Azrtkostenberechnen1Click(); },
-                                         grid_von(gesamt ? QStringLiteral("ges_Ber") : QStringLiteral("arzt_Ber")), cpu);
+        const double s =
+            zeit_bis_gemalt([gesamt] { gesamt ? Gesamtkostenberechnen1Click() : Azrtkostenberechnen1Click(); },
+                            grid_von(gesamt ? QStringLiteral("ges_Ber") : QStringLiteral("arzt_Ber")), cpu);
         modal_treiber_setzen({});
         kostenliste_schliessen(gesamt ? KostenArt::Gesamt : KostenArt::Arzt);
         if (s < 0) return -1;
@@ -374,8 +377,8 @@ double arzt_und_gesamt_basis() {
 }
 
 double medikamententabelle(bool cpu) {
-    const double t = zeit_bis_gemalt([] { Medikamenteanzeigenbearbeiten1Click(); },
-                                     grid_von(QStringLiteral("Tmedi_anz")), cpu);
+    const double t =
+        zeit_bis_gemalt([] { Medikamenteanzeigenbearbeiten1Click(); }, grid_von(QStringLiteral("Tmedi_anz")), cpu);
     Tmedi_anz::instanz()->hide();
     return t;
 }
@@ -546,8 +549,9 @@ double diagrammwahl_basis() {
     QDate erstes, letztes;
     (void)SatzDatei(buchdatei(".Sal"), sizeof(TBuch_satz))
         .felder_durchlaufen({{static_cast<int>(offsetof(TBuch_satz, datum)), 11, true}}, [&](int, const char* p) {
-            const QDate d = QDate::fromString(QString::fromLatin1(p + 1, std::min<int>(10, static_cast<unsigned char>(p[0]))),
-                                              QStringLiteral("dd.MM.yyyy"));
+            const QDate d =
+                QDate::fromString(QString::fromLatin1(p + 1, std::min<int>(10, static_cast<unsigned char>(p[0]))),
+                                  QStringLiteral("dd.MM.yyyy"));
             if (d.isValid() && (!erstes.isValid() || d < erstes)) erstes = d;
             if (d.isValid() && (!letztes.isValid() || d > letztes)) letztes = d;
             return true;
@@ -570,7 +574,8 @@ const Fenster kFenster[] = {
     {"medication table", &medikamententabelle, &medikamententabelle_basis, 2.0, "QTableWidget"},
     {"chart window", &diagrammfenster, &diagrammfenster_basis, 1.5, "QChartView, 2 lines"},
     {"blood-pressure list with its chart", &blutdruckliste, &blutdruckliste_basis, 2.0, "QTableWidget+QChartView"},
-    {"chart choice \"Diagramm Salvorantesbuch\"", &diagrammwahl, &diagrammwahl_basis, 2.0, "the visits' dates read once"},
+    {"chart choice \"Diagramm Salvorantesbuch\"", &diagrammwahl, &diagrammwahl_basis, 2.0,
+     "the visits' dates read once"},
     {"health-book table, first opening", &buchtabelle, &buchtabelle_basis, 2.0, "QTableWidget"},
 };
 

@@ -42,7 +42,8 @@ namespace {
 // names. The rest of a record (remarks, the other slots) is not read.
 const std::vector<SatzDatei::Feld> kBesuchTeile = {
     {static_cast<int>(offsetof(TBuch_satz, fachrichtung)),
-     static_cast<int>(offsetof(TBuch_satz, kennung) + sizeof(TBuch_satz::kennung) - offsetof(TBuch_satz, fachrichtung))}};
+     static_cast<int>(offsetof(TBuch_satz, kennung) + sizeof(TBuch_satz::kennung) -
+                      offsetof(TBuch_satz, fachrichtung))}};
 const std::vector<SatzDatei::Feld> kMediTeile = {
     {0, static_cast<int>(offsetof(TMedi_satz, preis) + sizeof(TMedi_satz::preis))},
     {static_cast<int>(offsetof(TMedi_satz, medikament)), static_cast<int>(sizeof(TMedi_satz::medikament))}};
@@ -53,14 +54,16 @@ void besuche(KostenArt art, const KostenWahl& w, KostenErgebnis& e) {
     const bool medi_zaehlen = art == KostenArt::Medikamente;
     QHash<std::int32_t, int> verknuepft;
     if (medi_zaehlen) {
-        teile_durchlaufen(TypDatei<TMedi_satz>(buch_datei(QStringLiteral(".med"))), kMediTeile, [&](int, const TMedi_satz& m) {
+        const TypDatei<TMedi_satz> medi(buch_datei(QStringLiteral(".med")));
+        teile_durchlaufen(medi, kMediTeile, [&](int, const TMedi_satz& m) {
             int benannt = 0;
             for (const auto& name : m.medikament) benannt += name.len() != 0;
             verknuepft[m.kennung] += benannt;
             return true;
         });
     }
-    teile_durchlaufen(TypDatei<TBuch_satz>(buch_datei(QStringLiteral(".Sal"))), kBesuchTeile, [&](int n, const TBuch_satz& s) {
+    const TypDatei<TBuch_satz> buch(buch_datei(QStringLiteral(".Sal")));
+    teile_durchlaufen(buch, kBesuchTeile, [&](int n, const TBuch_satz& s) {
         const QString feld = w.art == 1 ? s.fachrichtung.get() : w.art == 2 ? s.arzt.get() : QString();
         if ((w.art != 1 && w.art != 2) || !kosten_feld_trifft(feld, w.begriff)) return true;
         const auto datum = datum_lesen(s.datum.get());
@@ -88,7 +91,8 @@ void besuche(KostenArt art, const KostenWahl& w, KostenErgebnis& e) {
 
 void medikamente(const KostenWahl& w, KostenErgebnis& e) {
     if (aktives_buch.isEmpty()) return;
-    teile_durchlaufen(TypDatei<TMedi_satz>(buch_datei(QStringLiteral(".med"))), kMediTeile, [&](int n, const TMedi_satz& s) {
+    const TypDatei<TMedi_satz> medi(buch_datei(QStringLiteral(".med")));
+    teile_durchlaufen(medi, kMediTeile, [&](int n, const TMedi_satz& s) {
         bool genannt = false;
         for (int i = 0; i < TMedi_satz::kPlaetze && !genannt; ++i)
             genannt = kosten_feld_trifft(s.medikament[i].get(), w.begriff);

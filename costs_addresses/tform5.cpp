@@ -46,8 +46,8 @@ void TForm5::gesamt_berechnen(const BelastungJahre& jahre, const std::vector<TZu
                                    "3. Quartal", "4. Quartal", "4. Quartal", "Gesamt",     "Zumutbar",   "Differenz"};
     for (int c = 0; c < 12; ++c) g->titel_setzen(c, QString::fromUtf8(titel[c]));
 
-    zeilen_ = jahres_uebersicht(saetze, jahre.von, jahre.bis, stamm_satz.bruttoverdienst,
-                                stamm_satz.max_zuzahlung_prozent);
+    zeilen_ =
+        jahres_uebersicht(saetze, jahre.von, jahre.bis, stamm_satz.bruttoverdienst, stamm_satz.max_zuzahlung_prozent);
     std::vector<QStringList> zeilen;
     for (const JahresZeile& z : zeilen_) {
         QStringList zellen{QString::number(z.jahr)};

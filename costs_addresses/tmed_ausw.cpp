@@ -189,9 +189,8 @@ void TMed_ausw::Button1Click() {
                                                      : QStringLiteral("Berechnung für ") + auswahl_begriff);
         // The command has read the medications for this choice; whether there are still some
         // the file's length tells.
-        medi_satz_anzahl = aktives_buch.isEmpty()
-                               ? 0
-                               : SatzDatei(buch_datei(QStringLiteral(".med")), sizeof(TMedi_satz)).anzahl();
+        medi_satz_anzahl =
+            aktives_buch.isEmpty() ? 0 : SatzDatei(buch_datei(QStringLiteral(".med")), sizeof(TMedi_satz)).anzahl();
         if (medi_satz_anzahl < 1) {
             meldung(kosten_text::kKeineMedikamente, MeldungArt::Information);
             accept();

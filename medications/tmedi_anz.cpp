@@ -1,7 +1,6 @@
 #include "medications/tmedi_anz.h"
 
 #include <QApplication>
-#include <cstddef>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGroupBox>
@@ -11,6 +10,7 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QVBoxLayout>
+#include <cstddef>
 
 #include "appearance/fensterfarben.h"
 #include "appearance/tabellenstil.h"
@@ -122,14 +122,14 @@ void Tmedi_anz::daten_ansehen() {
         // The rows need only the head of each record (specialty to price), not its slots and
         // remark: only that part is read. A damaged tail ends the reading; the rows read so far stay.
         int letzter = 0;
-        (void)teile_durchlaufen(datei, {{0, static_cast<int>(offsetof(TMedi_satz, preis) + sizeof(TMedi_satz::preis))}},
-                                      [&](int n, const TMedi_satz& s) {
-                                          const QStringList zellen = medi_tabellen_zeile(n, s);
-                                          for (int c = 0; c < kSpalten; ++c) g->zelle_setzen(c, n, zellen[c]);
-                                          ++treffer_anzahl;
-                                          letzter = n;
-                                          return true;
-                                      });
+        const int kopf = static_cast<int>(offsetof(TMedi_satz, preis) + sizeof(TMedi_satz::preis));
+        (void)teile_durchlaufen(datei, {{0, kopf}}, [&](int n, const TMedi_satz& s) {
+            const QStringList zellen = medi_tabellen_zeile(n, s);
+            for (int c = 0; c < kSpalten; ++c) g->zelle_setzen(c, n, zellen[c]);
+            ++treffer_anzahl;
+            letzter = n;
+            return true;
+        });
         // The last record read whole: its slots and remark below, and in medi_satz.
         if (letzter > 0 && datei.SatzDatei::lesen(letzter, &medi_satz)) detail_fuellen(medi_satz);
     }
