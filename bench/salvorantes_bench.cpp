@@ -4,12 +4,14 @@
 //   Qt program; bytes read at start-up per record; the health-book table until its rows are
 //   painted against a plain QTableWidget with the same cells; reading the pick lists from 1k
 //   to 8k visits; the sort (warm and cold cache) against a copy with a final data sync; the
-//   peak memory of a change in the middle of the book.
+//   peak memory of a change in the middle of the book; the windows that read a book's files
+//   against a plain table or chart view (bench/fenster_bench.h).
 // Then the Google benchmarks of the record files.
 //
-//   salvorantes_bench [--wiederholungen N] [--nur start|tabelle|listen|sortieren|speicher]
-//                     [Google benchmark options]
-//   salvorantes_bench --ordner PFAD BESUCHE   only writes a program folder (for profiles)
+//   salvorantes_bench [--wiederholungen N] [--nur start|tabelle|listen|sortieren|speicher|fenster]
+//                     [--fenster NAME] [Google benchmark options]
+//   salvorantes_bench --ordner PFAD BESUCHE   only writes a program folder with the files of the
+//                                            window rows (for profiles)
 
 #include <benchmark/benchmark.h>
 
@@ -40,6 +42,7 @@
 #include <vector>
 
 #include "bench/buchordner.h"
+#include "bench/fenster_bench.h"
 #include "mainwindow/befehle.h"
 #include "mainwindow/befehle_tabelle.h"
 #include "mainwindow/start.h"
@@ -495,16 +498,16 @@ int main(int argc, char** argv) {
     std::vector<char*> rest;
     QString aenderung;
     std::string nur;  // one row of the table only
+    QString nur_fenster;  // of the windows only those whose name begins with it
     for (int i = 0; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--wiederholungen" && i + 1 < argc) wiederholungen = std::max(5, std::atoi(argv[++i]));
         else if (a == "--aenderung" && i + 1 < argc) aenderung = QString::fromLocal8Bit(argv[++i]);
         else if (a == "--nur" && i + 1 < argc) nur = argv[++i];
+        else if (a == "--fenster" && i + 1 < argc) nur_fenster = QString::fromLocal8Bit(argv[++i]);
         else if (a == "--ordner" && i + 2 < argc) {
             const QString ordner = QString::fromLocal8Bit(argv[i + 1]);
-            Buchvorgabe v;
-            v.besuche = std::atoi(argv[i + 2]);
-            return QDir().mkpath(ordner) && buchordner_anlegen(ordner, v) ? 0 : 1;
+            return QDir().mkpath(ordner) && fenster_ordner_anlegen(ordner, std::atoi(argv[i + 2])) ? 0 : 1;
         }
         else rest.push_back(argv[i]);
     }
@@ -556,6 +559,7 @@ int main(int argc, char** argv) {
     if (laufen("listen")) listenzeiten(wurzel.path());
     if (laufen("sortieren")) sortierzeiten(wurzel.path());
     if (laufen("speicher")) speicherspitze(voll, QCoreApplication::applicationFilePath());
+    if (laufen("fenster")) fensterzeiten(wurzel.path(), wiederholungen, nur_fenster, &zeile);
     const bool alle = std::all_of(tabelle.begin(), tabelle.end(), [](const Zeile& z) { return z.erfuellt; });
     std::printf("%s\n\n", alle ? "every goal met" : "SOME GOALS NOT MET");
     if (!nur.empty()) return alle ? 0 : 1;

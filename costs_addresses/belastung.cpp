@@ -136,21 +136,21 @@ std::vector<JahresZeile> jahres_uebersicht(const std::vector<TZuza_satz>& saetze
     std::vector<JahresZeile> r;
     const double viertel = einkommen > 0 ? einkommen / 4.0 : 0.0;
     const int letztes = std::max(von, bis);
-    for (int y = von; y <= letztes; ++y) {
-        JahresZeile z;
-        z.jahr = y;
-        for (const TZuza_satz& s : saetze) {
-            const auto d = zuza_datum(s);
-            if (!d || d->year() != y) continue;
-            z.quartal[(d->month() - 1) / 3] += s.betrag;
-        }
+    for (int y = von; y <= letztes; ++y) r.push_back(JahresZeile{.jahr = y});
+    // One pass: each record's date is read once and its amount added to its year's quarter
+    // (in file order, as a pass per year adds them).
+    for (const TZuza_satz& s : saetze) {
+        const auto d = zuza_datum(s);
+        if (!d || d->year() < von || d->year() > letztes) continue;
+        r[static_cast<std::size_t>(d->year() - von)].quartal[(d->month() - 1) / 3] += s.betrag;
+    }
+    for (JahresZeile& z : r) {
         for (int q = 0; q < 4; ++q) {
             z.prozent[q] = z.quartal[q] > 0 && viertel > 0 ? z.quartal[q] / viertel * 100.0 : 0.0;
             z.gesamt += z.quartal[q];
         }
         z.zumutbar = jahres_grenze(einkommen, prozent);
         z.differenz = z.gesamt - z.zumutbar;
-        r.push_back(z);
     }
     return r;
 }

@@ -1,8 +1,7 @@
 #include "costs_addresses/kosten.h"
 
 #include <QHash>
-#include <cstring>
-#include <memory>
+#include <cstddef>
 
 #include "costs_addresses/wahl_globale.h"
 #include "platform/datum.h"
@@ -11,6 +10,7 @@
 #include "storage/satz/buch_satz.h"
 #include "storage/satz/medi_satz.h"
 #include "storage/satz_datei.h"
+#include "storage/satz_teile.h"
 
 KostenWahl kosten_wahl_aus_globalen() {
     KostenWahl w;
@@ -37,25 +37,33 @@ QString kosten_geld(double wert, int breite) {
 
 namespace {
 
+// The parts of the records the lists read: of a visit its specialty, doctor, costs, date and
+// id (one range); of a medication record its head (specialty to price) and the medication
+// names. The rest of a record (remarks, the other slots) is not read.
+const std::vector<SatzDatei::Feld> kBesuchTeile = {
+    {static_cast<int>(offsetof(TBuch_satz, fachrichtung)),
+     static_cast<int>(offsetof(TBuch_satz, kennung) + sizeof(TBuch_satz::kennung) -
+                      offsetof(TBuch_satz, fachrichtung))}};
+const std::vector<SatzDatei::Feld> kMediTeile = {
+    {0, static_cast<int>(offsetof(TMedi_satz, preis) + sizeof(TMedi_satz::preis))},
+    {static_cast<int>(offsetof(TMedi_satz, medikament)), static_cast<int>(sizeof(TMedi_satz::medikament))}};
+
 void besuche(KostenArt art, const KostenWahl& w, KostenErgebnis& e) {
     if (aktives_buch.isEmpty()) return;
     // Visit id -> number of named medication entries linked to it (medication list only).
     const bool medi_zaehlen = art == KostenArt::Medikamente;
     QHash<std::int32_t, int> verknuepft;
     if (medi_zaehlen) {
-        auto m = std::make_unique<TMedi_satz>();
-        SatzDatei(buch_datei(QStringLiteral(".med")), sizeof(TMedi_satz)).durchlaufen([&](int, const char* p) {
-            std::memcpy(m.get(), p, sizeof(TMedi_satz));
+        const TypDatei<TMedi_satz> medi(buch_datei(QStringLiteral(".med")));
+        teile_durchlaufen(medi, kMediTeile, [&](int, const TMedi_satz& m) {
             int benannt = 0;
-            for (const auto& name : m->medikament) benannt += name.len() != 0;
-            verknuepft[m->kennung] += benannt;
+            for (const auto& name : m.medikament) benannt += name.len() != 0;
+            verknuepft[m.kennung] += benannt;
             return true;
         });
     }
-    auto satz = std::make_unique<TBuch_satz>();
-    SatzDatei(buch_datei(QStringLiteral(".Sal")), sizeof(TBuch_satz)).durchlaufen([&](int n, const char* p) {
-        std::memcpy(satz.get(), p, sizeof(TBuch_satz));
-        const TBuch_satz& s = *satz;
+    const TypDatei<TBuch_satz> buch(buch_datei(QStringLiteral(".Sal")));
+    teile_durchlaufen(buch, kBesuchTeile, [&](int n, const TBuch_satz& s) {
         const QString feld = w.art == 1 ? s.fachrichtung.get() : w.art == 2 ? s.arzt.get() : QString();
         if ((w.art != 1 && w.art != 2) || !kosten_feld_trifft(feld, w.begriff)) return true;
         const auto datum = datum_lesen(s.datum.get());
@@ -83,10 +91,8 @@ void besuche(KostenArt art, const KostenWahl& w, KostenErgebnis& e) {
 
 void medikamente(const KostenWahl& w, KostenErgebnis& e) {
     if (aktives_buch.isEmpty()) return;
-    auto satz = std::make_unique<TMedi_satz>();
-    SatzDatei(buch_datei(QStringLiteral(".med")), sizeof(TMedi_satz)).durchlaufen([&](int n, const char* p) {
-        std::memcpy(satz.get(), p, sizeof(TMedi_satz));
-        const TMedi_satz& s = *satz;
+    const TypDatei<TMedi_satz> medi(buch_datei(QStringLiteral(".med")));
+    teile_durchlaufen(medi, kMediTeile, [&](int n, const TMedi_satz& s) {
         bool genannt = false;
         for (int i = 0; i < TMedi_satz::kPlaetze && !genannt; ++i)
             genannt = kosten_feld_trifft(s.medikament[i].get(), w.begriff);

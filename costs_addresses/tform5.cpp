@@ -39,15 +39,15 @@ TForm5::TForm5(QWidget* parent) : TFenster(parent), rahmen_(new TFilterGrid, Zei
     arbeitsflaeche_fuellen();
 }
 
-void TForm5::gesamt_berechnen(const BelastungJahre& jahre) {
+void TForm5::gesamt_berechnen(const BelastungJahre& jahre, const std::vector<TZuza_satz>& saetze) {
     TFilterGrid* g = FilterGrid1;
     listen_grid_leeren(g, listen_zeilenhoehe(19));
     const char* const titel[12] = {" Jahr ",     "1. Quartal", "1. Quartal", "2. Quartal", "2. Quartal", "3. Quartal",
                                    "3. Quartal", "4. Quartal", "4. Quartal", "Gesamt",     "Zumutbar",   "Differenz"};
     for (int c = 0; c < 12; ++c) g->titel_setzen(c, QString::fromUtf8(titel[c]));
 
-    zeilen_ = jahres_uebersicht(belastung_saetze(), jahre.von, jahre.bis, stamm_satz.bruttoverdienst,
-                                stamm_satz.max_zuzahlung_prozent);
+    zeilen_ =
+        jahres_uebersicht(saetze, jahre.von, jahre.bis, stamm_satz.bruttoverdienst, stamm_satz.max_zuzahlung_prozent);
     std::vector<QStringList> zeilen;
     for (const JahresZeile& z : zeilen_) {
         QStringList zellen{QString::number(z.jahr)};

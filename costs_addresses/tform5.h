@@ -16,8 +16,9 @@ class TForm5 : public TFenster {
 public:
     explicit TForm5(QWidget* parent = nullptr);
 
-    // Fills the grid with the years `jahre` of the active book's own file.
-    void gesamt_berechnen(const BelastungJahre& jahre);
+    // Fills the grid with the years `jahre` of `saetze`, the records of the active book's own
+    // file as the command read them.
+    void gesamt_berechnen(const BelastungJahre& jahre, const std::vector<TZuza_satz>& saetze);
 
     void Button1Click();  // "Beenden"
     void Button3Click();  // "Export nach *.csv"

@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QStyle>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 
@@ -283,14 +285,22 @@ void TKostenliste::besuch_details() {
     if (!medi.existiert()) return;
     FilterGrid2->setUpdatesEnabled(false);
     details_leeren();
+    // The last medication record linked to the visit is shown: the links are read alone, then
+    // that one record.
+    int letzter = 0;
+    bool saetze = false;
+    const std::int32_t kennung = naechste_kennung;
+    medi.felder_durchlaufen({{static_cast<int>(offsetof(TMedi_satz, kennung)), static_cast<int>(sizeof kennung)}},
+                            [&](int n, const char* p) {
+                                saetze = true;
+                                std::int32_t k = 0;
+                                std::memcpy(&k, p, sizeof k);
+                                if (k == kennung) letzter = n;
+                                return true;
+                            });
+    if (saetze) Memo1->setPlainText(bemerkung);
     auto m = std::make_unique<TMedi_satz>();
-    // The last medication record linked to the visit is shown.
-    medi.durchlaufen([&](int, const char* p) {
-        std::memcpy(m.get(), p, sizeof(TMedi_satz));
-        Memo1->setPlainText(bemerkung);
-        if (m->kennung == naechste_kennung) eintraege_schreiben(*m);
-        return true;
-    });
+    if (letzter > 0 && medi.lesen(letzter, m.get())) eintraege_schreiben(*m);
     details_zeigen();
 }
 

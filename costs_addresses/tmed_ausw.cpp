@@ -19,7 +19,8 @@
 #include "storage/auswahllisten.h"
 #include "storage/globale.h"
 #include "storage/labor.h"
-#include "storage/medlab.h"
+#include "storage/satz/medi_satz.h"
+#include "storage/satz_datei.h"
 
 namespace {
 
@@ -186,7 +187,10 @@ void TMed_ausw::Button1Click() {
         liste->setWindowTitle(berechnungs_art == 1   ? QStringLiteral("Berechnung nach Fachrichtung")
                               : berechnungs_art == 2 ? QStringLiteral("Berechnung nach Arzt")
                                                      : QStringLiteral("Berechnung für ") + auswahl_begriff);
-        med_lesen();
+        // The command has read the medications for this choice; whether there are still some
+        // the file's length tells.
+        medi_satz_anzahl =
+            aktives_buch.isEmpty() ? 0 : SatzDatei(buch_datei(QStringLiteral(".med")), sizeof(TMedi_satz)).anzahl();
         if (medi_satz_anzahl < 1) {
             meldung(kosten_text::kKeineMedikamente, MeldungArt::Information);
             accept();

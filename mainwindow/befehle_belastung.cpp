@@ -116,7 +116,7 @@ void Zuzahlunggesamtberechnen1Click() {
     v.art = Fensterart::Liste;
     v.zentrieren = false;
     fenster_herrichten(f, v);
-    f->gesamt_berechnen(d.jahre);
+    f->gesamt_berechnen(d.jahre, d.saetze);
     hauptfenster_zuruecktreten();
     f->show();
     f->raise();

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QVBoxLayout>
+#include <cstddef>
 
 #include "appearance/fensterfarben.h"
 #include "appearance/tabellenstil.h"
@@ -24,8 +25,8 @@
 #include "platform/meldung.h"
 #include "storage/globale.h"
 #include "storage/globale_saetze.h"
-#include "storage/medlab.h"
 #include "storage/satz_datei.h"
+#include "storage/satz_teile.h"
 
 namespace {
 constexpr int kSpalten = 7, kDetailSpalten = 51, kDetailZeilen = 13;
@@ -92,7 +93,9 @@ bool Tmedi_anz::oeffnen() {
     setWindowTitle(QStringLiteral("Medikamente bearbeiten/ansehen"));
     auswahl_code = 8;
     hilfe_kontext_setzen(950);
-    med_lesen();
+    // The table reads the file itself; here only whether it holds a record.
+    medi_satz_anzahl =
+        aktives_buch.isEmpty() ? 0 : SatzDatei(buch_datei(QStringLiteral(".med")), sizeof(TMedi_satz)).anzahl();
     if (aktives_buch.isEmpty() || medi_satz_anzahl < 1) {
         meldung(kMediKeineDaten, MeldungArt::Information);
         medi_haupt_zurueckkehren();
@@ -112,22 +115,23 @@ void Tmedi_anz::daten_ansehen() {
     TFilterGrid* g = FilterGrid1;
     GroupBox1->setTitle(QStringLiteral("Bemerkung"));
 
-    SatzDatei datei(buch_datei(QStringLiteral(".med")), sizeof(TMedi_satz));
+    TypDatei<TMedi_satz> datei(buch_datei(QStringLiteral(".med")));
     if (!aktives_buch.isEmpty() && datei.existiert()) {
         medi_satz_nr = 0;
         g->zeilen_anzahl_setzen(std::max(2, datei.anzahl() + 1));
-        const TMedi_satz* letzter = nullptr;
-        // A damaged tail ends the reading; the rows read so far stay.
-        (void)datei.durchlaufen([&](int n, const char* p) {
-            const auto* s = reinterpret_cast<const TMedi_satz*>(p);
-            const QStringList zellen = medi_tabellen_zeile(n, *s);
+        // The rows need only the head of each record (specialty to price), not its slots and
+        // remark: only that part is read. A damaged tail ends the reading; the rows read so far stay.
+        int letzter = 0;
+        const int kopf = static_cast<int>(offsetof(TMedi_satz, preis) + sizeof(TMedi_satz::preis));
+        (void)teile_durchlaufen(datei, {{0, kopf}}, [&](int n, const TMedi_satz& s) {
+            const QStringList zellen = medi_tabellen_zeile(n, s);
             for (int c = 0; c < kSpalten; ++c) g->zelle_setzen(c, n, zellen[c]);
             ++treffer_anzahl;
-            medi_satz = *s;
-            letzter = &medi_satz;
+            letzter = n;
             return true;
         });
-        if (letzter) detail_fuellen(*letzter);
+        // The last record read whole: its slots and remark below, and in medi_satz.
+        if (letzter > 0 && datei.SatzDatei::lesen(letzter, &medi_satz)) detail_fuellen(medi_satz);
     }
     rahmen_.spalten_standard(true);
     fuellung_abschliessen(rahmen_,

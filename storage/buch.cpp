@@ -29,6 +29,7 @@
 #include "storage/globale_saetze.h"
 #include "storage/medlab.h"
 #include "storage/satz_datei.h"
+#include "storage/satz_teile.h"
 #include "storage/rohindex.h"
 #include "storage/rueckmeldeziel.h"
 
@@ -450,26 +451,34 @@ void kosten_lesen(const QString& fachrichtung, const QString& arzt) {
     Jahresbereich jahre;
     const QString pfad = sal_pfad();
     if (QFileInfo::exists(pfad)) {
-        buch_durchlaufen(pfad, [&] {
+        // Only the specialty, doctor and date are read (one range of each record); the last
+        // record then whole into lese_satz, as a reading of every record leaves it.
+        const int von = static_cast<int>(offsetof(TBuch_satz, fachrichtung));
+        const int bis = static_cast<int>(offsetof(TBuch_satz, datum) + sizeof(TBuch_satz::datum));
+        const QString l1 = auswahl::liste(auswahl::kMedAusw, 1), l2 = auswahl::liste(auswahl::kMedAusw, 2);
+        TypDatei<TBuch_satz> datei(pfad);
+        teile_durchlaufen(datei, {{von, bis - von}}, [&](int, const TBuch_satz& s) {
             ++buch_satz_anzahl;
             bool gewaehlt = false;
             switch (berechnungs_art) {
                 case 0: gewaehlt = true; break;
-                case 1: gewaehlt = lese_satz.fachrichtung.get() == fachrichtung; break;
-                case 2: gewaehlt = lese_satz.arzt.get() == arzt; break;
+                case 1: gewaehlt = s.fachrichtung.get() == fachrichtung; break;
+                case 2: gewaehlt = s.arzt.get() == arzt; break;
                 default: break;
             }
-            if (!gewaehlt) return;
+            if (!gewaehlt) return true;
             // An empty date text gives no year of its own; any other text must convert.
-            if (lese_satz.datum.len() != 0) {
-                const auto tag = datum_tagnummer(lese_satz.datum.get());
-                if (!tag) return;
+            if (s.datum.len() != 0) {
+                const auto tag = datum_tagnummer(s.datum.get());
+                if (!tag) return true;
                 lese_datum = *tag;
                 jahre.nehmen(*tag);
             }
-            blank(auswahl::liste(auswahl::kMedAusw, 1), lese_satz.fachrichtung);
-            blank(auswahl::liste(auswahl::kMedAusw, 2), lese_satz.arzt);
+            blank(l1, s.fachrichtung);
+            blank(l2, s.arzt);
+            return true;
         });
+        if (buch_satz_anzahl > 0) (void)datei.SatzDatei::lesen(buch_satz_anzahl, &lese_satz);
     }
     jahre.setzen();
     auswahl::kopieren(auswahl::liste(auswahl::kZuzaeing, 4), auswahl::liste(auswahl::kMedAusw, 4));

@@ -29,17 +29,19 @@ std::optional<T> verknuepft_suchen(const QString& endung, int kennung_offset, in
     if (kennung <= 0) return std::nullopt;
     const SatzDatei datei(buch_datei(endung), static_cast<int>(sizeof(T)));
     if (!datei.existiert()) return std::nullopt;
-    std::optional<T> treffer;
-    datei.durchlaufen([&](int, const char* p) {
+    // Only the links are read, then the one record found.
+    int nr = 0;
+    datei.felder_durchlaufen({{kennung_offset, static_cast<int>(sizeof(std::int32_t))}}, [&](int n, const char* p) {
         std::int32_t k;
-        std::memcpy(&k, p + kennung_offset, sizeof k);
+        std::memcpy(&k, p, sizeof k);
         if (k != kennung) return true;
-        T s;
-        std::memcpy(&s, p, sizeof(T));
-        treffer = s;
+        nr = n;
         return welcher == Verknuepft::Letzter;
     });
-    return treffer;
+    if (nr == 0) return std::nullopt;
+    T s;
+    if (!datei.lesen(nr, &s)) return std::nullopt;
+    return s;
 }
 
 }  // namespace

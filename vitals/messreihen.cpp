@@ -2,7 +2,6 @@
 
 #include <QFileInfo>
 #include <QLocale>
-#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -43,9 +42,16 @@ QString reihen_pfad(Reihenart art) {
 QStringList buch_reihen(const QString& maske) { return buch_reihen_auflisten(aktives_buch + maske); }
 
 std::optional<double> dezimal_lesen(const QString& text) {
-    static const QRegularExpression muster(QStringLiteral("^-?\\d+(,\\d+)?$"));
     const QString t = text.trimmed();
-    if (!muster.match(t).hasMatch()) return std::nullopt;
+    // An optional "-", digits, and optionally "," and digits: nothing else.
+    qsizetype i = t.startsWith(u'-') ? 1 : 0;
+    const auto ziffern = [&] {
+        const qsizetype anfang = i;
+        while (i < t.size() && t[i] >= u'0' && t[i] <= u'9') ++i;
+        return i > anfang;
+    };
+    if (!ziffern()) return std::nullopt;
+    if (i < t.size() && (t[i] != u',' || (++i, !ziffern()) || i < t.size())) return std::nullopt;
     bool ok = false;
     const double w = QString(t).replace(u',', u'.').toDouble(&ok);
     if (!ok || !std::isfinite(w)) return std::nullopt;

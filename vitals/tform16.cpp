@@ -266,11 +266,24 @@ void TForm16::jahre_begrenzen(TSpinEdit* feld) {
     if (feld != RxSpinEdit3 && RxSpinEdit2->value() <= RxSpinEdit1->value()) RxSpinEdit2->setValue(RxSpinEdit1->value());
 }
 
+void TForm16::buch_zeitraum_merken(bool gefunden) {
+    buch_zeitraum_ = BuchZeitraum{gefunden, erstes_datum, letztes_datum, erstes_jahr, letztes_jahr};
+}
+
 void TForm16::kind_gewaehlt(int art) {
     diagramm_art = art;
     const DiagrammWahl* w = diagramm_wahl(art);
     if (!w) return;
     if (w->code == 0) {
+        if (buch_zeitraum_) {
+            if (!buch_zeitraum_->gefunden) return;
+            erstes_datum = buch_zeitraum_->erstes_datum;
+            letztes_datum = buch_zeitraum_->letztes_datum;
+            erstes_jahr = buch_zeitraum_->erstes_jahr;
+            letztes_jahr = buch_zeitraum_->letztes_jahr;
+            zeitraum_felder_fuellen();
+            return;
+        }
         if (datumsbereich_scannen(buch_datei(QStringLiteral(".Sal")), dateiart::sal) > 0) zeitraum_felder_fuellen();
         return;
     }
@@ -357,6 +370,7 @@ void DiagrammSalvorantesbuch1Click() {
     if (!QFileInfo::exists(sal)) return;  // the main window comes back through the command frame
     const int gefunden = datumsbereich_scannen(sal, dateiart::sal);
     auto* f = new TForm16;
+    f->buch_zeitraum_merken(gefunden > 0);
     fenster_faerben(f);
     f->vorbereiten();
     if (gefunden < 1) {

@@ -4,6 +4,9 @@
 // draws it in a new chart window. Series kinds with several files open the series chooser,
 // whose action fills the period fields from the chosen series.
 
+#include <QString>
+#include <optional>
+
 #include "platform/gui/tfenster.h"
 
 class QCheckBox;
@@ -29,6 +32,10 @@ public:
     // The period fields from erstes_datum … letztes_jahr.
     void zeitraum_felder_fuellen();
 
+    // The book's date range the command scanned for this opening (erstes_datum … letztes_jahr
+    // as the scan left them; `gefunden`: a dated visit was found). A book kind chosen later
+    // takes it instead of scanning the book again.
+    void buch_zeitraum_merken(bool gefunden);
     void kind_gewaehlt(int art);
     void CheckBox1Click(bool an);
     void CheckBox2Click(bool an);
@@ -61,6 +68,11 @@ protected:
 private:
     void freigeben(int modus);
     bool beendet_ = false;
+    struct BuchZeitraum {
+        bool gefunden = false;
+        QString erstes_datum, letztes_datum, erstes_jahr, letztes_jahr;
+    };
+    std::optional<BuchZeitraum> buch_zeitraum_;
 };
 
 // The chart choice's kinds: diagramm_art, the chooser code, mask, record date offset and the

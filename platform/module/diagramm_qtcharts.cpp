@@ -36,12 +36,19 @@ public:
             for (QAbstractAxis* a : c->axes()) a->setTitleFont(f);
     }
 
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
 private:
+    // The picture behind the plot (many points, or the depth copy) for the current plot area,
+    // when the area changed since it was drawn.
+    void bild_erneuern();
+    bool bild_faellig_ = false;
     // A series of many points is drawn as one picture in the plot area.
     void viele_malen(QChart* c, const QRectF& flaeche);
     // The depth copy of a bar series, painted behind the plot.
     void tiefe_malen(QChart* c, const QRectF& flaeche);
-    Diagramm d_;
+    std::uint32_t hintergrund_ = 0xFFFFFF;  // behind the plot
     DiagrammReihe viele_;
     bool viele_da_ = false, viele_waagerecht_ = false;
     double viele_min_ = 0.0, viele_max_ = 1.0;
@@ -156,6 +163,30 @@ QBarCategoryAxis* kategorien_achse(const Diagramm& d, const DiagrammReihe& r, bo
     return a;
 }
 
+// The same line for drawing: of a run of points that falls into one pixel column only the
+// first, the lowest, the highest and the last are kept, in their order. The line covers the
+// same pixels of each column and crosses to the next column where it did.
+QPolygonF spalten_verdichtet(const QPolygonF& linie) {
+    QPolygonF r;
+    qsizetype i = 0;
+    while (i < linie.size()) {
+        const double spalte = std::floor(linie[i].x());
+        qsizetype ende = i + 1, tief = i, hoch = i;
+        for (; ende < linie.size() && std::floor(linie[ende].x()) == spalte; ++ende) {
+            if (linie[ende].y() < linie[tief].y()) tief = ende;
+            if (linie[ende].y() > linie[hoch].y()) hoch = ende;
+        }
+        qsizetype zuletzt = -1;
+        for (qsizetype k : {i, std::min(tief, hoch), std::max(tief, hoch), ende - 1})
+            if (k != zuletzt) {
+                r << linie[k];
+                zuletzt = k;
+            }
+        i = ende;
+    }
+    return r;
+}
+
 // The point colours of a series in order of first appearance.
 std::vector<std::uint32_t> farben_von(const DiagrammReihe& r) {
     std::vector<std::uint32_t> f;
@@ -211,7 +242,7 @@ QAbstractBarSeries* balken_reihe(const Diagramm& d, const DiagrammReihe& r, bool
 }
 
 void DiagrammAnsicht::zeichnen(const Diagramm& d) {
-    d_ = d;
+    hintergrund_ = d.hintergrund_farbe;
     viele_da_ = false;
     tiefe_da_ = false;
     auto* c = new QChart;
@@ -242,7 +273,10 @@ void DiagrammAnsicht::zeichnen(const Diagramm& d) {
             auto linie = [&](bool schatten) {
                 auto* s = new QLineSeries;
                 s->setName(r.name);
-                for (size_t i = 0; i < r.punkte.size(); ++i) s->append(double(i), r.punkte[i].wert);
+                QList<QPointF> punkte;
+                punkte.reserve(static_cast<qsizetype>(r.punkte.size()));
+                for (size_t i = 0; i < r.punkte.size(); ++i) punkte.append(QPointF(double(i), r.punkte[i].wert));
+                s->replace(punkte);
                 QColor farbe = windows_farbe(r.punkte.front().farbe);
                 if (schatten) farbe = farbe.darker(190);
                 QPen stift(farbe);
@@ -330,19 +364,33 @@ void DiagrammAnsicht::zeichnen(const Diagramm& d) {
     QChart* alt = chart();
     setChart(c);
     if (alt && alt != c) delete alt;
-    if (viele_da_) {
-        connect(c, &QChart::plotAreaChanged, this, [this, c](const QRectF& flaeche) { viele_malen(c, flaeche); });
-        viele_malen(c, c->plotArea());
-    } else if (tiefe_da_) {
-        connect(c, &QChart::plotAreaChanged, this, [this, c](const QRectF& flaeche) { tiefe_malen(c, flaeche); });
-        tiefe_malen(c, c->plotArea());
-    }
+    // The picture is drawn for the plot area the chart is painted with, not for each size the
+    // layout passes through on the way.
+    bild_faellig_ = viele_da_ || tiefe_da_;
+    if (bild_faellig_)
+        connect(c, &QChart::plotAreaChanged, this, [this] {
+            bild_faellig_ = true;
+            viewport()->update();
+        });
+}
+
+void DiagrammAnsicht::bild_erneuern() {
+    QChart* c = chart();
+    if (!bild_faellig_ || !c) return;
+    bild_faellig_ = false;
+    if (viele_da_) viele_malen(c, c->plotArea());
+    else if (tiefe_da_) tiefe_malen(c, c->plotArea());
+}
+
+void DiagrammAnsicht::paintEvent(QPaintEvent* e) {
+    bild_erneuern();
+    QChartView::paintEvent(e);
 }
 
 void DiagrammAnsicht::tiefe_malen(QChart* c, const QRectF& flaeche) {
     if (!tiefe_da_ || flaeche.width() < 2 || flaeche.height() < 2) return;
     QImage bild(flaeche.size().toSize(), QImage::Format_RGB32);
-    bild.fill(windows_farbe(d_.hintergrund_farbe));
+    bild.fill(windows_farbe(hintergrund_));
     QPainter p(&bild);
     const double n = static_cast<double>(tiefe_.punkte.size());
     const double spanne = std::max(1e-9, tiefe_max_ - tiefe_min_);
@@ -372,7 +420,7 @@ void DiagrammAnsicht::tiefe_malen(QChart* c, const QRectF& flaeche) {
 void DiagrammAnsicht::viele_malen(QChart* c, const QRectF& flaeche) {
     if (!viele_da_ || flaeche.width() < 2 || flaeche.height() < 2) return;
     QImage bild(flaeche.size().toSize(), QImage::Format_RGB32);
-    bild.fill(windows_farbe(d_.hintergrund_farbe));
+    bild.fill(windows_farbe(hintergrund_));
     QPainter p(&bild);
     const double n = static_cast<double>(viele_.punkte.size());
     const double spanne = std::max(1e-9, viele_max_ - viele_min_);
@@ -384,7 +432,7 @@ void DiagrammAnsicht::viele_malen(QChart* c, const QRectF& flaeche) {
             linie << QPointF((double(i) + 0.5) / n * b, h - wert_pos(viele_.punkte[i].wert) * h);
         const std::uint32_t linien_farbe = viele_.punkte.front().farbe;
         p.setPen(QPen(windows_farbe(linien_farbe), 1));
-        p.drawPolyline(linie);
+        p.drawPolyline(spalten_verdichtet(linie));
         // A point of another colour gets a small mark of its own.
         for (size_t i = 0; i < viele_.punkte.size(); ++i)
             if (viele_.punkte[i].farbe != linien_farbe)
@@ -416,6 +464,7 @@ void DiagrammAnsicht::malen(QPainter& maler, const QRectF& ziel) {
     resize(QSize(int(seite.width() / faktor), int(seite.height() / faktor)));
     chart()->resize(size());
     scene()->setSceneRect(QRectF(QPointF(0, 0), size()));
+    bild_erneuern();
     scene()->render(&maler, ziel, QRectF(QPointF(0, 0), size()));
     resize(alt);
     chart()->resize(alt);

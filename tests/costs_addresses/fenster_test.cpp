@@ -375,6 +375,29 @@ TEST_F(KostenListenTest, MedicationListPerSpecialty) {
     bild(medi, QStringLiteral("medikamentkosten_fachrichtung"));
 }
 
+// Two medication records linked to one visit: the picked visit shows the last of them, and
+// both count.
+TEST_F(KostenListenTest, MedicationListPerSpecialtyShowsTheLastLinkedRecord) {
+    const auto m3 = medikament("31.03.2023", {"Novalgin"}, 1, 2);
+    schreiben<TMedi_satz>(QStringLiteral("Buch.med"), {m1.get(), m3.get(), m2.get()});
+    rechnen(befehl_name::kMedikamenteBerechnen, [&](TMed_ausw* w) {
+        w->RadioButton1->click();
+        nehmen(w->ListBox1, QStringLiteral("Innere"));
+        w->Button1->click();
+    });
+    TKostenliste* medi = TKostenliste::instanz(KostenArt::Medikamente);
+    ASSERT_TRUE(medi->isVisible());
+    EXPECT_EQ(medi->AnzahlMedikamente->text(), "5");
+    EXPECT_EQ(medi->FilterGrid2->zelle(1, 2), "Novalgin");
+    EXPECT_EQ(medi->FilterGrid2->zelle(2, 2), "");
+    EXPECT_EQ(medi->Memo1->toPlainText(), "Kontrolle");
+    // The second visit links one record only.
+    medi->FilterGrid1->zeile_waehlen(2);
+    medi->FilterGrid1Click();
+    EXPECT_EQ(medi->FilterGrid2->zelle(1, 2), "Aspirin");
+    EXPECT_EQ(medi->Memo1->toPlainText(), "");
+}
+
 TEST_F(KostenListenTest, VisitEntryOffersTheAddressBookAndItsDoctors) {
     adressen_schreiben({adresse("Meier", "Hans", "Weg 1", "Herr", "Zahnarzt")});
     ASSERT_TRUE(besuch_adressen_verfuegbar());

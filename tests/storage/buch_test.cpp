@@ -202,7 +202,7 @@ TEST_F(BuchTest, KostenLesenSelectsBySpecialtyOrDoctor) {
     besuche({{"01.01.2010", "Orthopädie", "Dr. Knie", ""},
              {"01.03.2019", "Kardiologie", "Dr. Herz", ""},
              {"01.01.2015", "kardiologie", "Dr. Herz", ""},
-             {"01.09.2021", "Kardiologie", "Dr. Puls", ""}});
+             {"01.09.2021", "Kardiologie", "Dr. Puls", "Rhythmus"}});
     struct Fall {
         int art;
         QString fachrichtung, arzt;
@@ -222,8 +222,12 @@ TEST_F(BuchTest, KostenLesenSelectsBySpecialtyOrDoctor) {
         auswahl::setzen("Tzuzaeing.ListBox4", {"Grippe"});
         berechnungs_art = f.art;
         buch_geaendert = 1;
+        lese_satz = TBuch_satz{};
         kosten_lesen(f.fachrichtung, f.arzt);
         EXPECT_EQ(buch_satz_anzahl, 4);
+        // The last record is left whole in lese_satz, also the fields the lists do not read.
+        EXPECT_EQ(lese_satz.diagnose.get(), "Rhythmus");
+        EXPECT_EQ(lese_satz.datum.get(), "01.09.2021");
         EXPECT_EQ(zuza_jahr_von, f.von);
         EXPECT_EQ(zuza_jahr_bis, f.bis);
         EXPECT_EQ(auswahl::eintraege("TMed_ausw.ListBox1"), f.fachrichtungen);
