@@ -98,9 +98,9 @@ TEST(TFenster, AWindowCentredBeforeItIsShownIsCentredByItsFinalSize) {
     EXPECT_EQ(w.pos(), erwartet);
 }
 
-// Under a window manager a window opens where it opened the first time: centred again before
-// each showing (as the window preparation does), its client area and frame stand where they
-// stood at the first opening. Run on an X server of its own with openbox, in a child process.
+// Under a window manager a window opens where it opened the first time: centred when first
+// shown and again before each later showing, its client area and frame stand where they stood
+// at the first opening. Run on an X server of its own with openbox, in a child process.
 TEST(TFenster, OpensWhereItOpenedFirstUnderAWindowManager) {
     if (qEnvironmentVariable("TFENSTER_WM_KIND") != QLatin1String("1")) {
         const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
@@ -144,7 +144,9 @@ TEST(TFenster, OpensWhereItOpenedFirstUnderAWindowManager) {
     w.versatz_setzen(0, 0, 50);
     std::vector<QRect> client, rahmen;
     for (int i = 0; i < 3; ++i) {
-        w.zentrieren();
+        // The first opening is centred when it is shown; the later ones as the window
+        // preparation does it, before showing.
+        if (i > 0) w.zentrieren();
         w.show();
         // Framed by the window manager, and settled.
         for (int t = 0; t < 50 && w.frameGeometry().top() == w.geometry().top(); ++t) warten(100);
