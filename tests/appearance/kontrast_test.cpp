@@ -92,6 +92,7 @@ protected:
     void pruefen(QWidget* fenster, const QString& stil) {
         const std::vector<kontrast::Messung> m = kontrast::messen(fenster);
         gemessen += static_cast<int>(m.size());
+        // KONTRAST_ALLE=1 lists every text measured, not only the failing ones.
         if (qEnvironmentVariableIsSet("KONTRAST_ALLE"))
             for (const kontrast::Messung& t : m)
                 std::fprintf(stderr, "%s / %s: %s\n", qPrintable(stil), fenster->metaObject()->className(),
