@@ -42,7 +42,8 @@ void farben_grundwerte(TFarb_satz& s) {
     s.haupttabelle_schriftfarbe = 0x804000;
     s.termin_abgelaufen_farbe = 0xDAD5C0;
     s.panel_farbe = 0xC1E6DE;
-    s.titel_schriftfarbe = 0xEDECE0;
+    // Dark blue: readable on the default background (a near-white title was not).
+    s.titel_schriftfarbe = 0x804000;
     s.werkzeugleiste_farbe = 0xA3DACF;
     s.knopfleiste_farbe = 0xA3DACF;
     s.eingabe_farbe = 0xC8F7ED;

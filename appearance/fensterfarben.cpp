@@ -14,6 +14,7 @@
 #include "appearance/farben.h"
 #include "appearance/stilmanager.h"
 #include "appearance/tabellenstil.h"
+#include "platform/gui/lesbar.h"
 #include "platform/gui/tfenster.h"
 #include "platform/gui/tfiltergrid.h"
 
@@ -24,6 +25,9 @@ QString rolle(const QWidget* w) { return w->property(kFarbrolle).toString(); }
 void hintergrund(QWidget* w, const QColor& farbe) {
     QPalette p = w->palette();
     p.setColor(QPalette::Window, farbe);
+    // The labels, check boxes and group-box titles on it: readable whatever the style's text.
+    for (auto gruppe : {QPalette::Active, QPalette::Inactive})
+        p.setColor(gruppe, QPalette::WindowText, lesbare_schrift(p.color(gruppe, QPalette::WindowText), farbe));
     w->setPalette(p);
     w->setAutoFillBackground(true);
 }

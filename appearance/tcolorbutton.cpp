@@ -4,6 +4,8 @@
 #include <QStyle>
 #include <qdrawutil.h>
 
+#include "platform/gui/lesbar.h"
+
 TColorButton::TColorButton(QWidget* parent) : QPushButton(parent), farbe_(palette().color(QPalette::Button)) {}
 
 TColorButton::TColorButton(const QString& text, QWidget* parent) : TColorButton(parent) { setText(text); }
@@ -70,7 +72,8 @@ void TColorButton::zeichnen(QPainter& p, QRect r, Zustand s) {
         p.setPen(pal.color(QPalette::Dark));
         p.drawText(textfeld, flags, text());
     } else {
-        p.setPen(pal.color(QPalette::ButtonText));
+        // The face is the button's own colour: the caption stands out from it whatever the style's text.
+        p.setPen(lesbare_schrift(pal.color(QPalette::ButtonText), farbe_));
         p.drawText(r, Qt::AlignCenter | flags, text());
     }
 

@@ -24,6 +24,7 @@
 #include "einstellungen/gestaltung.h"
 #include "platform/gui/bilddatei.h"
 #include "platform/gui/dialoge.h"
+#include "platform/gui/lesbar.h"
 #include "platform/gui/tdiagramm.h"
 #include "platform/gui/tfiltergrid.h"
 #include "platform/meldung.h"
@@ -98,6 +99,8 @@ const Balken kBeispielBalken[] = {
 void hintergrund(QWidget* w, const QColor& c) {
     QPalette p = w->palette();
     p.setColor(QPalette::Window, c);
+    for (auto gruppe : {QPalette::Active, QPalette::Inactive})
+        p.setColor(gruppe, QPalette::WindowText, lesbare_schrift(p.color(gruppe, QPalette::WindowText), c));
     w->setPalette(p);
     w->setAutoFillBackground(true);
 }

@@ -13,6 +13,7 @@
 #include "appearance/fensterfarben.h"
 #include "einstellungen/gestaltung.h"
 #include "platform/befehl_namen.h"
+#include "platform/gui/lesbar.h"
 #include "storage/globale.h"
 
 namespace {
@@ -21,6 +22,10 @@ void hintergrund(QWidget* w, std::int32_t wert) {
     QPalette p = w->palette();
     p.setColor(QPalette::Window, farbe(wert));
     p.setColor(QPalette::Base, farbe(wert));
+    for (auto gruppe : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(gruppe, QPalette::WindowText, lesbare_schrift(p.color(gruppe, QPalette::WindowText), farbe(wert)));
+        p.setColor(gruppe, QPalette::Text, lesbare_schrift(p.color(gruppe, QPalette::Text), farbe(wert)));
+    }
     w->setPalette(p);
     w->setAutoFillBackground(true);
 }

@@ -53,7 +53,8 @@ void Info1Click() {
 }
 
 void Autor1Click() {
-    if (Form1) Form1->datenbild_verbergen();
+    // With fenster_offen set the main window's paint leaves the data panel hidden.
+    hauptfenster_zuruecktreten();
     meldung(kKontaktText, MeldungArt::Information);
     hauptfenster_erneuern();
 }

@@ -1012,6 +1012,8 @@ void Datenbild_positionieren(const Datenbild_steuerung& s, QWidget* hauptfenster
     const int klasse = datenbild_klasse_fuer(hauptfenster);
     const QSize groesse = screen->geometry().size();
     s.Panel5->setGeometry(datenbild_rechteck(datenbild_satz, klasse, groesse.width(), groesse.height()));
+    // The buttons follow the panel at once, not only at the table's next fill.
+    knoepfe_setzen(s);
 }
 
 void Datenbild_verbinden(const Datenbild_steuerung& s) {

@@ -35,6 +35,7 @@
 #include "storage/globale_saetze.h"
 #include "platform/gui/bilddatei.h"
 #include "platform/gui/hilfe.h"
+#include "platform/gui/lesbar.h"
 #include "platform/meldung.h"
 #include "platform/pfad.h"
 #include "storage/stamm.h"
@@ -81,8 +82,21 @@ constexpr int kBreite16 = 92;
 void hintergrund(QWidget* w, const QColor& farbe) {
     QPalette p = w->palette();
     p.setColor(QPalette::Window, farbe);
+    // Texts drawn on it (the status bar's panels): readable whatever the style's text.
+    for (auto gruppe : {QPalette::Active, QPalette::Inactive})
+        p.setColor(gruppe, QPalette::WindowText, lesbare_schrift(p.color(gruppe, QPalette::WindowText), farbe));
     w->setPalette(p);
     w->setAutoFillBackground(true);
+}
+
+// The tool bar: its flat buttons draw their captions on it, and raised under the mouse in its colour.
+void werkzeugleiste_faerben(QWidget* w, const QColor& farbe) {
+    hintergrund(w, farbe);
+    QPalette p = w->palette();
+    p.setColor(QPalette::Button, farbe);
+    for (auto gruppe : {QPalette::Active, QPalette::Inactive})
+        p.setColor(gruppe, QPalette::ButtonText, lesbare_schrift(p.color(gruppe, QPalette::ButtonText), farbe));
+    w->setPalette(p);
 }
 
 // With SALVORANTES_ERSTES_BILD set, the main window's first paint is reported on standard
@@ -593,7 +607,7 @@ void TForm1::farben_anwenden() {
     hintergrund(flaeche_, farbe(farb_satz.hauptfenster_farbe));
     schriftfarbe(Label1, farbe(farb_satz.titel_schriftfarbe));
     schriftfarbe(Label2, farbe(farb_satz.titel_schriftfarbe));
-    hintergrund(Panel1, farbe(farb_satz.werkzeugleiste_farbe));
+    werkzeugleiste_faerben(Panel1, farbe(farb_satz.werkzeugleiste_farbe));
     if (flaeche_) flaeche_->update();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -63,3 +64,19 @@ void TPris1::Button1Click() {
 }
 
 void TPris1::Button2Click() { TPris2::oeffnen(Edit1->text()); }
+
+void TPris1::showEvent(QShowEvent* e) {
+    TFenster::showEvent(e);
+    // Enter closes the window, never opens a web page.
+    Button1->setDefault(true);
+    Button1->setFocus(Qt::OtherFocusReason);
+}
+
+void TPris1::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        e->accept();
+        Button1Click();
+        return;
+    }
+    TFenster::keyPressEvent(e);
+}

@@ -25,4 +25,9 @@ public:
 public slots:
     void Button1Click();
     void Button2Click();
+
+protected:
+    // The focus starts on "Beenden", the default button; Escape is "Beenden".
+    void showEvent(QShowEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 };

@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -40,4 +41,20 @@ void TPris3::reject() {
     if (TPris2::offen() && TPris2::instanz()->parentWidget() == this) eigenstaendig_machen(TPris2::instanz());
     TFenster::reject();
     medi_haupt_erneuern();
+}
+
+void TPris3::showEvent(QShowEvent* e) {
+    TFenster::showEvent(e);
+    // Enter closes the window, never opens a web page.
+    Button1->setDefault(true);
+    Button1->setFocus(Qt::OtherFocusReason);
+}
+
+void TPris3::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        e->accept();
+        Button1Click();
+        return;
+    }
+    TFenster::keyPressEvent(e);
 }

@@ -23,4 +23,7 @@ public slots:
 
 protected:
     void reject() override;
+    // The focus starts on "Beenden", the default button; Escape is "Beenden".
+    void showEvent(QShowEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 };

@@ -155,6 +155,9 @@ std::array<Tagesplan, TWochenplan::kTage> TWochenplan::lesen() const {
 
 void TWochenplan::laden(const std::array<Tagesplan, kTage>& tage) {
     for (int t = 1; t <= kTage; ++t) tag_regel(t);
+    // A box's rule runs only when its tick changes: a box already standing as the plan has it
+    // would keep the locks of the plan shown before. From all unticked every rule runs.
+    tage_abhaken();
     for (int t = 1; t <= kTage; ++t) {
         const Tagesplan& p = tage[static_cast<std::size_t>(t - 1)];
         if (!p.tag) {
@@ -167,8 +170,10 @@ void TWochenplan::laden(const std::array<Tagesplan, kTage>& tage) {
             zeit_box(t, z)->setChecked(an);
             if (an) menge(t, z)->setText(p.menge[static_cast<std::size_t>(z - 1)]);
         }
-        alle_box(t)->setChecked(p.alle);
-        if (p.alle) {
+        // A fixed time locks "Alle": a record holding both shows its times only.
+        const bool alle = p.alle && alle_box(t)->isEnabled();
+        alle_box(t)->setChecked(alle);
+        if (alle) {
             stunden(t)->setText(p.stunden);
             alle_menge(t)->setText(p.menge_alle);
         }

@@ -67,8 +67,8 @@ public:
 
     // The rows as they stand.
     std::array<Tagesplan, kTage> lesen() const;
-    // Shows a stored plan: each day's rule runs as its box stands, then every box is set from
-    // the plan (so their rules run) and the amounts and intervals are filled.
+    // Shows a stored plan: each day's rule runs as its box stands, every box is unticked, then
+    // set from the plan (so every rule and lock runs) and the amounts and intervals are filled.
     void laden(const std::array<Tagesplan, kTage>& tage);
 
     Nummernfeld<QCheckBox, kTage> Tag;          // Montag … Sonntag

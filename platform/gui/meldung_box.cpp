@@ -2,10 +2,12 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QSpacerItem>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -59,7 +61,16 @@ MeldungsBox::MeldungsBox(const QString& text, MeldungArt art, const QString& tit
     knoepfe_ = new QHBoxLayout;
     knoepfe_->addStretch(1);
     spalte->addLayout(knoepfe_);
+    // A short text would leave the box too narrow for its caption, which the title bar then cuts.
+    spalte->addItem(new QSpacerItem(titel_breite(windowTitle()), 0, QSizePolicy::Fixed, QSizePolicy::Minimum));
     spalte->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+int MeldungsBox::titel_breite(const QString& titel) const {
+    QFont f = font();
+    f.setBold(true);
+    const int knopf = qMax(20, style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this));
+    return QFontMetrics(f).horizontalAdvance(titel) + 4 * knopf + 40;
 }
 
 QPushButton* MeldungsBox::knopf(const QString& text, Antwort antwort) {

@@ -19,6 +19,9 @@ public:
     void vorgabe_setzen(QPushButton* k);
     void antwort_setzen(Antwort a) { antwort_ = a; }
     Antwort antwort() const { return antwort_; }
+    // The least width that shows `titel` whole in a title bar: the caption in the bold window
+    // font beside room for the window manager's icon and buttons.
+    int titel_breite(const QString& titel) const;
 
 protected:
     void showEvent(QShowEvent* e) override;

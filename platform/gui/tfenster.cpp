@@ -118,9 +118,15 @@ void TFenster::zentrieren() {
         beim_zeigen_nachzentrieren_ = true;
     }
     const QRect bild = s->geometry();
-    const QSize groesse = isVisible() ? frameGeometry().size() : size();
-    move(auf_arbeitsflaeche(bild.topLeft() + zentrier_position(bild.size(), groesse, dx_, dy_, zusatz_oben_),
-                            groesse, s->availableGeometry()));
+    // Placed by its client area, which a window manager puts where it is asked at every showing.
+    // A move() places the frame, but at the first showing, before the frame is known, the client
+    // area; the window stood elsewhere from its second opening on.
+    const QSize groesse = size();
+    const bool groesse_gesetzt = testAttribute(Qt::WA_Resized);
+    setGeometry(QRect(auf_arbeitsflaeche(bild.topLeft() + zentrier_position(bild.size(), groesse, dx_, dy_, zusatz_oben_),
+                                         groesse, s->availableGeometry()),
+                      groesse));
+    setAttribute(Qt::WA_Resized, groesse_gesetzt);  // the layout still sizes it at the next opening
     zentriert_ = true;
 }
 

@@ -10,11 +10,13 @@
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 
+#include "einstellungen/gestaltung.h"
 #include "platform/gui/modul.h"
 #include "platform/gui/tdiagramm.h"
 #include "platform/gui/tseitenvorschau.h"
@@ -123,6 +125,66 @@ TEST(Laden, ChartAndPreviewLoadTheirModulesFromBesideTheProgram) {
     QString fehler;
     EXPECT_EQ(modul_laden(QStringLiteral("libsalvorantes_fehlt.so"), &fehler), nullptr);
     EXPECT_TRUE(fehler.contains(QStringLiteral("fehlt im Programmordner"))) << fehler.toStdString();
+}
+
+// The credits name every library that the programs and their modules link (their ELF NEEDED
+// entries) or open themselves, each with its licence.
+TEST(Laden, CreditsNameEveryLinkedOrOpenedLibraryWithItsLicence) {
+    struct Eintrag {
+        const char* datei;    // how the library's file name starts
+        const char* name;     // its name in the credits
+        const char* lizenz;   // its licence there
+    };
+    const Eintrag bekannt[] = {
+        {"libQt6Charts", "Qt Charts", "GNU GPL 3"},
+        {"libQt6", "Qt 6", "GNU LGPL 3"},
+        {"libcrypto", "OpenSSL", "Apache License 2.0"},
+        {"libsane", "SANE", "GNU GPL 2 oder später mit der SANE-Ausnahme"},
+        {"libjpeg", "libjpeg-turbo", "IJG-Lizenz, BSD-Lizenz (3 Klauseln) und zlib-Lizenz"},
+        {"libX11", "libX11", "MIT-Lizenz"},
+        {"libxcb", "libxcb", "MIT-Lizenz"},
+        {"libGLX", "libglvnd", "MIT-Lizenz"},
+        {"libOpenGL", "libglvnd", "MIT-Lizenz"},
+        {"libc.", "GNU C Library", "GNU LGPL 2.1 oder später"},
+        {"libm.", "GNU C Library", "GNU LGPL 2.1 oder später"},
+        {"libstdc++", "libstdc++", "GNU GPL 3 mit der GCC-Laufzeitausnahme"},
+        {"libgcc_s", "libgcc_s", "GNU GPL 3 mit der GCC-Laufzeitausnahme"},
+        {"libz.", "zlib", "zlib-Lizenz"},
+    };
+    const QString ordner = QFileInfo(QStringLiteral(SALVORANTES_PROGRAMM)).absolutePath();
+    // Opened at first use, by name.
+    QStringList bibliotheken = {QString::fromLatin1(kKryptoBibliothek), QStringLiteral("libsane.so.1"),
+                                QStringLiteral("libjpeg.so.62")};
+    for (const char* datei :
+         {"Salvorantes", "Salvorantes_term", "libsalvorantes_diagramm.so", "libsalvorantes_druck.so"}) {
+        QProcess p;
+        p.start(QStringLiteral("readelf"), {QStringLiteral("-d"), ordner + u'/' + QString::fromLatin1(datei)});
+        ASSERT_TRUE(p.waitForFinished(30000)) << datei;
+        ASSERT_EQ(p.exitCode(), 0) << datei << p.readAllStandardError().constData();
+        int gefunden = 0;
+        for (const QByteArray& zeile : p.readAllStandardOutput().split('\n')) {
+            if (!zeile.contains("(NEEDED)")) continue;
+            const qsizetype a = zeile.indexOf('['), b = zeile.indexOf(']');
+            const QString so = QString::fromLatin1(zeile.mid(a + 1, b - a - 1));
+            ++gefunden;
+            // The sanitizers' runtimes are in the test build only.
+            if (so.startsWith(QStringLiteral("libasan")) || so.startsWith(QStringLiteral("libubsan"))) continue;
+            bibliotheken << so;
+        }
+        EXPECT_GT(gefunden, 0) << datei;
+    }
+    for (const QString& so : bibliotheken) {
+        const Eintrag* e = nullptr;
+        for (const Eintrag& k : bekannt)
+            if (!e && so.startsWith(QString::fromLatin1(k.datei))) e = &k;
+        ASSERT_NE(e, nullptr) << "not in the credits: " << so.toStdString();
+        const qsizetype stelle = kDankText.indexOf(QString::fromUtf8(e->name));
+        ASSERT_GE(stelle, 0) << e->name;
+        // The licence follows the name, before the next entry.
+        const qsizetype ende = kDankText.indexOf(QStringLiteral("\n\n"), stelle);
+        EXPECT_TRUE(kDankText.mid(stelle, ende - stelle).contains(QString::fromUtf8(e->lizenz)))
+            << so.toStdString() << ": " << e->lizenz;
+    }
 }
 
 class KryptoFehlt : public ProgrammOrdnerTest {

@@ -676,6 +676,23 @@ TEST(Datenbildlayout, PanelZentriertMitVerschiebung) {
     EXPECT_EQ(datenbild_rechteck(satz, 3, 800, 600), QRect(74 - 15, 109 + 10, 651, 381));
 }
 
+// Placing the panel (the layout dialog's every change) centres the three buttons under it at once.
+TEST_F(DatenbildTest, KnoepfeFolgenDemPanelSofort) {
+    const int klasse = datenbild_klasse_fuer(nullptr);
+    for (const int breite : {900, 420, 1200}) {
+        SCOPED_TRACE(breite);
+        datenbild_satz.breite[klasse] = breite;
+        datenbild_satz.hoehe[klasse] = 300;
+        Datenbild_positionieren(s, nullptr);
+        ASSERT_EQ(panel5->width(), breite);
+        const int c = breite / 2;
+        EXPECT_EQ(b1->x(), c - (150 + 15));
+        EXPECT_EQ(b2->x(), c - (50 + 10));
+        EXPECT_EQ(b3->x(), c + (50 - 5));
+        EXPECT_LE(b3->x() + b3->width(), breite);
+    }
+}
+
 // ---- Picture of the specialty table ------------------------------------------------------
 
 TEST_F(DatenbildTest, BildDerFachrichtungstabelle) {

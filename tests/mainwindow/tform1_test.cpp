@@ -12,7 +12,10 @@
 #include <QStatusBar>
 #include <QToolButton>
 
+#include "mainwindow/befehle_appearance.h"
+#include "platform/befehl_namen.h"
 #include "platform/gui/hilfe.h"
+#include "platform/meldung.h"
 #include "platform/gui/tfiltergrid.h"
 #include "storage/aktualisieren.h"
 #include "storage/stamm.h"
@@ -197,6 +200,34 @@ TEST_F(HauptfensterTest, MalenStelltDatenbildNachFlagWiederHer) {
     QApplication::processEvents();
     EXPECT_FALSE(f->Panel5->isVisible());
     EXPECT_FALSE(f->Label1->isVisible());
+}
+
+// "Autor": the data panel stays hidden behind the message, though the main window paints
+// meanwhile, and comes back after it.
+TEST_F(HauptfensterTest, AutorVerbirgtDasDatenbildHinterDerMeldung) {
+    struct Schicht : MeldungsSchicht {
+        TForm1* f = nullptr;
+        std::vector<bool> sichtbar;
+        void zeigen(const QString&, MeldungArt, const QString&) override {
+            f->centralWidget()->grab();
+            QApplication::processEvents();
+            sichtbar.push_back(f->Panel5->isVisible() || f->Label1->isVisible());
+        }
+        Antwort fragen(const QString&, MeldungArt, Knoepfe, Vorgabe, const QString&) override { return Antwort::Ok; }
+    } schicht;
+    TForm1* f = hauptfenster();
+    schicht.f = f;
+    befehle_appearance_einrichten();
+    f->show();
+    stamm_satz.datenbildschirm = 1;
+    fenster_offen = 0;
+    MeldungsSchicht* alt = meldungsschicht_setzen(&schicht);
+    EXPECT_TRUE(befehl_ausfuehren(befehl_name::kAutor));
+    meldungsschicht_setzen(alt);
+    EXPECT_EQ(schicht.sichtbar, std::vector<bool>{false});
+    QApplication::processEvents();
+    EXPECT_EQ(fenster_offen, 0);
+    EXPECT_TRUE(f->Panel5->isVisible());
 }
 
 TEST_F(HauptfensterTest, TastenDesHauptfensters) {

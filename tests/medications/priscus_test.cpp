@@ -3,9 +3,13 @@
 
 #include "medications/pris_teile.h"
 #include "medications/priscus.h"
+#include "medications/tpris1.h"
 #include "medications/tpris3.h"
 #include "tests/medications/medikamente_testhilfe.h"
 #include "storage/satz/priscus_satz.h"
+
+#include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -196,6 +200,44 @@ TEST_F(Priscus, WebPagesOpenOnlyWebAddresses) {
         if (b->objectName().startsWith("Seite") && !b->isHidden()) ++sichtbar;
     EXPECT_EQ(sichtbar, 2);
     EXPECT_EQ(w.hilfe_kontext(), 3700);
+}
+
+// Both windows open with the focus on "Beenden" (Enter closes, not a web page); Escape closes too.
+TEST_F(Priscus, WarningAndInformationStartOnBeendenAndCloseWithEscape) {
+    for (const int taste : {Qt::Key_Escape, Qt::Key_Return}) {
+        SCOPED_TRACE(taste);
+        priscus_gewarnt = 0;
+        TPris1 w;
+        w.show();
+        QApplication::processEvents();
+        ASSERT_EQ(w.focusWidget(), w.Button1);
+        QTest::keyClick(w.focusWidget(), static_cast<Qt::Key>(taste));
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_EQ(priscus_gewarnt, 1);
+
+        TPris3 info;
+        info.show();
+        QApplication::processEvents();
+        ASSERT_EQ(info.focusWidget(), info.Button1);
+        QTest::keyClick(info.focusWidget(), static_cast<Qt::Key>(taste));
+        EXPECT_FALSE(info.isVisible());
+    }
+    // Enter on a web button closes the warning too and opens no page.
+    QStringList geoeffnet;
+    webseiten_oeffner_setzen([&](const QUrl& u) {
+        geoeffnet << u.toString();
+        return true;
+    });
+    TPris1 w;
+    w.show();
+    QApplication::processEvents();
+    auto* seite = w.findChild<QPushButton*>(QStringLiteral("Seite1"));
+    ASSERT_NE(seite, nullptr);
+    seite->setFocus();
+    QTest::keyClick(seite, Qt::Key_Return);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(geoeffnet.isEmpty());
+    webseiten_oeffner_setzen({});
 }
 
 }  // namespace

@@ -314,6 +314,71 @@ TEST_F(PlanFensterTest, AChangeIsRefusedWhenTheEntryHasMovedThePlan) {
     EXPECT_EQ(datei_lesen("Buch.Apl"), vorher);
 }
 
+// The boxes of a plan opened again already stand as loaded; their locks hold all the same, and a
+// record holding both fixed times and "Alle" on one day shows and saves its times only.
+TEST_F(PlanFensterTest, APlanOpenedAgainKeepsEveryDaysLocks) {
+    TAplan_satz s = plan("01.01.2024", "31.01.2024", "Ibuprofen");
+    s.wochentag[5] = 1;  // Sonnabend: "Alle"
+    s.tage[5].alle = 1;
+    s.tage[5].alle_stunden.set(QStringLiteral("08:00"));
+    s.tage[5].menge_alle.set(QStringLiteral("1"));
+    s.wochentag[6] = 1;  // Sonntag: "Nachts"
+    s.tage[6].nachts = 1;
+    s.tage[6].menge_nachts.set(QStringLiteral("2"));
+    s.alle_vorhanden = 1;
+    s.zeit_beginn.set(QStringLiteral("07:00"));
+    s.zeit_ende.set(QStringLiteral("21:00"));
+    TAplan_satz beides = plan("02.01.2024", "31.01.2024", "beides");
+    beides.wochentag[6] = 1;
+    beides.tage[6].nachts = 1;
+    beides.tage[6].menge_nachts.set(QStringLiteral("3"));
+    beides.tage[6].alle = 1;
+    beides.tage[6].alle_stunden.set(QStringLiteral("04:00"));
+    beides.tage[6].menge_alle.set(QStringLiteral("4"));
+    schreiben({s, beides});
+    const auto gesperrt = [](TWochenplan* p, const char* wann) {
+        SCOPED_TRACE(wann);
+        EXPECT_TRUE(p->alle_box(6)->isChecked());
+        for (int z = 1; z <= 4; ++z) {
+            EXPECT_FALSE(p->zeit_box(6, z)->isEnabled()) << z;
+            EXPECT_FALSE(p->menge(6, z)->isEnabled()) << z;
+        }
+        EXPECT_TRUE(p->stunden(6)->isEnabled());
+        EXPECT_TRUE(p->zeit_box(7, 4)->isChecked());
+        EXPECT_FALSE(p->alle_box(7)->isChecked());
+        EXPECT_FALSE(p->alle_box(7)->isEnabled());
+        EXPECT_FALSE(p->stunden(7)->isEnabled());
+        EXPECT_FALSE(p->alle_menge(7)->isEnabled());
+    };
+    TAnwendung_aendern* a = aendern_oeffnen(1);
+    gesperrt(a->plan, "first opening");
+    a->close();
+    a = aendern_oeffnen(1);
+    gesperrt(a->plan, "second opening");
+    EXPECT_EQ(a->MaskEdit33->text(), "07:00");
+
+    a->Button8Click();  // to the record with both on Sunday
+    ASSERT_EQ(a->Edit222->text(), "beides");
+    TWochenplan* p = a->plan;
+    EXPECT_TRUE(p->zeit_box(7, 4)->isChecked());
+    EXPECT_FALSE(p->alle_box(7)->isChecked());
+    EXPECT_FALSE(p->alle_box(7)->isEnabled());
+    EXPECT_EQ(p->menge(7, 4)->text(), "3");
+    a->Button7Click();  // back to the first plan, then save it
+    ASSERT_EQ(a->Edit222->text(), "Ibuprofen");
+    gesperrt(p, "paged back");
+    a->Button1Click();
+    const std::vector<TAplan_satz> v = alle();
+    ASSERT_EQ(v.size(), 2u);
+    const TAplan_satz& g = v[0];
+    ASSERT_EQ(g.medikament.get(), "Ibuprofen");
+    EXPECT_EQ(g.tage[5].alle, 1);
+    EXPECT_EQ(g.tage[5].morgens + g.tage[5].mittags + g.tage[5].abends + g.tage[5].nachts, 0);
+    EXPECT_EQ(g.tage[6].nachts, 1);
+    EXPECT_EQ(g.tage[6].alle, 0);
+    EXPECT_EQ(g.tage[6].menge_nachts.get(), "2");
+}
+
 TEST_F(PlanFensterTest, ARefusedChangeKeepsItsRowsEndDateAndTimes) {
     TAplan_satz s = plan("01.01.2024", "31.01.2024", "Ibuprofen");
     s.wochentag[0] = 1;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QTimer>
@@ -102,4 +104,24 @@ TEST(MeldungsBox, FileChangedMessageKeepsItsLines) {
     boxen.zeigen(kDateiGeaendert, MeldungArt::Warnung, {});
     EXPECT_EQ(d.titel, QStringLiteral("Salvorantes-Master"));
     EXPECT_FALSE(d.umbruch);
+}
+
+// A short text still gives a box wide enough for its caption; a long text is not widened.
+TEST(MeldungsBox, BoxIsWideEnoughForItsCaption) {
+    for (const QString& titel : {QString(), QStringLiteral("Bezeichnung für das Feld auswählen")}) {
+        MeldungsBox box(QStringLiteral("OK."), MeldungArt::Information, titel);
+        box.knopf(QStringLiteral("OK"), Antwort::Ok);
+        box.adjustSize();
+        QFont fett = box.font();
+        fett.setBold(true);
+        EXPECT_GE(box.width(), QFontMetrics(fett).horizontalAdvance(box.windowTitle()) + 100)
+            << box.windowTitle().toStdString();
+        EXPECT_EQ(box.width(), box.titel_breite(box.windowTitle()) + box.layout()->contentsMargins().left() +
+                                   box.layout()->contentsMargins().right());
+    }
+    const QString lang(200, u'x');
+    MeldungsBox breit(lang, MeldungArt::Keine, {});
+    breit.adjustSize();
+    EXPECT_GT(breit.width(), QFontMetrics(breit.font()).horizontalAdvance(lang));
+    EXPECT_LT(breit.width(), QFontMetrics(breit.font()).horizontalAdvance(lang) + 60);
 }

@@ -4,7 +4,12 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QThread>
+#include <QTimer>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -13,6 +18,8 @@
 
 #include "platform/gui/hilfe.h"
 #include "platform/gui/tfenster.h"
+#include "tests/support/kindprozess.h"
+#include "tests/support/x_anzeige.h"
 
 namespace {
 void taste(int key) {
@@ -89,6 +96,76 @@ TEST(TFenster, AWindowCentredBeforeItIsShownIsCentredByItsFinalSize) {
         bild.topLeft() + TFenster::zentrier_position(bild.size(), w.frameGeometry().size()), w.frameGeometry().size(),
         arbeit);
     EXPECT_EQ(w.pos(), erwartet);
+}
+
+// Under a window manager a window opens where it opened the first time: centred when first
+// shown and again before each later showing, its client area and frame stand where they stood
+// at the first opening. Run on an X server of its own with openbox, in a child process.
+TEST(TFenster, OpensWhereItOpenedFirstUnderAWindowManager) {
+    if (qEnvironmentVariable("TFENSTER_WM_KIND") != QLatin1String("1")) {
+        const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
+        if (openbox.isEmpty()) GTEST_SKIP() << "no openbox";
+        XAnzeige anzeige;
+        if (anzeige.name().isEmpty()) GTEST_SKIP() << "no Xvfb";
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), anzeige.name());
+        QProcess wm;
+        wm.setProcessEnvironment(env);
+        wm.setProcessChannelMode(QProcess::MergedChannels);
+        wm.start(openbox, {QStringLiteral("--sm-disable")});
+        ASSERT_TRUE(wm.waitForStarted(5000));
+        QThread::msleep(1500);  // openbox takes the screen
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.insert(QStringLiteral("TFENSTER_WM_KIND"), QStringLiteral("1"));
+        if (env.contains(QStringLiteral("ASAN_OPTIONS"))) {
+            env.insert(QStringLiteral("ASAN_OPTIONS"),
+                       env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":strict_string_checks=0"));
+            env.insert(QStringLiteral("LSAN_OPTIONS"),
+                       QStringLiteral("suppressions=" TEST_FIXTURES_DIR "/lsan_x_anzeige.supp"));
+        }
+        QByteArray aus;
+        EXPECT_TRUE(test_im_kindprozess(QStringLiteral("TFenster.OpensWhereItOpenedFirstUnderAWindowManager"), env, aus))
+            << aus.constData();
+        wm.terminate();
+        wm.waitForFinished(5000);
+        return;
+    }
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    const auto warten = [](int ms) {
+        QEventLoop schleife;
+        QTimer::singleShot(ms, &schleife, &QEventLoop::quit);
+        schleife.exec();
+    };
+    TFenster w;
+    w.setWindowTitle(QStringLiteral("Termin erfassen"));
+    auto* lay = new QVBoxLayout(&w);
+    lay->addWidget(new QLabel(QStringLiteral("Patient"), &w));
+    lay->addWidget(new QLineEdit(&w));
+    w.versatz_setzen(0, 0, 50);
+    std::vector<QRect> client, rahmen;
+    for (int i = 0; i < 3; ++i) {
+        // The first opening is centred when it is shown; the later ones as the window
+        // preparation does it, before showing.
+        if (i > 0) w.zentrieren();
+        w.show();
+        // Framed by the window manager, and settled.
+        for (int t = 0; t < 50 && w.frameGeometry().top() == w.geometry().top(); ++t) warten(100);
+        warten(400);
+        ASSERT_LT(w.frameGeometry().top(), w.geometry().top()) << "no frame: no window manager";
+        client.push_back(w.geometry());
+        rahmen.push_back(w.frameGeometry());
+        w.hide();
+        warten(200);
+    }
+    for (int i = 1; i < 3; ++i) {
+        EXPECT_EQ(client[i], client[0]) << "opening " << i + 1;
+        EXPECT_EQ(rahmen[i], rahmen[0]) << "opening " << i + 1;
+    }
+    // Where the first opening placed the client area: centred by its size, 50 pixels lower.
+    const QRect bild = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_EQ(client[0].topLeft(),
+              TFenster::auf_arbeitsflaeche(bild.topLeft() + TFenster::zentrier_position(bild.size(), client[0].size()),
+                                           client[0].size(), QGuiApplication::primaryScreen()->availableGeometry()));
 }
 
 TEST(TFenster, EnterAndArrowsMoveTheFocusButNotInsideTheMemo) {
