@@ -8,8 +8,14 @@
 // Then the Google benchmarks of the record files.
 //
 //   salvorantes_bench [--wiederholungen N] [--nur start|tabelle|listen|sortieren|speicher]
-//                     [Google benchmark options]
+//                     [--anzeige :N] [--paar NAME=WERT] [--programm PFAD] [Google benchmark options]
 //   salvorantes_bench --ordner PFAD BESUCHE   only writes a program folder (for profiles)
+//
+// --anzeige measures the start-up on that X display (with its window manager) instead of an
+// Xvfb of its own. --paar measures, instead of the start-up rows, the program as it is against
+// the program started with the environment variable NAME=WERT, in pairs of starts whose order
+// alternates from round to round (empty book and 10,000 visits): what a change buys.
+// --programm starts that executable instead of the one built beside the bench.
 
 #include <benchmark/benchmark.h>
 
@@ -114,6 +120,9 @@ struct Start {
 // The window system of the start-up pair: "offscreen", or "xcb" on the display below.
 QString plattform = QStringLiteral("offscreen");
 QString anzeige;
+// --paar: the variable the second program of each pair is started with.
+QString paar_name, paar_wert;
+QString programm_datei = QStringLiteral(SALVORANTES_PROGRAMM);
 
 // Each start begins on a quiet machine and X server: a program killed just before still has
 // its windows and pictures freed by the server for some milliseconds, which the next start
@@ -122,10 +131,12 @@ constexpr int kRuheMs = 250;
 
 // A start measured to its first paint, then killed. With `zu_ende` the program ends itself
 // after its first paint instead and finishes what it does after it (the first starts).
-Start starten(const QString& programm, const QString& ordner, const QStringList& argumente = {}, bool zu_ende = false) {
+Start starten(const QString& programm, const QString& ordner, const QStringList& argumente = {}, bool zu_ende = false,
+             bool mit_paar = false) {
     QThread::msleep(kRuheMs);
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (mit_paar) env.insert(paar_name, paar_wert);
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), plattform);
     if (!anzeige.isEmpty()) env.insert(QStringLiteral("DISPLAY"), anzeige);
     env.insert(QStringLiteral("SALVORANTES_ERSTES_BILD"), zu_ende ? QStringLiteral("beenden") : QStringLiteral("1"));
@@ -164,10 +175,10 @@ QString programm_in(const QString& ordner) {
     const QString ziel = ordner + QStringLiteral("/Salvorantes");
     if (!QFileInfo::exists(ziel)) {
         std::error_code ec;
-        std::filesystem::create_hard_link(SALVORANTES_PROGRAMM, ziel.toStdString(), ec);
-        if (ec) QFile::copy(QStringLiteral(SALVORANTES_PROGRAMM), ziel);
-        QFile::setPermissions(ziel, QFile::permissions(QStringLiteral(SALVORANTES_PROGRAMM)));
-        const QDir hilfe(QFileInfo(QStringLiteral(SALVORANTES_PROGRAMM)).dir().filePath(QStringLiteral("Hilfe")));
+        std::filesystem::create_hard_link(programm_datei.toStdString(), ziel.toStdString(), ec);
+        if (ec) QFile::copy(programm_datei, ziel);
+        QFile::setPermissions(ziel, QFile::permissions(programm_datei));
+        const QDir hilfe(QFileInfo(programm_datei).dir().filePath(QStringLiteral("Hilfe")));
         QDir(ordner).mkpath(QStringLiteral("Hilfe"));
         for (const QString& d : hilfe.entryList(QDir::Files))
             QFile::copy(hilfe.filePath(d), ordner + QStringLiteral("/Hilfe/") + d);
@@ -241,6 +252,43 @@ void startzeiten(const QString& leer, const QString& voll) {
     if (plattform == QLatin1String("offscreen"))
         zeile("bytes read at start-up for the data screen", f("%.1f B per record", by),
               "10,000-visit start less empty-book start", "<= 64 B", by <= 64.0);
+}
+
+// The program as it is against the program with the pair's variable, per book: the median of
+// each round's ratio (with the variable / without), so the machine's load, which changes from
+// round to round, falls out of it.
+void paarzeiten(const QString& leer, const QString& voll) {
+    const QString prog_leer = programm_in(leer), prog_voll = programm_in(voll);
+    zurueckdatieren(leer);
+    zurueckdatieren(voll);
+    starten(prog_leer, leer, {}, true);
+    starten(prog_voll, voll, {}, true);
+    const QString basis = QStringLiteral(KLEINSTES_PROGRAMM);
+    starten(basis, leer);
+    for (const bool mit_buch : {false, true}) {
+        const QString& ordner = mit_buch ? voll : leer;
+        const QString& prog = mit_buch ? prog_voll : prog_leer;
+        std::vector<double> so, mit, r, b, r_so;
+        for (int i = 0; i < wiederholungen; ++i) {
+            const bool zuerst_mit = i % 2 == 1;
+            const Start k = starten(basis, leer);
+            const Start a = starten(prog, ordner, {}, false, zuerst_mit);
+            const Start c = starten(prog, ordner, {}, false, !zuerst_mit);
+            const Start& s = zuerst_mit ? c : a;
+            const Start& m = zuerst_mit ? a : c;
+            if (s.sekunden <= 0 || m.sekunden <= 0 || k.sekunden <= 0) continue;
+            so.push_back(s.sekunden);
+            mit.push_back(m.sekunden);
+            b.push_back(k.sekunden);
+            r.push_back(m.sekunden / s.sekunden);
+            r_so.push_back(s.sekunden / k.sekunden);
+        }
+        const double rm = median(r);
+        std::printf("  %-40s as is %.4f s (%.2f x least Qt program %.4f s), with %s=%s %.4f s: %+.1f %% (%zu pairs)\n",
+                    mit_buch ? "10,000 visits" : "empty book", median(so), median(r_so), median(b),
+                    qPrintable(paar_name), qPrintable(paar_wert), median(mit), (rm - 1.0) * 100.0, r.size());
+        std::fflush(stdout);
+    }
 }
 
 // ---- The health-book table ----
@@ -495,11 +543,19 @@ int main(int argc, char** argv) {
     std::vector<char*> rest;
     QString aenderung;
     std::string nur;  // one row of the table only
+    QString anzeige_vorgabe;  // --anzeige
     for (int i = 0; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--wiederholungen" && i + 1 < argc) wiederholungen = std::max(5, std::atoi(argv[++i]));
         else if (a == "--aenderung" && i + 1 < argc) aenderung = QString::fromLocal8Bit(argv[++i]);
         else if (a == "--nur" && i + 1 < argc) nur = argv[++i];
+        else if (a == "--programm" && i + 1 < argc) programm_datei = QString::fromLocal8Bit(argv[++i]);
+        else if (a == "--anzeige" && i + 1 < argc) anzeige_vorgabe = QString::fromLocal8Bit(argv[++i]);
+        else if (a == "--paar" && i + 1 < argc) {
+            const QString p = QString::fromLocal8Bit(argv[++i]);
+            paar_name = p.section(u'=', 0, 0);
+            paar_wert = p.section(u'=', 1);
+        }
         else if (a == "--ordner" && i + 2 < argc) {
             const QString ordner = QString::fromLocal8Bit(argv[i + 1]);
             Buchvorgabe v;
@@ -526,7 +582,21 @@ int main(int argc, char** argv) {
     std::printf("Salvorantes speed table (%d repeats each, medians; book of 10,000 visits, %.0f MB)\n", wiederholungen,
                 static_cast<double>(QFileInfo(voll + QStringLiteral("/Bench.Sal")).size()) / 1e6);
     const auto laufen = [&](const char* name) { return nur.empty() || nur == name; };
-    if (laufen("start")) {
+    if (!paar_name.isEmpty()) {
+        plattform = anzeige_vorgabe.isEmpty() ? QStringLiteral("offscreen") : QStringLiteral("xcb");
+        anzeige = anzeige_vorgabe;
+        std::printf("pairs on %s\n", qPrintable(anzeige.isEmpty() ? plattform : anzeige));
+        paarzeiten(leer, voll);
+        return 0;
+    }
+    if (laufen("start") && !anzeige_vorgabe.isEmpty()) {
+        startzeiten(leer, voll);
+        plattform = QStringLiteral("xcb");
+        anzeige = anzeige_vorgabe;
+        startzeiten(leer, voll);
+        plattform = QStringLiteral("offscreen");
+        anzeige.clear();
+    } else if (laufen("start")) {
         startzeiten(leer, voll);
         // Also on an X server (Xvfb) when there is one: a display of its own for the pair.
         const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
