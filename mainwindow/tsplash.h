@@ -1,53 +1,25 @@
 #pragma once
-// Splash window shown while the start-up creates the dialogs.
+// Splash window shown while the start-up creates the dialogs: its picture (a resource) with the
+// two panels drawn in when the window is made.
 
-#include <QWidget>
-#include <functional>
-#include <memory>
+#include <QSplashScreen>
 
-class QLabel;
-class QPainter;
 class QScreen;
-class XBildfenster;
-struct SplashVorrat;
 
-class TSplash : public QWidget {
+class TSplash : public QSplashScreen {
     Q_OBJECT
 public:
-    explicit TSplash(QWidget* parent = nullptr);
-    ~TSplash() override;
+    TSplash();
 
-    QLabel* Image1 = nullptr;   // the picture, stretched over the window
-    QLabel* Panel1 = nullptr;   // top: "Salvorantes-Master 6"
-    QLabel* Panel2 = nullptr;   // bottom: "Bitte warten . . . Die Daten werden eingelesen."
+    // The panels' texts: top "Salvorantes-Master 6", bottom "Bitte warten . . . Die Daten
+    // werden eingelesen."
+    static QString titel();
+    static QString hinweis();
 
-    // Shows the window centred and paints it at once; vor_dem_bild runs before anything is
-    // painted into the window's store (when its window is first exposed), also when nothing is.
-    void zeigen(std::function<void()> vor_dem_bild = {});
+    // Shows the window centred and waits until it is on the screen (at most a second, for a
+    // window manager to map it).
+    void zeigen();
 
-    // Draws the picture at a size.
-    static void malen(QPainter& p, const QSize& groesse);
-    // Starts drawing the picture on a worker thread, so that the window finds it drawn when it
-    // is first painted while the start-up builds the main window meanwhile.
-    static void bild_vorbereiten();
-    // What was drawn ahead, once it is done (nullptr when nothing was started); taken over by
-    // the window at its first paint.
-    const SplashVorrat* vorrat();
-
-    // On an X display the splash as a picture window of its own connection, which the drawing
-    // thread made with its picture: shown (the panels drawn in the style and font in use), on
-    // the screen when this returns; hidden and freed with the object. Null when none was made
-    // or it cannot be shown; a window made then paints with what was drawn ahead.
-    static std::unique_ptr<XBildfenster> x_fenster_zeigen();
     // The window's place, centred on a screen.
     static QPoint lage(const QScreen* bildschirm);
-
-protected:
-    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
-
-private:
-    void vor_dem_bild_ausfuehren();
-
-    std::unique_ptr<SplashVorrat> vorrat_;
-    std::function<void()> vor_dem_bild_;
 };

@@ -16,7 +16,6 @@
 #include "storage/passwort.h"
 #include "storage/satz/optionen_satz.h"
 #include "storage/stamm.h"
-#include "storage/vorab_lesen.h"
 #include "tests/mainwindow/hauptfenster_hilfen.h"
 #include "tests/support/kindprozess.h"
 #include "tests/support/x_anzeige.h"
@@ -32,7 +31,6 @@ protected:
             if (!p) return 0;
             ++abfragen;
             fenster_sichtbar_bei_abfrage = Form1 && Form1->isVisible();
-            vorab_bei_abfrage = vorab_vorhanden();
             tippen(p->Edit1, eingabe);
             p->Button1->click();
             return d->result();
@@ -52,7 +50,6 @@ protected:
     QString eingabe;
     int abfragen = 0;
     bool fenster_sichtbar_bei_abfrage = false;
-    bool vorab_bei_abfrage = false;
 };
 
 }  // namespace
@@ -119,18 +116,8 @@ TEST_F(StartTest, RichtigesPasswortOeffnetDasBuch) {
     EXPECT_EQ(gespeicherte_version(), 635);
 }
 
-// The data screen's fields of a book without password are read while the windows are built
-// and serve the first fill only; a protected book is not read before its password was given.
-TEST_F(StartTest, VorabLesenNurOhnePasswort) {
-    buch_anlegen(QStringLiteral("Anna"));
-    startzustand_setzen(ordner.path());
-    EXPECT_TRUE(vorab_vorhanden());
-    ASSERT_NE(programm_hochfahren(), nullptr);
-    EXPECT_FALSE(vorab_vorhanden());
-}
-
-// The main window's backing store is made before it is shown; its first paint still draws the
-// whole window (what the window shows equals a fresh rendering), with and without a data screen.
+// The main window's first paint draws the whole window (what the window shows equals a fresh
+// rendering), with and without a data screen.
 TEST_F(StartTest, ErstesBildZeigtDasGanzeFenster) {
     for (const bool mit_buch : {false, true}) {
         SCOPED_TRACE(mit_buch ? "book" : "no book");
@@ -145,16 +132,6 @@ TEST_F(StartTest, ErstesBildZeigtDasGanzeFenster) {
         EXPECT_EQ(gezeigt.size(), f->size());
         EXPECT_TRUE(gezeigt == frisch);
     }
-}
-
-TEST_F(StartTest, GeschuetztesBuchNichtVorDemPasswortGelesen) {
-    buch_anlegen(QStringLiteral("Anna"), passwort_digest(QStringLiteral("Sommer")));
-    eingabe = QStringLiteral("Sommer");
-    startzustand_setzen(ordner.path());
-    EXPECT_FALSE(vorab_vorhanden());
-    ASSERT_NE(programm_hochfahren(), nullptr);
-    EXPECT_EQ(abfragen, 1);
-    EXPECT_FALSE(vorab_bei_abfrage);
 }
 
 TEST_F(StartTest, AlteVersionEntferntAlteKennwoerterEinmal) {
@@ -225,67 +202,31 @@ TEST_F(StartTest, DialogeInReihenfolgeUndFarbenNachDemFarbdialog) {
 TEST(Splash, GroesseUndTexte) {
     TSplash s;
     EXPECT_EQ(s.size(), QSize(637, 491));
-    EXPECT_EQ(s.Panel1->text(), QStringLiteral("Salvorantes-Master 6"));
-    EXPECT_EQ(s.Panel2->text(), QStringLiteral("Bitte warten . . . Die Daten werden eingelesen."));
+    EXPECT_EQ(TSplash::titel(), QStringLiteral("Salvorantes-Master 6"));
+    EXPECT_EQ(TSplash::hinweis(), QStringLiteral("Bitte warten . . . Die Daten werden eingelesen."));
     EXPECT_TRUE(s.windowFlags() & Qt::FramelessWindowHint);
-    EXPECT_EQ(s.Image1->geometry(), QRect(0, 0, 637, 491));
+    EXPECT_EQ(s.pixmap().deviceIndependentSize(), QSizeF(637, 491));
 }
 
-// Drawn ahead on its worker thread, the splash looks exactly as when it paints itself.
-TEST(Splash, VorausGemaltWieSelbstGemalt) {
-    TSplash selbst;
-    const QImage erwartet = selbst.grab().toImage();
-    EXPECT_EQ(selbst.vorrat(), nullptr);
-    TSplash::bild_vorbereiten();
-    TSplash voraus;
-    const QImage bild = voraus.grab().toImage();
-    ASSERT_NE(voraus.vorrat(), nullptr);
-    EXPECT_EQ(bild, erwartet);
-}
-
-// What zeigen runs before the first paint runs once, before any part of the window is painted.
-TEST(Splash, VorDemBildVorDemErstenMalen) {
-    struct Zeuge : QObject {
-        QStringList folge;
-        bool eventFilter(QObject* o, QEvent* e) override {
-            if (e->type() == QEvent::Paint) folge << o->objectName();
-            return false;
-        }
-    } zeuge;
-    TSplash s;
-    for (QWidget* w : std::initializer_list<QWidget*>{&s, s.Image1, s.Panel1, s.Panel2}) w->installEventFilter(&zeuge);
-    s.zeigen([&] { zeuge.folge << QStringLiteral("vorher"); });
-    ASSERT_GT(zeuge.folge.size(), 1);
-    EXPECT_EQ(zeuge.folge.front(), QStringLiteral("vorher"));
-    EXPECT_EQ(zeuge.folge.count(QStringLiteral("vorher")), 1);
-    for (const char* teil : {"Image1", "Panel1", "Panel2"}) EXPECT_TRUE(zeuge.folge.contains(QLatin1String(teil))) << teil;
-}
-
-// The splash's store is made and faulted in ahead of its first paint: by the time the start
-// dialogs are created it shows what a fresh rendering shows, its picture drawn ahead or not.
+// By the time the start dialogs are created the splash is on the screen, painted whole.
 TEST_F(StartTest, SplashGemaltVorDenDialogen) {
-    for (const bool voraus : {false, true}) {
-        SCOPED_TRACE(voraus ? "drawn ahead" : "drawn when painted");
-        delete Form1;
-        QImage gezeigt, frisch;
-        dialog_registrieren(QStringLiteral("Tt_ausw"), [&] {
-            QWidget* splash = nullptr;
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (w->objectName() == QLatin1String("Splash") && w->isVisible()) splash = w;
-            ASSERT_NE(splash, nullptr);
-            gezeigt = splash->screen()->grabWindow(splash->winId()).toImage().convertToFormat(QImage::Format_RGB32);
-            frisch = splash->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        });
-        if (voraus) TSplash::bild_vorbereiten();
-        ASSERT_NE(starten(), nullptr);
-        EXPECT_EQ(gezeigt.size(), QSize(637, 491));
-        EXPECT_TRUE(gezeigt == frisch);
-    }
+    QImage gezeigt, frisch;
+    dialog_registrieren(QStringLiteral("Tt_ausw"), [&] {
+        QWidget* splash = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("Splash") && w->isVisible()) splash = w;
+        ASSERT_NE(splash, nullptr);
+        gezeigt = splash->screen()->grabWindow(splash->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        frisch = splash->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    });
+    ASSERT_NE(starten(), nullptr);
+    EXPECT_EQ(gezeigt.size(), QSize(637, 491));
+    EXPECT_TRUE(gezeigt == frisch);
 }
 
-// On an X display the start-up shows the splash as a picture window of its own: while the
-// start dialogs are created, the screen shows at the splash's place what the splash window
-// paints, in each style. Run on an X server of its own, in a child process of this program.
+// On an X display, while the start dialogs are created, the screen shows at the splash's place
+// what the splash window paints, in each style. Run on an X server of its own, in a child
+// process of this program.
 TEST_F(StartTest, SplashAufXWieDasFenster) {
     if (qEnvironmentVariable("SPLASH_X_KIND") != QLatin1String("1")) {
         XAnzeige anzeige;
@@ -314,19 +255,13 @@ TEST_F(StartTest, SplashAufXWieDasFenster) {
         delete Form1;
         datei_schreiben(kStyleDatei, stil.toLatin1());
         QImage gezeigt, frisch;
-        bool fenster_da = true;
         dialog_registrieren(QStringLiteral("Tt_ausw"), [&] {
-            fenster_da = false;
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (w->objectName() == QLatin1String("Splash") && w->isVisible()) fenster_da = true;
             QScreen* s = QGuiApplication::primaryScreen();
             const QPoint wo = TSplash::lage(s);
             gezeigt = s->grabWindow(0, wo.x(), wo.y(), 637, 491).toImage().convertToFormat(QImage::Format_RGB32);
             frisch = TSplash().grab().toImage().convertToFormat(QImage::Format_RGB32);
         });
-        TSplash::bild_vorbereiten();
         ASSERT_NE(starten(), nullptr);
-        EXPECT_FALSE(fenster_da) << "the splash was not shown as a picture window";
         EXPECT_EQ(gezeigt.size(), QSize(637, 491));
         EXPECT_TRUE(gezeigt == frisch);
     }
