@@ -23,6 +23,7 @@
 #include "mainwindow/tform1.h"
 #include "mainwindow/tpasswort.h"
 #include "mainwindow/tsplash.h"
+#include "platform/gui/x_bildfenster.h"
 #include "storage/zuzahlung.h"
 
 #include "storage/aktualisieren.h"
@@ -65,17 +66,24 @@ TForm1* programm_hochfahren() {
     // applying it then needs no second polish of every widget.
     stil_vorbereiten(style_datei_zeile());
     auto* form = new TForm1;
-    {
-        TSplash splash;
-        splash.zeigen();
-        start_dialoge_erzeugen([form](const QString& klasse) {
-            if (klasse == QLatin1String("TFarbe")) {
-                farben_lesen();
-                style_lesen();
-                form->setWindowState(form->windowState() | Qt::WindowMaximized);
-            }
-        });
+    // The splash: on an X display the picture window drawn ahead (bild_vorbereiten), otherwise
+    // (or when it cannot be shown) the splash window.
+    std::unique_ptr<XBildfenster> x_splash = TSplash::x_fenster_zeigen();
+    std::unique_ptr<TSplash> splash;
+    if (!x_splash) {
+        splash = std::make_unique<TSplash>();
+        splash->zeigen();
     }
+    start_dialoge_erzeugen([form](const QString& klasse) {
+        if (klasse == QLatin1String("TFarbe")) {
+            farben_lesen();
+            style_lesen();
+            form->setWindowState(form->windowState() | Qt::WindowMaximized);
+        }
+    });
+    if (x_splash) x_splash->verbergen();
+    x_splash.reset();
+    splash.reset();
 
     const bool konvertiert = konvertiert_beim_start();
 
@@ -107,6 +115,7 @@ int salvorantes_starten(QApplication& app) {
         meldung(kDatenordnerFehlt.arg(QDir::toNativeSeparators(daten)), MeldungArt::Fehler);
         return 1;
     }
+    TSplash::bild_vorbereiten();  // the splash is drawn while the start-up reads and builds
     startzustand_setzen(daten);
     bereiche_einrichten();
     TForm1* form = programm_hochfahren();

@@ -8,7 +8,6 @@
 #include <QStyleFactory>
 #include <QTest>
 #include <cstring>
-#include <initializer_list>
 
 #include "mainwindow/tpasswort.h"
 #include "mainwindow/tsplash.h"
@@ -202,31 +201,49 @@ TEST_F(StartTest, DialogeInReihenfolgeUndFarbenNachDemFarbdialog) {
 TEST(Splash, GroesseUndTexte) {
     TSplash s;
     EXPECT_EQ(s.size(), QSize(637, 491));
-    EXPECT_EQ(TSplash::titel(), QStringLiteral("Salvorantes-Master 6"));
-    EXPECT_EQ(TSplash::hinweis(), QStringLiteral("Bitte warten . . . Die Daten werden eingelesen."));
+    EXPECT_EQ(s.Panel1->text(), QStringLiteral("Salvorantes-Master 6"));
+    EXPECT_EQ(s.Panel2->text(), QStringLiteral("Bitte warten . . . Die Daten werden eingelesen."));
     EXPECT_TRUE(s.windowFlags() & Qt::FramelessWindowHint);
-    EXPECT_EQ(s.pixmap().deviceIndependentSize(), QSizeF(637, 491));
+    EXPECT_EQ(s.Image1->geometry(), QRect(0, 0, 637, 491));
 }
 
-// By the time the start dialogs are created the splash is on the screen, painted whole.
+// Drawn ahead on its worker thread, the splash looks exactly as when it paints itself.
+TEST(Splash, VorausGemaltWieSelbstGemalt) {
+    TSplash selbst;
+    const QImage erwartet = selbst.grab().toImage();
+    EXPECT_EQ(selbst.vorrat(), nullptr);
+    TSplash::bild_vorbereiten();
+    TSplash voraus;
+    const QImage bild = voraus.grab().toImage();
+    ASSERT_NE(voraus.vorrat(), nullptr);
+    EXPECT_EQ(bild, erwartet);
+}
+
+// By the time the start dialogs are created the splash shows what a fresh rendering shows, its
+// picture drawn ahead or not.
 TEST_F(StartTest, SplashGemaltVorDenDialogen) {
-    QImage gezeigt, frisch;
-    dialog_registrieren(QStringLiteral("Tt_ausw"), [&] {
-        QWidget* splash = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == QLatin1String("Splash") && w->isVisible()) splash = w;
-        ASSERT_NE(splash, nullptr);
-        gezeigt = splash->screen()->grabWindow(splash->winId()).toImage().convertToFormat(QImage::Format_RGB32);
-        frisch = splash->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    });
-    ASSERT_NE(starten(), nullptr);
-    EXPECT_EQ(gezeigt.size(), QSize(637, 491));
-    EXPECT_TRUE(gezeigt == frisch);
+    for (const bool voraus : {false, true}) {
+        SCOPED_TRACE(voraus ? "drawn ahead" : "drawn when painted");
+        delete Form1;
+        QImage gezeigt, frisch;
+        dialog_registrieren(QStringLiteral("Tt_ausw"), [&] {
+            QWidget* splash = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == QLatin1String("Splash") && w->isVisible()) splash = w;
+            ASSERT_NE(splash, nullptr);
+            gezeigt = splash->screen()->grabWindow(splash->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+            frisch = splash->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        });
+        if (voraus) TSplash::bild_vorbereiten();
+        ASSERT_NE(starten(), nullptr);
+        EXPECT_EQ(gezeigt.size(), QSize(637, 491));
+        EXPECT_TRUE(gezeigt == frisch);
+    }
 }
 
-// On an X display, while the start dialogs are created, the screen shows at the splash's place
-// what the splash window paints, in each style. Run on an X server of its own, in a child
-// process of this program.
+// On an X display the start-up shows the splash as a picture window of its own: while the
+// start dialogs are created, the screen shows at the splash's place what the splash window
+// paints, in each style. Run on an X server of its own, in a child process of this program.
 TEST_F(StartTest, SplashAufXWieDasFenster) {
     if (qEnvironmentVariable("SPLASH_X_KIND") != QLatin1String("1")) {
         XAnzeige anzeige;
@@ -255,13 +272,19 @@ TEST_F(StartTest, SplashAufXWieDasFenster) {
         delete Form1;
         datei_schreiben(kStyleDatei, stil.toLatin1());
         QImage gezeigt, frisch;
+        bool fenster_da = true;
         dialog_registrieren(QStringLiteral("Tt_ausw"), [&] {
+            fenster_da = false;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == QLatin1String("Splash") && w->isVisible()) fenster_da = true;
             QScreen* s = QGuiApplication::primaryScreen();
             const QPoint wo = TSplash::lage(s);
             gezeigt = s->grabWindow(0, wo.x(), wo.y(), 637, 491).toImage().convertToFormat(QImage::Format_RGB32);
             frisch = TSplash().grab().toImage().convertToFormat(QImage::Format_RGB32);
         });
+        TSplash::bild_vorbereiten();
         ASSERT_NE(starten(), nullptr);
+        EXPECT_FALSE(fenster_da) << "the splash was not shown as a picture window";
         EXPECT_EQ(gezeigt.size(), QSize(637, 491));
         EXPECT_TRUE(gezeigt == frisch);
     }
