@@ -297,9 +297,10 @@ void paarzeiten(const QString& leer, const QString& voll) {
         }
         const double rm = median(r);
         const QString anders = gegen_datei.isEmpty() ? paar_name + u'=' + paar_wert : gegen_datei;
-        std::printf("  %-14s as is %.4f s (%.2f x least Qt program %.4f s), with %s %.4f s (%.2f x): %+.1f %% (%zu pairs)\n",
-                    mit_buch ? "10,000 visits" : "empty book", median(so), median(r_so), median(b), qPrintable(anders),
-                    median(mit), median(r_mit), (rm - 1.0) * 100.0, r.size());
+        std::printf(
+            "  %-14s as is %.4f s (%.2f x least Qt program %.4f s), with %s %.4f s (%.2f x): %+.1f %% (%zu pairs)\n",
+            mit_buch ? "10,000 visits" : "empty book", median(so), median(r_so), median(b), qPrintable(anders),
+            median(mit), median(r_mit), (rm - 1.0) * 100.0, r.size());
         std::fflush(stdout);
     }
 }

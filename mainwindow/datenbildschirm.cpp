@@ -559,7 +559,8 @@ public:
         for (int k = naechster_.fetch_add(1); k < laeufe; k = naechster_.fetch_add(1)) {
             Besuchsteil& t = teile_[static_cast<std::size_t>(k)];
             if (!leser) leser.emplace(SatzDatei(dateien_.sal, sizeof(TBuch_satz)), besuchsfelder(kennung_));
-            besuchsteil_lesen(*leser, k * kLaufSaetze + 1, std::min(anzahl_, (k + 1) * kLaufSaetze), kennung_, vorrat, t);
+            besuchsteil_lesen(*leser, k * kLaufSaetze + 1, std::min(anzahl_, (k + 1) * kLaufSaetze), kennung_, vorrat,
+                              t);
             const std::lock_guard<std::mutex> l(sperre_);
             if (++fertig_ == laeufe) bereit_oder_fertig_.notify_all();
         }

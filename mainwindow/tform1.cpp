@@ -40,7 +40,6 @@
 #include "appearance/tcolorbutton.h"
 #include "platform/gui/tfiltergrid.h"
 
-
 namespace {
 
 struct Werkzeugknopf {
@@ -52,13 +51,11 @@ struct Werkzeugknopf {
 
 const Werkzeugknopf kKnoepfe[16] = {
     {"Arztbesuch", "Behandlungsdaten eingeben.", "Dateneingeben1Click", "besuch"},
-    {"Bearbeiten", "Salvorantesbuch ansehen und bearbeiten.", "Datendateibearbeiten1Click",
-     "tabelle"},
+    {"Bearbeiten", "Salvorantesbuch ansehen und bearbeiten.", "Datendateibearbeiten1Click", "tabelle"},
     {"Facharzt", "Fachrichtung ansehen/bearbeiten.", "Rubrikenbearbeiten1Click", "fachrichtung"},
     {"Wechseln", "Salvorantesbuch wechseln.", "Salvorantesbuchwechseln1Click", "wechseln"},
     {"Backup", "Datensicherung machen.", "Datensicherung1Click", "sicherung"},
-    {"Diagramm", "Salvorantesbuch als Diagramm anzeigen", "DiagrammSalvorantesbuch1Click",
-     "diagramm"},
+    {"Diagramm", "Salvorantesbuch als Diagramm anzeigen", "DiagrammSalvorantesbuch1Click", "diagramm"},
     {"Zuzahlung", "Zuzahlung berechnen", "Zuzahlungberechnen1Click", "rechnen"},
     {"Suchen", "Verschiedenes suchen", "DatensuchenSalvorantesbuch1Click", "suchen"},
     {"Gestalten", "Farben & Schriften einstellen.", "Farbeneinstellen1Click", "farben"},
@@ -68,8 +65,7 @@ const Werkzeugknopf kKnoepfe[16] = {
     {"Scannen", "Dokumente scannen", "Dokumentescannen2Click", "scannen"},
     {"Drucken", "Datei drucken", "AllgemeineAuswahldrucken1Click", "drucken"},
     {"Adressen", "Adressen erfassen", "Adressenerfassen1Click", "adressen"},
-    {"Einstellungen", "Einstelungen anzeigen & ändern", "Einstellungenndern1Click",
-     "einstellungen"},
+    {"Einstellungen", "Einstelungen anzeigen & ändern", "Einstellungenndern1Click", "einstellungen"},
 };
 
 constexpr int kKnopfHoehe = 62;
