@@ -15,14 +15,12 @@
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
-#include <any>
 #include <array>
 #include <atomic>
 #include <cmath>
 #include <cstddef>
 #include <condition_variable>
 #include <cstring>
-#include <memory>
 #include <mutex>
 #include <optional>
 #include <system_error>
@@ -34,7 +32,6 @@
 #include "storage/globale_saetze.h"
 #include "storage/satz_datei.h"
 #include "storage/stamm.h"
-#include "storage/vorab_lesen.h"
 #include "appearance/tabellenstil.h"
 #include "appearance/tcolorbutton.h"
 #include "platform/gui/tfiltergrid.h"
@@ -523,8 +520,7 @@ constexpr int kLaufSaetze = 128;
 // One read of the visits in runs of records, shared by the threads that call mitlesen(): each
 // takes the next run no thread took yet. Reads only the fields the table needs: the specialty,
 // the date and (when medication or lab records link to visits) the id; each distinct text is
-// decoded once per thread. A function of the paths alone (the read ahead at start-up runs it on
-// worker threads).
+// decoded once per thread.
 class Besuchslesung {
 public:
     Besuchslesung(Besuchsdateien dateien, bool mit_verknuepften)
@@ -562,13 +558,9 @@ public:
         Lesevorrat vorrat;
         for (int k = naechster_.fetch_add(1); k < laeufe; k = naechster_.fetch_add(1)) {
             Besuchsteil& t = teile_[static_cast<std::size_t>(k)];
-            if (abgebrochen_.load(std::memory_order_relaxed)) {
-                t.ok = false;
-            } else {
-                if (!leser) leser.emplace(SatzDatei(dateien_.sal, sizeof(TBuch_satz)), besuchsfelder(kennung_));
-                besuchsteil_lesen(*leser, k * kLaufSaetze + 1, std::min(anzahl_, (k + 1) * kLaufSaetze), kennung_, vorrat,
-                                  t);
-            }
+            if (!leser) leser.emplace(SatzDatei(dateien_.sal, sizeof(TBuch_satz)), besuchsfelder(kennung_));
+            besuchsteil_lesen(*leser, k * kLaufSaetze + 1, std::min(anzahl_, (k + 1) * kLaufSaetze), kennung_, vorrat,
+                              t);
             const std::lock_guard<std::mutex> l(sperre_);
             if (++fertig_ == laeufe) bereit_oder_fertig_.notify_all();
         }
@@ -576,12 +568,9 @@ public:
 
     int laeufe() const { return static_cast<int>(teile_.size()); }
 
-    // Runs not yet taken are left unread; the read then failed.
-    void abbrechen() { abgebrochen_ = true; }
-
     // Waits until every run is read and joins them in file order, so a specialty text keeps the
     // place where it was first read. False when a file could not be read whole (or the read was
-    // broken off); `d` then holds what was read. Called once, after vorbereiten().
+    // `d` then holds what was read. Called once, after vorbereiten().
     bool zusammenfuegen(Besuchsdaten& d) {
         {
             std::unique_lock<std::mutex> l(sperre_);
@@ -647,7 +636,6 @@ private:
     // Run k is written by the one thread that took it; read after fertig_ counted every run.
     std::vector<Besuchsteil> teile_;
     std::atomic<int> naechster_{0};
-    std::atomic<bool> abgebrochen_{false};
     std::mutex sperre_;
     std::condition_variable bereit_oder_fertig_;
     bool bereit_ = false;  // under sperre_
@@ -656,7 +644,8 @@ private:
 
 // The visits read by the calling thread and one more (when there is one). False when a file
 // could not be read whole; `d` then holds what was read.
-bool besuche_lesen_aus(Besuchslesung& lesung, Besuchsdaten& d) {
+bool besuche_lesen_aus(const Besuchsdateien& dateien, bool mit_verknuepften, Besuchsdaten& d) {
+    Besuchslesung lesung(dateien, mit_verknuepften);
     lesung.vorbereiten();
     std::jthread faden;
     if (lesung.laeufe() > 1) {
@@ -669,11 +658,6 @@ bool besuche_lesen_aus(Besuchslesung& lesung, Besuchsdaten& d) {
     lesung.mitlesen();
     if (faden.joinable()) faden.join();
     return lesung.zusammenfuegen(d);
-}
-
-bool besuche_lesen_aus(const Besuchsdateien& dateien, bool mit_verknuepften, Besuchsdaten& d) {
-    Besuchslesung lesung(dateien, mit_verknuepften);
-    return besuche_lesen_aus(lesung, d);
 }
 
 // A read that could not be kept because the files had just been modified is made again once
@@ -721,30 +705,12 @@ void besuche_behalten(const Besuchsdateien& dateien, Quellen quellen, const Besu
     });
 }
 
-// What the start-up's read ahead keeps: the visit data and the table made of them.
-struct Vorabgelesen {
-    Besuchsdaten daten;
-    QStringList liste;
-    Datenbild_zeilen zeilen;
-};
-
-// The start-up's read ahead, when it read these files as they are now.
-std::optional<Vorabgelesen> vorab_gelesen(const Besuchsdateien& dateien) {
-    std::optional<std::any> vorab = vorab_nehmen(dateien.liste());
-    if (auto* gelesen = vorab ? std::any_cast<Vorabgelesen>(&*vorab) : nullptr) return std::move(*gelesen);
-    return std::nullopt;
-}
-
-// The read of the active book's files. With the linked entries, the start-up's read ahead is
-// taken when it read these files as they are now.
+// The read of the active book's files.
 Besuchsdaten besuche_lesen(bool mit_verknuepften) {
     Besuchsdaten d;
     if (aktives_buch.isEmpty()) return d;
-    const Besuchsdateien dateien = besuchsdateien();
-    if (mit_verknuepften)
-        if (std::optional<Vorabgelesen> v = vorab_gelesen(dateien)) return std::move(v->daten);
     // A file that cannot be read whole gives the table of what was read, without a message.
-    (void)besuche_lesen_aus(dateien, mit_verknuepften, d);
+    (void)besuche_lesen_aus(besuchsdateien(), mit_verknuepften, d);
     return d;
 }
 
@@ -812,24 +778,6 @@ Datenbild_zeilen zeilen_aus(const Besuchsdaten& d, const QStringList& fachrichtu
 }
 
 }  // namespace
-
-void datenbild_vorab_starten() {
-    if (aktives_buch.isEmpty() || stamm_satz.haupttabelle != kTabelleFachrichtungen) return;
-    const Besuchsdateien dateien = besuchsdateien();
-    // The taker reads the runs no worker has taken yet beside the workers, instead of waiting.
-    auto lesung = std::make_shared<Besuchslesung>(dateien, true);
-    VorabLesung teile;
-    teile.lesen = [lesung]() -> std::optional<std::any> {
-        Vorabgelesen v;
-        if (!besuche_lesen_aus(*lesung, v.daten)) return std::nullopt;
-        v.liste = liste_aus(v.daten);
-        v.zeilen = zeilen_aus(v.daten, v.liste);
-        return std::any(std::move(v));
-    };
-    teile.mithelfen = [lesung] { lesung->mitlesen(); };
-    teile.abbrechen = [lesung] { lesung->abbrechen(); };
-    vorab_starten(dateien.liste(), std::move(teile));
-}
 
 QStringList fachrichtungen_lesen() { return liste_aus(besuche_lesen(false)); }
 
@@ -917,16 +865,10 @@ QRect datenbild_rechteck(const TDatenbild_satz& satz, int klasse, int bildschirm
 void Bildschirm_einlesen(const Datenbild_steuerung& s) {
     switch (stamm_satz.haupttabelle) {
         case kTabelleFachrichtungen: {
-            // One reading of the book gives the list and the rows; the read ahead has both.
-            std::optional<Vorabgelesen> v = aktives_buch.isEmpty() ? std::nullopt : vorab_gelesen(besuchsdateien());
-            if (v) {
-                fachrichtungen_liste = std::move(v->liste);
-                fachrichtungen_vorab = std::move(v->zeilen);
-            } else {
-                const Besuchsdaten d = besuche_lesen(true);
-                fachrichtungen_liste = liste_aus(d);
-                fachrichtungen_vorab = zeilen_aus(d, fachrichtungen_liste);
-            }
+            // One reading of the book gives the list and the rows.
+            const Besuchsdaten d = besuche_lesen(true);
+            fachrichtungen_liste = liste_aus(d);
+            fachrichtungen_vorab = zeilen_aus(d, fachrichtungen_liste);
             bildschirm1(s, kTabelleFachrichtungen);
             break;
         }

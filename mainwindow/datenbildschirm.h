@@ -66,12 +66,6 @@ Datenbild_kopf fachrichtungen_kopf();
 Datenbild_kopf zuzahlung_kopf();  // with the currency label of stamm_satz
 Datenbild_kopf termin_kopf();
 
-// Starts reading what the specialty table shows of the active book on a worker thread, when
-// that table is the chosen one; the table's next fill takes the result when the files are
-// unchanged (storage/vorab_lesen.h). The start-up calls it after the conversion, for a book
-// without password only.
-void datenbild_vorab_starten();
-
 // The distinct specialties of the active book's ".Sal" (blank ones left out; two spellings
 // that differ only in letter case are one entry, the first one read), sorted.
 QStringList fachrichtungen_lesen();

@@ -1,4 +1,3 @@
-#include <QAccessible>
 #include <QApplication>
 
 #include "platform/gui/deutsch.h"
@@ -12,9 +11,8 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    // Qt's font database is filled on a worker thread while the start reads the settings and
-    // builds the windows; the thread ends before the application object goes, also when the
-    // start ends early.
+    // The one device the start keeps for speed (bench/README.md): Qt's font database filled on
+    // a worker while the start reads the settings and builds the windows.
     const SchriftVorlauf schriften;
     QApplication::setApplicationName(QStringLiteral("Salvorantes"));
     ordner_protokoll_einrichten();
@@ -23,10 +21,5 @@ int main(int argc, char** argv) {
     if (!datenordner_allein_belegen()) return 1;  // another program holds the data folder
     zuzahlung_rueckmeldung_einrichten();
     stilmanager_einrichten();
-    // Qt sets up its accessibility bridge when it first has a widget change to report (the
-    // tool bar's first button). Set up here, its connection to the session bus (where none
-    // runs, a helper process forked and waited for) is paid beside the workers that have just
-    // begun, not in the middle of the window's build.
-    (void)QAccessible::isActive();
     return salvorantes_starten(app);
 }

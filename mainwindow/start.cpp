@@ -1,21 +1,8 @@
 #include "start.h"
 
 #include <QApplication>
-#include <QBackingStore>
 #include <QDate>
 #include <QDir>
-#include <QGuiApplication>
-#include <QImage>
-#include <QThread>
-#include <algorithm>
-#include <atomic>
-#include <deque>
-#include <memory>
-#include <optional>
-#include <utility>
-#include <sched.h>
-#include <sys/mman.h>
-#include <unistd.h>
 
 #include "mainwindow/befehle.h"
 #include "mainwindow/datenbildschirm.h"
@@ -40,85 +27,8 @@
 #include "storage/zuzahlung.h"
 
 #include "storage/aktualisieren.h"
-#include "storage/vorab_lesen.h"
-#include "platform/start_faden.h"
 
 namespace {
-// A window's backing store made ahead of its first paint, its memory faulted in on worker
-// threads meanwhile: a window on X is shared memory with the X server, each page a page fault
-// (several microseconds) when the first paint writes it (some 2,000 pages for a screen-sized
-// window). The workers only fault the pages in (they write nothing the picture shows); nothing
-// else touches the store until abwarten() has joined them.
-class SpeicherVorlauf {
-public:
-    explicit SpeicherVorlauf(QWidget* fenster) {
-        // The native window (hidden) and its store at the size the window has now; the first
-        // paint keeps a store of its window's size and makes it anew otherwise.
-        (void)fenster->winId();
-        QBackingStore* speicher = fenster->backingStore();
-        if (!speicher) return;
-        speicher->resize(fenster->size());
-        QPaintDevice* geraet = speicher->paintDevice();
-        if (!geraet || geraet->devType() != QInternal::Image) return;
-        auto* bild = static_cast<QImage*>(geraet);
-        // The bits without detaching: the image shares its memory with the store.
-        auto* bits = const_cast<uchar*>(std::as_const(*bild).constBits());
-        const qsizetype laenge = bild->sizeInBytes();
-        if (!bits || laenge <= 0) return;
-        // In runs of pages. On X the store is memory shared with the X server: there
-        // madvise(MADV_POPULATE_WRITE) faults a run in without writing to it (a third faster
-        // than touching each page); a call holds the address-space lock, so a run is short, and
-        // the main thread's unmapping (the splash going) waits little. A store in the process's
-        // own memory (other window systems), or where the call is unknown, has each page of the
-        // run touched: there the calls made the main thread's own mappings wait for no gain.
-        const bool geteilt = QGuiApplication::platformName() == QLatin1String("xcb");
-        const auto seite = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
-        const auto anfang = reinterpret_cast<uintptr_t>(bits);
-        erste_seite_ = anfang & ~(seite - 1);
-        laeufe_ = (anfang + static_cast<uintptr_t>(laenge) - erste_seite_ + kSeitenJeLauf * seite - 1) /
-                  (kSeitenJeLauf * seite);
-        // Page faults of one store run side by side on two CPUs where there are a few.
-        const int faeden = QThread::idealThreadCount() >= 4 ? 2 : 1;
-        for (int i = 0; i < faeden; ++i)
-            faeden_.emplace_back([this, bits, laenge, geteilt, seite, anfang] {
-                const uintptr_t ende = anfang + static_cast<uintptr_t>(laenge);
-                // The pages the picture lies on; a call writes to none of them.
-                bool aufruf = geteilt;
-                for (uintptr_t k = naechster_.fetch_add(1); k < laeufe_; k = naechster_.fetch_add(1)) {
-                    const uintptr_t a = erste_seite_ + k * kSeitenJeLauf * seite;
-                    const uintptr_t lauf_ende = std::min(ende, a + kSeitenJeLauf * seite);
-                    if (aufruf)
-                        aufruf = madvise(reinterpret_cast<void*>(a), lauf_ende - a, MADV_POPULATE_WRITE) == 0;
-                    if (!aufruf) {
-                        // The run's first byte of the picture, then the first of each further
-                        // page: never a byte outside the picture (an atomic or of 0: a write that
-                        // keeps it).
-                        for (uintptr_t b = std::max(a, anfang); b < lauf_ende; b = (b & ~(seite - 1)) + seite)
-                            std::atomic_ref<uchar>(bits[b - anfang]).fetch_or(0, std::memory_order_relaxed);
-                    }
-                    // The CPU goes to a thread that waits for it: the X server, woken by the main
-                    // thread's requests, would otherwise queue behind the worker for milliseconds
-                    // while the main thread waits for its reply.
-                    sched_yield();
-                }
-            }, "Speicher");
-    }
-
-    // Before the window is painted, resized or freed (the destructor waits too).
-    void abwarten() {
-        for (StartFaden& f : faeden_) f.abwarten();
-    }
-    SpeicherVorlauf(const SpeicherVorlauf&) = delete;
-    SpeicherVorlauf& operator=(const SpeicherVorlauf&) = delete;
-
-private:
-    static constexpr uintptr_t kSeitenJeLauf = 32;
-    uintptr_t erste_seite_ = 0;
-    uintptr_t laeufe_ = 0;                 // runs of pages the picture lies on
-    std::atomic<uintptr_t> naechster_{0};  // the next run a thread takes
-    std::deque<StartFaden> faeden_;
-};
-
 bool& konvertiert_beim_start() {
     static bool k = true;
     return k;
@@ -139,11 +49,8 @@ void startzustand_setzen(const QString& programmordner) {
     konvertiert_beim_start() = konvertieren_wenn_noetig();
     farben_lesen();
     optionen_lesen();
-    // Whether the active book has a password; a protected book is read no earlier than its query.
-    const bool ohne_passwort = stamm_lesen() && stamm_satz.passwort.len() == 0;
+    stamm_lesen();
     termine_bereinigen();
-    // The data screen's fields of a book without password are read while the windows are built.
-    if (ohne_passwort) datenbild_vorab_starten();
     heute_setzen();
     zuz_jahre_ermitteln();
     datenbild_lesen();
@@ -159,22 +66,14 @@ TForm1* programm_hochfahren() {
     // applying it then needs no second polish of every widget.
     stil_vorbereiten(style_datei_zeile());
     auto* form = new TForm1;
-    // The main window's store is made and faulted in while the splash shows and the start-up
-    // ends (before the splash, so the X server sets up the store's pixmap while it is waited
-    // for anyway).
-    SpeicherVorlauf vorlauf(form);
-    // On an X display the splash made ahead as a window of its own connection; otherwise (or
-    // when it cannot be shown) the splash window, its store made ahead too.
+    // The splash: on an X display the picture window drawn ahead (bild_vorbereiten), otherwise
+    // (or when it cannot be shown) the splash window.
     std::unique_ptr<XBildfenster> x_splash = TSplash::x_fenster_zeigen();
-    TSplash* splash = nullptr;
-    std::optional<SpeicherVorlauf> splash_vorlauf;
+    std::unique_ptr<TSplash> splash;
     if (!x_splash) {
-        splash = new TSplash;
-        splash_vorlauf.emplace(splash);
-        splash->zeigen([&splash_vorlauf] { splash_vorlauf->abwarten(); });
+        splash = std::make_unique<TSplash>();
+        splash->zeigen();
     }
-    form->hide();
-
     start_dialoge_erzeugen([form](const QString& klasse) {
         if (klasse == QLatin1String("TFarbe")) {
             farben_lesen();
@@ -182,21 +81,13 @@ TForm1* programm_hochfahren() {
             form->setWindowState(form->windowState() | Qt::WindowMaximized);
         }
     });
-
-    if (x_splash) {
-        x_splash->verbergen();
-        x_splash.reset();
-    } else {
-        splash_vorlauf->abwarten();
-        splash->hide();
-        delete splash;
-    }
+    if (x_splash) x_splash->verbergen();
+    x_splash.reset();
+    splash.reset();
 
     const bool konvertiert = konvertiert_beim_start();
 
     if (!TPasswort::abfragen() || passwort_ok == 0 || programm_endet()) {
-        vorab_verwerfen();
-        vorlauf.abwarten();
         delete form;
         return nullptr;
     }
@@ -214,9 +105,6 @@ TForm1* programm_hochfahren() {
         if (version_speichern()) version_lesen();
     }
     hauptfenster_aktualisieren();
-    // The read ahead serves the first fill only.
-    vorab_verwerfen();
-    vorlauf.abwarten();
     form->showMaximized();
     return form;
 }
@@ -231,7 +119,6 @@ int salvorantes_starten(QApplication& app) {
     startzustand_setzen(daten);
     bereiche_einrichten();
     TForm1* form = programm_hochfahren();
-    vorab_verwerfen();
     if (!form) return 0;
     const int code = app.exec();
     delete form;

@@ -41,8 +41,6 @@
 #include "storage/stamm.h"
 #include "appearance/tcolorbutton.h"
 #include "platform/gui/tfiltergrid.h"
-#include "mainwindow/werkzeugbilder.h"
-
 
 namespace {
 
@@ -50,29 +48,26 @@ struct Werkzeugknopf {
     const char* text;
     const char* hinweis;
     const char* befehl;  // handler of the menu command it runs
-    Werkzeugbild bild;
+    const char* bild;    // its picture in the resources, :/werkzeugbilder/<bild>.png
 };
 
 const Werkzeugknopf kKnoepfe[16] = {
-    {"Arztbesuch", "Behandlungsdaten eingeben.", "Dateneingeben1Click", Werkzeugbild::Besuch},
-    {"Bearbeiten", "Salvorantesbuch ansehen und bearbeiten.", "Datendateibearbeiten1Click",
-     Werkzeugbild::Tabelle},
-    {"Facharzt", "Fachrichtung ansehen/bearbeiten.", "Rubrikenbearbeiten1Click", Werkzeugbild::Fachrichtung},
-    {"Wechseln", "Salvorantesbuch wechseln.", "Salvorantesbuchwechseln1Click", Werkzeugbild::Wechseln},
-    {"Backup", "Datensicherung machen.", "Datensicherung1Click", Werkzeugbild::Sicherung},
-    {"Diagramm", "Salvorantesbuch als Diagramm anzeigen", "DiagrammSalvorantesbuch1Click",
-     Werkzeugbild::Diagramm},
-    {"Zuzahlung", "Zuzahlung berechnen", "Zuzahlungberechnen1Click", Werkzeugbild::Rechnen},
-    {"Suchen", "Verschiedenes suchen", "DatensuchenSalvorantesbuch1Click", Werkzeugbild::Suchen},
-    {"Gestalten", "Farben & Schriften einstellen.", "Farbeneinstellen1Click", Werkzeugbild::Farben},
-    {"Beenden", "Programm beenden.", "", Werkzeugbild::Beenden},
-    {"Zuzahlung", "ZUzahlungen erfassen", "ZuzahlungenbeiArztApothekeefassen1Click", Werkzeugbild::Zuzahlung},
-    {"Termin", "Einen Termin erfassen", "ermineintragen1Click", Werkzeugbild::Termin},
-    {"Scannen", "Dokumente scannen", "Dokumentescannen2Click", Werkzeugbild::Scannen},
-    {"Drucken", "Datei drucken", "AllgemeineAuswahldrucken1Click", Werkzeugbild::Drucken},
-    {"Adressen", "Adressen erfassen", "Adressenerfassen1Click", Werkzeugbild::Adressen},
-    {"Einstellungen", "Einstelungen anzeigen & ändern", "Einstellungenndern1Click",
-     Werkzeugbild::Einstellungen},
+    {"Arztbesuch", "Behandlungsdaten eingeben.", "Dateneingeben1Click", "besuch"},
+    {"Bearbeiten", "Salvorantesbuch ansehen und bearbeiten.", "Datendateibearbeiten1Click", "tabelle"},
+    {"Facharzt", "Fachrichtung ansehen/bearbeiten.", "Rubrikenbearbeiten1Click", "fachrichtung"},
+    {"Wechseln", "Salvorantesbuch wechseln.", "Salvorantesbuchwechseln1Click", "wechseln"},
+    {"Backup", "Datensicherung machen.", "Datensicherung1Click", "sicherung"},
+    {"Diagramm", "Salvorantesbuch als Diagramm anzeigen", "DiagrammSalvorantesbuch1Click", "diagramm"},
+    {"Zuzahlung", "Zuzahlung berechnen", "Zuzahlungberechnen1Click", "rechnen"},
+    {"Suchen", "Verschiedenes suchen", "DatensuchenSalvorantesbuch1Click", "suchen"},
+    {"Gestalten", "Farben & Schriften einstellen.", "Farbeneinstellen1Click", "farben"},
+    {"Beenden", "Programm beenden.", "", "beenden"},
+    {"Zuzahlung", "ZUzahlungen erfassen", "ZuzahlungenbeiArztApothekeefassen1Click", "zuzahlung"},
+    {"Termin", "Einen Termin erfassen", "ermineintragen1Click", "termin"},
+    {"Scannen", "Dokumente scannen", "Dokumentescannen2Click", "scannen"},
+    {"Drucken", "Datei drucken", "AllgemeineAuswahldrucken1Click", "drucken"},
+    {"Adressen", "Adressen erfassen", "Adressenerfassen1Click", "adressen"},
+    {"Einstellungen", "Einstelungen anzeigen & ändern", "Einstellungenndern1Click", "einstellungen"},
 };
 
 constexpr int kKnopfHoehe = 62;
@@ -280,14 +275,10 @@ void TForm1::werkzeugleiste_bauen() {
     leiste->setContentsMargins(2, 2, 2, 2);
     leiste->setIconSize(QSize(28, 28));
     leiste->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    // The pictures are drawn ahead on a worker at the size the buttons show them (the icon
-    // size, in device pixels; every button is taller and wider than that).
-    std::vector<Werkzeugbild> arten;
-    for (const Werkzeugknopf& k : kKnoepfe) arten.push_back(k.bild);
-    const Werkzeugbilder bilder(std::move(arten), leiste->iconSize() * leiste->devicePixelRatio());
     // Each button is its command's action, so the overflow menu offers the same commands.
     for (int i = 0; i < 16; ++i) {
-        QAction* a = leiste->addAction(bilder.bild(kKnoepfe[i].bild), QString::fromUtf8(kKnoepfe[i].text));
+        const QIcon bild(QStringLiteral(":/werkzeugbilder/%1.png").arg(QLatin1String(kKnoepfe[i].bild)));
+        QAction* a = leiste->addAction(bild, QString::fromUtf8(kKnoepfe[i].text));
         a->setObjectName(QStringLiteral("SpeedButton%1_Aktion").arg(i + 1));
         a->setToolTip(QString::fromUtf8(kKnoepfe[i].hinweis));
         connect(a, &QAction::triggered, this, [this, i] { werkzeugknopf_klick(i + 1); });

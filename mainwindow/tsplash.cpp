@@ -14,12 +14,13 @@
 #include <QTimer>
 #include <QWindow>
 #include <optional>
+#include <system_error>
+#include <thread>
 #include <utility>
 
 #include "platform/gui/fensterbild.h"
 #include "platform/gui/tfenster.h"
 #include "platform/gui/x_bildfenster.h"
-#include "platform/start_faden.h"
 
 namespace {
 constexpr int kBreite = 637;
@@ -71,15 +72,14 @@ struct SplashVorrat {
 namespace {
 // The drawing ahead: its thread, and what it drew once the thread has finished.
 struct Vorbereitung {
-    std::optional<StartFaden> faden;
+    std::optional<std::jthread> faden;
     SplashVorrat ergebnis;
     bool liegt_bereit = false;  // the thread is done and nobody took what it drew
 
     // Waits for the thread (it uses the program's fonts) and hands over what it drew.
     SplashVorrat abholen() {
         if (faden) {
-            faden->abwarten();
-            faden.reset();
+            faden.reset();  // joins
             liegt_bereit = true;
         }
         if (!liegt_bereit) return {};
@@ -223,7 +223,7 @@ void TSplash::bild_vorbereiten() {
     // On an X display the thread makes the window too and sends the picture to the server.
     const std::optional<XBildfenster::Angaben> x =
         XBildfenster::fuer_die_anwendung(QRect(lage(bildschirm), QSize(kBreite, kHoehe)));
-    a.faden.emplace([schrift, x, &v = a.ergebnis] {
+    const auto zeichnen = [schrift, x, &v = a.ergebnis] {
         // The connection and the window first: they need no fonts, which the drawing waits for.
         std::unique_ptr<XBildfenster> fenster = x ? std::make_unique<XBildfenster>(*x) : nullptr;
         v.bild = QImage(kBreite, kHoehe, QImage::Format_RGB32);
@@ -238,7 +238,12 @@ void TSplash::bild_vorbereiten() {
         v.hinweis = leisten_innen(hinweis_text(), f);
         v.schrift = schrift;
         if (fenster && fenster->teil_setzen({0, 0}, v.bild)) v.fenster = std::move(fenster);
-    }, "Splash");
+    };
+    try {
+        a.faden.emplace(zeichnen);
+    } catch (const std::system_error&) {
+        // No thread: the window paints itself.
+    }
 }
 
 std::unique_ptr<XBildfenster> TSplash::x_fenster_zeigen() {
@@ -284,16 +289,8 @@ void TSplash::malen(QPainter& p, const QSize& groesse) {
     p.restore();
 }
 
-void TSplash::zeigen(std::function<void()> vor_dem_bild) {
+void TSplash::zeigen() {
     if (QScreen* s = QGuiApplication::primaryScreen()) move(lage(s));
-    // Widgets paint into their window's store only once the window is exposed: the first
-    // exposure reaches the window's filters before the widgets.
-    vor_dem_bild_ = std::move(vor_dem_bild);
-    if (vor_dem_bild_) {
-        (void)winId();
-        if (QWindow* fenster = windowHandle()) fenster->installEventFilter(this);
-        else vor_dem_bild_ausfuehren();
-    }
     // A splash window shown before the event loop runs processes the events of its showing
     // itself, its first paint among them; a second paint here would draw and send it again.
     show();
@@ -310,16 +307,4 @@ void TSplash::zeigen(std::function<void()> vor_dem_bild) {
         while (!fenster->isExposed() && !uhr.hasExpired(1000))
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
-    vor_dem_bild_ausfuehren();
-}
-
-bool TSplash::eventFilter(QObject* objekt, QEvent* ereignis) {
-    if (ereignis->type() == QEvent::Expose && objekt == windowHandle()) vor_dem_bild_ausfuehren();
-    return QWidget::eventFilter(objekt, ereignis);
-}
-
-void TSplash::vor_dem_bild_ausfuehren() {
-    if (!vor_dem_bild_) return;
-    if (QWindow* fenster = windowHandle()) fenster->removeEventFilter(this);
-    std::exchange(vor_dem_bild_, {})();
 }

@@ -2,7 +2,6 @@
 // Splash window shown while the start-up creates the dialogs.
 
 #include <QWidget>
-#include <functional>
 #include <memory>
 
 class QLabel;
@@ -21,9 +20,8 @@ public:
     QLabel* Panel1 = nullptr;   // top: "Salvorantes-Master 6"
     QLabel* Panel2 = nullptr;   // bottom: "Bitte warten . . . Die Daten werden eingelesen."
 
-    // Shows the window centred and paints it at once; vor_dem_bild runs before anything is
-    // painted into the window's store (when its window is first exposed), also when nothing is.
-    void zeigen(std::function<void()> vor_dem_bild = {});
+    // Shows the window centred and paints it at once.
+    void zeigen();
 
     // Draws the picture at a size.
     static void malen(QPainter& p, const QSize& groesse);
@@ -42,12 +40,6 @@ public:
     // The window's place, centred on a screen.
     static QPoint lage(const QScreen* bildschirm);
 
-protected:
-    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
-
 private:
-    void vor_dem_bild_ausfuehren();
-
     std::unique_ptr<SplashVorrat> vorrat_;
-    std::function<void()> vor_dem_bild_;
 };

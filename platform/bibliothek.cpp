@@ -1,30 +1,24 @@
 #include "platform/bibliothek.h"
 
-#include <dlfcn.h>
-
 bool CBibliothek::oeffnen() {
-    handle_ = dlopen(soname_, RTLD_NOW | RTLD_LOCAL);
-    if (handle_) return true;
-    const char* grund = dlerror();
-    fehler_ = QString::fromLocal8Bit(grund ? grund : soname_);
+    // The object may go; the library stays loaded (QLibrary unloads only when told to).
+    bibliothek_ = std::make_unique<QLibrary>(QString::fromLatin1(soname_));
+    if (bibliothek_->load()) return true;
+    fehler_ = bibliothek_->errorString();
     return false;
 }
 
 void* CBibliothek::symbol(const char* name) {
-    if (!handle_) return nullptr;
-    dlerror();
-    void* s = dlsym(handle_, name);
-    if (!s) {
-        const char* grund = dlerror();
-        fehler_ = QString::fromLocal8Bit(grund ? grund : name);
-    }
-    return s;
+    if (!bibliothek_) return nullptr;
+    const QFunctionPointer f = bibliothek_->resolve(name);
+    if (!f) fehler_ = bibliothek_->errorString();
+    return reinterpret_cast<void*>(f);
 }
 
 void CBibliothek::neu_versuchen(const char* soname) {
     std::lock_guard<std::mutex> sperre(mutex_);
     soname_ = soname;
-    handle_ = nullptr;
+    bibliothek_.reset();
     versucht_ = false;
     bereit_ = false;
     fehler_.clear();

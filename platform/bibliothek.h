@@ -1,9 +1,11 @@
 #pragma once
-// C libraries the program opens at their first use instead of at its start: by their
-// soname through the system's search path (never a path made from outside input), and
-// their functions by name. A library once opened stays open.
+// C libraries the program opens at their first use instead of at its start (through QLibrary):
+// by their soname through the system's search path (never a path made from outside input),
+// and their functions by name. A library once opened stays open.
 
+#include <QLibrary>
 #include <QString>
+#include <memory>
 #include <mutex>
 
 class CBibliothek {
@@ -44,7 +46,7 @@ private:
     void* symbol(const char* name);
 
     const char* soname_;
-    void* handle_ = nullptr;
+    std::unique_ptr<QLibrary> bibliothek_;
     bool versucht_ = false, bereit_ = false;
     QString fehler_;
     std::mutex mutex_;

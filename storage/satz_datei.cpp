@@ -10,7 +10,6 @@
 
 #include "storage/datei_ersetzen.h"
 #include "storage/platte.h"
-#include "storage/vorab_lesen.h"
 
 namespace {
 std::atomic<unsigned> stand{0};
@@ -35,11 +34,7 @@ bool kopieren(QIODevice& ein, QIODevice& aus, qint64 laenge) {
 }  // namespace
 
 unsigned satz_dateien_stand() { return stand.load(); }
-void satz_dateien_geaendert() {
-    // A read ahead of the files never overlaps a write, and what it read is not taken after one.
-    vorab_verwerfen();
-    ++stand;
-}
+void satz_dateien_geaendert() { ++stand; }
 
 bool SatzDatei::existiert() const { return QFileInfo::exists(pfad_); }
 

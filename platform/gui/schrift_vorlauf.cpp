@@ -2,6 +2,13 @@
 
 #include <QFontDatabase>
 #include <QStringList>
+#include <system_error>
 
-// The first question to the database fills it.
-SchriftVorlauf::SchriftVorlauf() : faden_([] { (void)QFontDatabase::families(); }, "Schriften") {}
+SchriftVorlauf::SchriftVorlauf() {
+    try {
+        // The first question to the database fills it.
+        faden_ = std::jthread([] { (void)QFontDatabase::families(); });
+    } catch (const std::system_error&) {
+        // No thread: the main thread fills the database at its first font.
+    }
+}

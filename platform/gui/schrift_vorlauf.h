@@ -5,14 +5,14 @@
 // main thread simply waits on it when it needs a font before the worker is through.
 //
 // The worker resolves no font itself: Qt keeps font engines per thread, so they would not
-// reach the main thread, and while the worker holds the mutex for them a main thread that
-// already waits for its first font would wait longer.
+// reach the main thread.
 
-#include "platform/start_faden.h"
+#include <thread>
 
 class SchriftVorlauf {
 public:
-    // Starts the thread; the application object must exist and outlive this object.
+    // Starts the thread (none when no thread can be started); the application object must
+    // exist and outlive this object.
     SchriftVorlauf();
     // Waits for the thread (a start that ends early waits too).
     ~SchriftVorlauf() = default;
@@ -20,5 +20,5 @@ public:
     SchriftVorlauf& operator=(const SchriftVorlauf&) = delete;
 
 private:
-    StartFaden faden_;
+    std::jthread faden_;
 };

@@ -23,7 +23,6 @@
 #include "storage/globale.h"
 #include "storage/globale_saetze.h"
 #include "storage/satz_datei.h"
-#include "storage/vorab_lesen.h"
 #include "tests/support/programmordner.h"
 
 namespace {
@@ -212,12 +211,10 @@ TEST_F(DatenbildTest, FachrichtungenUeberBeideHaelftenDesBuchs) {
                   {QStringLiteral("Zahn"), "1", "0", "0", QStringLiteral("      2030"), k10}}));
 }
 
-// A book of many visits is read in runs of records by several threads, the read ahead's taker
-// among them: a spelling keeps the place where it was first read ("hno" in the middle of the
-// book, "HNO" at its end), and every visit counts once with its year and its linked entries,
-// whether the runs are read by the plain read, by the read ahead's workers, or by its taker
-// beside them.
-TEST_F(DatenbildTest, FachrichtungenUeberVieleLaeufeDesBuchsAuchVorabGelesen) {
+// A book of many visits is read in runs of records by two threads: a spelling keeps the place
+// where it was first read ("hno" in the middle of the book, "HNO" at its end), and every visit
+// counts once with its year and its linked entries.
+TEST_F(DatenbildTest, FachrichtungenUeberVieleLaeufeDesBuchs) {
     for (int i = 1; i <= 300; ++i) {
         const char* fach = i % 3 == 0 ? "Augen" : i % 3 == 1 ? "Haut" : "Zahn";
         if (i == 200) fach = "hno";
@@ -234,65 +231,10 @@ TEST_F(DatenbildTest, FachrichtungenUeberVieleLaeufeDesBuchsAuchVorabGelesen) {
     EXPECT_EQ(liste, (QStringList{QStringLiteral("Augen"), QStringLiteral("Haut"), QStringLiteral("hno"),
                                   QStringLiteral("Zahn")}));
     EXPECT_EQ(fachrichtungen_zeilen(liste), erwartet);
-
-    stamm_satz.haupttabelle = kTabelleFachrichtungen;
-    for (const int warten_ms : {0, 1, 50}) {
-        datenbild_vorab_starten();
-        std::this_thread::sleep_for(std::chrono::milliseconds(warten_ms));
-        EXPECT_EQ(fachrichtungen_zeilen(liste), erwartet) << warten_ms;
-        EXPECT_FALSE(vorab_vorhanden());
-    }
-}
-
-// The start-up's read ahead gives the rows the plain read gives; a book changed after it
-// (by size, or in place with a new time) is read again.
-TEST_F(DatenbildTest, VorabGelesenWieGelesenUndNachAenderungNeu) {
-    besuch(QStringLiteral("Innere"), QStringLiteral("12.03.2021"), 1);
-    besuch(QStringLiteral("Augen"), QStringLiteral("1.2.2019"), 2);
-    besuch(QStringLiteral("innere "), QStringLiteral("31.02.2022"), 3);
-    medikamente(1, {0, 3});
-    laborwerte(2, {QStringLiteral("HbA1c"), QStringLiteral(" "), QStringLiteral("LDL")});
-    const QStringList liste = fachrichtungen_lesen();
-    const Datenbild_zeilen erwartet = fachrichtungen_zeilen(liste);
-    stamm_satz.haupttabelle = kTabelleFachrichtungen;
-    datenbild_vorab_starten();
-    EXPECT_TRUE(vorab_vorhanden());
-    EXPECT_EQ(fachrichtungen_zeilen(liste), erwartet);
-    EXPECT_FALSE(vorab_vorhanden());
-
-    const auto augen = [&] { return fachrichtungen_zeilen(liste).at(0); };
-    TBuch_satz neu{};
-    neu.fachrichtung.set(QStringLiteral("Augen"));
-    neu.datum.set(QStringLiteral("01.01.2010"));
-    datenbild_vorab_starten();
-    {
-        QFile f(pfad(QStringLiteral("Anna.Sal")));
-        ASSERT_TRUE(f.open(QIODevice::Append));
-        ASSERT_EQ(f.write(roh(neu)), static_cast<qint64>(sizeof neu));
-    }
-    EXPECT_EQ(augen(), (QStringList{QStringLiteral("Augen"), "2", "0", "2", QStringLiteral("      2010"),
-                                    QStringLiteral("      2019")}));
-
-    neu.datum.set(QStringLiteral("01.01.2005"));
-    datenbild_vorab_starten();
-    {
-        QFile f(pfad(QStringLiteral("Anna.Sal")));
-        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(f.seek(3 * static_cast<qint64>(sizeof neu)));
-        ASSERT_EQ(f.write(roh(neu)), static_cast<qint64>(sizeof neu));
-        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
-    }
-    EXPECT_EQ(augen(), (QStringList{QStringLiteral("Augen"), "2", "0", "2", QStringLiteral("      2005"),
-                                    QStringLiteral("      2019")}));
-
-    // Another table chosen: nothing is read ahead.
-    stamm_satz.haupttabelle = kTabelleTermine;
-    datenbild_vorab_starten();
-    EXPECT_FALSE(vorab_vorhanden());
 }
 
 // What the table read of a book that stood still is kept beside it (written off the reading
-// thread); a later fill and the read ahead take it instead of reading the book, and give the
+// thread); a later fill takes it instead of reading the book, and give the
 // same rows. A book changed since (appended, or in place with its old modification time) or a
 // damaged kept file: the book is read again.
 TEST_F(DatenbildTest, BehaltenWieGelesenUndNachAenderungNeu) {
@@ -324,9 +266,6 @@ TEST_F(DatenbildTest, BehaltenWieGelesenUndNachAenderungNeu) {
     vorher = gelesen();
     EXPECT_EQ(fachrichtungen_zeilen(liste), erwartet);
     EXPECT_LT((gelesen() - vorher) * 2, aus_dem_buch);
-    stamm_satz.haupttabelle = kTabelleFachrichtungen;
-    datenbild_vorab_starten();
-    EXPECT_EQ(fachrichtungen_zeilen(liste), erwartet);
 
     TBuch_satz b{};
     b.fachrichtung.set(QStringLiteral("Zahn"));

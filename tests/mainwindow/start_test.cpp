@@ -8,7 +8,6 @@
 #include <QStyleFactory>
 #include <QTest>
 #include <cstring>
-#include <initializer_list>
 
 #include "mainwindow/tpasswort.h"
 #include "mainwindow/tsplash.h"
@@ -16,7 +15,6 @@
 #include "storage/passwort.h"
 #include "storage/satz/optionen_satz.h"
 #include "storage/stamm.h"
-#include "storage/vorab_lesen.h"
 #include "tests/mainwindow/hauptfenster_hilfen.h"
 #include "tests/support/kindprozess.h"
 #include "tests/support/x_anzeige.h"
@@ -32,7 +30,6 @@ protected:
             if (!p) return 0;
             ++abfragen;
             fenster_sichtbar_bei_abfrage = Form1 && Form1->isVisible();
-            vorab_bei_abfrage = vorab_vorhanden();
             tippen(p->Edit1, eingabe);
             p->Button1->click();
             return d->result();
@@ -52,7 +49,6 @@ protected:
     QString eingabe;
     int abfragen = 0;
     bool fenster_sichtbar_bei_abfrage = false;
-    bool vorab_bei_abfrage = false;
 };
 
 }  // namespace
@@ -119,18 +115,8 @@ TEST_F(StartTest, RichtigesPasswortOeffnetDasBuch) {
     EXPECT_EQ(gespeicherte_version(), 635);
 }
 
-// The data screen's fields of a book without password are read while the windows are built
-// and serve the first fill only; a protected book is not read before its password was given.
-TEST_F(StartTest, VorabLesenNurOhnePasswort) {
-    buch_anlegen(QStringLiteral("Anna"));
-    startzustand_setzen(ordner.path());
-    EXPECT_TRUE(vorab_vorhanden());
-    ASSERT_NE(programm_hochfahren(), nullptr);
-    EXPECT_FALSE(vorab_vorhanden());
-}
-
-// The main window's backing store is made before it is shown; its first paint still draws the
-// whole window (what the window shows equals a fresh rendering), with and without a data screen.
+// The main window's first paint draws the whole window (what the window shows equals a fresh
+// rendering), with and without a data screen.
 TEST_F(StartTest, ErstesBildZeigtDasGanzeFenster) {
     for (const bool mit_buch : {false, true}) {
         SCOPED_TRACE(mit_buch ? "book" : "no book");
@@ -145,16 +131,6 @@ TEST_F(StartTest, ErstesBildZeigtDasGanzeFenster) {
         EXPECT_EQ(gezeigt.size(), f->size());
         EXPECT_TRUE(gezeigt == frisch);
     }
-}
-
-TEST_F(StartTest, GeschuetztesBuchNichtVorDemPasswortGelesen) {
-    buch_anlegen(QStringLiteral("Anna"), passwort_digest(QStringLiteral("Sommer")));
-    eingabe = QStringLiteral("Sommer");
-    startzustand_setzen(ordner.path());
-    EXPECT_FALSE(vorab_vorhanden());
-    ASSERT_NE(programm_hochfahren(), nullptr);
-    EXPECT_EQ(abfragen, 1);
-    EXPECT_FALSE(vorab_bei_abfrage);
 }
 
 TEST_F(StartTest, AlteVersionEntferntAlteKennwoerterEinmal) {
@@ -243,26 +219,8 @@ TEST(Splash, VorausGemaltWieSelbstGemalt) {
     EXPECT_EQ(bild, erwartet);
 }
 
-// What zeigen runs before the first paint runs once, before any part of the window is painted.
-TEST(Splash, VorDemBildVorDemErstenMalen) {
-    struct Zeuge : QObject {
-        QStringList folge;
-        bool eventFilter(QObject* o, QEvent* e) override {
-            if (e->type() == QEvent::Paint) folge << o->objectName();
-            return false;
-        }
-    } zeuge;
-    TSplash s;
-    for (QWidget* w : std::initializer_list<QWidget*>{&s, s.Image1, s.Panel1, s.Panel2}) w->installEventFilter(&zeuge);
-    s.zeigen([&] { zeuge.folge << QStringLiteral("vorher"); });
-    ASSERT_GT(zeuge.folge.size(), 1);
-    EXPECT_EQ(zeuge.folge.front(), QStringLiteral("vorher"));
-    EXPECT_EQ(zeuge.folge.count(QStringLiteral("vorher")), 1);
-    for (const char* teil : {"Image1", "Panel1", "Panel2"}) EXPECT_TRUE(zeuge.folge.contains(QLatin1String(teil))) << teil;
-}
-
-// The splash's store is made and faulted in ahead of its first paint: by the time the start
-// dialogs are created it shows what a fresh rendering shows, its picture drawn ahead or not.
+// By the time the start dialogs are created the splash shows what a fresh rendering shows, its
+// picture drawn ahead or not.
 TEST_F(StartTest, SplashGemaltVorDenDialogen) {
     for (const bool voraus : {false, true}) {
         SCOPED_TRACE(voraus ? "drawn ahead" : "drawn when painted");

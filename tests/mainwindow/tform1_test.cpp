@@ -102,6 +102,24 @@ TEST_F(HauptfensterTest, FehlendeHilfeWirdGemeldet) {
               QStringList{QStringLiteral("Hilfe-Datei nicht gefunden\r") + daten_pfad + QStringLiteral("Hilfe/index.html")});
 }
 
+// Every tool-bar button shows its own picture at the icon size, greyed when it is disabled.
+TEST_F(HauptfensterTest, WerkzeugknoepfeZeigenIhreBilder) {
+    TForm1* f = hauptfenster();
+    QList<QImage> gesehen;
+    for (int i = 1; i <= 16; ++i) {
+        const QIcon bild = f->SpeedButton[i]->icon();
+        const QImage b = bild.pixmap(QSize(28, 28)).toImage();
+        EXPECT_EQ(b.size(), QSize(28, 28)) << i;
+        bool gemalt = false;
+        for (int y = 0; y < b.height() && !gemalt; ++y)
+            for (int x = 0; x < b.width() && !gemalt; ++x) gemalt = qAlpha(b.pixel(x, y)) > 0;
+        EXPECT_TRUE(gemalt) << i;
+        EXPECT_FALSE(gesehen.contains(b)) << i;
+        gesehen << b;
+        EXPECT_NE(bild.pixmap(QSize(28, 28), QIcon::Disabled).toImage(), b) << i;
+    }
+}
+
 TEST_F(HauptfensterTest, TitelLabelsMittigAufDemBildschirm) {
     TForm1* f = hauptfenster();
     const QRect bild = QGuiApplication::primaryScreen()->geometry();
