@@ -26,7 +26,7 @@
 
 #include "bench/buchordner.h"
 #include "costs_addresses/kosten.h"
-#include "costs_addresses/tform5.h"
+#include "costs_addresses/zuzahlung_jahre.h"
 #include "costs_addresses/tkosten_liste.h"
 #include "costs_addresses/tmed_ausw.h"
 #include "mainwindow/befehle.h"
@@ -50,9 +50,9 @@
 #include "vitals/diagramm_auftrag.h"
 #include "vitals/messlisten.h"
 #include "vitals/messreihen.h"
-#include "vitals/tform16.h"
-#include "vitals/tform17.h"
-#include "visits/tform21.h"
+#include "vitals/diagramm_wahl.h"
+#include "vitals/diagramm_fenster.h"
+#include "visits/buch_tabellenfenster.h"
 
 namespace {
 

@@ -66,7 +66,7 @@
 #include "storage/stamm.h"
 #include "storage/einstellungen.h"
 #include "visits/satz_aendern.h"
-#include "visits/tform21.h"
+#include "visits/buch_tabellenfenster.h"
 
 void speicher_zahlen_ausgeben();
 

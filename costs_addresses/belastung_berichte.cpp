@@ -7,7 +7,7 @@
 #include "platform/meldung.h"
 #include "reports/seitenliste.h"
 #include "reports/seitenrahmen.h"
-#include "reports/tform14.h"
+#include "reports/druckfenster.h"
 #include "storage/einstellungen.h"
 #include "storage/globale.h"
 #include "storage/globale_saetze.h"

@@ -11,7 +11,7 @@
 #include "platform/gui/einzelfenster.h"
 #include "costs_addresses/kosten_fenster_teile.h"
 #include "costs_addresses/kosten_haken.h"
-#include "costs_addresses/tform13.h"
+#include "costs_addresses/zuzahlung_aendern.h"
 #include "costs_addresses/zuzahlung_texte.h"
 #include "platform/gui/anordnung.h"
 #include "platform/gui/dialoge.h"

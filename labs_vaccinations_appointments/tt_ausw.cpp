@@ -15,7 +15,7 @@
 #include "platform/gui/hauptfenster_dienste.h"
 #include "platform/gui/tspinedit.h"
 #include "platform/meldung.h"
-#include "reports/tform14.h"
+#include "reports/druckfenster.h"
 #include "storage/globale.h"
 #include "storage/termine.h"
 

@@ -14,7 +14,7 @@
 #include <QWidget>
 
 #include "appearance/fensterfarben.h"
-#include "mainwindow/tform1.h"
+#include "mainwindow/hauptfenster.h"
 #include "platform/gui/tfenster.h"
 #include "platform/gui/tfiltergrid.h"
 #include "platform/gui/modal.h"

@@ -2,7 +2,7 @@
 
 #include "mainwindow/befehle.h"
 #include "storage/globale.h"
-#include "visits/tform21.h"
+#include "visits/buch_tabellenfenster.h"
 #include "visits/tkh_bearbeiten.h"
 
 void befehle_bearbeiten_einrichten() {

@@ -3,12 +3,12 @@
 
 #include <QLineEdit>
 
-#include "buecher/buecher_haken.h"
-#include "buecher/tdat_anlegen.h"
-#include "buecher/tloeschen.h"
-#include "buecher/tpagesdlg.h"
-#include "buecher/tpassw.h"
-#include "buecher/twechseln.h"
+#include "books/buecher_haken.h"
+#include "books/tdat_anlegen.h"
+#include "books/tloeschen.h"
+#include "books/tpagesdlg.h"
+#include "books/tpassw.h"
+#include "books/twechseln.h"
 #include "mainwindow/befehle.h"
 #include "mainwindow/tpasswort.h"
 #include "storage/globale.h"

@@ -7,11 +7,11 @@
 #include <QToolButton>
 
 #include "appearance/fensterfarben.h"
-#include "einstellungen/tback5.h"
-#include "einstellungen/tdatensicherung.h"
-#include "einstellungen/teinstell.h"
+#include "settings/tback5.h"
+#include "settings/tdatensicherung.h"
+#include "settings/teinstell.h"
 #include "mainwindow/befehle.h"
-#include "mainwindow/tform1.h"
+#include "mainwindow/hauptfenster.h"
 #include "storage/einstellungen.h"
 #include "storage/globale.h"
 #include "storage/globale_saetze.h"

@@ -11,7 +11,7 @@
 #include "print_settings/druck_konfiguration.h"
 #include "print_settings/druck_texte.h"
 #include "print_settings/ta_druck.h"
-#include "print_settings/tform8.h"
+#include "print_settings/zeitraum_dialog.h"
 #include "print_settings/tm_druck.h"
 #include "storage/buch.h"
 #include "storage/globale.h"

@@ -4,7 +4,7 @@
 #include "mainwindow/befehle_print_settings.h"
 #include "print_settings/druck_konfiguration.h"
 #include "reports/berichte_haken.h"
-#include "reports/tform14.h"
+#include "reports/druckfenster.h"
 #include "vitals/vitals_berichte.h"
 
 int druckfenster_bericht(Bericht bericht) {

@@ -12,8 +12,8 @@
 #include "storage/globale.h"
 #include "visits/spalten_layout.h"
 #include "visits/ta_spalte.h"
-#include "visits/tform21.h"
-#include "visits/tform9.h"
+#include "visits/buch_tabellenfenster.h"
+#include "visits/besuch_suchfenster.h"
 
 namespace {
 

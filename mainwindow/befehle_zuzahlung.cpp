@@ -2,8 +2,8 @@
 
 #include <QApplication>
 
-#include "costs_addresses/tform11.h"
-#include "costs_addresses/tform13.h"
+#include "costs_addresses/zuzahlung_suche.h"
+#include "costs_addresses/zuzahlung_aendern.h"
 #include "costs_addresses/tzuzaeing.h"
 #include "costs_addresses/tzuzbearbeiten.h"
 #include "costs_addresses/zuzahlung_texte.h"

@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "mainwindow/tform1.h"
+#include "mainwindow/hauptfenster.h"
 
 // The program's end, apart from the start-up: windows that end the program (the password
 // query) need none of the start-up's code.

@@ -20,7 +20,7 @@
 #include "storage/stamm.h"
 #include "storage/datei_ersetzen.h"
 #include "storage/termine.h"
-#include "mainwindow/tform1.h"
+#include "mainwindow/hauptfenster.h"
 #include "mainwindow/tpasswort.h"
 #include "mainwindow/tsplash.h"
 #include "platform/gui/x_bildfenster.h"

@@ -8,7 +8,7 @@
 #include "reports/layout_bericht.h"
 #include "reports/seitenliste.h"
 #include "reports/seitenrahmen.h"
-#include "reports/tform14.h"
+#include "reports/druckfenster.h"
 #include "storage/druck_layout.h"
 #include "storage/einstellungen.h"
 #include "storage/globale.h"

@@ -14,7 +14,7 @@
 #include "plans/plan_haken.h"
 #include "plans/plan_texte.h"
 #include "platform/gui/tdatumedit.h"
-#include "reports/tform14.h"
+#include "reports/druckfenster.h"
 #include "storage/globale.h"
 
 namespace {

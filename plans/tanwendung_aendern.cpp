@@ -19,7 +19,7 @@
 #include "plans/plan_haken.h"
 #include "plans/plan_texte.h"
 #include "plans/twochenplan.h"
-#include "reports/tform14.h"
+#include "reports/druckfenster.h"
 #include "storage/auswahl_namen.h"
 #include "storage/globale.h"
 

@@ -20,7 +20,7 @@
 #include "plans/plan_blaettern.h"
 #include "plans/plan_haken.h"
 #include "plans/plan_texte.h"
-#include "reports/tform14.h"
+#include "reports/druckfenster.h"
 #include "storage/auswahl_namen.h"
 #include "storage/globale.h"
 

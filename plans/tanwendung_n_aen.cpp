@@ -19,7 +19,7 @@
 #include "plans/plan_blaettern.h"
 #include "plans/plan_haken.h"
 #include "plans/plan_texte.h"
-#include "reports/tform14.h"
+#include "reports/druckfenster.h"
 #include "storage/globale.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "platform/gui/modal.h"
 #include "print_settings/druck_haken.h"
 #include "print_settings/ta_druck.h"
-#include "print_settings/tform15.h"
+#include "print_settings/drucker_einstellung.h"
 #include "print_settings/tm_druck.h"
 #include "storage/globale.h"
 

@@ -13,7 +13,7 @@
 
 #include "appearance/fensterfarben.h"
 #include "platform/gui/anordnung.h"
-#include "print_settings/tform15.h"
+#include "print_settings/drucker_einstellung.h"
 
 TPositionEdit::TPositionEdit(QWidget* parent) : QLineEdit(parent) {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -22,7 +22,7 @@
 #include "visits/besuche_haken.h"
 #include "visits/datumsbereich.h"
 #include "visits/fensterteile.h"
-#include "visits/tform21.h"
+#include "visits/buch_tabellenfenster.h"
 
 namespace {
 

@@ -30,7 +30,7 @@
 #include "visits/buch_tabelle.h"
 #include "visits/fensterteile.h"
 #include "visits/tabellenteile.h"
-#include "visits/tform21.h"
+#include "visits/buch_tabellenfenster.h"
 #include "visits/tsu_krh.h"
 
 namespace {

@@ -28,7 +28,7 @@
 #include "visits/besuche_haken.h"
 #include "visits/spalten_layout.h"
 #include "visits/suchfenster.h"
-#include "visits/tform9.h"
+#include "visits/besuch_suchfenster.h"
 #include "visits/tk_r_bearbeiten.h"
 
 namespace {

@@ -29,7 +29,7 @@
 #include "storage/zeitraum.h"
 #include "vitals/pef_schmerz_bild.h"
 #include "vitals/pef_schmerz_texte.h"
-#include "vitals/tform20.h"
+#include "vitals/schmerz_aendern.h"
 #include "vitals/vitals_haken.h"
 #include "vitals/vitals_texte.h"
 

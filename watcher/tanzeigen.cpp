@@ -13,7 +13,7 @@
 #include "platform/meldung.h"
 #include "platform/start_fehler.h"
 #include "watcher/texte.h"
-#include "watcher/tform15.h"
+#include "watcher/stil_dialog.h"
 
 namespace waechter {
 

@@ -12,7 +12,7 @@
 #include "watcher/ordner.h"
 #include "platform/gui/tfenster.h"
 #include "watcher/termine.h"
-#include "watcher/tform15.h"
+#include "watcher/stil_dialog.h"
 
 class QFrame;
 class QLabel;

@@ -19,7 +19,7 @@
 #include "appearance/farben.h"
 #include "mainwindow/befehle.h"
 #include "mainwindow/start.h"
-#include "mainwindow/tform1.h"
+#include "mainwindow/hauptfenster.h"
 #include "platform/befehl_namen.h"
 #include "platform/gui/hilfe.h"
 #include "platform/gui/modal.h"
@@ -32,7 +32,7 @@
 #include "storage/satz/version_satz.h"
 #include "tests/appearance/kontrast_hilfen.h"
 #include "tests/support/programmordner.h"
-#include "visits/tform21.h"
+#include "visits/buch_tabellenfenster.h"
 
 namespace {
 

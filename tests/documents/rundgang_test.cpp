@@ -19,7 +19,7 @@
 #include "mainwindow/befehle.h"
 #include "platform/befehl_namen.h"
 #include "mainwindow/befehle_documents.h"
-#include "mainwindow/tform1.h"
+#include "mainwindow/hauptfenster.h"
 #include "platform/gui/hilfe.h"
 #include "platform/gui/modal.h"
 

@@ -34,7 +34,7 @@
 #include "platform/gui/tfenster.h"
 #include "platform/gui/tspinedit.h"
 #include "platform/gui/modal.h"
-#include "print_settings/tform8.h"
+#include "print_settings/zeitraum_dialog.h"
 #include "storage/auswahllisten.h"
 #include "storage/medlab.h"
 #include "storage/stamm.h"

@@ -16,7 +16,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
-#include "einstellungen/gestaltung.h"
+#include "settings/gestaltung.h"
 #include "platform/gui/modul.h"
 #include "platform/gui/tdiagramm.h"
 #include "platform/gui/tseitenvorschau.h"

@@ -12,7 +12,7 @@
 #include "appearance/farben.h"
 #include "mainwindow/befehle.h"
 #include "mainwindow/start.h"
-#include "mainwindow/tform1.h"
+#include "mainwindow/hauptfenster.h"
 #include "platform/gui/hilfe.h"
 #include "platform/gui/modal.h"
 #include "storage/einstellungen.h"

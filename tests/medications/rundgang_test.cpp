@@ -4,7 +4,7 @@
 #include <QAction>
 #include <QDir>
 
-#include "mainwindow/tform1.h"
+#include "mainwindow/hauptfenster.h"
 #include "medications/tpris3.h"
 #include "tests/medications/medikamente_testhilfe.h"
 

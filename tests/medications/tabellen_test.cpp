@@ -22,7 +22,7 @@
 #include "medications/tmedikamente.h"
 #include "tests/medications/medikamente_testhilfe.h"
 #include "platform/gui/dialoge.h"
-#include "print_settings/tform8.h"
+#include "print_settings/zeitraum_dialog.h"
 #include "storage/labor.h"
 
 namespace {

@@ -27,7 +27,7 @@
 #include "reports/druckausgabe.h"
 #include "reports/seitenliste.h"
 #include "reports/seitenrahmen.h"
-#include "reports/tform14.h"
+#include "reports/druckfenster.h"
 #include "storage/einstellungen.h"
 #include <QPointer>
 #include <QProcess>

@@ -21,7 +21,7 @@
 #include "plans/tanwendung_m_aendern.h"
 #include "plans/tanwendung_n.h"
 #include "plans/tanwendung_n_aen.h"
-#include "reports/tform14.h"
+#include "reports/druckfenster.h"
 
 class PlanFensterBasis : public PlanTest {
 protected:

@@ -27,7 +27,7 @@
 #include "platform/gui/tdatumedit.h"
 #include "platform/gui/tfenster.h"
 #include "platform/gui/tzeitedit.h"
-#include "reports/tform14.h"
+#include "reports/druckfenster.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "mainwindow/befehle_print_settings.h"
 #include "platform/gui/tdatumedit.h"
 #include "platform/gui/tspinedit.h"
-#include "print_settings/tform15.h"
-#include "print_settings/tform8.h"
+#include "print_settings/drucker_einstellung.h"
+#include "print_settings/zeitraum_dialog.h"
 #include "visits/besuche_haken.h"
 #include "visits/tbtnrightdlg2.h"
 

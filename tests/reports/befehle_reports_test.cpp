@@ -12,8 +12,8 @@
 #include "mainwindow/befehle_reports.h"
 #include "platform/gui/tspinedit.h"
 #include "platform/gui/modal.h"
-#include "print_settings/tform8.h"
-#include "reports/tform14.h"
+#include "print_settings/zeitraum_dialog.h"
+#include "reports/druckfenster.h"
 #include "tests/reports/berichte_hilfen.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "appearance/farben.h"
 #include "reports/buch_berichte.h"
 #include "reports/druckausgabe.h"
-#include "reports/tform14.h"
+#include "reports/druckfenster.h"
 #include "storage/druck_layout.h"
 #include "tests/reports/berichte_hilfen.h"
 

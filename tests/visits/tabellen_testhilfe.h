@@ -22,8 +22,8 @@
 #include "visits/spalten_layout.h"
 #include "storage/satz/spalten_satz.h"
 #include "platform/gui/tfiltergrid.h"
-#include "visits/tform21.h"
-#include "visits/tform9.h"
+#include "visits/buch_tabellenfenster.h"
+#include "visits/besuch_suchfenster.h"
 
 class TabellenTest : public ProgrammOrdnerTest {
 protected:

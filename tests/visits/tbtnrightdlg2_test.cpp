@@ -8,7 +8,7 @@
 #include "storage/einstellungen.h"
 #include "visits/tbtnrightdlg2.h"
 #include "platform/gui/tfiltergrid.h"
-#include "visits/tform21.h"
+#include "visits/buch_tabellenfenster.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "tests/visits/aufenthalt_testhilfe.h"
 #include "visits/besuch.h"
-#include "visits/tform21.h"
+#include "visits/buch_tabellenfenster.h"
 
 namespace {
 

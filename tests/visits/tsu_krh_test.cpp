@@ -9,7 +9,7 @@
 
 #include "tests/visits/aufenthalt_testhilfe.h"
 #include "platform/gui/tdatumedit.h"
-#include "visits/tform9.h"
+#include "visits/besuch_suchfenster.h"
 
 namespace {
 

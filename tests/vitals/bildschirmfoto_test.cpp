@@ -15,8 +15,8 @@
 #include "vitals/taufrufen.h"
 #include "vitals/tdatanlegen.h"
 #include "vitals/tdiagr_einst.h"
-#include "vitals/tform16.h"
-#include "vitals/tform17.h"
+#include "vitals/diagramm_wahl.h"
+#include "vitals/diagramm_fenster.h"
 
 namespace {
 void foto(QWidget& w, const QString& datei) {

@@ -11,7 +11,7 @@
 #include "storage/satz/pef_satz.h"
 #include "tests/vitals/vitals_hilfen.h"
 #include "vitals/messlisten.h"
-#include "vitals/tform33.h"
+#include "vitals/peakflow_liste.h"
 #include "vitals/vitals_diagramme.h"
 
 namespace {

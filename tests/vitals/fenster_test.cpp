@@ -20,8 +20,8 @@
 #include "vitals/diagramm_auftrag.h"
 #include "vitals/messlisten.h"
 #include "vitals/taufrufen.h"
-#include "vitals/tform16.h"
-#include "vitals/tform17.h"
+#include "vitals/diagramm_wahl.h"
+#include "vitals/diagramm_fenster.h"
 #include "reports/druckausgabe.h"
 #include "vitals/vitals_texte.h"
 

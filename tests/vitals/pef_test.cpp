@@ -13,8 +13,8 @@
 #include "storage/zeitraum.h"
 #include "tests/vitals/vitals_hilfen.h"
 #include "vitals/pef.h"
-#include "vitals/tform33.h"
-#include "vitals/tform333.h"
+#include "vitals/peakflow_liste.h"
+#include "vitals/peakflow_aendern.h"
 #include "vitals/tpef.h"
 
 namespace {

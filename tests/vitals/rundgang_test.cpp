@@ -16,15 +16,15 @@
 #include "platform/gui/twaehrungedit.h"
 #include "platform/gui/tzeitedit.h"
 #include "print_settings/druck_haken.h"
-#include "print_settings/tform8.h"
+#include "print_settings/zeitraum_dialog.h"
 #include "storage/satz/buch_satz.h"
 #include "tests/vitals/vitals_hilfen.h"
 #include "vitals/blutdruck_dialoge.h"
 #include "vitals/messlisten.h"
 #include "vitals/taufrufen.h"
 #include "vitals/tdatanlegen.h"
-#include "vitals/tform16.h"
-#include "vitals/tform17.h"
+#include "vitals/diagramm_wahl.h"
+#include "vitals/diagramm_fenster.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "watcher/einstellungen.h"
 #include "watcher/start.h"
 #include "watcher/tanzeigen.h"
-#include "watcher/tform15.h"
+#include "watcher/stil_dialog.h"
 
 namespace {
 
