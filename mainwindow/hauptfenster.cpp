@@ -52,22 +52,22 @@ struct Werkzeugknopf {
 };
 
 const Werkzeugknopf kKnoepfe[16] = {
-    {"Arztbesuch", "Behandlungsdaten eingeben.", "Dateneingeben1Click", "besuch"},
-    {"Bearbeiten", "Salvorantesbuch ansehen und bearbeiten.", "Datendateibearbeiten1Click", "tabelle"},
-    {"Facharzt", "Fachrichtung ansehen/bearbeiten.", "Rubrikenbearbeiten1Click", "fachrichtung"},
-    {"Wechseln", "Salvorantesbuch wechseln.", "Salvorantesbuchwechseln1Click", "wechseln"},
-    {"Backup", "Datensicherung machen.", "Datensicherung1Click", "sicherung"},
-    {"Diagramm", "Salvorantesbuch als Diagramm anzeigen", "DiagrammSalvorantesbuch1Click", "diagramm"},
-    {"Zuzahlung", "Zuzahlung berechnen", "Zuzahlungberechnen1Click", "rechnen"},
-    {"Suchen", "Verschiedenes suchen", "DatensuchenSalvorantesbuch1Click", "suchen"},
-    {"Gestalten", "Farben & Schriften einstellen.", "Farbeneinstellen1Click", "farben"},
+    {"Arztbesuch", "Behandlungsdaten eingeben.", befehl_name::kDateneingeben.data(), "besuch"},
+    {"Bearbeiten", "Salvorantesbuch ansehen und bearbeiten.", befehl_name::kDatendateibearbeiten.data(), "tabelle"},
+    {"Facharzt", "Fachrichtung ansehen/bearbeiten.", befehl_name::kRubrikenbearbeiten.data(), "fachrichtung"},
+    {"Wechseln", "Salvorantesbuch wechseln.", befehl_name::kSalvorantesbuchwechseln.data(), "wechseln"},
+    {"Backup", "Datensicherung machen.", befehl_name::kDatensicherung.data(), "sicherung"},
+    {"Diagramm", "Salvorantesbuch als Diagramm anzeigen", befehl_name::kDiagrammSalvorantesbuch.data(), "diagramm"},
+    {"Zuzahlung", "Zuzahlung berechnen", befehl_name::kZuzahlungberechnen.data(), "rechnen"},
+    {"Suchen", "Verschiedenes suchen", befehl_name::kDatensuchenSalvorantesbuch.data(), "suchen"},
+    {"Gestalten", "Farben & Schriften einstellen.", befehl_name::kFarbeneinstellen.data(), "farben"},
     {"Beenden", "Programm beenden.", "", "beenden"},
-    {"Zuzahlung", "ZUzahlungen erfassen", "ZuzahlungenbeiArztApothekeefassen1Click", "zuzahlung"},
-    {"Termin", "Einen Termin erfassen", "ermineintragen1Click", "termin"},
-    {"Scannen", "Dokumente scannen", "Dokumentescannen2Click", "scannen"},
-    {"Drucken", "Datei drucken", "AllgemeineAuswahldrucken1Click", "drucken"},
-    {"Adressen", "Adressen erfassen", "Adressenerfassen1Click", "adressen"},
-    {"Einstellungen", "Einstelungen anzeigen & ändern", "Einstellungenndern1Click", "einstellungen"},
+    {"Zuzahlung", "ZUzahlungen erfassen", befehl_name::kZuzahlungenerfassen.data(), "zuzahlung"},
+    {"Termin", "Einen Termin erfassen", befehl_name::kTermineintragen.data(), "termin"},
+    {"Scannen", "Dokumente scannen", befehl_name::kDokumentescannen.data(), "scannen"},
+    {"Drucken", "Datei drucken", befehl_name::kAllgemeineAuswahldrucken.data(), "drucken"},
+    {"Adressen", "Adressen erfassen", befehl_name::kAdressenerfassen.data(), "adressen"},
+    {"Einstellungen", "Einstelungen anzeigen & ändern", befehl_name::kEinstellungenndern.data(), "einstellungen"},
 };
 
 constexpr int kKnopfHoehe = 62;

@@ -1,8 +1,8 @@
 #pragma once
-// Names of the main-window commands that code outside the menu table names: the areas
+// Names of the main-window commands: the menu and tool-bar tables take them, the areas
 // register their routines under them (befehl_registrieren) and windows run them
 // (haupt_befehl, befehl_ausfuehren). A name is the menu item's handler name, or one of the
-// keys of the tool bar and the start-up that are no menu items.
+// keys of the tool bar and the start-up that are no menu items. No other file spells one.
 // A new command: its constant here, in its area's group, and in `alle` below.
 
 #include <QLatin1StringView>
