@@ -7,6 +7,7 @@
 #include <random>
 #include <vector>
 
+#include "storage/dateiarten.h"
 #include "storage/einstellungen.h"
 #include "storage/satz/buch_satz.h"
 #include "storage/satz/optionen_satz.h"
@@ -124,7 +125,7 @@ bool buchordner_anlegen(const QString& ordner, const Buchvorgabe& v) {
     TVersion_satz ver{};
     ver.daten_version = 635;
     return schreiben(d.filePath(kOptionenDatei), &o, sizeof o) &&
-           schreiben(d.filePath(kBenchBuch + QStringLiteral(".sti")), &s, sizeof s) &&
+           schreiben(d.filePath(kBenchBuch + endung::kSti), &s, sizeof s) &&
            schreiben(d.filePath(kVersionDatei), &ver, sizeof ver) &&
-           buchdatei_schreiben(d.filePath(kBenchBuch + QStringLiteral(".Sal")), v);
+           buchdatei_schreiben(d.filePath(kBenchBuch + endung::kSal), v);
 }

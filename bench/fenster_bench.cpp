@@ -38,6 +38,7 @@
 #include "medications/tmedi_anz.h"
 #include "platform/gui/modal.h"
 #include "platform/gui/tfiltergrid.h"
+#include "storage/dateiarten.h"
 #include "storage/globale.h"
 #include "storage/globale_saetze.h"
 #include "storage/buch.h"
@@ -89,7 +90,7 @@ bool fenster_ordner_anlegen(const QString& ordner, int n) {
     if (!buchordner_anlegen(ordner, v)) return false;
     const QString buch = ordner + u'/' + kBenchBuch;
     const int medis = n / 5, zuzas = n / 2;
-    const bool medi_ok = schreiben<TMedi_satz>(buch + QStringLiteral(".med"), medis, [&](TMedi_satz& s, int i) {
+    const bool medi_ok = schreiben<TMedi_satz>(buch + endung::kMed, medis, [&](TMedi_satz& s, int i) {
         s.fachrichtung.set(QStringLiteral("Allgemeinmedizin"));
         s.arzt.set(QStringLiteral("Dr. med. Müller A"));
         s.patient.set(QStringLiteral("Anna Beispiel"));
@@ -105,7 +106,7 @@ bool fenster_ordner_anlegen(const QString& ordner, int n) {
             s.wirkstoff[k].set(QStringLiteral("Wirkstoff %1").arg((i * 7 + k * 5) % 12));
         }
     });
-    const bool zuza_ok = schreiben<TZuza_satz>(buch + QStringLiteral(".zuz"), zuzas, [&](TZuza_satz& s, int i) {
+    const bool zuza_ok = schreiben<TZuza_satz>(buch + endung::kZuz, zuzas, [&](TZuza_satz& s, int i) {
         s.arzt_apotheke.set(QStringLiteral("Praxis %1").arg(i % 40));
         s.fachrichtung.set(QStringLiteral("Rubrik %1").arg(i % 8));
         s.anlass.set(QStringLiteral("Rezeptgebühr"));
@@ -122,7 +123,7 @@ bool fenster_ordner_anlegen(const QString& ordner, int n) {
         s.puls.set(QString::number(55 + i % 40));
         s.bemerkung.set(QStringLiteral("Messung %1").arg(i % 13));
     });
-    const bool lab_ok = schreiben<TLabor_satz>(buch + QStringLiteral(".lab"), n / 2, [&](TLabor_satz& s, int i) {
+    const bool lab_ok = schreiben<TLabor_satz>(buch + endung::kLab, n / 2, [&](TLabor_satz& s, int i) {
         s.diagnose.set(QStringLiteral("Kontrolle %1").arg(i % 31));
         s.fachrichtung.set(QStringLiteral("Innere Medizin"));
         s.arzt.set(QStringLiteral("Dr. med. Weber B"));
@@ -289,10 +290,10 @@ double medikamentkosten_basis() {
         [] {
             // The choice's lists come from the visits; the rows from the medications.
             QStringList fach;
-            jeder<TBuch_satz>(buchdatei(".Sal"), [&](int, const TBuch_satz& s) { fach << s.fachrichtung.get(); });
+            jeder<TBuch_satz>(buchdatei(endung::kSal.data()), [&](int, const TBuch_satz& s) { fach << s.fachrichtung.get(); });
             std::vector<QStringList> z;
             double summe = 0;
-            jeder<TMedi_satz>(buchdatei(".med"), [&](int n, const TMedi_satz& s) {
+            jeder<TMedi_satz>(buchdatei(endung::kMed.data()), [&](int n, const TMedi_satz& s) {
                 for (int i = 0; i < TMedi_satz::kPlaetze; ++i)
                     if (s.medikament[i].get() == kGesuchtesMedikament) {
                         summe += s.preis;
@@ -316,7 +317,7 @@ double zuzahlung_gesamt_basis() {
     return tabelle_basis(
         [] {
             std::map<int, std::array<double, 4>> jahre;
-            jeder<TZuza_satz>(buchdatei(".zuz"), [&](int, const TZuza_satz& s) {
+            jeder<TZuza_satz>(buchdatei(endung::kZuz.data()), [&](int, const TZuza_satz& s) {
                 const QDate d = QDate::fromString(s.datum.get(), QStringLiteral("dd.MM.yyyy"));
                 if (d.isValid()) jahre[d.year()][static_cast<std::size_t>((d.month() - 1) / 3)] += s.betrag;
             });
@@ -358,7 +359,7 @@ double arzt_und_gesamt_basis() {
             [gesamt] {
                 std::vector<QStringList> z;
                 double summe = 0;
-                jeder<TBuch_satz>(buchdatei(".Sal"), [&](int n, const TBuch_satz& s) {
+                jeder<TBuch_satz>(buchdatei(endung::kSal.data()), [&](int n, const TBuch_satz& s) {
                     if (s.fachrichtung.get() != kGesuchteFachrichtung) return;
                     summe += s.kosten_arzt + (gesamt ? s.kosten_medikamente : 0.0);
                     QStringList zeile{QString::number(n), s.fachrichtung.get(), s.arzt.get(), s.datum.get(),
@@ -387,7 +388,7 @@ double medikamententabelle_basis() {
     return tabelle_basis(
         [] {
             std::vector<QStringList> z;
-            jeder<TMedi_satz>(buchdatei(".med"), [&](int n, const TMedi_satz& s) {
+            jeder<TMedi_satz>(buchdatei(endung::kMed.data()), [&](int n, const TMedi_satz& s) {
                 z.push_back({QString::number(n), s.patient.get(), s.fachrichtung.get(), s.arzt.get(), geld(s.preis),
                              s.datum.get(), QString::number(s.kennung)});
             });
@@ -523,7 +524,7 @@ double buchtabelle_basis() {
     return tabelle_basis(
         [] {
             qint64 bytes = 0;
-            jeder<TBuch_satz>(buchdatei(".Sal"), [&](int, const TBuch_satz& s) { bytes += s.datum.len(); });
+            jeder<TBuch_satz>(buchdatei(endung::kSal.data()), [&](int, const TBuch_satz& s) { bytes += s.datum.len(); });
             return bytes > 0 ? zellen : std::vector<QStringList>{};
         },
         zellen.empty() ? 1 : static_cast<int>(zellen.front().size()));
@@ -547,7 +548,7 @@ double diagrammwahl_basis() {
     QElapsedTimer uhr;
     uhr.start();
     QDate erstes, letztes;
-    (void)SatzDatei(buchdatei(".Sal"), sizeof(TBuch_satz))
+    (void)SatzDatei(buchdatei(endung::kSal.data()), sizeof(TBuch_satz))
         .felder_durchlaufen({{static_cast<int>(offsetof(TBuch_satz, datum)), 11, true}}, [&](int, const char* p) {
             const QDate d =
                 QDate::fromString(QString::fromLatin1(p + 1, std::min<int>(10, static_cast<unsigned char>(p[0]))),

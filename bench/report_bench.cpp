@@ -20,6 +20,7 @@
 #include "reports/buch_berichte.h"
 #include "reports/druckausgabe.h"
 #include "reports/seitenrahmen.h"
+#include "storage/dateiarten.h"
 #include "storage/einstellungen.h"
 #include "storage/globale.h"
 #include "storage/globale_saetze.h"
@@ -104,7 +105,7 @@ void BM_AllgemeinerBerichtPdf(benchmark::State& state) {
     aktives_buch = QStringLiteral("Bench");
     (void)drucker_lesen();
     (void)daten_menue_lesen();
-    buch_anlegen(buch_datei(QStringLiteral(".Sal")));
+    buch_anlegen(buch_datei(endung::kSal));
     such_modus = 4;
     such_von = tagnummer(QDate(2000, 1, 1));
     such_bis = tagnummer(QDate(2030, 12, 31));

@@ -523,9 +523,9 @@ int aenderung_messen(const QString& ordner) {
     globale_zuruecksetzen(ordner + u'/');
     optionen_lesen();
     stamm_lesen();
-    const int n = SatzDatei(buch_datei(QStringLiteral(".Sal")), sizeof(TBuch_satz)).anzahl();
+    const int n = SatzDatei(buch_datei(endung::kSal), sizeof(TBuch_satz)).anzahl();
     const int nr = n / 2;
-    auto satz = TypDatei<TBuch_satz>(buch_datei(QStringLiteral(".Sal"))).lesen(nr);
+    auto satz = TypDatei<TBuch_satz>(buch_datei(endung::kSal)).lesen(nr);
     if (!satz) return 2;
     TBuch_satz neu = *satz;
     neu.datum.set(QStringLiteral("01.01.2020"));  // moves it towards the end

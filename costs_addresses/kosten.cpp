@@ -5,6 +5,7 @@
 
 #include "costs_addresses/wahl_globale.h"
 #include "platform/datum.h"
+#include "storage/dateiarten.h"
 #include "storage/globale.h"
 #include "storage/labor.h"
 #include "storage/satz/buch_satz.h"
@@ -54,7 +55,7 @@ void besuche(KostenArt art, const KostenWahl& w, KostenErgebnis& e) {
     const bool medi_zaehlen = art == KostenArt::Medikamente;
     QHash<std::int32_t, int> verknuepft;
     if (medi_zaehlen) {
-        const TypDatei<TMedi_satz> medi(buch_datei(QStringLiteral(".med")));
+        const TypDatei<TMedi_satz> medi(buch_datei(endung::kMed));
         teile_durchlaufen(medi, kMediTeile, [&](int, const TMedi_satz& m) {
             int benannt = 0;
             for (const auto& name : m.medikament) benannt += name.len() != 0;
@@ -62,7 +63,7 @@ void besuche(KostenArt art, const KostenWahl& w, KostenErgebnis& e) {
             return true;
         });
     }
-    const TypDatei<TBuch_satz> buch(buch_datei(QStringLiteral(".Sal")));
+    const TypDatei<TBuch_satz> buch(buch_datei(endung::kSal));
     teile_durchlaufen(buch, kBesuchTeile, [&](int n, const TBuch_satz& s) {
         const QString feld = w.art == 1 ? s.fachrichtung.get() : w.art == 2 ? s.arzt.get() : QString();
         if ((w.art != 1 && w.art != 2) || !kosten_feld_trifft(feld, w.begriff)) return true;
@@ -91,7 +92,7 @@ void besuche(KostenArt art, const KostenWahl& w, KostenErgebnis& e) {
 
 void medikamente(const KostenWahl& w, KostenErgebnis& e) {
     if (aktives_buch.isEmpty()) return;
-    const TypDatei<TMedi_satz> medi(buch_datei(QStringLiteral(".med")));
+    const TypDatei<TMedi_satz> medi(buch_datei(endung::kMed));
     teile_durchlaufen(medi, kMediTeile, [&](int n, const TMedi_satz& s) {
         bool genannt = false;
         for (int i = 0; i < TMedi_satz::kPlaetze && !genannt; ++i)

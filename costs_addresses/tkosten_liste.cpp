@@ -25,6 +25,7 @@
 #include "platform/gui/anordnung.h"
 #include "platform/meldung.h"
 #include "storage/aktualisieren.h"
+#include "storage/dateiarten.h"
 #include "storage/globale.h"
 #include "storage/globale_saetze.h"
 #include "storage/satz/buch_satz.h"
@@ -273,7 +274,7 @@ void TKostenliste::details_leeren() {
 void TKostenliste::besuch_details() {
     const int nr = medi_satz_nr == 0 ? 1 : medi_satz_nr;
     auto besuch = std::make_unique<TBuch_satz>();
-    if (!SatzDatei(buch_datei(QStringLiteral(".Sal")), sizeof(TBuch_satz)).lesen(nr, besuch.get())) return;
+    if (!SatzDatei(buch_datei(endung::kSal), sizeof(TBuch_satz)).lesen(nr, besuch.get())) return;
     lese_satz = *besuch;
     naechste_kennung = besuch->kennung;
     const QString bemerkung = text_aus(besuch->bemerkung, sizeof besuch->bemerkung);
@@ -281,7 +282,7 @@ void TKostenliste::besuch_details() {
         Memo1->setPlainText(bemerkung);
         return;
     }
-    SatzDatei medi(buch_datei(QStringLiteral(".med")), sizeof(TMedi_satz));
+    SatzDatei medi(buch_datei(endung::kMed), sizeof(TMedi_satz));
     if (!medi.existiert()) return;
     FilterGrid2->setUpdatesEnabled(false);
     details_leeren();
@@ -307,7 +308,7 @@ void TKostenliste::besuch_details() {
 void TKostenliste::medikament_details() {
     const int nr = medi_satz_nr == 0 ? 1 : medi_satz_nr;
     auto m = std::make_unique<TMedi_satz>();
-    if (!SatzDatei(buch_datei(QStringLiteral(".med")), sizeof(TMedi_satz)).lesen(nr, m.get())) return;
+    if (!SatzDatei(buch_datei(endung::kMed), sizeof(TMedi_satz)).lesen(nr, m.get())) return;
     Memo1->setPlainText(text_aus(m->bemerkung, sizeof m->bemerkung));
     FilterGrid2->setUpdatesEnabled(false);
     eintraege_schreiben(*m);

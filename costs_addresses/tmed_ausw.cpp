@@ -17,6 +17,7 @@
 #include "platform/gui/tspinedit.h"
 #include "platform/meldung.h"
 #include "storage/auswahllisten.h"
+#include "storage/dateiarten.h"
 #include "storage/globale.h"
 #include "storage/labor.h"
 #include "storage/satz/medi_satz.h"
@@ -190,7 +191,7 @@ void TMed_ausw::Button1Click() {
         // The command has read the medications for this choice; whether there are still some
         // the file's length tells.
         medi_satz_anzahl =
-            aktives_buch.isEmpty() ? 0 : SatzDatei(buch_datei(QStringLiteral(".med")), sizeof(TMedi_satz)).anzahl();
+            aktives_buch.isEmpty() ? 0 : SatzDatei(buch_datei(endung::kMed), sizeof(TMedi_satz)).anzahl();
         if (medi_satz_anzahl < 1) {
             meldung(kosten_text::kKeineMedikamente, MeldungArt::Information);
             accept();

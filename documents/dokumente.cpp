@@ -10,6 +10,7 @@
 #include "documents/dokumente_texte.h"
 #include "platform/pfad.h"
 #include "storage/datei_ersetzen.h"
+#include "storage/dateiarten.h"
 #include "storage/globale.h"
 #include "storage/satz/buch_satz.h"
 #include "storage/satz_datei.h"
@@ -165,7 +166,7 @@ DokStatus dokument_loeschen(const QString& pfad) {
 }
 
 namespace {
-SatzDatei buchdatei() { return SatzDatei(buch_datei(QStringLiteral(".Sal")), static_cast<int>(sizeof(TBuch_satz))); }
+SatzDatei buchdatei() { return SatzDatei(buch_datei(endung::kSal), static_cast<int>(sizeof(TBuch_satz))); }
 }  // namespace
 
 std::optional<BuchEintrag> buch_eintrag_suchen(qint64 kennung) {

@@ -30,6 +30,7 @@
 #include "platform/gui/tdatumedit.h"
 #include "platform/gui/tspinedit.h"
 #include "platform/meldung.h"
+#include "storage/dateiarten.h"
 #include "storage/globale.h"
 #include "storage/einstellungen.h"
 #include "storage/globale_saetze.h"
@@ -389,7 +390,7 @@ void TScannen::liste_alle() {
 void TScannen::anzahl_setzen() { Panel6->setText(anzahl_text(ListBox1->count())); }
 
 void TScannen::RxSpinEdit1Change() {
-    if (QFileInfo::exists(buch_datei(QStringLiteral(".Sal")))) {
+    if (QFileInfo::exists(buch_datei(endung::kSal))) {
         for (int n = 1; n <= 3; ++n) Edit[n]->clear();
         DateEdit1->leeren();
         if (const auto e = buch_eintrag_suchen(RxSpinEdit1->value())) {

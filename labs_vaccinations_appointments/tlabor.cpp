@@ -17,6 +17,7 @@
 #include "platform/gui/hilfe.h"
 #include "platform/meldung.h"
 #include "storage/auswahllisten.h"
+#include "storage/dateiarten.h"
 #include "storage/globale.h"
 #include "storage/labor.h"
 #include "storage/medlab.h"
@@ -157,7 +158,7 @@ bool labor_zeitraum_vorbereiten() {
 }
 
 bool medi_zeitraum_vorbereiten() {
-    const DatumsVorlauf v = datum_vorlauf(buch_datei(QStringLiteral(".med")), sizeof(TMedi_satz),
+    const DatumsVorlauf v = datum_vorlauf(buch_datei(endung::kMed), sizeof(TMedi_satz),
                                           offsetof(TMedi_satz, datum), 20);
     if (v.anzahl > 0) return true;
     meldung(labor_text::kKeineDaten, MeldungArt::Information);

@@ -12,6 +12,7 @@
 #include "print_settings/druck_haken.h"
 #include "print_settings/zeitraum_dialog.h"
 #include "reports/druckfenster.h"
+#include "storage/dateiarten.h"
 #include "storage/globale.h"
 #include "storage/globale_saetze.h"
 #include "storage/stamm.h"
@@ -54,14 +55,14 @@ void eingabe_oeffnen(bool aus_auswahl, bool modal) {
 void Krpergewichterfassen1Click() {
     hauptfenster_zuruecktreten();
     (void)stamm_lesen();  // a failed read keeps the master data in memory
-    messreihe_oeffnen(kGewichtErfassen, QStringLiteral("*.Gew"), QStringLiteral("Körpergewichtsdatei aufrufen"),
+    messreihe_oeffnen(kGewichtErfassen, dateimaske::kGew, QStringLiteral("Körpergewichtsdatei aufrufen"),
                       [] { eingabe_oeffnen<TGewicht>(false, true); });
 }
 
 void emperaturerfassen1Click() {
     hauptfenster_zuruecktreten();
     (void)stamm_lesen();
-    messreihe_oeffnen(kTemperaturErfassen, QStringLiteral("*.Tem"), QStringLiteral("Temperaturdatei aufrufen"),
+    messreihe_oeffnen(kTemperaturErfassen, dateimaske::kTem, QStringLiteral("Temperaturdatei aufrufen"),
                       [] { eingabe_oeffnen<TTempe>(false, false); });
 }
 
@@ -69,13 +70,13 @@ void emperaturerfassen1Click() {
 
 void Krpergewichtansehenbearbeiten1Click() {
     hauptfenster_zuruecktreten();
-    messreihe_oeffnen(kGewichtListe, QStringLiteral("*.Gew"), QStringLiteral("Körpergewichtsdatei auswählen"),
+    messreihe_oeffnen(kGewichtListe, dateimaske::kGew, QStringLiteral("Körpergewichtsdatei auswählen"),
                       [] { messliste_zeigen(Reihenart::Gewicht); });
 }
 
 void emperaturansehenbearbeiten1Click() {
     hauptfenster_zuruecktreten();
-    messreihe_oeffnen(kTemperaturListe, QStringLiteral("*.Tem"), QStringLiteral("Temperaturdatei auswählen"),
+    messreihe_oeffnen(kTemperaturListe, dateimaske::kTem, QStringLiteral("Temperaturdatei auswählen"),
                       [] { messliste_zeigen(Reihenart::Temperatur); });
 }
 
@@ -86,7 +87,7 @@ void gewicht_suche() {
 void KrpergewichtswerteZeitraumsuchen1Click() {
     hauptfenster_zuruecktreten();
     messreihe_name.clear();
-    messreihe_oeffnen(kGewichtSuche, QStringLiteral("*.Gew"), QStringLiteral("Körpergewichtsdatei aufrufen"),
+    messreihe_oeffnen(kGewichtSuche, dateimaske::kGew, QStringLiteral("Körpergewichtsdatei aufrufen"),
                       &gewicht_suche);
 }
 
@@ -105,13 +106,13 @@ struct Druck {
 };
 
 const Druck kDrucke[] = {
-    {befehl_name::kBlutdruckwertedrucken, kBlutdruckDrucken, 9, Reihenart::Blutdruck, "*.Blt",
+    {befehl_name::kBlutdruckwertedrucken, kBlutdruckDrucken, 9, Reihenart::Blutdruck, dateimaske::kBlt.data(),
      "Blutdruckwerte drucken", "Blutdruckdatei auswählen"},
-    {befehl_name::kBlutzuckerwertedrucken, kBlutzuckerDrucken, 10, Reihenart::Blutzucker, "*.Blz",
+    {befehl_name::kBlutzuckerwertedrucken, kBlutzuckerDrucken, 10, Reihenart::Blutzucker, dateimaske::kBlz.data(),
      "Blutzuckerwerte drucken", "Blutzuckerdatei auswählen"},
-    {befehl_name::kTemperaturwertedrucken, kTempPrintCode, 20, Reihenart::Temperatur, "*.Tem",
+    {befehl_name::kTemperaturwertedrucken, kTempPrintCode, 20, Reihenart::Temperatur, dateimaske::kTem.data(),
      "Temperaturwerte drucken", "Temperaturdatei auswählen"},
-    {befehl_name::kKoerpergewichtswertedrucken, kGewichtDrucken, 12, Reihenart::Gewicht, "*.Gew",
+    {befehl_name::kKoerpergewichtswertedrucken, kGewichtDrucken, 12, Reihenart::Gewicht, dateimaske::kGew.data(),
      "Körpergewichtswerte drucken", "Körpergewichtsdatei auswählen"},
 };
 

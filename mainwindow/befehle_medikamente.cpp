@@ -21,6 +21,7 @@
 #include "print_settings/druck_haken.h"
 #include "print_settings/zeitraum_dialog.h"
 #include "reports/druckfenster.h"
+#include "storage/dateiarten.h"
 #include "storage/labor.h"
 #include "storage/satz/medi_satz.h"
 #include "medications/tmedika_erf.h"
@@ -180,7 +181,7 @@ void Medikamentenauswahldrucken1Click() {
     zeitraum_code = 13;
     druck_auftrag = 11;
     // The first valid date starts the scan; empty and invalid dates are passed over.
-    const DatumsVorlauf v = datum_vorlauf(buch_datei(QStringLiteral(".med")), sizeof(TMedi_satz),
+    const DatumsVorlauf v = datum_vorlauf(buch_datei(endung::kMed), sizeof(TMedi_satz),
                                           offsetof(TMedi_satz, datum), 20);
     if (aktives_buch.isEmpty() || v.anzahl < 1) {
         meldung(kMediKeineDatenVorhanden, MeldungArt::Information);

@@ -10,6 +10,7 @@
 #include "platform/gui/modal.h"
 #include "print_settings/druck_haken.h"
 #include "print_settings/zeitraum_dialog.h"
+#include "storage/dateiarten.h"
 #include "storage/globale.h"
 #include "storage/globale_saetze.h"
 #include "storage/reihen.h"
@@ -62,13 +63,13 @@ void blutzucker_erfassen(const QString& titel, bool modal) {
 
 void Blutdruckwerteerfassen1Click() {
     hauptfenster_zuruecktreten();
-    messreihe_oeffnen(kBlutdruckErfassen, QStringLiteral("*.Blt"), QStringLiteral("Blutdruckdatei aufrufen"),
+    messreihe_oeffnen(kBlutdruckErfassen, dateimaske::kBlt, QStringLiteral("Blutdruckdatei aufrufen"),
                       [] { blutdruck_erfassen(QStringLiteral("Blutdruckwerte erfassen für ") + besitzer_namen()); });
 }
 
 void Blutzuckerwerteerfassen1Click() {
     hauptfenster_zuruecktreten();
-    messreihe_oeffnen(kBlutzuckerErfassen, QStringLiteral("*.Blz"), QStringLiteral("Blutzuckerdatei aufrufen"), [] {
+    messreihe_oeffnen(kBlutzuckerErfassen, dateimaske::kBlz, QStringLiteral("Blutzuckerdatei aufrufen"), [] {
         messreihe_name = aktives_buch;
         blutzucker_erfassen(QStringLiteral("Blutzuckerwerte erfassen für ") + besitzer_namen(), true);
     });
@@ -80,13 +81,13 @@ void Bltruckwerteansechenbearbeiten1Click() {
     hauptfenster_zuruecktreten();
     // The blood-pressure list opens the chooser already for one series file.
     messreihe_oeffnen(
-        kBlutdruckListe, QStringLiteral("*.Blt"), QStringLiteral("Blutdruckdatei auswählen"),
+        kBlutdruckListe, dateimaske::kBlt, QStringLiteral("Blutdruckdatei auswählen"),
         [] { messliste_zeigen(Reihenart::Blutdruck); }, 1);
 }
 
 void Blutzuckerwerteansehenbearbeiten1Click() {
     hauptfenster_zuruecktreten();
-    messreihe_oeffnen(kBlutzuckerListe, QStringLiteral("*.Blz"), QStringLiteral("Blutzuckerdatei auswählen"),
+    messreihe_oeffnen(kBlutzuckerListe, dateimaske::kBlz, QStringLiteral("Blutzuckerdatei auswählen"),
                       [] { messliste_zeigen(Reihenart::Blutzucker); });
 }
 
@@ -96,14 +97,14 @@ void blutzucker_suche() { reihe_zeitraum_oeffnen(Reihenart::Blutzucker, 2, QStri
 void BlutdruckZeitraumsuchen1Click() {
     hauptfenster_zuruecktreten();
     messreihe_name.clear();
-    messreihe_oeffnen(kBlutdruckSuche, QStringLiteral("*.Blt"), QStringLiteral("Blutdruckdatei aufrufen"),
+    messreihe_oeffnen(kBlutdruckSuche, dateimaske::kBlt, QStringLiteral("Blutdruckdatei aufrufen"),
                       &blutdruck_suche);
 }
 
 void BlutzuckerZeitraumsuchen1Click() {
     hauptfenster_zuruecktreten();
     messreihe_name.clear();
-    messreihe_oeffnen(kBlutzuckerSuche, QStringLiteral("*.Blz"), QStringLiteral("Blutzuckerdatei aufrufen"),
+    messreihe_oeffnen(kBlutzuckerSuche, dateimaske::kBlz, QStringLiteral("Blutzuckerdatei aufrufen"),
                       &blutzucker_suche);
 }
 
@@ -193,11 +194,11 @@ void befehle_vitals_einrichten() {
         int code;
         const char* maske;
         const char* titel;
-    } weg[] = {{befehl_name::kBlutdruckdateiloeschen, kBlutdruckLoeschen, "*.Blt", "Blutdruckdatei löschen"},
-               {befehl_name::kBlutzuckerdateiloeschen, kBlutzuckerLoeschen, "*.Blz", "Blutzuckerdatei löschen"},
-               {befehl_name::kPefDateiloeschen, kPefLoeschen, "*.pef", "PEF-Werte Datei löschen"},
-               {befehl_name::kKoerpergewichtsdateiloeschen, kGewichtLoeschen, "*.Gew", "Körpergewichtsdatei löschen"},
-               {befehl_name::kTemperaturdateiloeschen, kTemperaturLoeschen, "*.Tem", "Temperaturdatei löschen"}};
+    } weg[] = {{befehl_name::kBlutdruckdateiloeschen, kBlutdruckLoeschen, dateimaske::kBlt.data(), "Blutdruckdatei löschen"},
+               {befehl_name::kBlutzuckerdateiloeschen, kBlutzuckerLoeschen, dateimaske::kBlz.data(), "Blutzuckerdatei löschen"},
+               {befehl_name::kPefDateiloeschen, kPefLoeschen, dateimaske::kPef.data(), "PEF-Werte Datei löschen"},
+               {befehl_name::kKoerpergewichtsdateiloeschen, kGewichtLoeschen, dateimaske::kGew.data(), "Körpergewichtsdatei löschen"},
+               {befehl_name::kTemperaturdateiloeschen, kTemperaturLoeschen, dateimaske::kTem.data(), "Temperaturdatei löschen"}};
     for (const auto& w : weg) {
         const int code = w.code;
         const QString maske = QString::fromLatin1(w.maske), titel = QString::fromUtf8(w.titel);

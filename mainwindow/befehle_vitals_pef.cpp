@@ -9,6 +9,7 @@
 #include "platform/meldung.h"
 #include "platform/gui/modal.h"
 #include "print_settings/druck_haken.h"
+#include "storage/dateiarten.h"
 #include "storage/einstellungen.h"
 #include "storage/globale.h"
 #include "storage/globale_saetze.h"
@@ -48,13 +49,13 @@ void pef_erfassen(bool aus_hauptfenster) {
 
 void PEFWerteerfassen1Click() {
     hauptfenster_zuruecktreten();
-    messreihe_oeffnen(kPefErfassen, QStringLiteral("*.pef"), QStringLiteral("Pet-Datei aufrufen"),
+    messreihe_oeffnen(kPefErfassen, dateimaske::kPef, QStringLiteral("Pet-Datei aufrufen"),
                       [] { pef_erfassen(true); });
 }
 
 void PETWertebearbeitenAnsehen1Click() {
     hauptfenster_zuruecktreten();
-    messreihe_oeffnen(kPefListe, QStringLiteral("*.pef"), QStringLiteral("PEF-Werte Datei auswählen"),
+    messreihe_oeffnen(kPefListe, dateimaske::kPef, QStringLiteral("PEF-Werte Datei auswählen"),
                       [] { pef_liste_zeigen(); });
 }
 
@@ -64,7 +65,7 @@ void pef_suche() { reihe_zeitraum_oeffnen(Reihenart::Pef, kPefZeitraum, QStringL
 void PefZeitraumsuchen2Click() {
     hauptfenster_zuruecktreten();
     messreihe_name.clear();
-    messreihe_oeffnen(kPefSuche, QStringLiteral("*.pef"), QStringLiteral("PEF-Werte aufrufen"), &pef_suche);
+    messreihe_oeffnen(kPefSuche, dateimaske::kPef, QStringLiteral("PEF-Werte aufrufen"), &pef_suche);
 }
 
 // ---- Pain diary ----
@@ -82,14 +83,14 @@ void Schmerztagebuch1Click() {
     hauptfenster_zuruecktreten();
     // Without a diary file the entry works on the book's own diary (messreihe_oeffnen), which
     // the first saved day creates.
-    messreihe_oeffnen(kSchmerzErfassen, QStringLiteral("*.smz"), QStringLiteral("Schmerztagebuch aufrufen"),
+    messreihe_oeffnen(kSchmerzErfassen, dateimaske::kSmz, QStringLiteral("Schmerztagebuch aufrufen"),
                       [] { schmerz_erfassen(QStringLiteral("Schmerztagebuch erfassen für ") + besitzer_namen()); });
 }
 
 void NeuesSchmerztagebuchanlegen1Click() {
     hauptfenster_zuruecktreten();
     aufruf_code = kSchmerzErfassen;
-    datei_maske = QStringLiteral("*.smz");
+    datei_maske = dateimaske::kSmz;
     auto* f = new Tdatanlegen;
     f->setAttribute(Qt::WA_DeleteOnClose, true);
     f->vorbereiten();
@@ -113,14 +114,14 @@ void Schmerztagebuchbearbeiten1Click() {
     hauptfenster_zuruecktreten();
     (void)schmerz_menue_lesen();
     (void)stamm_lesen();
-    messreihe_oeffnen(kSchmerzTabelle, QStringLiteral("*.smz"), QStringLiteral("Schmerztagebuch auswählen"),
+    messreihe_oeffnen(kSchmerzTabelle, dateimaske::kSmz, QStringLiteral("Schmerztagebuch auswählen"),
                       [] { schmerz_tabelle_zeigen(true); });
 }
 
 void Schmerztagebuchlschen1Click() {
     hauptfenster_zuruecktreten();
     aufruf_code = kSchmerzLoeschen;
-    aufrufen_zeigen(QStringLiteral("Schmerztagebuch Datei löschen"), QStringLiteral("*.smz"), true);
+    aufrufen_zeigen(QStringLiteral("Schmerztagebuch Datei löschen"), dateimaske::kSmz, true);
 }
 
 }  // namespace

@@ -824,7 +824,7 @@ Datenbild_zeilen zuzahlung_zeilen(const QString& jahr_min, const QString& jahr_m
 
 Datenbild_zeilen termin_zeilen(const QDate& heute) {
     Datenbild_zeilen zeilen;
-    TypDatei<TTermin_satz> datei(datei_pfad(QStringLiteral("Termin.trm")));
+    TypDatei<TTermin_satz> datei(datei_pfad(QString::fromLatin1(dateiart::termin.endung)));
     if (!datei.existiert()) return zeilen;
     const int behalten = stamm_satz.termine_behalten_tage;
     datei.durchlaufen([&](int, const char* p) {

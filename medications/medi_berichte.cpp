@@ -9,6 +9,7 @@
 #include "reports/seitenliste.h"
 #include "reports/seitenrahmen.h"
 #include "reports/druckfenster.h"
+#include "storage/dateiarten.h"
 #include "storage/druck_layout.h"
 #include "storage/einstellungen.h"
 #include "storage/globale.h"
@@ -126,7 +127,7 @@ int medi_bericht_zeichnen(MediBericht art, Seitenliste& seiten, const TDruck_lay
     const int m = e.linker_rand;
     int gedruckt = 0;
     // A file that cannot be read prints no row, like an empty one.
-    (void)SatzDatei(buch_datei(QStringLiteral(".med")), sizeof(TMedi_satz)).durchlaufen([&](int, const char* roh) {
+    (void)SatzDatei(buch_datei(endung::kMed), sizeof(TMedi_satz)).durchlaufen([&](int, const char* roh) {
         const auto* s = reinterpret_cast<const TMedi_satz*>(roh);
         // A record with an empty or unreadable date lies in no period; the pass goes on.
         if (!im_zeitraum(s->datum.get().left(10)).value_or(false)) return true;

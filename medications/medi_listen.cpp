@@ -5,6 +5,7 @@
 #include "medications/medikamente_texte.h"
 #include "platform/datum.h"
 #include "platform/short_string.h"
+#include "storage/dateiarten.h"
 #include "storage/globale.h"
 #include "storage/satz_datei.h"
 #include "storage/zeitraum.h"
@@ -50,7 +51,7 @@ std::vector<PlatzZeile> medikament_zeilen(const QString& name, bool zeitraum) {
     if (aktives_buch.isEmpty()) return r;
     const QByteArray gesucht = cp1252::encode(name);
     // A damaged tail is not read; the rows found before it stay.
-    (void)SatzDatei(buch_datei(QStringLiteral(".med")), sizeof(TMedi_satz)).durchlaufen([&](int n, const char* roh) {
+    (void)SatzDatei(buch_datei(endung::kMed), sizeof(TMedi_satz)).durchlaufen([&](int n, const char* roh) {
         const auto* s = reinterpret_cast<const TMedi_satz*>(roh);
         // An empty or unreadable date lies in no period; the next record is read all the same.
         if (zeitraum && !im_zeitraum(s->datum.get().left(10)).value_or(false)) return true;
@@ -65,7 +66,7 @@ std::vector<PlatzZeile> medikament_zeilen(const QString& name, bool zeitraum) {
 
 // ---- Archive ----
 
-QString arc_pfad() { return buch_datei(QStringLiteral(".arc")); }
+QString arc_pfad() { return buch_datei(endung::kArc); }
 
 int arc_satzanzahl() {
     if (aktives_buch.isEmpty()) return 0;

@@ -23,6 +23,7 @@
 #include "platform/gui/hilfe.h"
 #include "platform/gui/listen_fuellung.h"
 #include "platform/meldung.h"
+#include "storage/dateiarten.h"
 #include "storage/globale.h"
 #include "storage/globale_saetze.h"
 #include "storage/satz_datei.h"
@@ -95,7 +96,7 @@ bool Tmedi_anz::oeffnen() {
     hilfe_kontext_setzen(950);
     // The table reads the file itself; here only whether it holds a record.
     medi_satz_anzahl =
-        aktives_buch.isEmpty() ? 0 : SatzDatei(buch_datei(QStringLiteral(".med")), sizeof(TMedi_satz)).anzahl();
+        aktives_buch.isEmpty() ? 0 : SatzDatei(buch_datei(endung::kMed), sizeof(TMedi_satz)).anzahl();
     if (aktives_buch.isEmpty() || medi_satz_anzahl < 1) {
         meldung(kMediKeineDaten, MeldungArt::Information);
         medi_haupt_zurueckkehren();
@@ -115,7 +116,7 @@ void Tmedi_anz::daten_ansehen() {
     TFilterGrid* g = FilterGrid1;
     GroupBox1->setTitle(QStringLiteral("Bemerkung"));
 
-    TypDatei<TMedi_satz> datei(buch_datei(QStringLiteral(".med")));
+    TypDatei<TMedi_satz> datei(buch_datei(endung::kMed));
     if (!aktives_buch.isEmpty() && datei.existiert()) {
         medi_satz_nr = 0;
         g->zeilen_anzahl_setzen(std::max(2, datei.anzahl() + 1));
@@ -178,7 +179,7 @@ void Tmedi_anz::detail_fuellen(const TMedi_satz& s) {
 void Tmedi_anz::datei_einlesen() {
     const int nr = medi_satz_nr == 0 ? 1 : medi_satz_nr;
     if (aktives_buch.isEmpty()) return;
-    const auto s = TypDatei<TMedi_satz>(buch_datei(QStringLiteral(".med"))).lesen(nr);
+    const auto s = TypDatei<TMedi_satz>(buch_datei(endung::kMed)).lesen(nr);
     if (!s) return;
     medi_satz = *s;
     detail_fuellen(medi_satz);

@@ -6,6 +6,7 @@
 #include "plans/plan_texte.h"
 #include "storage/auswahl_namen.h"
 #include "storage/auswahllisten.h"
+#include "storage/dateiarten.h"
 #include "storage/geordnet.h"
 #include "storage/globale.h"
 #include "storage/satz/medi_satz.h"
@@ -19,14 +20,14 @@ constexpr int kGroesse = static_cast<int>(sizeof(TAplan_satz));
 }  // namespace
 
 const Dateiart& aplan_art() {
-    static const Dateiart art{".Apl", kGroesse, Ordnung::Aufsteigend,
+    static const Dateiart art{endung::kApl.data(), kGroesse, Ordnung::Aufsteigend,
                               static_cast<int>(offsetof(TAplan_satz, beginnen_am)), 10};
     return art;
 }
 
-QString aplan_pfad() { return buch_datei(QStringLiteral(".Apl")); }
-QString aplan_m_pfad() { return buch_datei(QStringLiteral(".Apm")); }
-QString aplan_n_pfad() { return buch_datei(QStringLiteral(".Apn")); }
+QString aplan_pfad() { return buch_datei(endung::kApl); }
+QString aplan_m_pfad() { return buch_datei(endung::kApm); }
+QString aplan_n_pfad() { return buch_datei(endung::kApn); }
 
 namespace {
 // The store routines of the three plan files: the same begin-date order, only the file, its
@@ -113,7 +114,7 @@ PlanErgebnis aplan_loeschen(int n, const TAplan_satz& geladen) { return kPlan1.e
 
 // Plan 2.
 const Dateiart& aplan_m_art() {
-    static const Dateiart art{".Apm", static_cast<int>(sizeof(TAplan_m_satz)), Ordnung::Aufsteigend,
+    static const Dateiart art{endung::kApm.data(), static_cast<int>(sizeof(TAplan_m_satz)), Ordnung::Aufsteigend,
                               static_cast<int>(offsetof(TAplan_m_satz, beginnen_am)), 10};
     return art;
 }
@@ -184,7 +185,7 @@ Plan2Eingabe aplan_m_eingabe(const TAplan_m_satz& s) {
 
 // Medication plan.
 const Dateiart& aplan_n_art() {
-    static const Dateiart art{".Apn", static_cast<int>(sizeof(TAplan_n_satz)), Ordnung::Aufsteigend,
+    static const Dateiart art{endung::kApn.data(), static_cast<int>(sizeof(TAplan_n_satz)), Ordnung::Aufsteigend,
                               static_cast<int>(offsetof(TAplan_n_satz, beginnen)), 10};
     return art;
 }
@@ -280,7 +281,7 @@ MedplanEingabe aplan_n_eingabe(const TAplan_n_satz& s) {
 
 void medikament_lesen(const QString& medikament, int nr, MedplanZeile& zeile) {
     if (aktives_buch.isEmpty() || nr < 1 || nr > TAplan_n_satz::kZeilen) return;
-    SatzDatei datei(buch_datei(QStringLiteral(".med")), static_cast<int>(sizeof(TMedi_satz)));
+    SatzDatei datei(buch_datei(endung::kMed), static_cast<int>(sizeof(TMedi_satz)));
     if (!datei.existiert()) return;
     auto setzen = [](QString& feld, const QString& wert) {
         if (!wert.isEmpty()) feld = wert;

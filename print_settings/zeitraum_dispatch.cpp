@@ -94,19 +94,19 @@ void zeitraum_ausfuehren() {
         case 16:
         case 19: zeitraum_ziel_ausfuehren(zeitraum_code); break;
         case 9:
-            reihenbericht(QStringLiteral(".blt"), sizeof(TBlutdruck_satz), Bericht::Blutdruck, kKeineBlutdruckdaten,
+            reihenbericht(endung::kBlt, sizeof(TBlutdruck_satz), Bericht::Blutdruck, kKeineBlutdruckdaten,
                           true);
             break;
         case 10:
-            reihenbericht(QStringLiteral(".blz"), sizeof(TBlutzucker_satz), Bericht::Blutzucker, kKeineBlutzuckerwerte,
+            reihenbericht(endung::kBlz, sizeof(TBlutzucker_satz), Bericht::Blutzucker, kKeineBlutzuckerwerte,
                           true);
             break;
         case 12:
-            reihenbericht(QStringLiteral(".gew"), sizeof(TGewicht_satz), Bericht::Koerpergewicht,
+            reihenbericht(endung::kGew, sizeof(TGewicht_satz), Bericht::Koerpergewicht,
                           kKeineKoerpergewichtsdaten, false);
             break;
         case 20:
-            reihenbericht(QStringLiteral(".tem"), sizeof(TTemperatur_satz), Bericht::Temperatur, kKeineTemperaturwerte,
+            reihenbericht(endung::kTem, sizeof(TTemperatur_satz), Bericht::Temperatur, kKeineTemperaturwerte,
                           true);
             break;
         case 11: laborbericht(); break;

@@ -121,7 +121,7 @@ QString TEinstell::kinder_text(int kinder) {
 
 QStringList TEinstell::zuzahlungsbuecher() {
     QStringList r;
-    for (const QString& datei : dateien_auflisten(daten_pfad, QStringLiteral("*.Zuz"))) {
+    for (const QString& datei : dateien_auflisten(daten_pfad, dateimaske::kZuz)) {
         const QString name = QFileInfo(datei).completeBaseName();
         if (!auswahl::nicht_leer_blank(name) || r.contains(name, Qt::CaseInsensitive)) continue;
         r << name;

@@ -101,7 +101,7 @@ QString buchname_aus_datei(const QString& datei) {
 
 QStringList buchdateien_auflisten() {
     QStringList r;
-    for (const QString& datei : dateien_auflisten(daten_pfad, QStringLiteral("*.Sal")))
+    for (const QString& datei : dateien_auflisten(daten_pfad, dateimaske::kSal))
         if (!buchname_aus_datei(datei).isEmpty()) r << datei;
     return r;
 }

@@ -25,7 +25,7 @@ namespace dateiart {
 // Offset and capacity of a key field of a record layout.
 #define FELD(T, f) static_cast<int>(offsetof(T, f)), static_cast<int>(decltype(T::f)::kapazitaet)
 // clang-format off
-const Dateiart sal {endung::kSal.data(), sizeof(TBuch_satz), Ordnung::Sortierrichtung, FELD(TBuch_satz, datum), -1, 0, " . .  ", nullptr, ".aes",
+const Dateiart sal {endung::kSal.data(), sizeof(TBuch_satz), Ordnung::Sortierrichtung, FELD(TBuch_satz, datum), -1, 0, " . .  ", nullptr, endung::kAes.data(),
     Rueckmeldeziel::Dateneingabe, kMitBuchGeloescht | kSortierbar | kWiederherstellbar, 1,
     "         Die Datendatei ist bereits vorhanden.        \n\n     Möchten Sie die Datei trotzdem \"Neu\" anlegen?    \n   Eventuell vorhandene Daten werden dann gelöscht.   \n                                                      "};
 const Dateiart sti {.endung = endung::kSti.data(), .satzgroesse = sizeof(TStamm_satz),
@@ -36,35 +36,35 @@ const Dateiart zuz {endung::kZuz.data(), sizeof(TZuza_satz), Ordnung::GueltigAuf
     "      Die Zuzahlungsdatei ist bereits vorhanden.      \n\n     Möchten Sie die Datei trotzdem \"Neu\" anlegen?    \n   Eventuell vorhandene Daten werden dann gelöscht.   \n                                                      "};
 // The book's own appointment file (the watcher's list is Termin.trm, below).
 const Dateiart trm {.endung = endung::kTrm.data(), .merkmale = kMitBuchGeloescht | kWiederherstellbar};
-const Dateiart lab {endung::kLab.data(), sizeof(TLabor_satz), Ordnung::Sortierrichtung, FELD(TLabor_satz, datum), -1, 0, " . .  ", nullptr, ".aab",
+const Dateiart lab {endung::kLab.data(), sizeof(TLabor_satz), Ordnung::Sortierrichtung, FELD(TLabor_satz, datum), -1, 0, " . .  ", nullptr, endung::kAab.data(),
     Rueckmeldeziel::Dateneingabe, kMitBuchGeloescht | kSortierbar | kWiederherstellbar};
-const Dateiart med {endung::kMed.data(), sizeof(TMedi_satz), Ordnung::Sortierrichtung, FELD(TMedi_satz, datum), -1, 0, " . .   ", nullptr, ".ame",
+const Dateiart med {endung::kMed.data(), sizeof(TMedi_satz), Ordnung::Sortierrichtung, FELD(TMedi_satz, datum), -1, 0, " . .   ", nullptr, endung::kAme.data(),
     Rueckmeldeziel::Dateneingabe, kMitBuchGeloescht | kSortierbar | kWiederherstellbar};
-const Dateiart blt {".blt", sizeof(TBlutdruck_satz), Ordnung::Messreihe, FELD(TBlutdruck_satz, datum), FELD(TBlutdruck_satz, uhrzeit), "",
+const Dateiart blt {endung::kBlt.data(), sizeof(TBlutdruck_satz), Ordnung::Messreihe, FELD(TBlutdruck_satz, datum), FELD(TBlutdruck_satz, uhrzeit), "",
     "Möchten Sie diese Blutdruckdatei wirklich löschen??? \n Alle bereits erfassten Werte gehen dabei verloren. \n       Möchten Sie die LÖSCHUNG vornehmen.??      \n",
     nullptr, Rueckmeldeziel::Dateneingabe, kMitBuchGeloescht | kReihe | kWiederherstellbar, 4,
     "      Die Blutdruckdatei ist bereits vorhanden.       \n\n     Möchten Sie die Datei trotzdem \"Neu\" anlegen?      \n    Eventuell vorhandene Daten werden dann gelöscht.    \n                                                        "};
-const Dateiart blz {".blz", sizeof(TBlutzucker_satz), Ordnung::Messreihe, FELD(TBlutzucker_satz, datum), FELD(TBlutzucker_satz, uhrzeit), "",
+const Dateiart blz {endung::kBlz.data(), sizeof(TBlutzucker_satz), Ordnung::Messreihe, FELD(TBlutzucker_satz, datum), FELD(TBlutzucker_satz, uhrzeit), "",
     "Möchten Sie diese Blutzuckerdatei wirklich löschen??? \n Alle bereits erfassten Werte gehen dabei verloren. \n       Möchten Sie die LÖSCHUNG vornehmen.??      \n",
     nullptr, Rueckmeldeziel::Dateneingabe, kMitBuchGeloescht | kReihe | kWiederherstellbar, 5,
     "      Die Blutzuckerdatei ist bereits vorhanden.       \n\n     Möchten Sie die Datei trotzdem \"Neu\" anlegen?      \n    Eventuell vorhandene Daten werden dann gelöscht.    \n                                                        "};
-const Dateiart gew {".gew", sizeof(TGewicht_satz), Ordnung::Messreihe, FELD(TGewicht_satz, datum), FELD(TGewicht_satz, uhrzeit), "",
+const Dateiart gew {endung::kGew.data(), sizeof(TGewicht_satz), Ordnung::Messreihe, FELD(TGewicht_satz, datum), FELD(TGewicht_satz, uhrzeit), "",
     "Möchten Sie diese Körpergewichtsdatei wirklich löschen??? \n  Alle bereits erfassten Gewichte gehen dabei verloren. \n       Möchten Sie die LÖSCHUNG vornehmen.??      \n",
     nullptr, Rueckmeldeziel::Dateneingabe, kMitBuchGeloescht | kReihe | kWiederherstellbar, 7,
     "    Die Körpergewichtsdatei ist bereits vorhanden.       \n\n     Möchten Sie die Datei trotzdem \"Neu\" anlegen?      \n    Eventuell vorhandene Daten werden dann gelöscht.    \n                                                        "};
-const Dateiart pef {".pef", sizeof(TPef_satz), Ordnung::Messreihe, FELD(TPef_satz, datum), FELD(TPef_satz, uhrzeit), "",
+const Dateiart pef {endung::kPef.data(), sizeof(TPef_satz), Ordnung::Messreihe, FELD(TPef_satz, datum), FELD(TPef_satz, uhrzeit), "",
     "Möchten Sie diese PEF-Datei wirklich löschen??? \n Alle bereits erfassten Werte gehen dabei verloren. \n       Möchten Sie die LÖSCHUNG vornehmen.??      \n",
     nullptr, Rueckmeldeziel::Dateneingabe, kReihe | kWiederherstellbar, 6,
     "      Die PEF-Werte Datei ist bereits vorhanden.       \n\n     Möchten Sie die Datei trotzdem \"Neu\" anlegen?      \n    Eventuell vorhandene Daten werden dann gelöscht.    \n                                                        "};
-const Dateiart tem {".tem", sizeof(TTemperatur_satz), Ordnung::Messreihe, FELD(TTemperatur_satz, datum), FELD(TTemperatur_satz, uhrzeit), "",
+const Dateiart tem {endung::kTem.data(), sizeof(TTemperatur_satz), Ordnung::Messreihe, FELD(TTemperatur_satz, datum), FELD(TTemperatur_satz, uhrzeit), "",
     "Möchten Sie diese Temperaturdatei wirklich löschen??? \n  Alle bereits erfassten Temperaturen gehen dabei verloren. \n       Möchten Sie die LÖSCHUNG vornehmen.??      \n",
     nullptr, Rueckmeldeziel::Dateneingabe, kReihe | kWiederherstellbar, 8,
     "      Die Temperaturdatei ist bereits vorhanden.        \n\n     Möchten Sie die Datei trotzdem \"Neu\" anlegen?      \n    Eventuell vorhandene Daten werden dann gelöscht.    \n                                                        "};
-const Dateiart smz {".smz", sizeof(TSchmerz_satz), Ordnung::Aufsteigend, FELD(TSchmerz_satz, datum), -1, 0, "",
+const Dateiart smz {endung::kSmz.data(), sizeof(TSchmerz_satz), Ordnung::Aufsteigend, FELD(TSchmerz_satz, datum), -1, 0, "",
     "Möchten Sie dieses Schmerztagebuch wirklich löschen??? \n   Alle bereits erfassten Werte gehen dabei verloren. \n         Möchten Sie die LÖSCHUNG vornehmen.??      \n",
     nullptr, Rueckmeldeziel::Dateneingabe, kReihe | kWiederherstellbar};
 const Dateiart arc {.endung = endung::kArc.data(), .satzgroesse = sizeof(TArchiv_satz), .merkmale = kWiederherstellbar};
-const Dateiart ipf {.endung = ".ipf", .satzgroesse = sizeof(TImpf_satz), .merkmale = kWiederherstellbar};
+const Dateiart ipf {.endung = endung::kIpf.data(), .satzgroesse = sizeof(TImpf_satz), .merkmale = kWiederherstellbar};
 const Dateiart termin {"Termin.trm", sizeof(TTermin_satz), Ordnung::Aufsteigend, FELD(TTermin_satz, datum), -1, 0, "",
     "Möchten Sie die Termindatei >Termin.trm< wirklich löschen??? \n          Alle bereits erfassten Werte gehen dabei verloren. \n                 Möchten Sie die LÖSCHUNG vornehmen.??      \n"};
 // clang-format on
@@ -75,7 +75,8 @@ namespace {
 // The further kinds the restore brings back: settings, layouts, plans, pictures and the rest.
 constexpr const char* kWeitereEndungen[] = {
     ".drk", ".frb", ".opt", ".ald", ".sme", ".mkd", ".adr", ".kme", ".dme", ".ver", ".bmp",
-    ".jpg", ".Apl", ".Apm", ".Apn", ".zst", ".Psc", ".Lbw", ".dtb", ".phl", ".str", ".cfg",
+    ".jpg", endung::kApl.data(), endung::kApm.data(), endung::kApn.data(),
+    ".zst", ".Psc", ".Lbw", ".dtb", ".phl", ".str", ".cfg",
 };
 }  // namespace
 

@@ -54,7 +54,38 @@ inline constexpr QLatin1StringView kTrm{".trm"};
 inline constexpr QLatin1StringView kLab{".lab"};
 inline constexpr QLatin1StringView kMed{".med"};
 inline constexpr QLatin1StringView kArc{".arc"};
+inline constexpr QLatin1StringView kIpf{".ipf"};
+// The measurement series and the pain diary (<book><series name><ending>).
+inline constexpr QLatin1StringView kBlt{".blt"};
+inline constexpr QLatin1StringView kBlz{".blz"};
+inline constexpr QLatin1StringView kGew{".gew"};
+inline constexpr QLatin1StringView kTem{".tem"};
+inline constexpr QLatin1StringView kPef{".pef"};
+inline constexpr QLatin1StringView kSmz{".smz"};
+// The three kinds of application plan.
+inline constexpr QLatin1StringView kApl{".Apl"};
+inline constexpr QLatin1StringView kApm{".Apm"};
+inline constexpr QLatin1StringView kApn{".Apn"};
+// The sorts' temporaries (the old content of ".Sal", ".lab", ".med") and the saved entry.
+inline constexpr QLatin1StringView kAes{".aes"};
+inline constexpr QLatin1StringView kAab{".aab"};
+inline constexpr QLatin1StringView kAme{".ame"};
+inline constexpr QLatin1StringView kZws{".zws"};
 }  // namespace endung
+
+// The wildcard masks the lists and choosers search with (after the book name), in the
+// spelling under which the series commands create their files; matching disregards case.
+namespace dateimaske {
+inline constexpr QLatin1StringView kSal{"*.Sal"};
+inline constexpr QLatin1StringView kZuz{"*.Zuz"};
+inline constexpr QLatin1StringView kMed{"*.med"};
+inline constexpr QLatin1StringView kBlt{"*.Blt"};
+inline constexpr QLatin1StringView kBlz{"*.Blz"};
+inline constexpr QLatin1StringView kGew{"*.Gew"};
+inline constexpr QLatin1StringView kTem{"*.Tem"};
+inline constexpr QLatin1StringView kPef{"*.pef"};
+inline constexpr QLatin1StringView kSmz{"*.smz"};
+}  // namespace dateimaske
 
 namespace dateiart {
 extern const Dateiart sal, sti, lab, med, arc, zuz, trm, ipf, blt, blz, gew, tem, pef, smz, termin;

@@ -366,7 +366,7 @@ bool buch_umwandeln(const QString& buch, const Bereich& b) {
     case Zustand::Fremd: return false;
     case Zustand::Alt: break;
     }
-    if (!alt_aufheben(sal, datei_pfad(buch + QStringLiteral(".aes")))) return false;
+    if (!alt_aufheben(sal, datei_pfad(buch + endung::kAes))) return false;
 
     Neuschrift lab(datei_pfad(buch + endung::kLab), kLaborGroesse, true);
     Neuschrift med(datei_pfad(buch + endung::kMed), kMediGroesse, true);
@@ -405,7 +405,7 @@ bool konvertieren_wenn_noetig(const KonvertFortschritt& fortschritt) {
     if (!b) return true;
 
     QStringList fehler;
-    const QStringList buecher = dateien_auflisten(daten_pfad, QStringLiteral("*.Sal"));
+    const QStringList buecher = dateien_auflisten(daten_pfad, dateimaske::kSal);
     const int schritte = static_cast<int>(buecher.size()) * 3;
     int schritt = 0;
     for (const QString& sal_name : buecher) {
@@ -423,7 +423,7 @@ bool konvertieren_wenn_noetig(const KonvertFortschritt& fortschritt) {
             case Schritt::Stamm:
                 name = QFileInfo(datei_pfad(buch + endung::kSti)).fileName();
                 if (fortschritt) fortschritt(name, ++schritt, schritte);
-                ok = einzelsatz_umwandeln(datei_pfad(buch + endung::kSti), datei_pfad(buch + QStringLiteral(".aes")),
+                ok = einzelsatz_umwandeln(datei_pfad(buch + endung::kSti), datei_pfad(buch + endung::kAes),
                                           b->stamm_groesse, kStammGroesse,
                                           [&](const QByteArray& alt) { return stamm_bilden(alt, *b); });
                 break;

@@ -62,7 +62,7 @@ SatzAenderung umschreiben(const QString& pfad, int nr, const T& gezeigt, F&& ein
 }  // namespace
 
 QString termin_pfad() { return datei_pfad(QString::fromUtf8(dateiart::termin.endung)); }
-QString impf_pfad() { return buch_datei(QStringLiteral(".ipf")); }
+QString impf_pfad() { return buch_datei(endung::kIpf); }
 
 // ---- Vaccinations ----
 

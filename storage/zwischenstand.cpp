@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "storage/datei_ersetzen.h"
+#include "storage/dateiarten.h"
 
 // The file: "SALVZWS" 1, the kind, the files with their states, the content's length and the
 // content, then a CRC-32 of all before it. Numbers little-endian.
@@ -82,7 +83,7 @@ bool quellen_werden_ruhig(const Quellen& q) {
 
 QString zwischenstand_pfad(const QString& quelle) {
     const QFileInfo f(quelle);
-    return f.dir().filePath(u'.' + f.fileName() + QStringLiteral(".zws"));
+    return f.dir().filePath(u'.' + f.fileName() + endung::kZws);
 }
 
 std::optional<QByteArray> zwischenstand_lesen(quint32 art, const std::vector<QString>& pfade) {

@@ -22,6 +22,7 @@
 #include "reports/seitenliste.h"
 #include "storage/auswahl_namen.h"
 #include "storage/auswahllisten.h"
+#include "storage/dateiarten.h"
 #include "storage/globale.h"
 #include "storage/globale_saetze.h"
 #include "storage/medlab.h"
@@ -134,7 +135,7 @@ bool TForm17::Diagramm_PEF_Werte() {
 bool TForm17::Diagramm_arzt() {
     QString label = daten_menue_satz.beschriftung[2].get();
     if (label.trimmed().isEmpty()) label = QStringLiteral("Behandelnder Arzt");
-    return zeigen_oder_melden(arzt_diagramm(buch_datei(QStringLiteral(".Sal")), diagramm_art == 2, label,
+    return zeigen_oder_melden(arzt_diagramm(buch_datei(endung::kSal), diagramm_art == 2, label,
                                             diagramm_zeitraum_jetzt(), stamm_satz, farb_satz),
                               kKeineDatenZeitraum);
 }
@@ -145,7 +146,7 @@ bool TForm17::Diagramm_medikament() {
     namen.removeIf([](const QString& n) { return n.isEmpty() || n == QStringLiteral(" "); });
     std::stable_sort(namen.begin(), namen.end(),
                      [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
-    return zeigen_oder_melden(medikamenten_diagramm(buch_datei(QStringLiteral(".med")), namen,
+    return zeigen_oder_melden(medikamenten_diagramm(buch_datei(endung::kMed), namen,
                                                     diagramm_zeitraum_jetzt(), stamm_satz, farb_satz),
                               kKeineDatenZeitraum);
 }

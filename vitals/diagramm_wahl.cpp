@@ -21,6 +21,7 @@
 #include "platform/gui/tspinedit.h"
 #include "platform/meldung.h"
 #include "platform/gui/modal.h"
+#include "storage/dateiarten.h"
 #include "storage/globale.h"
 #include "storage/globale_saetze.h"
 #include "vitals/diagramm_auftrag.h"
@@ -40,15 +41,15 @@ TForm16*& offen_zeiger() {
 }
 
 const DiagrammWahl kWahl[] = {
-    {1, 1, 0, ".Sal", "", "Im genannten Zeitraum konsultierte Ärzte"},
-    {2, 2, 0, ".Sal", "", "Im genannten Zeitraum konsultierte Fachärzte"},
-    {3, 4, kMedikamentDiagramm, "*.med", "Medikamentendatei aufrufen", "Im genannten Zeitraum erhaltene Medikamente"},
-    {7, 7, kBlutdruckDiagramm, "*.Blt", "Blutdruckdatei aufrufen", "Im genannten Zeitraum erfasste Blutdruckwerte"},
-    {6, 6, kBlutzuckerDiagramm, "*.Blz", "Blutzuckerdatei aufrufen", "Im genannten Zeitraum erfasste Blutzuckerwerte"},
-    {8, 8, kGewichtDiagramm, "*.Gew", "Körpergewichtsdatei aufrufen",
+    {1, 1, 0, endung::kSal.data(), "", "Im genannten Zeitraum konsultierte Ärzte"},
+    {2, 2, 0, endung::kSal.data(), "", "Im genannten Zeitraum konsultierte Fachärzte"},
+    {3, 4, kMedikamentDiagramm, dateimaske::kMed.data(), "Medikamentendatei aufrufen", "Im genannten Zeitraum erhaltene Medikamente"},
+    {7, 7, kBlutdruckDiagramm, dateimaske::kBlt.data(), "Blutdruckdatei aufrufen", "Im genannten Zeitraum erfasste Blutdruckwerte"},
+    {6, 6, kBlutzuckerDiagramm, dateimaske::kBlz.data(), "Blutzuckerdatei aufrufen", "Im genannten Zeitraum erfasste Blutzuckerwerte"},
+    {8, 8, kGewichtDiagramm, dateimaske::kGew.data(), "Körpergewichtsdatei aufrufen",
      "Im genannten Zeitraum erfasste Körpergewichtswerte"},
-    {4, 3, kTemperaturDiagramm, "*.Tem", "Temperaturdatei aufrufen", "Im genannten Zeitraum erfasste Temperaturwerte"},
-    {9, 9, kPefChartCode, "*.pef", "PEF-Werte aufrufen", "Im genannten Zeitraum erfasste PEF-Werte"},
+    {4, 3, kTemperaturDiagramm, dateimaske::kTem.data(), "Temperaturdatei aufrufen", "Im genannten Zeitraum erfasste Temperaturwerte"},
+    {9, 9, kPefChartCode, dateimaske::kPef.data(), "PEF-Werte aufrufen", "Im genannten Zeitraum erfasste PEF-Werte"},
 };
 
 // The series file a chart code scans: extension and record kind.
@@ -284,7 +285,7 @@ void TForm16::kind_gewaehlt(int art) {
             zeitraum_felder_fuellen();
             return;
         }
-        if (datumsbereich_scannen(buch_datei(QStringLiteral(".Sal")), dateiart::sal) > 0) zeitraum_felder_fuellen();
+        if (datumsbereich_scannen(buch_datei(endung::kSal), dateiart::sal) > 0) zeitraum_felder_fuellen();
         return;
     }
     aufruf_code = w->code;
@@ -366,7 +367,7 @@ void TForm16::closeEvent(QCloseEvent* e) {
 void DiagrammSalvorantesbuch1Click() {
     vitals_zuruecktreten();
     diagramm_herkunft = 1;
-    const QString sal = buch_datei(QStringLiteral(".Sal"));
+    const QString sal = buch_datei(endung::kSal);
     if (!QFileInfo::exists(sal)) return;  // the main window comes back through the command frame
     const int gefunden = datumsbereich_scannen(sal, dateiart::sal);
     auto* f = new TForm16;

@@ -10,6 +10,7 @@
 #include "platform/meldung.h"
 #include "platform/pfad.h"
 #include "storage/buchverwaltung.h"
+#include "storage/dateiarten.h"
 #include "storage/globale.h"
 #include "storage/satz_datei.h"
 
@@ -26,13 +27,13 @@ const Dateiart& reihen_dateiart(Reihenart art) {
 
 QString reihen_maske(Reihenart art) {
     switch (art) {
-        case Reihenart::Blutdruck: return QStringLiteral("*.Blt");
-        case Reihenart::Blutzucker: return QStringLiteral("*.Blz");
-        case Reihenart::Gewicht: return QStringLiteral("*.Gew");
-        case Reihenart::Temperatur: return QStringLiteral("*.Tem");
+        case Reihenart::Blutdruck: return dateimaske::kBlt;
+        case Reihenart::Blutzucker: return dateimaske::kBlz;
+        case Reihenart::Gewicht: return dateimaske::kGew;
+        case Reihenart::Temperatur: return dateimaske::kTem;
         case Reihenart::Pef: break;
     }
-    return QStringLiteral("*.pef");
+    return dateimaske::kPef;
 }
 
 QString reihen_pfad(Reihenart art) {

@@ -19,7 +19,7 @@
 using namespace vitals_text;
 
 namespace {
-QString tagebuch_pfad() { return datei_pfad(messreihe_name + QStringLiteral(".smz")); }
+QString tagebuch_pfad() { return datei_pfad(messreihe_name + endung::kSmz); }
 }  // namespace
 
 TForm20::TForm20(QWidget* parent) : TSchmerzDialog(parent) {

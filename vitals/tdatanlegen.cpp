@@ -16,6 +16,7 @@
 #include "platform/meldung.h"
 #include "platform/pfad.h"
 #include "storage/buchverwaltung.h"
+#include "storage/dateiarten.h"
 #include "storage/globale.h"
 #include "storage/satz_datei.h"
 #include "vitals/vitals_haken.h"
@@ -23,17 +24,17 @@
 
 namespace {
 const NeueReihe kArten[] = {
-    {1, "*.Blt", 232, "Eine neue Blutdruckdatei für >", "< anlegen.", 620,
+    {1, dateimaske::kBlt.data(), 232, "Eine neue Blutdruckdatei für >", "< anlegen.", 620,
      "      Die Blutdruckdatei ist bereits vorhanden.       "},
-    {2, "*.Blz", 296, "Neue Blutzuckerdatei für >", "<  anlegen.", 630,
+    {2, dateimaske::kBlz.data(), 296, "Neue Blutzuckerdatei für >", "<  anlegen.", 630,
      "      Die Blutzuckerdatei ist bereits vorhanden.       "},
-    {3, "*.Gew", 296, "Neue Gewichtsdatei für >", "< anlegen.", 640,
+    {3, dateimaske::kGew.data(), 296, "Neue Gewichtsdatei für >", "< anlegen.", 640,
      "     Die Körpergewichtsdatei ist bereits vorhanden.       "},
-    {4, "*.pef", 920, "Neue PEF-Werte Datei für >", "< anlegen.", 610,
+    {4, dateimaske::kPef.data(), 920, "Neue PEF-Werte Datei für >", "< anlegen.", 610,
      "     Die PEF-Werte Datei ist bereits vorhanden.       "},
-    {5, "*.smz", 1360, "Neues Schmerztagebuch für >", "< anlegen.", 615,
+    {5, dateimaske::kSmz.data(), 1360, "Neues Schmerztagebuch für >", "< anlegen.", 615,
      "     Das Schmerztagebuch ist bereits vorhanden.       "},
-    {6, "*.Tem", 296, "Neue Temperaturdatei für >", "< anlegen.", 632,
+    {6, dateimaske::kTem.data(), 296, "Neue Temperaturdatei für >", "< anlegen.", 632,
      "     Die Temperaturdatei ist bereits vorhanden.       "},
 };
 }  // namespace

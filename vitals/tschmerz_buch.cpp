@@ -23,6 +23,7 @@
 #include "platform/gui/tdiagramm.h"
 #include "platform/meldung.h"
 #include "platform/gui/modal.h"
+#include "storage/dateiarten.h"
 #include "storage/einstellungen.h"
 #include "storage/globale.h"
 #include "storage/globale_saetze.h"
@@ -39,7 +40,7 @@ namespace {
 constexpr int kStandardBreite = 64;  // the grid's default column width
 const QString kBildFilter = QStringLiteral("Bitmaps (*.bmp)|*.bmp;*.Bmp");
 
-QString tagebuch_pfad() { return datei_pfad(messreihe_name + QStringLiteral(".smz")); }
+QString tagebuch_pfad() { return datei_pfad(messreihe_name + endung::kSmz); }
 QFont satz_schrift(const ShortString<20>& name, int groesse) { return satz_font(name.get(), groesse); }
 }  // namespace
 
@@ -315,7 +316,7 @@ void Tschmerz_buch::Popup1Click() {
 }
 
 bool schmerz_tabelle_zeigen(bool zeile_waehlen) {
-    const int anzahl = reihe_satzanzahl(datei_pfad(messreihe_name + QStringLiteral(".smz")),
+    const int anzahl = reihe_satzanzahl(datei_pfad(messreihe_name + endung::kSmz),
                                         static_cast<int>(sizeof(TSchmerz_satz)));
     datei_satzanzahl = std::max(anzahl, 0);
     if (anzahl < 1) {
