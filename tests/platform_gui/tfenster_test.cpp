@@ -15,6 +15,10 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
 
 #include "platform/gui/hilfe.h"
 #include "platform/gui/tfenster.h"
@@ -98,6 +102,30 @@ TEST(TFenster, AWindowCentredBeforeItIsShownIsCentredByItsFinalSize) {
     EXPECT_EQ(w.pos(), erwartet);
 }
 
+namespace {
+// Whether a window manager runs on the X display `anzeige`: it has set _NET_SUPPORTING_WM_CHECK
+// on the root window.
+bool fensterverwaltung_laeuft(const QString& anzeige) {
+    xcb_connection_t* c = xcb_connect(anzeige.toLocal8Bit().constData(), nullptr);
+    bool laeuft = false;
+    if (!xcb_connection_has_error(c)) {
+        const xcb_window_t wurzel = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+        const char* name = "_NET_SUPPORTING_WM_CHECK";
+        xcb_intern_atom_reply_t* atom =
+            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::strlen(name), name), nullptr);
+        if (atom) {
+            xcb_get_property_reply_t* wert = xcb_get_property_reply(
+                c, xcb_get_property(c, 0, wurzel, atom->atom, XCB_ATOM_WINDOW, 0, 1), nullptr);
+            laeuft = wert && xcb_get_property_value_length(wert) > 0;
+            std::free(wert);
+            std::free(atom);
+        }
+    }
+    xcb_disconnect(c);
+    return laeuft;
+}
+}  // namespace
+
 // Under a window manager a window opens where it opened the first time: centred when first
 // shown and again before each later showing, its client area and frame stand where they stood
 // at the first opening. Run on an X server of its own with openbox, in a child process.
@@ -114,15 +142,15 @@ TEST(TFenster, OpensWhereItOpenedFirstUnderAWindowManager) {
         wm.setProcessChannelMode(QProcess::MergedChannels);
         wm.start(openbox, {QStringLiteral("--sm-disable")});
         ASSERT_TRUE(wm.waitForStarted(5000));
-        QThread::msleep(1500);  // openbox takes the screen
+        // openbox takes the screen (slowly on a busy machine)
+        for (int t = 0; t < 300 && !fensterverwaltung_laeuft(anzeige.name()); ++t) QThread::msleep(100);
+        ASSERT_TRUE(fensterverwaltung_laeuft(anzeige.name())) << "openbox did not start";
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         env.insert(QStringLiteral("TFENSTER_WM_KIND"), QStringLiteral("1"));
-        if (env.contains(QStringLiteral("ASAN_OPTIONS"))) {
+        if (env.contains(QStringLiteral("ASAN_OPTIONS")))
             env.insert(QStringLiteral("ASAN_OPTIONS"),
                        env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":strict_string_checks=0"));
-            env.insert(QStringLiteral("LSAN_OPTIONS"),
-                       QStringLiteral("suppressions=" TEST_FIXTURES_DIR "/lsan_x_anzeige.supp"));
-        }
+        env.insert(QStringLiteral("LSAN_OPTIONS"), QStringLiteral("suppressions=" TEST_FIXTURES_DIR "/lsan_x_anzeige.supp"));
         QByteArray aus;
         EXPECT_TRUE(test_im_kindprozess(QStringLiteral("TFenster.OpensWhereItOpenedFirstUnderAWindowManager"), env, aus))
             << aus.constData();
@@ -149,7 +177,7 @@ TEST(TFenster, OpensWhereItOpenedFirstUnderAWindowManager) {
         if (i > 0) w.zentrieren();
         w.show();
         // Framed by the window manager, and settled.
-        for (int t = 0; t < 50 && w.frameGeometry().top() == w.geometry().top(); ++t) warten(100);
+        for (int t = 0; t < 200 && w.frameGeometry().top() == w.geometry().top(); ++t) warten(100);
         warten(400);
         ASSERT_LT(w.frameGeometry().top(), w.geometry().top()) << "no frame: no window manager";
         client.push_back(w.geometry());
