@@ -7,6 +7,7 @@
 #include "platform/meldung.h"
 #include "reports/seitenliste.h"
 #include "reports/seitenrahmen.h"
+#include "reports/berichte_texte.h"
 #include "reports/druckfenster.h"
 #include "storage/einstellungen.h"
 #include "storage/globale.h"
@@ -275,7 +276,7 @@ void vorbereiten() {
     // The master data in memory are those of the book (every change writes and reads them);
     // a settings file that cannot be read leaves the values in memory and the report still runs.
     if (!drucker_lesen())
-        meldung(QStringLiteral("\n  Die Druckereinstellungen konnten nicht gelesen werden.  \n"), MeldungArt::Fehler);
+        meldung(kDruckerLesenFehler, MeldungArt::Fehler);
 }
 }  // namespace
 

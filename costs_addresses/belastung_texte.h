@@ -12,8 +12,7 @@ inline const QString& kKeineZuzahlungsdaten = zuz_text::kKeineDaten;
 // The same for the selection print.
 inline const QString kKeineDaten = QStringLiteral("   Keine daten vorhanden.  ");
 // The result window found no record.
-inline const QString kKeineVerwendbarenDaten =
-    QStringLiteral("                    \n  Es sind keine verwendbaren \n        Daten vorhanden.     \n");
+inline const QString& kKeineVerwendbarenDaten = zuz_text::kKeineTreffer;
 // The selection report listed no record.
 inline const QString kKeineDatenZeitraum =
     QStringLiteral("   Für den gesuchten Zeitraum     \n   sich keine Daten vorhanden.    ");

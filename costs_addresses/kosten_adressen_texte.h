@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "storage/auswahl_namen.h"
+#include "storage/buch_texte.h"
 
 namespace adress_text {
 
@@ -22,8 +23,7 @@ inline const QString kErfassenFuer = QStringLiteral("Adessen erfassen für ");
 namespace kosten_text {
 
 inline const QString kKeineDaten = QStringLiteral("   Noch keine Daten vorhanden. \n") + QString(33, u' ') + u'\n';
-inline const QString kKeineMedikamente =
-    QStringLiteral("   Noch keine Medikamentendaten vorhanden. \n  Bitte geben Sie Ihre Medikamentendaten ein. ");
+inline const QString& kKeineMedikamente = kNochKeineMedikamentendaten;
 inline const QString kKeinBegriff = QStringLiteral(
     " Bitte geben Sie einen Text in die gewählte Auswahl ein       \n   oder wählen Sie einen Begriff aus der Textbox aus.         \n");
 inline const QString kKeineTreffer = QStringLiteral(" Keine passenden Daten vorhanden.  ");

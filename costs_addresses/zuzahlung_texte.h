@@ -3,7 +3,9 @@
 
 #include <QString>
 
+#include "platform/meldung.h"
 #include "storage/auswahl_namen.h"
+#include "storage/buch_texte.h"
 
 namespace zuz_text {
 
@@ -11,7 +13,7 @@ inline const QString kKeineDaten =
     QStringLiteral("   Noch keine Zuzahlungsdaten vorhanden. \n  Bitte geben Sie Ihre Zuzahlungsdaten ein. ");
 inline const QString kKeineTreffer =
     QStringLiteral("                    \n  Es sind keine verwendbaren \n        Daten vorhanden.     \n");
-inline const QString kFalschesDatum = QStringLiteral(" Sie haben ein falsches Datum eingegeben. \n");
+inline const QString& kFalschesDatum = kFalschesDatumMeldung;
 // The entry's required fields: the three it tests.
 inline const QString kPflichtfelder = QStringLiteral(
     "   Zum Speichern der Daten müssen mindestens die Felder          \n"
@@ -21,12 +23,12 @@ inline const QString kEditorPflicht = QStringLiteral(
 inline const QString kFalscherBetrag = QStringLiteral(
     "\n  Der Betrag ist keine gültige Zahl.  \n  Bitte geben Sie ihn z. B. als 12,50 ein.  \n"
     "  Es wurde nichts gespeichert.  \n");
-inline const QString kWirklichLoeschen = QStringLiteral("Wollen Sie diesen Datensatz wirklich löschen ??");
+inline const QString& kWirklichLoeschen = kDatensatzLoeschenFrage;
 inline const QString kAenderFehler = QStringLiteral(
     "\n  Die Änderung konnte nicht gespeichert werden.  \n  Das Zuzahlungsbuch ist unverändert geblieben.  \n");
 inline const QString kLoeschFehler = QStringLiteral(
     "\n  Der Datensatz konnte nicht gelöscht werden.  \n  Das Zuzahlungsbuch ist unverändert geblieben.  \n");
-inline const QString kErfolg = QStringLiteral("Daten erfolgreich gespeichert.");
+inline const QString& kErfolg = kErfolgText;
 
 inline const QString kEingabeTitel = QStringLiteral("Zuzahlungsdaten eingeben.");
 inline const QString kErfassenFuer = QStringLiteral("Zuzahlungen erfassen für ");

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include "storage/buch_texte.h"
+
 namespace dok_text {
 
 inline const QString kSaneFehlt = QStringLiteral("Die Scanner-Schnittstelle SANE ist nicht verfügbar.");
@@ -31,7 +33,7 @@ inline const QString kBildnameLang =
 inline const QString kLoeschFrage = QStringLiteral(" Soll das Dokument wirklich gelöscht werden ??  \n           \n");
 inline const QString kNameUnzulaessig =
     QStringLiteral(" Der Dokumentname enthält unzulässige Zeichen. \n Bitte ändern Sie den Namen. ");
-inline const QString kBildUnlesbar = QStringLiteral(" Das Bild kann nicht gelesen werden. ");
+inline const QString& kBildUnlesbar = kBildUnlesbarMeldung;
 inline const QString kSpeicherFehler = QStringLiteral(" Das Dokument konnte nicht gespeichert werden. \n %1 ");
 inline const QString kLoeschFehler = QStringLiteral(" Das Dokument konnte nicht gelöscht werden. \n %1 ");
 

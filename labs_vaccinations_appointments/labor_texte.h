@@ -10,11 +10,11 @@ inline const QString kKeineLaborwerte =
     QStringLiteral("   Noch keine Laborwerte vorhanden. \n  Bitte geben Sie Ihre Laborwerte ein. ");
 inline const QString kKeineBezeichnung =
     QStringLiteral(" Noch keine Laborbezeichnung vorhanden. \n  Bitte geben Sie Ihre Laborwerte ein. ");
-inline const QString kKeineDaten = QStringLiteral("Keine Daten vorhanden.");
+inline const QString& kKeineDaten = kKeineDatenVorhanden;
 inline const QString kKeineMedikamenteListe = QStringLiteral(" Noch keine Medikamente vorhanden. \n   ");
 inline const QString kKeineMedikamente =
     QStringLiteral("  Noch keine Medikamente vorhanden. \n Bitte geben Sie Ihre Medikamente ein. ");
-inline const QString kEintragMarkieren = QStringLiteral(" Bitte einen Eintrag markieren. ");
+inline const QString& kEintragMarkieren = kEintragMarkierenMeldung;
 inline const QString& kReiheLeer = kNochKeineBuchdaten;
 inline const QString& kFalschesDatum = kFalschesDatumMeldung;
 inline const QString kZeitraumLeer =
@@ -24,7 +24,7 @@ inline const QString kKeinEintragMehr = QStringLiteral(
 // The same after emptying the last entry (one blank more before "löschen").
 inline const QString kKeinEintragMehrGeleert = QStringLiteral(
     "  Da in diesem Datensatz kein Laborwert  \n              mehr vorhanden ist,    \n    löschen Sie bitte diesen Datensatz.      \n");
-inline const QString kWirklichLoeschen = QStringLiteral("Wollen Sie diesen Datensatz wirklich löschen ??");
+inline const QString& kWirklichLoeschen = kDatensatzLoeschenFrage;
 inline const QString kKennungFrei = QStringLiteral(
     "     Die Datensatz Kennung wurde bis zum     \n        nächsten Aufrufen dieser Maske      \n                     freigeschaltet.         ");
 inline const QString kKennungKeineZahl = QStringLiteral(

@@ -7,6 +7,7 @@
 #include "platform/meldung.h"
 #include "reports/seitenliste.h"
 #include "reports/seitenrahmen.h"
+#include "reports/berichte_texte.h"
 #include "reports/druckfenster.h"
 #include "storage/einstellungen.h"
 #include "storage/globale.h"
@@ -99,8 +100,7 @@ void Termine_Drucken(TForm14* f) {
     const auto zeichnen = [](TForm14* w) {
         // A failed read is shown; the report then prints with the settings in memory.
         if (!drucker_lesen())
-            meldung(QStringLiteral("\n  Die Druckereinstellungen konnten nicht gelesen werden.  \n"),
-                    MeldungArt::Fehler);
+            meldung(kDruckerLesenFehler, MeldungArt::Fehler);
         w->setWindowTitle(kTermineTitel);
         termine_bericht_zeichnen(w->seiten(), termin_buch);
         w->Button6->setVisible(false);

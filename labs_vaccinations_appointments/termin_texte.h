@@ -12,7 +12,7 @@ inline const QString kKeineTermine =
     QStringLiteral("   Noch keine Termine vorhanden. \n Bitte geben Sie Ihre Termine ein. ");
 // The book choice's message: a line break and 40 blanks after the text.
 inline const QString kKeineTermineDruck = QStringLiteral("   Noch keine Termine vorhanden. \n") + QString(40, u' ');
-inline const QString kWirklichLoeschen = QStringLiteral("Wollen Sie diesen Datensatz wirklich löschen ??");
+inline const QString& kWirklichLoeschen = kDatensatzLoeschenFrage;
 inline const QString kAenderungFehler = QStringLiteral(
     "\n  Die Termindatei konnte nicht geschrieben werden.  \n  Der Termin bleibt unverändert.  \n");
 inline const QString kAlle = QStringLiteral("Alle");
@@ -24,7 +24,7 @@ namespace impf_text {
 
 inline const QString kKeineImpfdaten =
     QStringLiteral("   Noch keine Impfdaten vorhanden. \n Bitte geben Sie Ihre Impfdaten ein. ");
-inline const QString kFalschesDatum = QStringLiteral(" Sie haben ein falsches Datum eingegeben. \n");
+inline const QString& kFalschesDatum = kFalschesDatumMeldung;
 inline const QString kAenderungFehler = QStringLiteral(
     "\n  Die Impfdatei konnte nicht geschrieben werden.  \n  Die Impfung bleibt unverändert.  \n");
 inline const QString kSonstiges1 = QStringLiteral("Sonstiges 1");

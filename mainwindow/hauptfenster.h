@@ -1,6 +1,6 @@
 #pragma once
-// The main window: menu, tool bar, the data panel with its three tables, the title labels
-// shown while the data panel is hidden, the status bar and the background.
+// The main window "Salvorantes-Master" (TForm1): menu, tool bar, the data panel with its three
+// tables, the title labels shown while the data panel is hidden, the status bar and the background.
 
 #include "platform/gui/nummernfeld.h"
 #include <QMainWindow>

@@ -23,7 +23,7 @@ inline const QString kMediKeinMedikament = QStringLiteral(
 inline const QString kMediKeinMedikamentNachLoeschen = QStringLiteral(
     "  Da in diesem Datensatz kein Medikament  \n              mehr vorhanden ist,    \n"
     "    löschen Sie bitte diesen Datensatz.      \n");
-inline const QString kMediSatzLoeschen = QStringLiteral("Wollen Sie diesen Datensatz wirklich löschen ??");
+inline const QString& kMediSatzLoeschen = kDatensatzLoeschenFrage;
 inline const QString kMediKennungFrei = QStringLiteral(
     "     Die Datensatz Kennung wurde bis zum     \n        nächsten Aufrufen dieser Maske \n"
     "                     freigeschaltet.       ");
@@ -33,8 +33,7 @@ inline const QString kMediKennungFalsch =
     QStringLiteral(" Die Datensatz Kennung muss 0 oder eine positive ganze Zahl sein. \n");
 inline const QString kMediAenderFehler =
     QStringLiteral("\n  Die Daten konnten nicht gespeichert werden.  \n  Die Datei bleibt unverändert.  \n");
-inline const QString kMediLoeschFehler =
-    QStringLiteral("\n  Der Datensatz konnte nicht gelöscht werden.  \n  Die Datei bleibt unverändert.  \n");
+inline const QString& kMediLoeschFehler = kSatzNichtGeloescht;
 inline const QString kMediDateiFehler =
     QStringLiteral("\n  Die Medikamentendatei konnte nicht angelegt werden.  \n  Es wurde nichts gespeichert.  \n");
 
@@ -71,10 +70,8 @@ inline constexpr std::array<PriscusSeite, 4> kPriscusSeiten{{
 
 // ---- Tables and the archive ----
 
-inline const QString kMediKeineDaten = QStringLiteral(
-    "   Noch keine Medikamentendaten vorhanden. \n  Bitte geben Sie Ihre Medikamentendaten ein. ");
-inline const QString kMediKeineSalvorantesdaten = QStringLiteral(
-    "   Noch keine Salvorantesdaten vorhanden. \n Bitte geben Sie Ihre Salvorantesdaten ein. ");
+inline const QString& kMediKeineDaten = kNochKeineMedikamentendaten;
+inline const QString& kMediKeineSalvorantesdaten = kNochKeineBuchdaten;
 inline const QString kMediKeineImZeitraum =
     QStringLiteral("     Im gewählten Zeitraum sind        \n     keine Medikamente vorhanden. ");
 inline const QString kArcKeineDaten = QStringLiteral("   Noch keine Archivdaten vorhanden. \n") + QString(38, u' ');
@@ -86,4 +83,4 @@ inline const QString kArcAenderFehler =
     QStringLiteral("\n  Die Änderung konnte nicht gespeichert werden.  \n  Das Archiv bleibt unverändert.  \n");
 inline const QString kArcLoeschFehler =
     QStringLiteral("\n  Der Datensatz konnte nicht gelöscht werden.  \n  Das Archiv bleibt unverändert.  \n");
-inline const QString kMediKeineDatenVorhanden = QStringLiteral("Keine Daten vorhanden.");
+inline const QString& kMediKeineDatenVorhanden = kKeineDatenVorhanden;

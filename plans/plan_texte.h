@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include "storage/buch_texte.h"
+
 namespace plan_text {
 
 inline const QString kPflichtfelder = QStringLiteral(
@@ -15,7 +17,7 @@ inline const QString kMBeginnFalsch = QStringLiteral("Das Datum für >Beginnen a
 inline const QString kMEndeFalsch = QStringLiteral("Das Datum für >Beenden am< ist kein gültiges Datum.");
 inline const QString kGespeichert = QStringLiteral("Datensatz erfolgreich gespeichert");
 inline const QString kDatenEingeben = QStringLiteral("Daten eingeben");
-inline const QString kLoeschFrage = QStringLiteral("Wollen Sie diesen Datensatz wirklich löschen ??");
+inline const QString& kLoeschFrage = kDatensatzLoeschenFrage;
 inline const QString kKeineDaten = QStringLiteral("   Noch keine Daten vorhanden. \n") + QString(33, u' ');
 // A change or delete whose plan is no longer at its place in the file.
 inline const QString kPlanVerschoben = QStringLiteral(

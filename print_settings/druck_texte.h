@@ -3,13 +3,14 @@
 
 #include <QString>
 
+#include "storage/buch_texte.h"
+
 inline const QString kGrundeinstellungFrage = QStringLiteral(
     "Durch die Grundeinstellung werden von Ihnen bereits geänderten\nDruckereinstellungen gelöscht und die in der "
     "Grundeinstellung \n                     vordefinierten Werte eingestellt.           \n          Möchten Sie die "
     "Grundeinstellung vornehmen.??      \n");
 inline const QString kSuchzeitraumUnvollstaendig = QStringLiteral("   Suchzeitraum unvollständig.     \n");
-inline const QString kFalschesDatum = QStringLiteral(" Sie haben ein falsches Datum eingegeben. \n");
-inline const QString kKeineDatenVorhanden = QStringLiteral("Keine Daten vorhanden.");
+inline const QString& kFalschesDatum = kFalschesDatumMeldung;
 
 // The period dispatch's no-data messages: the text followed by 40 blanks.
 inline QString mit_40_leerzeichen(const char* text) { return QString::fromUtf8(text) + QString(40, u' '); }

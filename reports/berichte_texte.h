@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include "storage/buch_texte.h"
+
 inline const QString kKeinDrucker = QStringLiteral(
     "Es ist kein Drucker eingerichtet.\n"
     "Die Seiten können mit \"PDF erstellen\" als PDF-Datei gespeichert werden.");
@@ -10,7 +12,6 @@ inline const QString kDruckFehler = QStringLiteral("Die Seiten konnten nicht ged
 inline const QString kPdfFehler = QStringLiteral("Die PDF-Datei \"%1\" konnte nicht geschrieben werden.\n%2");
 inline const QString kPdfTitel = QStringLiteral("PDF erstellen");
 inline const QString kPdfFilter = QStringLiteral("PDF-Dateien (*.pdf)|*.pdf");
-inline const QString kKeineDatenVorhanden = QStringLiteral("Keine Daten vorhanden.");
 // Job title of a print job.
 inline const QString kDruckauftragTitel = QStringLiteral("Printing ...");
 // The printer settings file could not be read (the report prints with the settings in memory).

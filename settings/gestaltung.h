@@ -7,6 +7,8 @@
 #include <functional>
 #include <optional>
 
+#include "storage/buch_texte.h"
+
 class QWidget;
 
 // ---- Texts ----
@@ -20,7 +22,7 @@ inline const QString kDatenbildGrundeinstellungFrage = QStringLiteral(
     "Durch die Grundeinstellung werden von Ihnen bereits geänderte    \n"
     " Einstellungen gelöscht und die vordefinierten Werte eingestellt.\n"
     "        Möchten Sie die Grundeinstellung vornehmen??             \n");
-inline const QString kBildNichtLesbar = QStringLiteral(" Das Bild kann nicht gelesen werden. ");
+inline const QString& kBildNichtLesbar = kBildUnlesbarMeldung;
 inline const QString kWebseiteFrage = QStringLiteral(
     "  Im Internet finden Sie immer die neusten Versionen  \n"
     "  all unserer Programme zum sofortigen Download.       \n"

@@ -1,6 +1,7 @@
 #include "buch.h"
 #include "storage/auswahl_namen.h"
 
+#include "storage/buch_texte.h"
 #include "storage/buchverwaltung.h"
 
 #include <QFileInfo>
@@ -35,11 +36,7 @@
 
 namespace {
 
-const QString kKeinBuch = QStringLiteral(
-    "      Es ist kein aktives Salvorantesbuch vorhanden.          \n"
-    "   Wählen Sie ein anderes Salvorantesbuch unter                             >Salvorantesbuch wechseln<                    \n"
-    "   oder legen Sie ein neues Salvorantesbuch unter                     >Neues Salvorantesbuch anlegen< an.              \n"
-    "                                                            ");
+const QString& kKeinBuch = kKeinAktivesBuch;
 
 QString sal_pfad() { return buch_datei(QString::fromLatin1(dateiart::sal.endung)); }
 

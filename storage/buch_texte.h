@@ -23,3 +23,41 @@ inline const QString kLaeuftSchon = QStringLiteral(
     "\n  Salvorantes läuft bereits mit dem Datenordner \"%1\".  \n"
     "  Zwei Programme auf denselben Daten könnten Einträge verlieren.  \n"
     "  Bitte arbeiten Sie in dem schon geöffneten Salvorantes weiter.  \n");
+
+// The question before a record is deleted.
+inline const QString kDatensatzLoeschenFrage = QStringLiteral("Wollen Sie diesen Datensatz wirklich löschen ??");
+
+// A list or print with nothing to show.
+inline const QString kKeineDatenVorhanden = QStringLiteral("Keine Daten vorhanden.");
+
+// A list command with no row marked.
+inline const QString kEintragMarkierenMeldung = QStringLiteral(" Bitte einen Eintrag markieren. ");
+
+// A new book or series file without a name.
+inline const QString kDateinameFehlt = QStringLiteral("Bitte geben Sie einen Dateinamen ein.  ");
+
+// A picture file that cannot be read.
+inline const QString kBildUnlesbarMeldung = QStringLiteral(" Das Bild kann nicht gelesen werden. ");
+
+// The book holds no medication yet.
+inline const QString kNochKeineMedikamentendaten =
+    QStringLiteral("   Noch keine Medikamentendaten vorhanden. \n  Bitte geben Sie Ihre Medikamentendaten ein. ");
+
+// The reset of the own field labels (visit entry, pain diary).
+inline const QString kBeschriftungGrundeinstellungFrage = QStringLiteral(
+    " Durch die Grundeinstellung werden eventuell von Ihnen\n"
+    "   erstellte Eingabedeldbeschreibungstexte gelöscht.\n\n"
+    "     Möchten Sie die Grundeinstellung vornehmen?\n");
+
+// A write of the book's files that failed; the file is as it was.
+inline const QString kLaborwerteNichtGespeichert =
+    QStringLiteral("\n  Die Laborwerte konnten nicht gespeichert werden.  \n  Die Datei bleibt unverändert.  \n");
+inline const QString kSatzNichtGeloescht =
+    QStringLiteral("\n  Der Datensatz konnte nicht gelöscht werden.  \n  Die Datei bleibt unverändert.  \n");
+
+// A book command while no book is active.
+inline const QString kKeinAktivesBuch = QStringLiteral(
+    "      Es ist kein aktives Salvorantesbuch vorhanden.          \n"
+    "   Wählen Sie ein anderes Salvorantesbuch unter                             >Salvorantesbuch wechseln<                    \n"
+    "   oder legen Sie ein neues Salvorantesbuch unter                     >Neues Salvorantesbuch anlegen< an.              \n"
+    "                                                            ");

@@ -9,10 +9,12 @@
 #include <QString>
 #include <QStringList>
 
+#include "storage/buch_texte.h"
+
 inline constexpr int kBuchnameMaxLaenge = 20;
 
 inline const QString kBuchnameZuLang = QStringLiteral("Es sind nur 20 Zeichen zugelassen.");
-inline const QString kBuchnameFehlt = QStringLiteral("Bitte geben Sie einen Dateinamen ein.  ");
+inline const QString& kBuchnameFehlt = kDateinameFehlt;
 inline const QString kBuchnameUnzulaessig = QStringLiteral(
     "\n   Der Name enthält unzulässige Zeichen.   \n\n"
     "   Nicht erlaubt sind  \\ / : * ? \" < > |  und Steuerzeichen,   \n"

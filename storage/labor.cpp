@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/datum.h"
+#include "storage/buch_texte.h"
 #include "storage/dateiarten.h"
 #include "storage/globale.h"
 #include "storage/globale_saetze.h"
@@ -20,10 +21,8 @@ int schliessen_ok = 0;
 
 namespace {
 
-const QString kNichtGespeichert =
-    QStringLiteral("\n  Die Laborwerte konnten nicht gespeichert werden.  \n  Die Datei bleibt unverändert.  \n");
-const QString kNichtGeloescht =
-    QStringLiteral("\n  Der Datensatz konnte nicht gelöscht werden.  \n  Die Datei bleibt unverändert.  \n");
+const QString& kNichtGespeichert = kLaborwerteNichtGespeichert;
+const QString& kNichtGeloescht = kSatzNichtGeloescht;
 
 QString links(const QString& s, int breite) { return s.leftJustified(breite, u' '); }
 QString rechts(const QString& s, int breite) { return s.rightJustified(breite, u' '); }

@@ -15,13 +15,8 @@
 #include "platform/gui/zeichengrenze.h"
 #include "platform/meldung.h"
 #include "visits/besuche_haken.h"
+#include "visits/besuche_texte.h"
 
-namespace {
-const QString kGrundFrage = QStringLiteral(
-    " Durch die Grundeinstellung werden eventuell von Ihnen\n"
-    "   erstellte Eingabedeldbeschreibungstexte gelöscht.\n\n"
-    "     Möchten Sie die Grundeinstellung vornehmen?\n");
-}  // namespace
 
 TBeschriftungsEditor::TBeschriftungsEditor(int zeilen, const QString& rahmen_name, const QString& rahmen_titel,
                                            int hilfe, QWidget* parent)
@@ -114,7 +109,7 @@ void TBeschriftungsEditor::Button2Click() {
 }
 
 void TBeschriftungsEditor::Button3Click() {
-    if (frage(kGrundFrage, MeldungArt::Information, Knoepfe::JaNein, Vorgabe::Nein) != Antwort::Ja) return;
+    if (frage(kBeschriftungGrundeinstellungFrage, MeldungArt::Information, Knoepfe::JaNein, Vorgabe::Nein) != Antwort::Ja) return;
     const QStringList texte = grundeinstellung_schreiben();
     if (texte.isEmpty()) return;
     zeilen_fuellen(texte);

@@ -1,6 +1,6 @@
 #pragma once
-// The visit search: the user picks one of ten fields, enters a term (a date with a
-// comparison, a record id) or takes an earlier value from the field's list, and "Suchen >>"
+// The visit search "Daten suchen" (TForm9): the user picks one of ten fields, enters a term (a date
+// with a comparison, a record id) or takes an earlier value from the field's list, and "Suchen >>"
 // lists the hits in the health-book table. Shown without waiting.
 
 #include "visits/suchfenster.h"

@@ -6,14 +6,27 @@
 #include "storage/buch_texte.h"
 
 // Record changes
-inline const QString kLoeschFehlerSatz =
-    QStringLiteral("\n  Der Datensatz konnte nicht gelöscht werden.  \n  Die Datei bleibt unverändert.  \n");
+inline const QString& kLoeschFehlerSatz = kSatzNichtGeloescht;
 inline const QString kKennungUngueltig =
     QStringLiteral(" Die Datensatz Kennung muss eine positive ganze Zahl sein. \n");
 
+// Visit and stay entry and editor: the required fields, the record number
+inline const QString kBesuchPflichtfelder = QStringLiteral(
+    "           Zum abspeichern der Daten müssen wenigstens die Felder          \n"
+    ">Behandelnder Arzt< und >Datum der Behandlung< einen Wert aufweisen.      ");
+inline const QString kAufenthaltEingabePflichtfelder = QStringLiteral(
+    "           Zum abspeichern der Daten müssen wenigstens die Felder          \n"
+    ">Name Klinik/Reha< und >Datum der Behandlung< einen Wert aufweisen.      ");
+inline const QString kAufenthaltPflichtfelder = QStringLiteral(
+    "           Zum abspeichern der Daten müssen wenigstens die Felder          \n"
+    ">Name Klinik/Reha< und >Datum< einen Wert aufweisen.      ");
+inline const QString kBearbeitenKennungFrei =
+    QStringLiteral("     Die Datensatz Kennung wurde bis zum     \n nächsten Aufrufen von ") + u'"' +
+    QStringLiteral("Datensatz bearbeiten") + u'"' + QStringLiteral(" \n                     freigeschaltet.       ");
+
 // Specialists
-inline const QString kEintragMarkieren = QStringLiteral(" Bitte einen Eintrag markieren. ");
-inline const QString kKeineDaten = QStringLiteral("Keine Daten vorhanden.");
+inline const QString& kEintragMarkieren = kEintragMarkierenMeldung;
+inline const QString& kKeineDaten = kKeineDatenVorhanden;
 
 // Health-book table
 inline const QString& kKeineDatenTabelle = kNochKeineBuchdaten;

@@ -37,10 +37,7 @@ std::function<void()>& Tform21::satz_bearbeiten() {
     return f;
 }
 
-QString export_fehler_text(const QString& pfad) {
-    return QStringLiteral("\n  Die Datei \"%1\" konnte nicht geschrieben werden.  \n  Die Daten wurden nicht exportiert.  \n")
-        .arg(pfad);
-}
+QString export_fehler_text(const QString& pfad) { return export_fehler_meldung(pfad); }
 
 void tabelle_exportieren(const TFilterGrid* grid, int von_spalte, int bis_spalte, QWidget* eltern) {
     const QString ziel =

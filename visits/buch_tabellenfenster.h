@@ -1,8 +1,8 @@
 #pragma once
-// The health-book table: one row per listed record in the columns of the layout
-// "bearbeiten.ald", under it the lab values and the medications linked to the chosen record
-// and its remark. Filled with all visits, with one specialty's records or with the hits of
-// the visit search; shown without waiting.
+// The health-book table "Salvorantesbuch bearbeiten/ansehen" (Tform21): one row per listed record
+// in the columns of the layout "bearbeiten.ald", under it the lab values and the medications linked
+// to the chosen record and its remark. Filled with all visits, with one specialty's records or with
+// the hits of the visit search; shown without waiting.
 
 #include <QColor>
 #include <QString>

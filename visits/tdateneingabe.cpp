@@ -1,4 +1,5 @@
 #include "visits/tdateneingabe.h"
+#include "visits/besuche_texte.h"
 #include "storage/auswahl_namen.h"
 #include "platform/befehl_namen.h"
 
@@ -59,11 +60,6 @@ const char* const kDesignBeschriftung[] = {
     "Kosten für Medikamente",     // kosten_medikamente
     "Datensatz Kennung   ",       // kennung
 };
-
-const QString kFalschesDatum = QStringLiteral(" Sie haben ein falsches Datum eingegeben. \n");
-const QString kPflichtfelder = QStringLiteral(
-    "           Zum abspeichern der Daten müssen wenigstens die Felder          \n"
-    ">Behandelnder Arzt< und >Datum der Behandlung< einen Wert aufweisen.      ");
 
 QString listen_name(int n) { return auswahl::liste(auswahl::kDateneingabe, n); }
 
@@ -360,11 +356,11 @@ void TDateneingabe::Button1Click() {
         naechste_kennung = 1;
         datum_text = DateEdit1->text().left(10);
         if (!datum_pruefen()) {
-            meldung(kFalschesDatum, MeldungArt::Information);  // the caption stays as it is
+            meldung(kFalschesDatumMeldung, MeldungArt::Information);  // the caption stays as it is
             return;
         }
         if (Edit[2]->text().isEmpty() || !(cp1252::encode(datum_text) > QByteArrayLiteral(" . .   "))) {
-            meldung(kPflichtfelder, MeldungArt::Information);
+            meldung(kBesuchPflichtfelder, MeldungArt::Information);
             setWindowTitle(QStringLiteral("Daten eingeben"));
             return;
         }

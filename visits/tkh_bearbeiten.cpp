@@ -1,4 +1,5 @@
 #include "visits/tkh_bearbeiten.h"
+#include "visits/besuche_texte.h"
 #include "storage/dateiarten.h"
 #include "storage/auswahl_namen.h"
 #include "platform/befehl_namen.h"
@@ -60,18 +61,6 @@ int medi_vorhanden = 1;
 int labor_vorhanden = 1;
 
 namespace {
-
-const QString kFalschesDatum = QStringLiteral(" Sie haben ein falsches Datum eingegeben. \n");
-const QString kPflichtBesuch = QStringLiteral(
-    "           Zum abspeichern der Daten müssen wenigstens die Felder          \n"
-    ">Behandelnder Arzt< und >Datum der Behandlung< einen Wert aufweisen.      ");
-const QString kPflichtAufenthalt = QStringLiteral(
-    "           Zum abspeichern der Daten müssen wenigstens die Felder          \n"
-    ">Name Klinik/Reha< und >Datum< einen Wert aufweisen.      ");
-const QString kLoeschFrage = QStringLiteral("Wollen Sie diesen Datensatz wirklich löschen ??");
-const QString kKennungFrei = QStringLiteral("     Die Datensatz Kennung wurde bis zum     \n nächsten Aufrufen von ") +
-                             u'"' + QStringLiteral("Datensatz bearbeiten") + u'"' +
-                             QStringLiteral(" \n                     freigeschaltet.       ");
 
 // Linked-record buttons: green while a record links, else the button face.
 const QColor kVerknuepftGruen(0, 255, 0);
@@ -794,17 +783,17 @@ bool Tkh_bearbeiten::eingaben_pruefen(double& kosten_arzt, double& kosten_medi, 
     const bool aufenthalt = aufenthalt_gezeigt();
     datum_text = (aufenthalt ? DateEdit[3] : DateEdit[4])->text().left(10);
     if (!datum_pruefen()) {
-        meldung(kFalschesDatum, MeldungArt::Information);
+        meldung(kFalschesDatumMeldung, MeldungArt::Information);
         return false;
     }
     // The stay's own dates may stay empty.
     if (TDatumEdit* falsch = aufenthalt ? falsches_datum({DateEdit[1], DateEdit[2]}) : nullptr) {
-        meldung(kFalschesDatum, MeldungArt::Information);
+        meldung(kFalschesDatumMeldung, MeldungArt::Information);
         falsch->setFocus();
         return false;
     }
     if ((aufenthalt ? Edit[1] : Edit[18])->text().isEmpty()) {
-        meldung(aufenthalt ? kPflichtAufenthalt : kPflichtBesuch, MeldungArt::Information);
+        meldung(aufenthalt ? kAufenthaltPflichtfelder : kBesuchPflichtfelder, MeldungArt::Information);
         return false;
     }
     kosten_arzt = kosten_medi = 0.0;
@@ -889,7 +878,7 @@ void Tkh_bearbeiten::Button1Click() {
 }
 
 void Tkh_bearbeiten::Button3Click() {
-    if (frage(kLoeschFrage, MeldungArt::Warnung, Knoepfe::JaNein, Vorgabe::Nein) != Antwort::Ja) {
+    if (frage(kDatensatzLoeschenFrage, MeldungArt::Warnung, Knoepfe::JaNein, Vorgabe::Nein) != Antwort::Ja) {
         hauptfenster_aktualisieren();
         return;
     }
@@ -954,7 +943,7 @@ void Tkh_bearbeiten::reject() {
 
 void Tkh_bearbeiten::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_F9 && (e->modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier) {
-        meldung(kKennungFrei, MeldungArt::Information);
+        meldung(kBearbeitenKennungFrei, MeldungArt::Information);
         Edit[25]->setReadOnly(false);
         Edit[26]->setReadOnly(false);
         e->accept();

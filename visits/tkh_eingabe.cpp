@@ -1,4 +1,5 @@
 #include "visits/tkh_eingabe.h"
+#include "visits/besuche_texte.h"
 #include "storage/auswahl_namen.h"
 #include "platform/befehl_namen.h"
 
@@ -56,11 +57,6 @@ const char* const kListenTitel[] = {
     "Erhaltene Hilfsmittel",
     "Bemerkung",
 };
-
-const QString kFalschesDatum = QStringLiteral(" Sie haben ein falsches Datum eingegeben. \n");
-const QString kPflichtfelder = QStringLiteral(
-    "           Zum abspeichern der Daten müssen wenigstens die Felder          \n"
-    ">Name Klinik/Reha< und >Datum der Behandlung< einen Wert aufweisen.      ");
 
 
 // Stay label slot k (1..21).
@@ -534,17 +530,17 @@ void Tkh_eingabe::Button1Click() {
         naechste_kennung = 1;
         datum_text = DateEdit3->text();
         if (!datum_pruefen()) {
-            meldung(kFalschesDatum, MeldungArt::Information);
+            meldung(kFalschesDatumMeldung, MeldungArt::Information);
             return;
         }
         // The stay's own dates may stay empty.
         if (TDatumEdit* falsch = falsches_datum({DateEdit1, DateEdit2})) {
-            meldung(kFalschesDatum, MeldungArt::Information);
+            meldung(kFalschesDatumMeldung, MeldungArt::Information);
             falsch->setFocus();
             return;
         }
         if (Edit[1]->text().isEmpty() || !(cp1252::encode(datum_text) > QByteArrayLiteral(" . .   "))) {
-            meldung(kPflichtfelder, MeldungArt::Information);
+            meldung(kAufenthaltEingabePflichtfelder, MeldungArt::Information);
             setWindowTitle(QStringLiteral("Daten eingeben"));
             return;
         }

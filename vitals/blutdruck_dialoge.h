@@ -1,6 +1,7 @@
 #pragma once
-// The blood-pressure entry "TForm2" and record editor "TForm222" on the shared series
-// dialog: the fields of a reading, their checks and the record built from the fields.
+// Blood-pressure entry "Blutdruckwerte erfassen." (TForm2) and editor "Blutdruckwerte
+// ansehen/ändern." (TForm222) on the shared series dialog: the fields of a reading, their checks
+// and the record built from the fields.
 
 #include "storage/satz/blutdruck_satz.h"
 #include "vitals/messwert_dialog.h"

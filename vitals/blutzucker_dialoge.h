@@ -1,7 +1,8 @@
 #pragma once
-// The blood-sugar entry "TBlutzu" and record editor "TForm223" on one base: the unit
-// buttons, the value field (whole numbers in mg/dL, three places in mmol/L; the places stay
-// when the field loses the focus), date, time, time of day and remark.
+// Blood-sugar entry "Blutzuckerwerte erfassen." (TBlutzu) and editor "Blutzuckerwerte
+// ansehen/ändern." (TForm223) on one base: the unit buttons, the value field (whole numbers in
+// mg/dL, three places in mmol/L; the places stay when the field loses the focus), date, time, time
+// of day and remark.
 
 #include "storage/satz/blutzucker_satz.h"
 #include "vitals/messwert_dialog.h"

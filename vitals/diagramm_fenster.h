@@ -1,8 +1,9 @@
 #pragma once
-// Chart window "TForm17": one chart with its button bar. Each chart request creates a new
-// window; a chart routine draws into it and shows it (without waiting) when at least one
-// point was drawn, otherwise it reports the empty period and the window stays hidden.
-// "Diagramm drucken >>" prints the chart on a full landscape page or writes it into a PDF file.
+// The chart window (TForm17), captioned by the chart it shows: one chart with its button bar. Each
+// chart request creates a new window; a chart routine draws into it and shows it (without waiting)
+// when at least one point was drawn, otherwise it reports the empty period and the window stays
+// hidden. "Diagramm drucken >>" prints the chart on a full landscape page or writes it into a PDF
+// file.
 
 #include "platform/diagramm.h"
 #include "platform/gui/tfenster.h"

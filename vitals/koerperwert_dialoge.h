@@ -1,7 +1,8 @@
 #pragma once
-// Body weight and temperature on the shared series dialog: the entries "TGewicht" (with the
-// comparison to the series' first weight and the BMI of the book's body height) and "TTempe",
-// and the record editors "TForm224" and "TForm226" (one class for both kinds).
+// Editors "Körpergewicht ändern./löschen" (TForm224), "Temperaturwerte ändern./löschen" (TForm226)
+// and entries "Körpergewicht erfassen." (TGewicht), "Temperatur erfassen." (TTempe) on the shared
+// series dialog: the weight entry compares with the series' first weight and gives the BMI of the
+// book's body height; one editor class serves both kinds.
 
 #include "vitals/messwert_dialog.h"
 

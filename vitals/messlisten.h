@@ -1,9 +1,10 @@
 #pragma once
-// The measurement lists on one base: "Tform22" (blood pressure), "Tform23" (blood sugar),
-// "Tform24" (body weight with BMI) and "Tform26" (temperature). Every reading of the chosen
-// series newest first, the value cells coloured by the book's bands, a chart below the grid
-// switched by the book's chart switch, the period search, the "#" export and the record
-// editor. Each opening creates a new window; it is shown without waiting.
+// The lists "Blutdruckwerte bearbeiten/ansehen" (Tform22), "Blutzuckerwerte bearbeiten/ansehen"
+// (Tform23), "Körpergewicht bearbeiten/ansehen" (Tform24, with BMI) and "Temperaturen
+// bearbeiten/ansehen" (Tform26) on one base. Every reading of the chosen series newest first, the
+// value cells coloured by the book's bands, a chart below the grid switched by the book's chart
+// switch, the period search, the "#" export and the record editor. Each opening creates a new
+// window; it is shown without waiting.
 
 #include <QString>
 #include <QStringList>

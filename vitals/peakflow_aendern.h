@@ -1,7 +1,8 @@
 #pragma once
-// The peak-flow record editor "TForm333": shows record datensatz_nr of the series, steps
-// through the series, stores a change (one rewrite that puts the changed reading in date and
-// time order) or deletes the record. Created by the list for each "Bearbeiten >>".
+// The peak-flow record editor (TForm333, captioned "PEF Werte erfassen" like the entry): shows
+// record datensatz_nr of the series, steps through the series, stores a change (one rewrite that
+// puts the changed reading in date and time order) or deletes the record. Created by the list for
+// each "Bearbeiten >>".
 
 #include "vitals/blaettern.h"
 #include "vitals/tpef.h"

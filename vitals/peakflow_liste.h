@@ -1,8 +1,8 @@
 #pragma once
-// The peak-flow list "Tform33": the records of one series newest first, each row's values
-// rated against that record's own references, the two values of every record in the chart
-// below, the period search, the "#" export, the picture of the window and the editor.
-// Each opening creates a new window; it is shown without waiting.
+// The peak-flow list "PEF-Werte bearbeiten/ansehen" (Tform33): the records of one series newest
+// first, each row's values rated against that record's own references, the two values of every
+// record in the chart below, the period search, the "#" export, the picture of the window and the
+// editor. Each opening creates a new window; it is shown without waiting.
 
 #include <QHash>
 #include <utility>

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include "storage/buch_texte.h"
+
 namespace pef_schmerz_text {
 
 // Series chooser codes (aufruf_code).
@@ -20,9 +22,7 @@ inline const QString kSchmerzLeer =
 inline const QString kBemerkung255 = QStringLiteral("\n  Es sind nur 255 Zeichen möglich.  \n");
 inline const QString kLabelDateiNeu =
     QStringLiteral("\n         Datei wird neu angelegt  \n Bitte wiederholen Sie den Aufruf.\n");
-inline const QString kGrundeinstellungFrage = QStringLiteral(
-    " Durch die Grundeinstellung werden eventuell von Ihnen\n   erstellte Eingabedeldbeschreibungstexte "
-    "gelöscht.\n\n     Möchten Sie die Grundeinstellung vornehmen?\n");
+inline const QString& kGrundeinstellungFrage = kBeschriftungGrundeinstellungFrage;
 inline const QString kBildFehler = QStringLiteral("\n  Das Bild konnte nicht gespeichert werden:  \n  %1  \n");
 inline const QString kLabelFehler =
     QStringLiteral("\n  Die Beschriftungen konnten nicht gespeichert werden.  \n");

@@ -1,7 +1,7 @@
 #pragma once
-// The pain-diary day editor "TForm20": shows day datensatz_nr of the diary, stores a change
-// (one rewrite that puts the changed day in date order) or deletes the day; afterwards the
-// diary table is opened anew. One editor serves every opening.
+// The pain-diary day editor "Schmerztagebuch" (TForm20): shows day datensatz_nr of the diary,
+// stores a change (one rewrite that puts the changed day in date order) or deletes the day;
+// afterwards the diary table is opened anew. One editor serves every opening.
 
 #include "vitals/schmerz_eingabe.h"
 

@@ -1,7 +1,7 @@
 #pragma once
-// The pain-diary day entry "TForm19" and the base it shares with the day editor "TForm20":
-// the date, five time-of-day marks, seven well-being ratings, nine joint sides, permanent
-// pain, pain strength and restricted movement, and the remark, captioned by the user's
+// The pain-diary day entry "Schmerztagebuch" (TForm19) and the base it shares with the day editor
+// "TForm20": the date, five time-of-day marks, seven well-being ratings, nine joint sides,
+// permanent pain, pain strength and restricted movement, and the remark, captioned by the user's
 // labels; the ratings coloured by the book's settings.
 
 #include <array>

@@ -9,6 +9,7 @@
 #include "platform/meldung.h"
 #include "reports/seitenliste.h"
 #include "reports/seitenrahmen.h"
+#include "reports/berichte_texte.h"
 #include "reports/druckfenster.h"
 #include "storage/einstellungen.h"
 #include "storage/globale.h"
@@ -305,7 +306,7 @@ namespace {
 void lesen() {
     (void)stamm_lesen();  // a failed read keeps the master data in memory
     if (!drucker_lesen())
-        meldung(QStringLiteral("\n  Die Druckereinstellungen konnten nicht gelesen werden.  \n"), MeldungArt::Fehler);
+        meldung(kDruckerLesenFehler, MeldungArt::Fehler);
 }
 
 void bericht(TForm14* f, Reihenart art) {

@@ -11,6 +11,8 @@
 #include "storage/satz/temperatur_satz.h"
 #include "storage/satz_datei.h"
 #include "vitals/koerperwerte.h"
+#include "vitals/pef_schmerz_texte.h"
+#include "vitals/vitals_texte.h"
 
 namespace {
 std::uint32_t farbe(std::int32_t w) { return static_cast<std::uint32_t>(w); }
@@ -136,7 +138,7 @@ QString diagramm_titel(const QString& text, const DiagrammZeitraum& z, const QSt
 QString perioden_leer_text(Reihenart art) {
     switch (art) {
         case Reihenart::Blutdruck:
-            return QStringLiteral("     Im gewählten Zeitraum sind        \n   keine Blutdruckwerte vorhanden. ");
+            return vitals_text::kBlutdruckZeitraumLeer;
         case Reihenart::Blutzucker:
             return QStringLiteral("     Im gewählten Zeitraum sind        \n   keine Blutzuckerwerte vorhanden. ");
         case Reihenart::Gewicht:
@@ -145,7 +147,7 @@ QString perioden_leer_text(Reihenart art) {
             return QStringLiteral("    Im gewählten Zeitraum sind        \n   keine Temperaturwerte vorhanden. ");
         case Reihenart::Pef: break;
     }
-    return QStringLiteral("     Im gewählten Zeitraum sind        \n     keine PEF-Werte vorhanden. ");
+    return pef_schmerz_text::kPefZeitraumLeer;
 }
 
 namespace {

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include "storage/buch_texte.h"
+
 namespace vitals_text {
 
 // Series chooser codes (aufruf_code).
@@ -17,8 +19,8 @@ inline constexpr int kPefChartCode = 66666;
 inline constexpr int kTempPrintCode = 444444;
 
 
-inline const QString kKeineDaten = QStringLiteral("Keine Daten vorhanden.");
-inline const QString kFalschesDatum = QStringLiteral(" Sie haben ein falsches Datum eingegeben. \n");
+inline const QString& kKeineDaten = kKeineDatenVorhanden;
+inline const QString& kFalschesDatum = kFalschesDatumMeldung;
 inline const QString kFalscheZeit = QStringLiteral(" Sie haben eine falsche Uhrzeit eingegeben. \n");
 inline const QString kBlutdruckPflicht = QStringLiteral(
     "   Zum abspeichern der Daten müssen wenigstens die Felder          \n>Oberer Wert< , >Unterer Wert< und >Datum < "
@@ -26,7 +28,7 @@ inline const QString kBlutdruckPflicht = QStringLiteral(
 inline const QString kBlutzuckerPflicht = QStringLiteral(
     "   Zum abspeichern der Daten müssen wenigstens die Felder          \n         >Wert< und >Datum < einen Wert "
     "aufweisen.                 ");
-inline const QString kLoeschFrage = QStringLiteral("Wollen Sie diesen Datensatz wirklich löschen ??");
+inline const QString& kLoeschFrage = kDatensatzLoeschenFrage;
 inline const QString kAenderungFehler =
     QStringLiteral("\n  Die Datei konnte nicht geändert werden. Sie bleibt unverändert.  \n");
 
@@ -41,7 +43,7 @@ inline const QString kBlutzuckerZeitraumLeer =
 inline const QString kDiagrammSchalterFehler =
     QStringLiteral("\n  Die Einstellung konnte nicht gespeichert werden.  \n");
 inline const QString kZeitraumWaehlen = QStringLiteral("Bitte einen Zeitraum auswählen.");
-inline const QString kNameFehlt = QStringLiteral("Bitte geben Sie einen Dateinamen ein.  ");
+inline const QString& kNameFehlt = kDateinameFehlt;
 inline const QString kAnlegenFehler = QStringLiteral("\n  Die Datei \"%1\" konnte nicht angelegt werden.  \n");
 
 inline const char* const kTageszeiten[] = {"Nüchtern",           "nach dem Frühstück", "vor dem Mittagessen",

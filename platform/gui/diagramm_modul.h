@@ -14,6 +14,8 @@ class QPainter;
 class QWidget;
 
 inline const QString kDiagrammModulDatei = QStringLiteral("libsalvorantes_diagramm.so");
+// What a chart shows in its place when the module cannot be loaded (%1: the reason).
+inline const QString kDiagrammFehlt = QStringLiteral("Diagramme können nicht angezeigt werden.\n%1");
 
 // A drawing surface: its widget shows the chart last drawn.
 class DiagrammZeichnung {

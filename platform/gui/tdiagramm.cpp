@@ -6,10 +6,6 @@
 
 #include "platform/gui/modul.h"
 
-namespace {
-const QString kDiagrammFehlt = QStringLiteral("Diagramme können nicht angezeigt werden.\n%1");
-}
-
 TDiagramm::TDiagramm(QWidget* parent) : QWidget(parent) {
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
