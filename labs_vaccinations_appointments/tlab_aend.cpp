@@ -49,7 +49,8 @@ TLab_aend::TLab_aend(QWidget* parent) : LaborFormular(auswahl::kLabAend, true, p
     leeren_knopf_bauen();
     knopfleiste_bauen();
     verbindungen();
-    tab_folge_setzen({Edit[1], Edit[2], Edit[3], Edit[4], DateEdit1, Edit9, Edit[5], Edit[6], Edit[7], Edit[8], Button1});
+    tab_folge_setzen(
+        {Edit[1], Edit[2], Edit[3], Edit[4], DateEdit1, Edit9, Edit[5], Edit[6], Edit[7], Edit[8], Button1});
 }
 
 void TLab_aend::kennung_zeile_bauen() {

@@ -63,11 +63,11 @@ private:
     QFrame* knopfleiste_bauen();
     void verbindungen();
     // The controls of the pages, each entered under its number.
-    QToolButton* farbknopf(int nr, QWidget* in);                 // SpeedButton<nr>
-    QLineEdit* farbfeld(int nr, QWidget* in, const char* text);  // Edit<nr>, a named colour
-    QLineEdit* grenzfeld(int nr, QWidget* in, std::int32_t farbe);  // Edit<nr>, a limit
+    QToolButton* farbknopf(int nr, QWidget* in);                     // SpeedButton<nr>
+    QLineEdit* farbfeld(int nr, QWidget* in, const char* text);      // Edit<nr>, a named colour
+    QLineEdit* grenzfeld(int nr, QWidget* in, std::int32_t farbe);   // Edit<nr>, a limit
     QCheckBox* schalter_box(int nr, QWidget* in, const char* text);  // CheckBox<nr>
-    QPushButton* grund_knopf(int nr, QWidget* in);              // Button<nr> "Grundeinstellung"
+    QPushButton* grund_knopf(int nr, QWidget* in);                   // Button<nr> "Grundeinstellung"
     // Row `zeile` of three limits in green, yellow and red after the caption `name` (none when
     // nullptr); its parts go to the switch `box`.
     void grenz_reihe(QGridLayout* g, int zeile, int box, const char* name,

@@ -279,12 +279,11 @@ TForm19::TForm19(QWidget* parent) : TSchmerzDialog(parent) {
     knoepfe_bauen();
     ComboBox(7)->setCurrentIndex(0);  // the knee row starts with "L"
     verbindungen();
-    tab_folge_setzen({Button1,       Button2,       Button3,       Button4,       DateEdit1,
-                      Edit(1),       Edit(2),       Edit(3),       Edit(4),       Edit(5),
-                      RxSpinEdit(1), RxSpinEdit(2), RxSpinEdit(3), RxSpinEdit(4), RxSpinEdit(5),
-                      RxSpinEdit(6), RxSpinEdit(7), ComboBox(1),   ComboBox(2),   ComboBox(3),
-                      ComboBox(4),   ComboBox(5),   ComboBox(6),   ComboBox(7),   ComboBox(8),
-                      ComboBox(9),   RxSpinEdit(8), RxSpinEdit(9), RxSpinEdit(10)});
+    tab_folge_setzen({Button1,       Button2,       Button3,       Button4,       DateEdit1,     Edit(1),
+                      Edit(2),       Edit(3),       Edit(4),       Edit(5),       RxSpinEdit(1), RxSpinEdit(2),
+                      RxSpinEdit(3), RxSpinEdit(4), RxSpinEdit(5), RxSpinEdit(6), RxSpinEdit(7), ComboBox(1),
+                      ComboBox(2),   ComboBox(3),   ComboBox(4),   ComboBox(5),   ComboBox(6),   ComboBox(7),
+                      ComboBox(8),   ComboBox(9),   RxSpinEdit(8), RxSpinEdit(9), RxSpinEdit(10)});
 }
 
 void TForm19::knoepfe_bauen() {
