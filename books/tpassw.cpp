@@ -11,6 +11,7 @@
 
 #include "books/buchdialog.h"
 #include "books/buecher_haken.h"
+#include "platform/gui/anordnung.h"
 #include "storage/globale.h"
 #include "storage/globale_saetze.h"
 #include "storage/passwort.h"
@@ -25,6 +26,15 @@ TPassw::TPassw(QWidget* parent) : TFenster(parent) {
     haupt->setSpacing(6);
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    passwort_seite_bauen();
+    haupt->addWidget(PageControl1, 1);
+    haupt->addWidget(knoepfe_bauen());
+    // Enter and the arrow keys move through the entries and the check box.
+    tab_folge_setzen({Edit1, Edit2, CheckBox1, Button1});
+    verbindungen();
+}
+
+void TPassw::passwort_seite_bauen() {
     TabSheet1 = new QWidget;
     TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
     PageControl1->addTab(TabSheet1, QStringLiteral("Passwort"));
@@ -32,11 +42,25 @@ TPassw::TPassw(QWidget* parent) : TFenster(parent) {
     seite->setContentsMargins(0, 0, 0, 0);
     Panel1 = panel_bauen(TabSheet1);
     seite->addWidget(Panel1);
-
     auto* g = new QGridLayout(Panel1);
     g->setContentsMargins(24, 18, 24, 18);
     g->setHorizontalSpacing(12);
     g->setVerticalSpacing(8);
+    passwort_felder_bauen();
+    g->addWidget(Label4, 0, 0, 1, 2);
+    g->addWidget(Label6, 1, 0, 1, 2);
+    g->setRowMinimumHeight(2, 6);
+    g->addWidget(Label3, 3, 0);
+    g->addWidget(Edit1, 3, 1);
+    g->addWidget(Label5, 4, 0);
+    g->addWidget(Edit2, 4, 1);
+    g->addWidget(CheckBox1, 5, 1);
+    g->setRowMinimumHeight(6, 6);
+    g->addWidget(Label17, 7, 0, 1, 2);
+    g->setColumnStretch(1, 1);
+}
+
+void TPassw::passwort_felder_bauen() {
     auto label = [this](const char* name, const QString& text) {
         auto* l = new QLabel(text, Panel1);
         l->setObjectName(QString::fromLatin1(name));
@@ -63,32 +87,19 @@ TPassw::TPassw(QWidget* parent) : TFenster(parent) {
     Label5->setBuddy(Edit2);
     CheckBox1 = new QCheckBox(QStringLiteral("Passwort verdeckt eingeben"), Panel1);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    g->addWidget(Label4, 0, 0, 1, 2);
-    g->addWidget(Label6, 1, 0, 1, 2);
-    g->setRowMinimumHeight(2, 6);
-    g->addWidget(Label3, 3, 0);
-    g->addWidget(Edit1, 3, 1);
-    g->addWidget(Label5, 4, 0);
-    g->addWidget(Edit2, 4, 1);
-    g->addWidget(CheckBox1, 5, 1);
-    g->setRowMinimumHeight(6, 6);
-    g->addWidget(Label17, 7, 0, 1, 2);
-    g->setColumnStretch(1, 1);
-    haupt->addWidget(PageControl1, 1);
+}
 
+QFrame* TPassw::knoepfe_bauen() {
     const Knopfleiste k =
         knopfleiste_bauen(this, QStringLiteral("Speichern"), QStringLiteral("Beenden"), QStringLiteral("Hilfe"));
     Panel2 = k.panel;
     Button1 = k.knopf[0];
     Button2 = k.knopf[1];
     Button3 = k.knopf[2];
-    haupt->addWidget(Panel2);
+    return Panel2;
+}
 
-    // Enter and the arrow keys move through the entries and the check box.
-    setTabOrder(Edit1, Edit2);
-    setTabOrder(Edit2, CheckBox1);
-    setTabOrder(CheckBox1, Button1);
-
+void TPassw::verbindungen() {
     connect(CheckBox1, &QCheckBox::toggled, this, &TPassw::CheckBox1Click);
     connect(Button1, &QPushButton::clicked, this, &TPassw::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TPassw::Button2Click);

@@ -40,6 +40,11 @@ public:
     void Button2Click();
 
 private:
+    // Page "Passwort": the hints, the two entries and the check box on Panel1.
+    void passwort_seite_bauen();
+    void passwort_felder_bauen();
+    QFrame* knoepfe_bauen();
+    void verbindungen();
     bool fertig_ = false;
 };
 

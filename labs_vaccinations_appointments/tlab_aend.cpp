@@ -15,6 +15,7 @@
 
 #include "labs_vaccinations_appointments/labor_haken.h"
 #include "labs_vaccinations_appointments/labor_texte.h"
+#include "platform/gui/anordnung.h"
 #include "platform/gui/tdatumedit.h"
 #include "platform/meldung.h"
 #include "storage/globale.h"
@@ -44,7 +45,15 @@ TLab_aend::TLab_aend(QWidget* parent) : LaborFormular(auswahl::kLabAend, true, p
     setWindowTitle(QStringLiteral("Laborwerte ändern/löschen"));
     hilfe_kontext_setzen(3600);
     versatz_setzen(0, 0, 20);
+    kennung_zeile_bauen();
+    leeren_knopf_bauen();
+    knopfleiste_bauen();
+    verbindungen();
+    tab_folge_setzen(
+        {Edit[1], Edit[2], Edit[3], Edit[4], DateEdit1, Edit9, Edit[5], Edit[6], Edit[7], Edit[8], Button1});
+}
 
+void TLab_aend::kennung_zeile_bauen() {
     Edit9 = new QLineEdit(GroupBox2);
     Edit9->setObjectName(QStringLiteral("Edit9"));
     Edit9->setReadOnly(true);
@@ -54,39 +63,45 @@ TLab_aend::TLab_aend(QWidget* parent) : LaborFormular(auswahl::kLabAend, true, p
     id_reihe->setSpacing(4);
     id_reihe->addWidget(Edit9);
     id_reihe->addSpacing(12);
-    Label15 = new QLabel(QStringLiteral("Datensatz "), GroupBox2);
-    Label16 = new QLabel(QStringLiteral("0"), GroupBox2);
-    Label22 = new QLabel(QStringLiteral("von"), GroupBox2);
-    Label17 = new QLabel(QStringLiteral("0"), GroupBox2);
-    Label15->setObjectName(QStringLiteral("Label15"));
-    Label16->setObjectName(QStringLiteral("Label16"));
-    Label22->setObjectName(QStringLiteral("Label22"));
-    Label17->setObjectName(QStringLiteral("Label17"));
+    auto beschriftung = [this](const char* name, const QString& text) {
+        auto* l = new QLabel(text, GroupBox2);
+        l->setObjectName(QString::fromLatin1(name));
+        return l;
+    };
+    Label15 = beschriftung("Label15", QStringLiteral("Datensatz "));
+    Label16 = beschriftung("Label16", QStringLiteral("0"));
+    Label22 = beschriftung("Label22", QStringLiteral("von"));
+    Label17 = beschriftung("Label17", QStringLiteral("0"));
     for (QLabel* l : {Label15, Label16, Label22, Label17}) id_reihe->addWidget(l);
     id_reihe->addStretch(1);
-    auto nav = [&](int n, const char* text) {
-        auto* b = new QPushButton(QString::fromUtf8(text), GroupBox2);
-        b->setObjectName(QStringLiteral("Button%1").arg(n));
-        b->setAutoDefault(false);
-        b->setFocusPolicy(Qt::NoFocus);
-        b->setFixedWidth(36);
-        id_reihe->addWidget(b);
-        return b;
-    };
-    Button10 = nav(10, "|<");
-    Button11 = nav(11, "<");
-    Button12 = nav(12, ">");
-    Button13 = nav(13, ">|");
+    Button10 = blaetter_knopf(10, "|<");
+    Button11 = blaetter_knopf(11, "<");
+    Button12 = blaetter_knopf(12, ">");
+    Button13 = blaetter_knopf(13, ">|");
+    for (QPushButton* b : {Button10, Button11, Button12, Button13}) id_reihe->addWidget(b);
     kopf_raster->addWidget(new QLabel(QStringLiteral("Datensatz Kennung"), GroupBox2), 5, 0);
     kopf_raster->addLayout(id_reihe, 5, 1, 1, 2);
+}
 
+QPushButton* TLab_aend::blaetter_knopf(int nummer, const char* text) {
+    auto* b = new QPushButton(QString::fromUtf8(text), GroupBox2);
+    b->setObjectName(QStringLiteral("Button%1").arg(nummer));
+    b->setAutoDefault(false);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setFixedWidth(36);
+    return b;
+}
+
+void TLab_aend::leeren_knopf_bauen() {
     SpeedButton1 = new QToolButton(GroupBox2);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
     SpeedButton1->setText(QStringLiteral("Laborwerte"));
     SpeedButton1->setToolTip(QStringLiteral("Diesen Laborwert leeren"));
     SpeedButton1->setFocusPolicy(Qt::NoFocus);
     kopf_raster->addWidget(SpeedButton1, 8, 3);
+}
 
+void TLab_aend::knopfleiste_bauen() {
     auto knopf = [this](int n, const char* text) {
         auto* b = new QPushButton(QString::fromUtf8(text), Panel2);
         b->setObjectName(QStringLiteral("Button%1").arg(n));
@@ -101,7 +116,9 @@ TLab_aend::TLab_aend(QWidget* parent) : LaborFormular(auswahl::kLabAend, true, p
     knopfreihe->addStretch(1);
     for (QPushButton* b : {Button1, Button2, Button3, Button4}) knopfreihe->addWidget(b);
     knopfreihe->addStretch(1);
+}
 
+void TLab_aend::verbindungen() {
     connect(Button1, &QPushButton::clicked, this, &TLab_aend::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TLab_aend::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TLab_aend::Button3Click);
@@ -111,16 +128,6 @@ TLab_aend::TLab_aend(QWidget* parent) : LaborFormular(auswahl::kLabAend, true, p
     connect(Button11, &QPushButton::clicked, this, [this] { navigieren(labor_satz_nr - 1); });
     connect(Button12, &QPushButton::clicked, this, [this] { navigieren(labor_satz_nr + 1); });
     connect(Button13, &QPushButton::clicked, this, [this] { navigieren(lab_anzahl); });
-    setTabOrder(Edit[1], Edit[2]);
-    setTabOrder(Edit[2], Edit[3]);
-    setTabOrder(Edit[3], Edit[4]);
-    setTabOrder(Edit[4], DateEdit1);
-    setTabOrder(DateEdit1, Edit9);
-    setTabOrder(Edit9, Edit[5]);
-    setTabOrder(Edit[5], Edit[6]);
-    setTabOrder(Edit[6], Edit[7]);
-    setTabOrder(Edit[7], Edit[8]);
-    setTabOrder(Edit[8], Button1);
 }
 
 void TLab_aend::vorbereiten() {

@@ -52,6 +52,14 @@ protected:
     void schliessen_gewaehrt() override;
 
 private:
+    // The record id with the position and the record navigation, in the header grid.
+    void kennung_zeile_bauen();
+    // A navigation button of the id row: no focus, 36 wide.
+    QPushButton* blaetter_knopf(int nummer, const char* text);
+    // The button beside the entry that empties it.
+    void leeren_knopf_bauen();
+    void knopfleiste_bauen();
+    void verbindungen();
     // Writes the record; false (with the message shown) when nothing was written.
     bool speichern();
     // The file changed under the window: says so and shows it anew.

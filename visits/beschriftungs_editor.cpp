@@ -26,9 +26,15 @@ TBeschriftungsEditor::TBeschriftungsEditor(int zeilen, const QString& rahmen_nam
     versatz_setzen(0, 0, 50);
 
     auto* haupt = randlose_spalte(this);
-
     auto* innen = new QVBoxLayout;
     innen->setContentsMargins(10, 10, 10, 10);
+    innen->addWidget(felder_bauen(zeilen, rahmen_name, rahmen_titel));
+    haupt->addLayout(innen, 1);
+    haupt->addWidget(knopfleiste_bauen());
+    verbindungen();
+}
+
+QGroupBox* TBeschriftungsEditor::felder_bauen(int zeilen, const QString& rahmen_name, const QString& rahmen_titel) {
     Rahmen = new QGroupBox(rahmen_titel, this);
     Rahmen->setObjectName(rahmen_name);
     auto* raster = new QGridLayout(Rahmen);
@@ -59,9 +65,10 @@ TBeschriftungsEditor::TBeschriftungsEditor(int zeilen, const QString& rahmen_nam
         Edit[static_cast<std::size_t>(r)] = e;
     }
     raster->setColumnStretch(1, 1);
-    innen->addWidget(Rahmen);
-    haupt->addLayout(innen, 1);
+    return Rahmen;
+}
 
+QFrame* TBeschriftungsEditor::knopfleiste_bauen() {
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setProperty(kFarbrolle, QString::fromLatin1(kRolleKnopfleiste));
@@ -82,8 +89,10 @@ TBeschriftungsEditor::TBeschriftungsEditor(int zeilen, const QString& rahmen_nam
     leiste->addStretch(1);
     for (QPushButton* b : {Button1, Button2, Button3, Button4}) leiste->addWidget(b);
     leiste->addStretch(1);
-    haupt->addWidget(Panel1);
+    return Panel1;
+}
 
+void TBeschriftungsEditor::verbindungen() {
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, &TBeschriftungsEditor::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TBeschriftungsEditor::Button3Click);

@@ -44,4 +44,10 @@ protected:
     // The defaults of "Grundeinstellung" into the slots, written to the label file. The
     // texts of the rows, or an empty list when the file could not be written.
     virtual QStringList grundeinstellung_schreiben() = 0;
+
+private:
+    // The group of `zeilen` rows of current label and new label under their two headings.
+    QGroupBox* felder_bauen(int zeilen, const QString& rahmen_name, const QString& rahmen_titel);
+    QFrame* knopfleiste_bauen();
+    void verbindungen();
 };

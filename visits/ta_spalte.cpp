@@ -31,10 +31,28 @@ Ta_spalte::Ta_spalte(QWidget* parent)
     setObjectName(QStringLiteral("a_spalte"));
     setWindowTitle(QStringLiteral("Spaltenbezeichnungen auswählen."));
     hilfe_kontext_setzen(7030);
+    felder_bauen();
+    knopfleiste_bauen();
+    auto* haupt = randlose_spalte(this);
+    haupt->addWidget(Panel1, 1);
+    haupt->addWidget(Panel2);
+    verbindungen();
+}
 
+void Ta_spalte::felder_bauen() {
     Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setProperty(kFarbrolle, QString::fromLatin1(kRollePanel));
+    QGridLayout* raster = spalten_bauen();
+    QVBoxLayout* rechts = optionen_bauen();
+    auto* panel_lay = new QHBoxLayout(Panel1);
+    panel_lay->setContentsMargins(14, 10, 14, 10);
+    panel_lay->addLayout(raster);
+    panel_lay->addSpacing(20);
+    panel_lay->addLayout(rechts);
+}
+
+QGridLayout* Ta_spalte::spalten_bauen() {
     auto* raster = new QGridLayout;
     raster->setHorizontalSpacing(8);
     raster->setVerticalSpacing(4);
@@ -62,9 +80,11 @@ Ta_spalte::Ta_spalte(QWidget* parent)
         raster->addWidget(n, c, 0);
         raster->addWidget(k, c, 1);
         raster->addWidget(b, c, 2, Qt::AlignHCenter);
-        connect(b, &QCheckBox::clicked, this, [this, c] { CheckBoxMouseUp(c); });
     }
+    return raster;
+}
 
+QVBoxLayout* Ta_spalte::optionen_bauen() {
     auto* richtung = new QWidget(Panel1);
     auto* richtung_lay = new QVBoxLayout(richtung);
     richtung_lay->setContentsMargins(0, 0, 0, 0);
@@ -92,13 +112,10 @@ Ta_spalte::Ta_spalte(QWidget* parent)
     rechts->addSpacing(18);
     rechts->addWidget(tabelle);
     rechts->addStretch(1);
+    return rechts;
+}
 
-    auto* panel_lay = new QHBoxLayout(Panel1);
-    panel_lay->setContentsMargins(14, 10, 14, 10);
-    panel_lay->addLayout(raster);
-    panel_lay->addSpacing(20);
-    panel_lay->addLayout(rechts);
-
+void Ta_spalte::knopfleiste_bauen() {
     Panel2 = new QWidget(this);
     Panel2->setObjectName(QStringLiteral("Panel2"));
     Panel2->setProperty(kFarbrolle, QString::fromLatin1(kRolleKnopfleiste));
@@ -118,11 +135,11 @@ Ta_spalte::Ta_spalte(QWidget* parent)
         leiste->addWidget(b);
     }
     leiste->addStretch(1);
+}
 
-    auto* haupt = randlose_spalte(this);
-    haupt->addWidget(Panel1, 1);
-    haupt->addWidget(Panel2);
-
+void Ta_spalte::verbindungen() {
+    for (int c = 1; c <= kZeilen; ++c)
+        connect(CheckBox[c], &QCheckBox::clicked, this, [this, c] { CheckBoxMouseUp(c); });
     connect(Button1, &QPushButton::clicked, this, &Ta_spalte::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &Ta_spalte::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &Ta_spalte::Button3Click);

@@ -8,9 +8,11 @@
 
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QVBoxLayout;
 class QWidget;
 
 class Ta_spalte : public TFenster {
@@ -49,5 +51,13 @@ public slots:
     void reject() override;
 
 private:
+    // Panel1: the thirteen rows beside the sort direction and the table choice.
+    void felder_bauen();
+    // The rows: number, header choice and sort box of each column.
+    QGridLayout* spalten_bauen();
+    // The sort direction and the table choice, one above the other.
+    QVBoxLayout* optionen_bauen();
+    void knopfleiste_bauen();
+    void verbindungen();
     void angebot_setzen();
 };

@@ -109,6 +109,13 @@ Tf_bewertung::Tf_bewertung(QWidget* parent) : TFenster(parent) {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     hilfe_kontext_setzen(3800);
     auto* haupt = randlose_spalte(this);
+    haupt->addWidget(seiten_bauen(), 1);
+    haupt->addWidget(knopfleiste_bauen());
+    setMinimumWidth(660);
+    verbindungen();
+}
+
+QFrame* Tf_bewertung::seiten_bauen() {
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setProperty(kFarbrolle, QString::fromLatin1(kRollePanel));
@@ -117,9 +124,14 @@ Tf_bewertung::Tf_bewertung(QWidget* parent) : TFenster(parent) {
     PageControl1 = new QTabWidget(Panel1);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     p1->addWidget(PageControl1);
-    haupt->addWidget(Panel1, 1);
-    seiten_bauen();
+    pef_seite_bauen();
+    messwerte_seite_bauen();
+    bmi_seite_bauen();
+    schmerz_seite_bauen();
+    return Panel1;
+}
 
+QFrame* Tf_bewertung::knopfleiste_bauen() {
     Panel2 = new QFrame(this);
     Panel2->setObjectName(QStringLiteral("Panel2"));
     Panel2->setProperty(kFarbrolle, QString::fromLatin1(kRolleKnopfleiste));
@@ -131,8 +143,10 @@ Tf_bewertung::Tf_bewertung(QWidget* parent) : TFenster(parent) {
     leiste->addStretch(1);
     for (int i = 1; i <= 3; ++i) leiste->addWidget(Button[i]);
     leiste->addStretch(1);
-    haupt->addWidget(Panel2);
-    setMinimumWidth(660);
+    return Panel2;
+}
+
+void Tf_bewertung::verbindungen() {
     connect(Button[1], &QPushButton::clicked, this, &Tf_bewertung::Button1Click);
     connect(Button[2], &QPushButton::clicked, this, &Tf_bewertung::Button2Click);
     connect(Button[3], &QPushButton::clicked, this, &TFenster::hilfe_oeffnen);
@@ -143,125 +157,123 @@ Tf_bewertung::Tf_bewertung(QWidget* parent) : TFenster(parent) {
         connect(SpeedButton[i], &QToolButton::clicked, this, [this, i] { SpeedButtonClick(i); });
 }
 
-void Tf_bewertung::seiten_bauen() {
-    auto knopf = [&](int nr, QWidget* in) {
-        auto* b = new QToolButton(in);
-        b->setObjectName(QStringLiteral("SpeedButton%1").arg(nr));
-        b->setText(QStringLiteral("..."));
-        b->setToolTip(QStringLiteral("Farbe wählen"));
-        SpeedButton[nr] = b;
-        return b;
-    };
-    auto farbfeld = [&](int nr, QWidget* in, const char* text) {
-        auto* e = new QLineEdit(QString::fromUtf8(text), in);
-        e->setObjectName(QStringLiteral("Edit%1").arg(nr));
-        e->setReadOnly(true);
-        e->setMinimumWidth(170);
-        Edit[nr] = e;
-        return e;
-    };
-    auto box = [&](int nr, QWidget* in, const char* text) {
-        auto* c = new QCheckBox(QString::fromUtf8(text), in);
-        c->setObjectName(QStringLiteral("CheckBox%1").arg(nr));
-        CheckBox[nr] = c;
-        return c;
-    };
-    auto grund = [&](int nr, QWidget* in) {
-        Button[nr] = new QPushButton(QStringLiteral("Grundeinstellung"), in);
-        Button[nr]->setObjectName(QStringLiteral("Button%1").arg(nr));
-        Button[nr]->setAutoDefault(false);
-        return Button[nr];
-    };
+QToolButton* Tf_bewertung::farbknopf(int nr, QWidget* in) {
+    auto* b = new QToolButton(in);
+    b->setObjectName(QStringLiteral("SpeedButton%1").arg(nr));
+    b->setText(QStringLiteral("..."));
+    b->setToolTip(QStringLiteral("Farbe wählen"));
+    SpeedButton[nr] = b;
+    return b;
+}
 
-    // Page "Pef-Werte".
+QLineEdit* Tf_bewertung::farbfeld(int nr, QWidget* in, const char* text) {
+    auto* e = new QLineEdit(QString::fromUtf8(text), in);
+    e->setObjectName(QStringLiteral("Edit%1").arg(nr));
+    e->setReadOnly(true);
+    e->setMinimumWidth(170);
+    Edit[nr] = e;
+    return e;
+}
+
+QLineEdit* Tf_bewertung::grenzfeld(int nr, QWidget* in, std::int32_t farbe) {
+    auto* e = new QLineEdit(in);
+    e->setObjectName(QStringLiteral("Edit%1").arg(nr));
+    e->setAlignment(Qt::AlignRight);
+    e->setMaximumWidth(70);
+    faerben(e, farbe);
+    Edit[nr] = e;
+    return e;
+}
+
+QCheckBox* Tf_bewertung::schalter_box(int nr, QWidget* in, const char* text) {
+    auto* c = new QCheckBox(QString::fromUtf8(text), in);
+    c->setObjectName(QStringLiteral("CheckBox%1").arg(nr));
+    CheckBox[nr] = c;
+    return c;
+}
+
+QPushButton* Tf_bewertung::grund_knopf(int nr, QWidget* in) {
+    Button[nr] = new QPushButton(QStringLiteral("Grundeinstellung"), in);
+    Button[nr]->setObjectName(QStringLiteral("Button%1").arg(nr));
+    Button[nr]->setAutoDefault(false);
+    return Button[nr];
+}
+
+void Tf_bewertung::pef_seite_bauen() {
     auto* s1 = new QWidget;
     s1->setObjectName(QStringLiteral("TabSheet1"));
     auto* g1 = new QGridLayout(s1);
-    g1->addWidget(box(6, s1, "Farbanzeige für PEF-Werte ausschalten"), 0, 0, 1, 4);
+    g1->addWidget(schalter_box(6, s1, "Farbanzeige für PEF-Werte ausschalten"), 0, 0, 1, 4);
     g1->addWidget(new QLabel(QStringLiteral("Farbeinstellungen für PEF-Werte"), s1), 1, 0, 1, 4);
     g1->addWidget(new QLabel(QStringLiteral("PEF vor & nach Medizin"), s1), 2, 0, 1, 2);
     g1->addWidget(new QLabel(QStringLiteral("Bewertung AHA-Werte"), s1), 2, 2, 1, 2);
     const char* baender[] = {"Werte von 80-100 % ", "Werte von 50-80 %", "Werte unter 50%"};
     for (int i = 0; i < 3; ++i) {
         g1->addWidget(farbfeld(i + 1, s1, baender[i]), 3 + i, 0);
-        g1->addWidget(knopf(i + 1, s1), 3 + i, 1);
+        g1->addWidget(farbknopf(i + 1, s1), 3 + i, 1);
     }
     const char* stufen[] = {"Kein Problem", "Geringes Problem", "Mittleres Problem", "Starkes Problem",
                             "Sehr starkes Problem"};
     for (int i = 0; i < 5; ++i) {
         g1->addWidget(farbfeld(i + 4, s1, stufen[i]), 3 + i, 2);
-        g1->addWidget(knopf(i + 4, s1), 3 + i, 3);
+        g1->addWidget(farbknopf(i + 4, s1), 3 + i, 3);
     }
-    g1->addWidget(grund(4, s1), 8, 0, 1, 4, Qt::AlignRight);
+    g1->addWidget(grund_knopf(4, s1), 8, 0, 1, 4, Qt::AlignRight);
     g1->setRowStretch(9, 1);
     PageControl1->addTab(s1, QStringLiteral("Pef-Werte"));
+}
 
-    // Page "Blut-Druck,-Zucker, Gewicht, Temp".
+void Tf_bewertung::grenz_reihe(QGridLayout* g, int zeile, int box, const char* name,
+                               const std::array<const char*, 3>& beschriftungen, const std::array<int, 3>& edits) {
+    // Design colours lime, yellow, red.
+    const std::int32_t design[3] = {0x00FF00, 0x00FFFF, 0x0000FF};
+    QWidget* seite = g->parentWidget();
+    std::vector<QWidget*>& teile = zeile_[box];
+    if (name) {
+        auto* l = new QLabel(QString::fromUtf8(name), seite);
+        g->addWidget(l, zeile, 0);
+        teile.push_back(l);
+    }
+    for (int i = 0; i < 3; ++i) {
+        auto* b = new QLabel(QString::fromUtf8(beschriftungen[i]), seite);
+        auto* e = grenzfeld(edits[i], seite, design[i]);
+        g->addWidget(b, zeile, 1 + 2 * i, Qt::AlignRight);
+        g->addWidget(e, zeile, 2 + 2 * i);
+        teile.push_back(b);
+        teile.push_back(e);
+    }
+}
+
+void Tf_bewertung::messwerte_seite_bauen() {
     auto* s2 = new QWidget;
     s2->setObjectName(QStringLiteral("TabSheet2"));
     auto* g2 = new QGridLayout(s2);
     int z = 0;
-    auto grenzfeld = [&](int nr, std::int32_t f) {
-        auto* e = new QLineEdit(s2);
-        e->setObjectName(QStringLiteral("Edit%1").arg(nr));
-        e->setAlignment(Qt::AlignRight);
-        e->setMaximumWidth(70);
-        faerben(e, f);
-        Edit[nr] = e;
-        return e;
-    };
-    // Design colours lime, yellow, red.
-    const std::int32_t design[3] = {0x00FF00, 0x00FFFF, 0x0000FF};
-    auto reihe = [&](int schalter_box, const char* name, const char* beschriftungen[3], int erstes_edit) {
-        std::vector<QWidget*>& teile = zeile_[schalter_box];
-        auto* l = new QLabel(QString::fromUtf8(name), s2);
-        g2->addWidget(l, z, 0);
-        teile.push_back(l);
-        for (int i = 0; i < 3; ++i) {
-            auto* b = new QLabel(QString::fromUtf8(beschriftungen[i]), s2);
-            auto* e = grenzfeld(erstes_edit + i, design[i]);
-            g2->addWidget(b, z, 1 + 2 * i, Qt::AlignRight);
-            g2->addWidget(e, z, 2 + 2 * i);
-            teile.push_back(b);
-            teile.push_back(e);
-        }
-        ++z;
-    };
-    const char* bis[3] = {"Grün bis   ", "Gelb bis   ", "Rot ab   "};
-    const char* zucker[3] = {"Grün   <", "Gelb   >= ", "Rot   >"};
-    const char* gewicht[3] = {"Grün   <=", "Gelb   <= ", "Rot   >"};
-    g2->addWidget(box(3, s2, "Farbanzeige für Blutdruck Werte ausschalten"), z++, 0, 1, 7);
-    reihe(3, "O.W.     ", bis, 9);
-    reihe(3, "U.W. ", bis, 12);
-    g2->addWidget(box(4, s2, "Farbanzeige für Blutzucker Werte ausschalten"), z++, 0, 1, 7);
-    reihe(4, "", zucker, 15);
-    g2->addWidget(box(5, s2, "Farbanzeige für Körpergewichts Werte ausschalten"), z++, 0, 1, 7);
-    reihe(5, "", gewicht, 18);
-    g2->addWidget(box(7, s2, "Temperaturwerte in Grad in Tabellen mit den angezeigen Farben hinterlegen."), z++, 0, 1, 7);
-    {
-        // The temperature fields: Edit23 green, Edit21 yellow, Edit22 red.
-        std::vector<QWidget*>& teile = zeile_[7];
-        const int nummern[3] = {23, 21, 22};
-        for (int i = 0; i < 3; ++i) {
-            auto* b = new QLabel(QString::fromUtf8(gewicht[i]), s2);
-            auto* e = grenzfeld(nummern[i], design[i]);
-            g2->addWidget(b, z, 1 + 2 * i, Qt::AlignRight);
-            g2->addWidget(e, z, 2 + 2 * i);
-            teile.push_back(b);
-            teile.push_back(e);
-        }
-        ++z;
-    }
-    g2->addWidget(grund(5, s2), z++, 0, 1, 7, Qt::AlignRight);
+    const std::array<const char*, 3> bis{"Grün bis   ", "Gelb bis   ", "Rot ab   "};
+    const std::array<const char*, 3> zucker{"Grün   <", "Gelb   >= ", "Rot   >"};
+    const std::array<const char*, 3> gewicht{"Grün   <=", "Gelb   <= ", "Rot   >"};
+    g2->addWidget(schalter_box(3, s2, "Farbanzeige für Blutdruck Werte ausschalten"), z++, 0, 1, 7);
+    grenz_reihe(g2, z++, 3, "O.W.     ", bis, {9, 10, 11});
+    grenz_reihe(g2, z++, 3, "U.W. ", bis, {12, 13, 14});
+    g2->addWidget(schalter_box(4, s2, "Farbanzeige für Blutzucker Werte ausschalten"), z++, 0, 1, 7);
+    grenz_reihe(g2, z++, 4, "", zucker, {15, 16, 17});
+    g2->addWidget(schalter_box(5, s2, "Farbanzeige für Körpergewichts Werte ausschalten"), z++, 0, 1, 7);
+    grenz_reihe(g2, z++, 5, "", gewicht, {18, 19, 20});
+    g2->addWidget(schalter_box(7, s2, "Temperaturwerte in Grad in Tabellen mit den angezeigen Farben hinterlegen."),
+                  z++, 0, 1, 7);
+    // The temperature fields, without a caption: Edit23 green, Edit21 yellow, Edit22 red.
+    grenz_reihe(g2, z++, 7, nullptr, gewicht, {23, 21, 22});
+    g2->addWidget(grund_knopf(5, s2), z++, 0, 1, 7, Qt::AlignRight);
     g2->setRowStretch(z, 1);
     PageControl1->addTab(s2, QStringLiteral("Blut-Druck,-Zucker, Gewicht, Temp"));
+}
 
-    // Page "BMI-Werte".
+void Tf_bewertung::bmi_seite_bauen() {
     auto* s3 = new QWidget;
     s3->setObjectName(QStringLiteral("TabSheet3"));
     auto* g3 = new QGridLayout(s3);
     g3->addWidget(new QLabel(QStringLiteral("Farbeinstellung für BMI-Wert Anzeige."), s3), 0, 0, 1, 3);
-    g3->addWidget(box(2, s3, "BMI-Wertanzeige beim Körpergewicht ausschalten"), 1, 0, 1, 3);
+    g3->addWidget(schalter_box(2, s3, "BMI-Wertanzeige beim Körpergewicht ausschalten"), 1, 0, 1, 3);
     const char* klassen[5][2] = {{"Untergewicht", "BMI < 19"},
                                  {"Normalgewicht", "BMI 19 - 25"},
                                  {"Leichtes Übergewicht", "BMI > 25"},
@@ -276,17 +288,18 @@ void Tf_bewertung::seiten_bauen() {
         p->setMinimumWidth(120);
         Panel[27 + i] = p;
         g3->addWidget(p, 2 + i, 1);
-        g3->addWidget(knopf(9 + i, s3), 2 + i, 2);
+        g3->addWidget(farbknopf(9 + i, s3), 2 + i, 2);
     }
-    g3->addWidget(grund(6, s3), 7, 0, 1, 3, Qt::AlignRight);
+    g3->addWidget(grund_knopf(6, s3), 7, 0, 1, 3, Qt::AlignRight);
     g3->setRowStretch(8, 1);
     PageControl1->addTab(s3, QStringLiteral("BMI-Werte"));
+}
 
-    // Page "Schmerztagebuch".
+void Tf_bewertung::schmerz_seite_bauen() {
     auto* s4 = new QWidget;
     s4->setObjectName(QStringLiteral("TabSheet4"));
     auto* g4 = new QGridLayout(s4);
-    g4->addWidget(box(1, s4, "Farbe bei Schmerztagebuch ausschalten"), 0, 0, 1, 10);
+    g4->addWidget(schalter_box(1, s4, "Farbe bei Schmerztagebuch ausschalten"), 0, 0, 1, 10);
     auto swatch = [&](int nr) {
         auto* l = new QLabel(s4);
         l->setObjectName(QStringLiteral("CurrencyEdit%1").arg(nr));
@@ -298,14 +311,14 @@ void Tf_bewertung::seiten_bauen() {
     g4->addWidget(new QLabel(QStringLiteral("Farbe für Bewertungen von 1-3"), s4), 1, 0, 1, 10);
     for (int i = 0; i < 3; ++i) {
         g4->addWidget(swatch(1 + i), 2, 2 * i);
-        g4->addWidget(knopf(14 + i, s4), 2, 2 * i + 1);
+        g4->addWidget(farbknopf(14 + i, s4), 2, 2 * i + 1);
     }
     g4->addWidget(new QLabel(QStringLiteral("Farbe für Bewertungen von 1-10"), s4), 3, 0, 1, 10);
     for (int i = 0; i < 10; ++i) {
         g4->addWidget(swatch(4 + i), 4 + i / 5, 2 * (i % 5));
-        g4->addWidget(knopf(17 + i, s4), 4 + i / 5, 2 * (i % 5) + 1);
+        g4->addWidget(farbknopf(17 + i, s4), 4 + i / 5, 2 * (i % 5) + 1);
     }
-    g4->addWidget(grund(7, s4), 6, 0, 1, 10, Qt::AlignRight);
+    g4->addWidget(grund_knopf(7, s4), 6, 0, 1, 10, Qt::AlignRight);
     g4->setRowStretch(7, 1);
     PageControl1->addTab(s4, QStringLiteral("Schmerztagebuch"));
 }

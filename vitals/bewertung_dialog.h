@@ -10,10 +10,12 @@
 #include "storage/satz/stamm_satz.h"
 
 #include <QColor>
+#include <array>
 #include <vector>
 
 class QCheckBox;
 class QFrame;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -52,7 +54,24 @@ protected:
     void closeEvent(class QCloseEvent* e) override;
 
 private:
-    void seiten_bauen();
+    // Panel1 with the four pages.
+    QFrame* seiten_bauen();
+    void pef_seite_bauen();
+    void messwerte_seite_bauen();  // blood pressure, sugar, weight, temperature
+    void bmi_seite_bauen();
+    void schmerz_seite_bauen();
+    QFrame* knopfleiste_bauen();
+    void verbindungen();
+    // The controls of the pages, each entered under its number.
+    QToolButton* farbknopf(int nr, QWidget* in);                     // SpeedButton<nr>
+    QLineEdit* farbfeld(int nr, QWidget* in, const char* text);      // Edit<nr>, a named colour
+    QLineEdit* grenzfeld(int nr, QWidget* in, std::int32_t farbe);   // Edit<nr>, a limit
+    QCheckBox* schalter_box(int nr, QWidget* in, const char* text);  // CheckBox<nr>
+    QPushButton* grund_knopf(int nr, QWidget* in);                   // Button<nr> "Grundeinstellung"
+    // Row `zeile` of three limits in green, yellow and red after the caption `name` (none when
+    // nullptr); its parts go to the switch `box`.
+    void grenz_reihe(QGridLayout* g, int zeile, int box, const char* name,
+                     const std::array<const char*, 3>& beschriftungen, const std::array<int, 3>& edits);
     void farben_zeigen();
     void grenzen_zeigen();
     void zeile_schalten(int checkbox);

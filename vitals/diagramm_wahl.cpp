@@ -89,7 +89,13 @@ TForm16::TForm16(QWidget* parent) : TFenster(parent) {
     auto* inhalt = new QVBoxLayout;
     inhalt->setContentsMargins(10, 10, 10, 10);
     haupt->addLayout(inhalt, 1);
+    inhalt->addWidget(arten_bauen());
+    inhalt->addWidget(zeitraum_bauen());
+    haupt->addWidget(knopfleiste_bauen());
+    verbindungen();
+}
 
+QGroupBox* TForm16::arten_bauen() {
     GroupBox1 = new QGroupBox(QStringLiteral("Diagrammauswahl"), this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1->setProperty(kFarbrolle, QString::fromLatin1(kRollePanel));
@@ -110,12 +116,10 @@ TForm16::TForm16(QWidget* parent) : TFenster(parent) {
         RadioButton[k.nr] = r;
         g1->addWidget(r, k.zeile, k.spalte);
     }
-    inhalt->addWidget(GroupBox1);
+    return GroupBox1;
+}
 
-    GroupBox2 = new QGroupBox(QStringLiteral("Zeiträume wählen"), this);
-    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
-    GroupBox2->setProperty(kFarbrolle, QString::fromLatin1(kRollePanel));
-    auto* g2 = new QGridLayout(GroupBox2);
+void TForm16::zeitraum_felder_bauen() {
     CheckBox1 = new QCheckBox(QStringLiteral("Monat/Jahr"), GroupBox2);
     CheckBox2 = new QCheckBox(QStringLiteral("Jahr"), GroupBox2);
     CheckBox3 = new QCheckBox(QStringLiteral("Zeit vom"), GroupBox2);
@@ -141,6 +145,14 @@ TForm16::TForm16(QWidget* parent) : TFenster(parent) {
     DateEdit2->setObjectName(QStringLiteral("DateEdit2"));
     SpeedButton1 = leer_knopf(GroupBox2, QStringLiteral("SpeedButton1"), QStringLiteral("Datum löschen"));
     SpeedButton2 = leer_knopf(GroupBox2, QStringLiteral("SpeedButton2"), QStringLiteral("Datum löschen"));
+}
+
+QGroupBox* TForm16::zeitraum_bauen() {
+    GroupBox2 = new QGroupBox(QStringLiteral("Zeiträume wählen"), this);
+    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
+    GroupBox2->setProperty(kFarbrolle, QString::fromLatin1(kRollePanel));
+    auto* g2 = new QGridLayout(GroupBox2);
+    zeitraum_felder_bauen();
     g2->addWidget(CheckBox1, 0, 0);
     g2->addWidget(ComboBox1, 0, 1);
     g2->addWidget(RxSpinEdit3, 0, 3);
@@ -158,8 +170,10 @@ TForm16::TForm16(QWidget* parent) : TFenster(parent) {
     g2->addLayout(d1, 2, 1);
     g2->addWidget(new QLabel(QStringLiteral("bis"), GroupBox2), 2, 2, Qt::AlignCenter);
     g2->addLayout(d2, 2, 3);
-    inhalt->addWidget(GroupBox2);
+    return GroupBox2;
+}
 
+QFrame* TForm16::knopfleiste_bauen() {
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setProperty(kFarbrolle, QString::fromLatin1(kRolleKnopfleiste));
@@ -171,8 +185,10 @@ TForm16::TForm16(QWidget* parent) : TFenster(parent) {
     leiste->addWidget(Button1);
     leiste->addWidget(Button2);
     leiste->addStretch(1);
-    haupt->addWidget(Panel1);
+    return Panel1;
+}
 
+void TForm16::verbindungen() {
     for (int nr = 1; nr <= 9; ++nr) {
         if (!RadioButton[nr]) continue;
         const int knopf = nr;

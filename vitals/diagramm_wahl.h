@@ -66,6 +66,13 @@ protected:
     void closeEvent(class QCloseEvent* e) override;
 
 private:
+    // Group "Diagrammauswahl": the kinds as radio buttons.
+    QGroupBox* arten_bauen();
+    // Group "Zeiträume wählen": month, years and dates, each behind its check box.
+    QGroupBox* zeitraum_bauen();
+    void zeitraum_felder_bauen();
+    QFrame* knopfleiste_bauen();
+    void verbindungen();
     void freigeben(int modus);
     bool beendet_ = false;
     struct BuchZeitraum {

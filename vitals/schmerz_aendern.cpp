@@ -30,13 +30,11 @@ TForm20::TForm20(QWidget* parent) : TSchmerzDialog(parent) {
     Button3 = leisten_knopf(Panel1, 3, QStringLiteral("Beenden"));
     Button4 = leisten_knopf(Panel1, 4, QStringLiteral("Hilfe"));
     knoepfe_anordnen({Button1, Button2, Button3, Button4});
-    std::vector<QWidget*> folge{Button1, Button3, Button4, Button2};
-    for (int i = 1; i <= 9; ++i) folge.push_back(ComboBox(i));
-    for (int i = 8; i <= 10; ++i) folge.push_back(RxSpinEdit(i));
-    folge.push_back(DateEdit1);
-    for (int i = 1; i <= 5; ++i) folge.push_back(Edit(i));
-    for (int i = 1; i <= 7; ++i) folge.push_back(RxSpinEdit(i));
-    for (std::size_t i = 1; i < folge.size(); ++i) setTabOrder(folge[i - 1], folge[i]);
+    tab_folge_setzen({Button1,       Button3,       Button4,       Button2,        ComboBox(1),   ComboBox(2),
+                      ComboBox(3),   ComboBox(4),   ComboBox(5),   ComboBox(6),    ComboBox(7),   ComboBox(8),
+                      ComboBox(9),   RxSpinEdit(8), RxSpinEdit(9), RxSpinEdit(10), DateEdit1,     Edit(1),
+                      Edit(2),       Edit(3),       Edit(4),       Edit(5),        RxSpinEdit(1), RxSpinEdit(2),
+                      RxSpinEdit(3), RxSpinEdit(4), RxSpinEdit(5), RxSpinEdit(6),  RxSpinEdit(7)});
     connect(Button1, &QPushButton::clicked, this, &TForm20::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm20::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TForm20::Button3Click);

@@ -59,11 +59,28 @@ TSchmerzDialog::TSchmerzDialog(QWidget* parent) : TFenster(parent) {
     auto* spalten = new QHBoxLayout;
     spalten->setSpacing(0);
     haupt->addLayout(spalten, 1);
+    spalten->addWidget(linke_spalte_bauen());
+    spalten->addWidget(rechte_spalte_bauen(), 1);
+    bewertungen_bauen();
+    haupt->addWidget(bemerkung_bauen());
+    haupt->addWidget(knopfleiste_bauen());
+}
 
-    // Left column: date, times of day, well-being.
+QFrame* TSchmerzDialog::linke_spalte_bauen() {
     Panel2 = rahmen(this, "Panel2");
     auto* links = new QVBoxLayout(Panel2);
     links->setContentsMargins(6, 6, 6, 6);
+    links->addWidget(datum_bauen());
+    links->addWidget(tageszeit_bauen());
+    GroupBox3 = gruppe(Panel2, "GroupBox3", "Befinden");
+    new QGridLayout(GroupBox3);
+    links->addWidget(GroupBox3);
+    links->addStretch(1);
+    Panel2->setMinimumWidth(220);
+    return Panel2;
+}
+
+QFrame* TSchmerzDialog::datum_bauen() {
     Panel4 = rahmen(Panel2, "Panel4");
     auto* dz = new QHBoxLayout(Panel4);
     dz->setContentsMargins(4, 4, 4, 4);
@@ -72,7 +89,10 @@ TSchmerzDialog::TSchmerzDialog(QWidget* parent) : TFenster(parent) {
     dz->addWidget(labels_[0]);
     dz->addWidget(DateEdit1);
     dz->addStretch(1);
-    links->addWidget(Panel4);
+    return Panel4;
+}
+
+QGroupBox* TSchmerzDialog::tageszeit_bauen() {
     GroupBox1 = gruppe(Panel2, "GroupBox1", "Tageszeit");
     auto* g1 = new QGridLayout(GroupBox1);
     for (int i = 0; i < 5; ++i) {
@@ -87,15 +107,10 @@ TSchmerzDialog::TSchmerzDialog(QWidget* parent) : TFenster(parent) {
         g1->addWidget(e, i, 1);
         bei_klick(e, [e] { e->setText(e->text().isEmpty() ? QStringLiteral("x") : QString()); });
     }
-    links->addWidget(GroupBox1);
-    GroupBox3 = gruppe(Panel2, "GroupBox3", "Befinden");
-    auto* g3 = new QGridLayout(GroupBox3);
-    links->addWidget(GroupBox3);
-    links->addStretch(1);
-    Panel2->setMinimumWidth(220);
-    spalten->addWidget(Panel2);
+    return GroupBox1;
+}
 
-    // Right column: joint sides and the three pain rows.
+QFrame* TSchmerzDialog::rechte_spalte_bauen() {
     Panel3 = rahmen(this, "Panel3");
     auto* rechts = new QVBoxLayout(Panel3);
     rechts->setContentsMargins(6, 6, 6, 6);
@@ -115,8 +130,12 @@ TSchmerzDialog::TSchmerzDialog(QWidget* parent) : TFenster(parent) {
         g2->addWidget(c, i, 1);
     }
     rechts->addWidget(GroupBox2);
-    spalten->addWidget(Panel3, 1);
+    return Panel3;
+}
 
+void TSchmerzDialog::bewertungen_bauen() {
+    auto* g2 = static_cast<QGridLayout*>(GroupBox2->layout());
+    auto* g3 = static_cast<QGridLayout*>(GroupBox3->layout());
     for (int i = 0; i < 10; ++i) {
         const bool schmerz = i >= 7;
         QWidget* eltern = schmerz ? static_cast<QWidget*>(GroupBox2) : GroupBox3;
@@ -142,7 +161,9 @@ TSchmerzDialog::TSchmerzDialog(QWidget* parent) : TFenster(parent) {
         connect(s, &QSpinBox::textChanged, this, [this, i] { spin_faerben(i + 1); });
         spin_faerben(i + 1);
     }
+}
 
+QGroupBox* TSchmerzDialog::bemerkung_bauen() {
     GroupBox5 = gruppe(this, "GroupBox5", "Bemerkung");
     GroupBox5->setProperty(kFarbrolle, QString::fromLatin1(kRollePanel));
     auto* g5 = new QVBoxLayout(GroupBox5);
@@ -151,14 +172,16 @@ TSchmerzDialog::TSchmerzDialog(QWidget* parent) : TFenster(parent) {
     Memo1->setFixedHeight(70);
     Memo1->setFocusPolicy(Qt::ClickFocus);  // left out of the Tab order
     g5->addWidget(Memo1);
-    haupt->addWidget(GroupBox5);
+    return GroupBox5;
+}
 
+QFrame* TSchmerzDialog::knopfleiste_bauen() {
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setProperty(kFarbrolle, QString::fromLatin1(kRolleKnopfleiste));
     Panel1->setAutoFillBackground(true);
     new QHBoxLayout(Panel1);
-    haupt->addWidget(Panel1);
+    return Panel1;
 }
 
 QLineEdit* TSchmerzDialog::Edit(int n) const { return n >= 1 && n <= 5 ? marken_[n - 1] : nullptr; }
@@ -253,18 +276,25 @@ TForm19::TForm19(QWidget* parent) : TSchmerzDialog(parent) {
     // messages and the label editor behind it.
     versatz_setzen(0, 0, 20);
     hilfe_kontext_setzen(370);
+    knoepfe_bauen();
+    ComboBox(7)->setCurrentIndex(0);  // the knee row starts with "L"
+    verbindungen();
+    tab_folge_setzen({Button1,       Button2,       Button3,       Button4,       DateEdit1,     Edit(1),
+                      Edit(2),       Edit(3),       Edit(4),       Edit(5),       RxSpinEdit(1), RxSpinEdit(2),
+                      RxSpinEdit(3), RxSpinEdit(4), RxSpinEdit(5), RxSpinEdit(6), RxSpinEdit(7), ComboBox(1),
+                      ComboBox(2),   ComboBox(3),   ComboBox(4),   ComboBox(5),   ComboBox(6),   ComboBox(7),
+                      ComboBox(8),   ComboBox(9),   RxSpinEdit(8), RxSpinEdit(9), RxSpinEdit(10)});
+}
+
+void TForm19::knoepfe_bauen() {
     Button1 = leisten_knopf(Panel1, 1, QStringLiteral("Speichern"));
     Button2 = leisten_knopf(Panel1, 2, QStringLiteral("Beenden"));
     Button3 = leisten_knopf(Panel1, 3, QStringLiteral("Hilfe"));
     Button4 = leisten_knopf(Panel1, 4, QStringLiteral("Konfigurieren"));
     knoepfe_anordnen({Button1, Button2, Button3, Button4});
-    ComboBox(7)->setCurrentIndex(0);  // the knee row starts with "L"
-    std::vector<QWidget*> folge{Button1, Button2, Button3, Button4, DateEdit1};
-    for (int i = 1; i <= 5; ++i) folge.push_back(Edit(i));
-    for (int i = 1; i <= 7; ++i) folge.push_back(RxSpinEdit(i));
-    for (int i = 1; i <= 9; ++i) folge.push_back(ComboBox(i));
-    for (int i = 8; i <= 10; ++i) folge.push_back(RxSpinEdit(i));
-    for (std::size_t i = 1; i < folge.size(); ++i) setTabOrder(folge[i - 1], folge[i]);
+}
+
+void TForm19::verbindungen() {
     connect(Button1, &QPushButton::clicked, this, &TForm19::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm19::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TFenster::hilfe_oeffnen);

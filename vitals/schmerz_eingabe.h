@@ -56,6 +56,17 @@ protected:
     bool beendet_ = false;
 
 private:
+    // Left column: the date, the times of day, the well-being group (its ratings come later).
+    QFrame* linke_spalte_bauen();
+    QFrame* datum_bauen();
+    QGroupBox* tageszeit_bauen();
+    // Right column: the joint sides.
+    QFrame* rechte_spalte_bauen();
+    // The ten ratings: seven under well-being, three below the joints.
+    void bewertungen_bauen();
+    QGroupBox* bemerkung_bauen();
+    // The empty button bar; each window adds its buttons with knoepfe_anordnen.
+    QFrame* knopfleiste_bauen();
     void spin_faerben(int n);
     std::array<QLineEdit*, 5> marken_{};
     std::array<TSpinEdit*, 10> spins_{};
@@ -79,4 +90,8 @@ public:
 
 protected:
     void beenden() override { Button2Click(); }
+
+private:
+    void knoepfe_bauen();
+    void verbindungen();
 };

@@ -34,6 +34,29 @@ QString bmi_bereich(double a) {
     return r;
 }
 
+namespace {
+// The sky-blue bar under the title and above the result.
+QFrame* balken(QWidget* in) {
+    auto* b = new QFrame(in);
+    b->setFixedHeight(4);
+    b->setStyleSheet(QStringLiteral("background-color: #87CEEB;"));
+    return b;
+}
+
+TWaehrungEdit* zahlfeld(QWidget* in, const char* name, int stellen) {
+    auto* f = new TWaehrungEdit(in);
+    f->setObjectName(QString::fromLatin1(name));
+    f->anzeigeformat_setzen(stellen == 0   ? QStringLiteral(",0;-,0")
+                            : stellen == 1 ? QStringLiteral(",0.0;-,0.0")
+                                           : QStringLiteral(",0.00;-,0.00"));
+    f->dezimalstellen_setzen(stellen);
+    f->null_leer_setzen(true);
+    f->setAlignment(Qt::AlignRight);
+    f->setMaximumWidth(120);
+    return f;
+}
+}  // namespace
+
 TBmi::TBmi(QWidget* parent) : TFenster(parent) {
     setObjectName(QStringLiteral("Bmi"));
     setWindowTitle(QStringLiteral("BMI-Wert ermitteln"));
@@ -42,6 +65,15 @@ TBmi::TBmi(QWidget* parent) : TFenster(parent) {
     // Enter does not move the focus in this dialog.
     tasten_navigation_setzen(false);
     auto* haupt = randlose_spalte(this);
+    titel_bauen(haupt);
+    haupt->addWidget(felder_bauen(), 1);
+    haupt->addWidget(knopfleiste_bauen());
+    setMinimumWidth(412);
+    tab_folge_setzen({ComboBox1, CurrencyEdit1, CurrencyEdit2, CurrencyEdit3, Button1});
+    verbindungen();
+}
+
+void TBmi::titel_bauen(QVBoxLayout* haupt) {
     auto* titel = new QLabel(QStringLiteral("BMI-Wert ermitteln"), this);
     titel->setAlignment(Qt::AlignCenter);
     QFont tf(QStringLiteral("Serif"));
@@ -50,35 +82,19 @@ TBmi::TBmi(QWidget* parent) : TFenster(parent) {
     titel->setFont(tf);
     titel->setContentsMargins(0, 8, 0, 4);
     haupt->addWidget(titel);
-    auto balken = [&](QWidget* in) {
-        auto* b = new QFrame(in);
-        b->setFixedHeight(4);
-        b->setStyleSheet(QStringLiteral("background-color: #87CEEB;"));
-        return b;
-    };
     haupt->addWidget(balken(this));
+}
 
+QFrame* TBmi::felder_bauen() {
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setProperty(kFarbrolle, QString::fromLatin1(kRollePanel));
     Panel1->setAutoFillBackground(true);
     auto* g = new QGridLayout(Panel1);
     g->setContentsMargins(14, 10, 14, 10);
-    auto feld = [&](const char* name, int stellen) {
-        auto* f = new TWaehrungEdit(Panel1);
-        f->setObjectName(QString::fromLatin1(name));
-        f->anzeigeformat_setzen(stellen == 0   ? QStringLiteral(",0;-,0")
-                                : stellen == 1 ? QStringLiteral(",0.0;-,0.0")
-                                               : QStringLiteral(",0.00;-,0.00"));
-        f->dezimalstellen_setzen(stellen);
-        f->null_leer_setzen(true);
-        f->setAlignment(Qt::AlignRight);
-        f->setMaximumWidth(120);
-        return f;
-    };
-    CurrencyEdit1 = feld("CurrencyEdit1", 1);
-    CurrencyEdit2 = feld("CurrencyEdit2", 2);
-    CurrencyEdit3 = feld("CurrencyEdit3", 0);
+    CurrencyEdit1 = zahlfeld(Panel1, "CurrencyEdit1", 1);
+    CurrencyEdit2 = zahlfeld(Panel1, "CurrencyEdit2", 2);
+    CurrencyEdit3 = zahlfeld(Panel1, "CurrencyEdit3", 0);
     ComboBox1 = new QComboBox(Panel1);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->setEditable(true);
@@ -100,19 +116,25 @@ TBmi::TBmi(QWidget* parent) : TFenster(parent) {
     }
     g->setColumnStretch(3, 1);
     g->addWidget(balken(Panel1), z++, 0, 1, 4);
+    ergebnis_bauen(g, z);
+    return Panel1;
+}
+
+void TBmi::ergebnis_bauen(QGridLayout* g, int zeile) {
     auto ergebnis = [&](const char* name) {
         auto* l = new QLabel(Panel1);
         l->setObjectName(QString::fromLatin1(name));
         l->setAlignment(Qt::AlignCenter);
         l->setStyleSheet(QStringLiteral("color: black;"));
-        g->addWidget(l, z++, 0, 1, 4);
+        g->addWidget(l, zeile++, 0, 1, 4);
         return l;
     };
     Label6 = ergebnis("Label6");
     Label2 = ergebnis("Label2");
     Label9 = ergebnis("Label9");
-    haupt->addWidget(Panel1, 1);
+}
 
+QFrame* TBmi::knopfleiste_bauen() {
     Panel4 = new QFrame(this);
     Panel4->setObjectName(QStringLiteral("Panel4"));
     Panel4->setProperty(kFarbrolle, QString::fromLatin1(kRolleKnopfleiste));
@@ -124,13 +146,10 @@ TBmi::TBmi(QWidget* parent) : TFenster(parent) {
     leiste->addStretch(1);
     for (QPushButton* b : {Button1, Button2, Button3}) leiste->addWidget(b);
     leiste->addStretch(1);
-    haupt->addWidget(Panel4);
-    setMinimumWidth(412);
-    setTabOrder(ComboBox1, CurrencyEdit1);
-    setTabOrder(CurrencyEdit1, CurrencyEdit2);
-    setTabOrder(CurrencyEdit2, CurrencyEdit3);
-    setTabOrder(CurrencyEdit3, Button1);
+    return Panel4;
+}
 
+void TBmi::verbindungen() {
     connect(Button1, &QPushButton::clicked, this, &TBmi::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TBmi::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TFenster::hilfe_oeffnen);

@@ -8,8 +8,10 @@
 
 class QComboBox;
 class QFrame;
+class QGridLayout;
 class QLabel;
 class QPushButton;
+class QVBoxLayout;
 class TWaehrungEdit;
 
 // The desirable range for an age ("19-24" … "24-29"; empty below 19).
@@ -42,5 +44,13 @@ protected:
     void closeEvent(class QCloseEvent* e) override;
 
 private:
+    // The title with its bar, into the window's column.
+    void titel_bauen(QVBoxLayout* haupt);
+    // Weight, height, age and sex, the bar and the result lines.
+    QFrame* felder_bauen();
+    // The three result lines from row `zeile` of the fields' grid.
+    void ergebnis_bauen(QGridLayout* g, int zeile);
+    QFrame* knopfleiste_bauen();
+    void verbindungen();
     bool beendet_ = false;
 };

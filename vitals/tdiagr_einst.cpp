@@ -54,6 +54,12 @@ TDiagr_einst::TDiagr_einst(QWidget* parent) : TFenster(parent) {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     hilfe_kontext_setzen(2540);
     auto* haupt = randlose_spalte(this);
+    haupt->addWidget(felder_bauen(), 1);
+    haupt->addWidget(knopfleiste_bauen());
+    verbindungen();
+}
+
+QGroupBox* TDiagr_einst::felder_bauen() {
     GroupBox1 = new QGroupBox(QStringLiteral("Diagrammeinstellung"), this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1->setProperty(kFarbrolle, QString::fromLatin1(kRollePanel));
@@ -75,6 +81,11 @@ TDiagr_einst::TDiagr_einst(QWidget* parent) : TFenster(parent) {
         r->setStyleSheet(QStringLiteral("font-weight: normal; color: palette(text);"));
         g->addWidget(r);
     }
+    g->addWidget(typen_bauen());
+    return GroupBox1;
+}
+
+QFrame* TDiagr_einst::typen_bauen() {
     Panel2 = new QFrame(GroupBox1);
     Panel2->setObjectName(QStringLiteral("Panel2"));
     Panel2->setFrameShape(QFrame::StyledPanel);
@@ -97,9 +108,10 @@ TDiagr_einst::TDiagr_einst(QWidget* parent) : TFenster(parent) {
         p2->addWidget(bild, zeile, 1);
         ++zeile;
     }
-    g->addWidget(Panel2);
-    haupt->addWidget(GroupBox1, 1);
+    return Panel2;
+}
 
+QFrame* TDiagr_einst::knopfleiste_bauen() {
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setProperty(kFarbrolle, QString::fromLatin1(kRolleKnopfleiste));
@@ -109,8 +121,10 @@ TDiagr_einst::TDiagr_einst(QWidget* parent) : TFenster(parent) {
     leiste->addStretch(1);
     leiste->addWidget(Button1);
     leiste->addStretch(1);
-    haupt->addWidget(Panel1);
+    return Panel1;
+}
 
+void TDiagr_einst::verbindungen() {
     auto bei_an = [this](QRadioButton* r, int* feld, int wert) {
         connect(r, &QRadioButton::toggled, this, [this, feld, wert](bool an) {
             if (an) setzen(*feld, wert);

@@ -31,6 +31,12 @@ protected:
     void closeEvent(class QCloseEvent* e) override;
 
 private:
+    // GroupBox1: the view choice above the chart types.
+    QGroupBox* felder_bauen();
+    // Panel2: the chart types, each beside its example picture.
+    QFrame* typen_bauen();
+    QFrame* knopfleiste_bauen();
+    void verbindungen();
     // Stores one setting; a failed write is reported and the setting stays as it was.
     void setzen(int& feld, int wert);
     bool beendet_ = false;

@@ -28,6 +28,16 @@ TE_schmerz::TE_schmerz(QWidget* parent) : TFenster(parent) {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     hilfe_kontext_setzen(2780);
     auto* haupt = randlose_spalte(this);
+    haupt->addWidget(felder_bauen(), 1);
+    haupt->addWidget(knopfleiste_bauen());
+    std::vector<QWidget*> folge(edits_.begin(), edits_.end());
+    folge.insert(folge.end(), {Button3, Button1, Button2, Button4});
+    tab_folge_setzen(folge);
+    erstes_feld_setzen(edits_[0]);
+    verbindungen();
+}
+
+QGroupBox* TE_schmerz::felder_bauen() {
     GroupBox2 = new QGroupBox(QStringLiteral("Eingabefeldbeschriftung \"Schmerztagebuch\" ändern"), this);
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
     GroupBox2->setAutoFillBackground(true);
@@ -43,6 +53,11 @@ TE_schmerz::TE_schmerz(QWidget* parent) : TFenster(parent) {
         // Typing stops at 20 characters; a longer stored label is shown whole.
         zeichen_grenze_setzen(edits_[i], 20);
     }
+    zeilen_anordnen(g);
+    return GroupBox2;
+}
+
+void TE_schmerz::zeilen_anordnen(QGridLayout* g) {
     // Rows under their headings: left "Erkrankung" 27, "Tageszeit" 1–6, "Schmerzort" 7–13;
     // right 14–15, "Schmerzintensität" 16–18, "Befinden" 19–26.
     const auto ueberschrift = [&](const char* t) {
@@ -76,8 +91,9 @@ TE_schmerz::TE_schmerz(QWidget* parent) : TFenster(parent) {
     kopf(1, "Befinden");
     for (int n = 19; n <= 26; ++n) reihe(1, n);
     g->setColumnMinimumWidth(2, 24);
-    haupt->addWidget(GroupBox2, 1);
+}
 
+QFrame* TE_schmerz::knopfleiste_bauen() {
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setProperty(kFarbrolle, QString::fromLatin1(kRolleKnopfleiste));
@@ -90,15 +106,10 @@ TE_schmerz::TE_schmerz(QWidget* parent) : TFenster(parent) {
     leiste->addStretch(1);
     for (QPushButton* b : {Button1, Button2, Button3, Button4}) leiste->addWidget(b);
     leiste->addStretch(1);
-    haupt->addWidget(Panel1);
+    return Panel1;
+}
 
-    for (int i = 1; i < 27; ++i) setTabOrder(edits_[i - 1], edits_[i]);
-    setTabOrder(edits_[26], Button3);
-    setTabOrder(Button3, Button1);
-    setTabOrder(Button1, Button2);
-    setTabOrder(Button2, Button4);
-    erstes_feld_setzen(edits_[0]);
-
+void TE_schmerz::verbindungen() {
     connect(Button1, &QPushButton::clicked, this, &TE_schmerz::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TE_schmerz::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TE_schmerz::Button3Click);

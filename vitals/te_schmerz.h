@@ -8,6 +8,7 @@
 #include "platform/gui/tfenster.h"
 
 class QFrame;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -38,6 +39,12 @@ protected:
     void closeEvent(class QCloseEvent* e) override;
 
 private:
+    // The 27 rows of current label and new label.
+    QGroupBox* felder_bauen();
+    // The rows in two columns under their headings.
+    void zeilen_anordnen(QGridLayout* g);
+    QFrame* knopfleiste_bauen();
+    void verbindungen();
     std::array<QLabel*, 27> labels_{};
     std::array<QLineEdit*, 27> edits_{};
     bool beendet_ = false;

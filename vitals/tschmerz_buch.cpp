@@ -46,7 +46,19 @@ QFont satz_schrift(const ShortString<20>& name, int groesse) { return satz_font(
 
 Tschmerz_buch::Tschmerz_buch(QWidget* parent) : TFenster(parent), rahmen_(new TFilterGrid, Zeilenfamilie::C) {
     listenfenster_einrichten(this, QStringLiteral("schmerz_buch"), QStringLiteral("Schmerztagebuch"), 1110);
+    kopf_bauen();
+    tabelle_bauen();
+    knopfleiste_bauen();
+    auto* haupt = randlose_spalte(this);
+    haupt->addWidget(Panel1);
+    haupt->addWidget(FilterGrid1, 1);
+    haupt->addWidget(Panel2);
+    verbindungen();
+    beim_zeigen_zentrieren(false);
+    arbeitsflaeche_fuellen();
+}
 
+void Tschmerz_buch::kopf_bauen() {
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setProperty(kFarbrolle, QString::fromLatin1(kRolleKnopfleiste));
@@ -68,7 +80,9 @@ Tschmerz_buch::Tschmerz_buch(QWidget* parent) : TFenster(parent), rahmen_(new TF
         labels_[i] = new QLabel(QString::fromUtf8(texte[i]), Panel1);
         labels_[i]->setObjectName(QStringLiteral("Label%1").arg(i + 1));
     }
+}
 
+void Tschmerz_buch::tabelle_bauen() {
     FilterGrid1 = listen_grid(rahmen_, 1, false);
     FilterGrid1->setParent(this);
     FilterGrid1->spalten_anzahl_setzen(kSchmerzSpalten);
@@ -84,10 +98,9 @@ Tschmerz_buch::Tschmerz_buch(QWidget* parent) : TFenster(parent), rahmen_(new TF
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     SpaltenbreiteGrundeinstellung1 = PopupMenu1->addAction(QStringLiteral("SpaltenbreiteGrundeinstellung"));
     SpaltenbreiteGrundeinstellung1->setObjectName(QStringLiteral("SpaltenbreiteGrundeinstellung1"));
-    connect(FilterGrid1, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& p) { PopupMenu1->popup(FilterGrid1->viewport()->mapToGlobal(p)); });
-    connect(SpaltenbreiteGrundeinstellung1, &QAction::triggered, this, &Tschmerz_buch::Popup1Click);
+}
 
+void Tschmerz_buch::knopfleiste_bauen() {
     Panel2 = new QFrame(this);
     Panel2->setObjectName(QStringLiteral("Panel2"));
     Panel2->setProperty(kFarbrolle, QString::fromLatin1(kRolleKnopfleiste));
@@ -103,21 +116,18 @@ Tschmerz_buch::Tschmerz_buch(QWidget* parent) : TFenster(parent), rahmen_(new TF
     leiste->addStretch(1);
     for (QPushButton* b : {Button1, Button2, Button3, Button4, Button5}) leiste->addWidget(b);
     leiste->addStretch(1);
+}
 
-    auto* haupt = randlose_spalte(this);
-    haupt->addWidget(Panel1);
-    haupt->addWidget(FilterGrid1, 1);
-    haupt->addWidget(Panel2);
-
+void Tschmerz_buch::verbindungen() {
+    connect(FilterGrid1, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { PopupMenu1->popup(FilterGrid1->viewport()->mapToGlobal(p)); });
+    connect(SpaltenbreiteGrundeinstellung1, &QAction::triggered, this, &Tschmerz_buch::Popup1Click);
     connect(FilterGrid1, &TFilterGrid::klick, this, &Tschmerz_buch::FilterGrid1Click);
     connect(Button1, &QPushButton::clicked, this, &Tschmerz_buch::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &Tschmerz_buch::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TFenster::hilfe_oeffnen);
     connect(Button4, &QPushButton::clicked, this, &Tschmerz_buch::Button4Click);
     connect(Button5, &QPushButton::clicked, this, &Tschmerz_buch::Button5Click);
-
-    beim_zeigen_zentrieren(false);
-    arbeitsflaeche_fuellen();
 }
 
 Tschmerz_buch* Tschmerz_buch::instanz() {

@@ -60,6 +60,12 @@ protected:
     void closeEvent(class QCloseEvent* e) override;
 
 private:
+    // Panel1: the legend above the table.
+    void kopf_bauen();
+    // FilterGrid1 with its painters and its context menu.
+    void tabelle_bauen();
+    void knopfleiste_bauen();
+    void verbindungen();
     void zeilen_farbe(TFilterGrid& g, ZellMalen& m, int spalte, int zeile, const ZellZustand& zu) const;
     void titel_drehen(QPainter& p, const QRect& r, int spalte) const;
     QSize bildschirm() const;

@@ -18,10 +18,16 @@ QPushButton* leisten_knopf(QWidget* eltern, int nummer, const QString& text) {
     return b;
 }
 
-void tab_folge_setzen(std::initializer_list<QWidget*> folge) {
+namespace {
+template <class Folge>
+void folge_setzen(const Folge& folge) {
     QWidget* vorher = nullptr;
     for (QWidget* w : folge) {
         if (vorher) QWidget::setTabOrder(vorher, w);
         vorher = w;
     }
 }
+}  // namespace
+
+void tab_folge_setzen(std::initializer_list<QWidget*> folge) { folge_setzen(folge); }
+void tab_folge_setzen(const std::vector<QWidget*>& folge) { folge_setzen(folge); }

@@ -2,6 +2,7 @@
 // Small layout pieces the windows share.
 
 #include <initializer_list>
+#include <vector>
 
 class QPushButton;
 class QString;
@@ -16,3 +17,4 @@ QPushButton* leisten_knopf(QWidget* eltern, int nummer, const QString& text);
 
 // The tab order of a window: each control follows the one before it in the list.
 void tab_folge_setzen(std::initializer_list<QWidget*> folge);
+void tab_folge_setzen(const std::vector<QWidget*>& folge);
