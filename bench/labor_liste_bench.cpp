@@ -10,7 +10,7 @@
 #include <string>
 
 #include "bench/listen_vergleich.h"
-#include "labs_vaccinations_appointments/tlab_anz.h"
+#include "labs/tlab_anz.h"
 #include "storage/globale_saetze.h"
 #include "storage/labor.h"
 

@@ -4,14 +4,14 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "labs_vaccinations_appointments/labor_berichte.h"
-#include "labs_vaccinations_appointments/labor_haken.h"
-#include "labs_vaccinations_appointments/labor_texte.h"
-#include "labs_vaccinations_appointments/tlab_aend.h"
-#include "labs_vaccinations_appointments/tlab_anz.h"
-#include "labs_vaccinations_appointments/tlab_erf.h"
-#include "labs_vaccinations_appointments/tlabor.h"
-#include "labs_vaccinations_appointments/tlaborwerte.h"
+#include "labs/labor_berichte.h"
+#include "labs/labor_haken.h"
+#include "labs/labor_texte.h"
+#include "labs/tlab_aend.h"
+#include "labs/tlab_anz.h"
+#include "labs/tlab_erf.h"
+#include "labs/tlabor.h"
+#include "labs/tlaborwerte.h"
 #include "mainwindow/befehle.h"
 #include "platform/meldung.h"
 #include "print_settings/druck_haken.h"

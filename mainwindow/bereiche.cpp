@@ -1,4 +1,4 @@
-#include "labs_vaccinations_appointments/termin_haken.h"
+#include "vaccinations_appointments/termin_haken.h"
 #include "mainwindow/befehle.h"
 #include "mainwindow/datenbildschirm.h"
 #include "mainwindow/hauptfenster.h"

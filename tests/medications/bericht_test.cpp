@@ -18,7 +18,7 @@
 #include "mainwindow/befehle_labor.h"
 #include "medications/medi_berichte.h"
 #include "tests/medications/medikamente_testhilfe.h"
-#include "labs_vaccinations_appointments/tlabor.h"
+#include "labs/tlabor.h"
 #include "print_settings/zeitraum_dialog.h"
 #include "reports/druckausgabe.h"
 #include "reports/seitenliste.h"

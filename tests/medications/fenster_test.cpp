@@ -61,7 +61,7 @@ TEST_F(Fenster, MedicationWindowsAndPriscusWindows) {
 
 #include "appearance/farben.h"
 #include "appearance/stilmanager.h"
-#include "labs_vaccinations_appointments/tlabor.h"
+#include "labs/tlabor.h"
 #include "mainwindow/befehle.h"
 #include "mainwindow/befehle_medikamente.h"
 #include "platform/befehl_namen.h"

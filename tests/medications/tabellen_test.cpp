@@ -8,7 +8,7 @@
 #include <QPlainTextEdit>
 #include <QTextCursor>
 
-#include "labs_vaccinations_appointments/tlabor.h"
+#include "labs/tlabor.h"
 #include "mainwindow/befehle.h"
 #include "mainwindow/befehle_medikamente.h"
 #include "platform/befehl_namen.h"
