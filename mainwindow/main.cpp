@@ -11,8 +11,8 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    // The one device the start keeps for speed (bench/README.md): Qt's font database filled on
-    // a worker while the start reads the settings and builds the windows.
+    // Qt's font database is filled on a worker while the start reads the settings and builds the
+    // windows (one of the start's kept devices, bench/README.md).
     const SchriftVorlauf schriften;
     QApplication::setApplicationName(QStringLiteral("Salvorantes"));
     ordner_protokoll_einrichten();
