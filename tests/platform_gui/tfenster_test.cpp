@@ -133,29 +133,37 @@ TEST(TFenster, OpensWhereItOpenedFirstUnderAWindowManager) {
     if (qEnvironmentVariable("TFENSTER_WM_KIND") != QLatin1String("1")) {
         const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
         if (openbox.isEmpty()) GTEST_SKIP() << "no openbox";
-        XAnzeige anzeige;
-        if (anzeige.name().isEmpty()) GTEST_SKIP() << "no Xvfb";
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DISPLAY"), anzeige.name());
-        QProcess wm;
-        wm.setProcessEnvironment(env);
-        wm.setProcessChannelMode(QProcess::MergedChannels);
-        wm.start(openbox, {QStringLiteral("--sm-disable")});
-        ASSERT_TRUE(wm.waitForStarted(5000));
-        // openbox takes the screen (slowly on a busy machine)
-        for (int t = 0; t < 300 && !fensterverwaltung_laeuft(anzeige.name()); ++t) QThread::msleep(100);
-        ASSERT_TRUE(fensterverwaltung_laeuft(anzeige.name())) << "openbox did not start";
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        env.insert(QStringLiteral("TFENSTER_WM_KIND"), QStringLiteral("1"));
-        if (env.contains(QStringLiteral("ASAN_OPTIONS")))
-            env.insert(QStringLiteral("ASAN_OPTIONS"),
-                       env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":strict_string_checks=0"));
-        env.insert(QStringLiteral("LSAN_OPTIONS"), QStringLiteral("suppressions=" TEST_FIXTURES_DIR "/lsan_x_anzeige.supp"));
+        // A busy machine now and then leaves a window unframed although openbox runs: such a run
+        // (and only such a run) is made again on a fresh display.
+        bool ok = false;
         QByteArray aus;
-        EXPECT_TRUE(test_im_kindprozess(QStringLiteral("TFenster.OpensWhereItOpenedFirstUnderAWindowManager"), env, aus))
-            << aus.constData();
-        wm.terminate();
-        wm.waitForFinished(5000);
+        for (int versuch = 0; versuch < 3 && !ok; ++versuch) {
+            XAnzeige anzeige;
+            if (anzeige.name().isEmpty()) GTEST_SKIP() << "no Xvfb";
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("DISPLAY"), anzeige.name());
+            QProcess wm;
+            wm.setProcessEnvironment(env);
+            wm.setProcessChannelMode(QProcess::MergedChannels);
+            wm.start(openbox, {QStringLiteral("--sm-disable")});
+            ASSERT_TRUE(wm.waitForStarted(5000));
+            // openbox takes the screen (slowly on a busy machine)
+            for (int t = 0; t < 300 && !fensterverwaltung_laeuft(anzeige.name()); ++t) QThread::msleep(100);
+            ASSERT_TRUE(fensterverwaltung_laeuft(anzeige.name())) << "openbox did not start";
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+            env.insert(QStringLiteral("TFENSTER_WM_KIND"), QStringLiteral("1"));
+            if (env.contains(QStringLiteral("ASAN_OPTIONS")))
+                env.insert(QStringLiteral("ASAN_OPTIONS"),
+                           env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":strict_string_checks=0"));
+            env.insert(QStringLiteral("LSAN_OPTIONS"),
+                       QStringLiteral("suppressions=" TEST_FIXTURES_DIR "/lsan_x_anzeige.supp"));
+            aus.clear();
+            ok = test_im_kindprozess(QStringLiteral("TFenster.OpensWhereItOpenedFirstUnderAWindowManager"), env, aus);
+            wm.terminate();
+            wm.waitForFinished(5000);
+            if (!aus.contains("no frame: no window manager")) break;
+        }
+        EXPECT_TRUE(ok) << aus.constData();
         return;
     }
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
