@@ -59,6 +59,11 @@ protected:
         if (!fenster->tasten_navigation() || mod != Qt::NoModifier) return false;
         const bool enter = taste == Qt::Key_Return || taste == Qt::Key_Enter;
         if (!enter && taste != Qt::Key_Down && taste != Qt::Key_Up) return false;
+        QWidget* ziel = nullptr;
+        if (fenster->tasten_ziel(w, enter ? Qt::Key_Return : taste, &ziel)) {
+            if (ziel && ziel->isEnabled() && ziel->isVisible()) ziel->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
         if (eigene_taste(w, taste)) return false;
         if (taste == Qt::Key_Up && w == fenster->erstes_feld()) return true;
         if (enter && fenster->enter_knopf()) {
@@ -137,6 +142,25 @@ void TFenster::arbeitsflaeche_fuellen() {
 }
 
 void TFenster::naechstes_feld(bool vorwaerts) { focusNextPrevChild(vorwaerts); }
+
+void TFenster::tasten_ziel_setzen(QWidget* feld, int taste, QWidget* ziel) {
+    if (taste == Qt::Key_Enter) taste = Qt::Key_Return;
+    for (TastenZiel& t : tasten_ziele_)
+        if (t.feld == feld && t.taste == taste) {
+            t.ziel = ziel;
+            return;
+        }
+    tasten_ziele_.push_back({feld, taste, ziel});
+}
+
+bool TFenster::tasten_ziel(const QWidget* feld, int taste, QWidget** ziel) const {
+    for (const TastenZiel& t : tasten_ziele_)
+        if (t.feld == feld && t.taste == taste) {
+            *ziel = t.ziel;
+            return true;
+        }
+    return false;
+}
 
 void TFenster::hilfe_oeffnen() {
     if (hilfe_kontext_ > 0) hilfe_zeigen(hilfe_kontext_);

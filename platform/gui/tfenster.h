@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QSize>
 #include <functional>
+#include <vector>
 
 // Colours a window from the colour record; installed by the appearance layer.
 using FensterFaerber = std::function<void(QWidget* fenster)>;
@@ -60,6 +61,12 @@ public:
     QWidget* erstes_feld() const { return erstes_feld_; }
     // Moves the focus to the next (or previous) control in tab order.
     void naechstes_feld(bool vorwaerts = true);
+    // The window's own key table: `taste` (Qt::Key_Down, Qt::Key_Up or Qt::Key_Return) in `feld`
+    // moves the focus to `ziel`; a null `ziel` keeps the focus where it is. A field without an
+    // entry for the key follows the general rule above.
+    void tasten_ziel_setzen(QWidget* feld, int taste, QWidget* ziel);
+    // True when the key table holds `taste` for `feld`; `ziel` then names where it moves.
+    bool tasten_ziel(const QWidget* feld, int taste, QWidget** ziel) const;
 
 public slots:
     // The help button: opens the window's help page.
@@ -78,4 +85,10 @@ private:
     bool tasten_navigation_ = true;
     QPointer<QAbstractButton> enter_knopf_;
     QPointer<QWidget> erstes_feld_;
+    struct TastenZiel {
+        const QWidget* feld;
+        int taste;
+        QPointer<QWidget> ziel;
+    };
+    std::vector<TastenZiel> tasten_ziele_;
 };

@@ -226,6 +226,25 @@ TEST(TFenster, EnterAndArrowsMoveTheFocusButNotInsideTheMemo) {
     EXPECT_EQ(QApplication::focusWidget(), f.e3);
 }
 
+TEST(TFenster, TheWindowsKeyTableGoesBeforeTheGeneralRule) {
+    Formular f;
+    f.fenster.tasten_ziel_setzen(f.e1, Qt::Key_Down, f.e3);
+    f.fenster.tasten_ziel_setzen(f.e3, Qt::Key_Up, f.e1);
+    f.fenster.tasten_ziel_setzen(f.e2, Qt::Key_Return, nullptr);
+    f.e1->setFocus();
+    QApplication::processEvents();
+    taste(Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), f.e3);
+    taste(Qt::Key_Up);
+    EXPECT_EQ(QApplication::focusWidget(), f.e1);
+    taste(Qt::Key_Return);  // no entry for Enter in e1: the general rule
+    EXPECT_EQ(QApplication::focusWidget(), f.e2);
+    taste(Qt::Key_Return);  // Enter in e2 stays
+    EXPECT_EQ(QApplication::focusWidget(), f.e2);
+    taste(Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), f.memo);
+}
+
 TEST(TFenster, F1ShowsTheHelpPageOfTheContextAndShowingColoursTheWindow) {
     QTemporaryDir dir;
     for (const char* name : {"index.html", "450.html"}) {
