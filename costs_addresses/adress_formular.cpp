@@ -50,6 +50,16 @@ void AdressFormular::felder_anlegen() {
     raster->setColumnStretch(1, 1);
     for (int n = 1; n < kFelder; ++n) setTabOrder(Edit[n], Edit[n + 1]);
     erstes_feld_setzen(Edit[1]);
+    tasten_setzen();
+}
+
+// Down stops in the e-mail field; the internet address and the remark keep the focus on both.
+void AdressFormular::tasten_setzen() {
+    tasten_ziel_setzen(Edit[10], Qt::Key_Down, nullptr);
+    for (int n : {11, 12}) {
+        tasten_ziel_setzen(Edit[n], Qt::Key_Down, nullptr);
+        tasten_ziel_setzen(Edit[n], Qt::Key_Up, nullptr);
+    }
 }
 
 AdressFelder AdressFormular::felder() const {

@@ -37,4 +37,5 @@ protected:
 
 private:
     void felder_anlegen();
+    void tasten_setzen();
 };

@@ -91,6 +91,9 @@ void TArchivFormular::aufbauen(QWidget* unter_feldern) {
         setTabOrder(vorher, w);
         vorher = w;
     }
+    // The price has no arrow keys of its own.
+    tasten_ziel_setzen(CurrencyEdit1, Qt::Key_Up, nullptr);
+    tasten_ziel_setzen(CurrencyEdit1, Qt::Key_Down, nullptr);
 }
 
 QGroupBox* TArchivFormular::daten_bauen(QWidget* unter_feldern) {

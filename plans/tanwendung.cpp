@@ -43,6 +43,13 @@ TAnwendung::TAnwendung(QWidget* parent)
     erfassen_leiste_bauen(plan->alle_menge(TWochenplan::kTage));
     connect(Button1, &QPushButton::clicked, this, &TAnwendung::Button1Click);
     plan_heute_bei_klick(DateEdit1, this);
+    tasten_setzen();
+}
+
+// Up in the start time and Down in the end time keep the focus; Up in Patient too (erstes_feld).
+void TAnwendung::tasten_setzen() {
+    tasten_ziel_setzen(MaskEdit33, Qt::Key_Up, nullptr);
+    tasten_ziel_setzen(MaskEdit44, Qt::Key_Down, nullptr);
 }
 
 void TAnwendung::oeffnen() {

@@ -20,4 +20,7 @@ public:
 
     void Button1Click();                           // "Speichern >>"
     void Button2Click() { fertig_schliessen(); }  // "Beenden"
+
+private:
+    void tasten_setzen();
 };

@@ -52,6 +52,8 @@ TAnwendung_aendern::TAnwendung_aendern(QWidget* parent)
     Label12 = z.anzahl;
     aufbauen(z.panel);
     knopfleiste_bauen({1, 2, 3, 4, 5}, plan->alle_menge(TWochenplan::kTage));
+    // Down in the begin date keeps the focus here (Up moves back as everywhere).
+    tasten_ziel_setzen(DateEdit1, Qt::Key_Down, nullptr);
 }
 
 void TAnwendung_aendern::oeffnen(int nr) {

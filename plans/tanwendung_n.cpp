@@ -72,6 +72,7 @@ TAnwendung_n::TAnwendung_n(bool aendern, QWidget* parent)
         erfassen_leiste_bauen(nullptr);
         connect(Button1, &QPushButton::clicked, this, &TAnwendung_n::Button1Click);
         tab_folge();
+        tasten_ziel_setzen(Edit111, Qt::Key_Up, nullptr);  // Name takes Down only
     }
     erstes_feld_setzen(feld(Medikament, 1));
     plan_heute_bei_klick(DateEdit1, this);

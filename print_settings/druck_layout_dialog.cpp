@@ -127,6 +127,7 @@ void TDruckLayoutDialog::zeilen_bauen(QGridLayout* raster, int zeilen) {
         raster->addWidget(c, j, 1);
         raster->addWidget(p, j, 2);
     }
+    tasten_ziel_setzen(N[1], Qt::Key_Up, nullptr);  // row 1's number takes Down only
 }
 
 void TDruckLayoutDialog::knopfleiste_bauen() {

@@ -44,7 +44,14 @@ ImpfFormular::ImpfFormular(bool aendern, QWidget* parent) : TFenster(parent) {
     felder_bauen(aendern);
     verbindungen(aendern);
     beschriftungen_setzen();
+    tasten_setzen();
     resize(760, 470);
+}
+
+// Up in the date moves nowhere; Up leaves the remark for Edit6, wherever its caret stands.
+void ImpfFormular::tasten_setzen() {
+    tasten_ziel_setzen(DateEdit1, Qt::Key_Up, nullptr);
+    tasten_ziel_setzen(Memo1, Qt::Key_Up, Edit[6]);
 }
 
 void ImpfFormular::felder_bauen(bool aendern) {

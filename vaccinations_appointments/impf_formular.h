@@ -76,6 +76,7 @@ protected:
 private:
     void felder_bauen(bool aendern);
     void verbindungen(bool aendern);
+    void tasten_setzen();
 
     ImpfEnde ende_ = ImpfEnde::Beendet;
 };

@@ -52,6 +52,7 @@ TTermi::TTermi(QWidget* parent) : TFenster(parent) {
     felder_bauen();
     knopfleiste_bauen();
     verbindungen();
+    tasten_ziel_setzen(Edit[1], Qt::Key_Up, nullptr);  // Patient takes Down only
     resize(415, 281);
 }
 

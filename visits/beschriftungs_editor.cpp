@@ -64,6 +64,7 @@ QGroupBox* TBeschriftungsEditor::felder_bauen(int zeilen, const QString& rahmen_
         Label[static_cast<std::size_t>(r)] = l;
         Edit[static_cast<std::size_t>(r)] = e;
     }
+    tasten_ziel_setzen(Edit[1], Qt::Key_Up, nullptr);  // the first row takes Down only
     raster->setColumnStretch(1, 1);
     return Rahmen;
 }

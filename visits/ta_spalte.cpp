@@ -81,6 +81,7 @@ QGridLayout* Ta_spalte::spalten_bauen() {
         raster->addWidget(k, c, 1);
         raster->addWidget(b, c, 2, Qt::AlignHCenter);
     }
+    tasten_ziel_setzen(N[1], Qt::Key_Up, nullptr);  // the first column number takes Down only
     return raster;
 }
 

@@ -97,6 +97,7 @@ TDateneingabe::TDateneingabe(QWidget* parent) : TEingabefenster(parent) {
 
     verbindungen();
     tab_folge();
+    tasten_setzen();
     resize(900, 640);
 }
 
@@ -290,6 +291,9 @@ void TDateneingabe::tab_folge() {
         vorher = w;
     }
 }
+
+// Down in the id moves nowhere (Up in Edit1 neither: erstes_feld); the rest follow the tab order.
+void TDateneingabe::tasten_setzen() { tasten_ziel_setzen(CurrencyEdit3, Qt::Key_Down, nullptr); }
 
 void TDateneingabe::fuellen() {
     setWindowTitle(QStringLiteral("Behandlungsdaten erfassen für ") + stamm_satz.vorname.get() + u' ' +

@@ -68,6 +68,7 @@ private:
     QFrame* knopfleiste_bauen();
     void verbindungen();
     void tab_folge();
+    void tasten_setzen();
 
     void ListBoxClick(int n, QListWidgetItem* eintrag);
     // The id goes into CurrencyEdit3.

@@ -166,6 +166,7 @@ Tkh_bearbeiten::Tkh_bearbeiten(QWidget* parent)
 
     verbindungen();
     tab_folge();
+    tasten_setzen();
     resize(900, 660);
 }
 
@@ -531,6 +532,21 @@ void Tkh_bearbeiten::tab_folge() {
     vorher = nullptr;
     folge({Edit[1], Edit[2], Edit[3], Edit[4], Edit[5], Edit[6], Edit[7], Edit[8], Edit[9], DateEdit[3], CheckBox2,
            Edit[16], DateEdit[1], DateEdit[2], Edit[25], Edit[10], Edit[11], Edit[12], Edit[13], Edit[14], Edit[15]});
+}
+
+// Down and Up in both faces: the treatment fields follow straight on the stay's Edit9, the
+// first field of each face and the last amount keep the focus.
+void Tkh_bearbeiten::tasten_setzen() {
+    tasten_kette_setzen({Edit[17], Edit[18], Edit[19], Edit[20], Edit[21], Edit[22], Edit[23], Edit[24], DateEdit[4],
+                         CurrencyEdit1, CurrencyEdit2});
+    tasten_ziel_setzen(Edit[17], Qt::Key_Up, nullptr);
+    tasten_ziel_setzen(CurrencyEdit2, Qt::Key_Down, nullptr);
+    tasten_kette_setzen({Edit[1], Edit[2], Edit[3], Edit[4], Edit[5], Edit[6], Edit[7], Edit[8], Edit[9], Edit[10],
+                         Edit[11], Edit[12], Edit[13], Edit[14], Edit[15]});
+    tasten_ziel_setzen(Edit[1], Qt::Key_Up, nullptr);
+    tasten_ziel_setzen(Edit[15], Qt::Key_Down, Edit[16]);
+    tasten_kette_setzen({Edit[16], DateEdit[1], DateEdit[2]});
+    tasten_ziel_setzen(DateEdit[2], Qt::Key_Down, DateEdit[3]);
 }
 
 // ---- Opening ----

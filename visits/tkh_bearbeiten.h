@@ -123,6 +123,7 @@ private:
     QFrame* knopfleiste_bauen();
     void verbindungen();
     void tab_folge();
+    void tasten_setzen();
     QPushButton* knopf_anlegen(int n, const QString& text, QWidget* eltern);
     QHBoxLayout* datum_zeile(int n);
 

@@ -100,7 +100,7 @@ Tkh_eingabe::Tkh_eingabe(QWidget* parent) : TEingabefenster(parent) {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     hilfe_kontext_setzen(3450);
     versatz_setzen(0, 0, 0);
-    // Enter and the arrow keys follow the window's own chain (eventFilter).
+    // Enter follows the window's own rule (eventFilter), the arrow keys its key table.
     tasten_navigation_setzen(false);
 
     felder_bauen();
@@ -126,6 +126,7 @@ Tkh_eingabe::Tkh_eingabe(QWidget* parent) : TEingabefenster(parent) {
 
     verbindungen();
     tab_folge();
+    tasten_setzen();
     resize(940, 600);
 }
 
@@ -607,31 +608,15 @@ void Tkh_eingabe::keyPressEvent(QKeyEvent* e) {
     TFenster::keyPressEvent(e);
 }
 
-// Down and Up: the chain of the fields; nullptr moves along the tab order.
-bool Tkh_eingabe::pfeil(QObject* o, int taste) {
-    const bool runter = taste == Qt::Key_Down;
-    QWidget* ziel = nullptr;
-    bool nichts = false;
-    for (int n = 1; n <= 15; ++n) {
-        if (o != Edit[n]) continue;
-        if (runter) ziel = n == 9 ? static_cast<QWidget*>(DateEdit3) : Edit[n + 1];
-        else if (n == 1) nichts = true;
-        else ziel = Edit[n - 1];
-    }
-    if (o == Edit[16]) {
-        if (runter) ziel = DateEdit1;
-    } else if (o == DateEdit1) {
-        ziel = runter ? static_cast<QWidget*>(DateEdit2) : Edit[15];
-    } else if (o == DateEdit2 && !runter) {
-        ziel = DateEdit1;
-    }
-    if (nichts) return true;
-    if (!ziel) {
-        naechstes_feld(runter);
-        return true;
-    }
-    ziel->setFocus();
-    return true;
+// Down and Up: the chain of the fields; Up from the first treatment field skips the date of
+// admission, Up from DateEdit1 goes back to the last treatment field.
+void Tkh_eingabe::tasten_setzen() {
+    tasten_kette_setzen({Edit[1], Edit[2], Edit[3], Edit[4], Edit[5], Edit[6], Edit[7], Edit[8], Edit[9], DateEdit3,
+                         Edit[10], Edit[11], Edit[12], Edit[13], Edit[14], Edit[15], Edit[16], DateEdit1, DateEdit2});
+    tasten_ziel_setzen(Edit[1], Qt::Key_Up, nullptr);
+    tasten_ziel_setzen(Edit[10], Qt::Key_Up, Edit[9]);
+    tasten_ziel_setzen(DateEdit1, Qt::Key_Up, Edit[15]);
+    tasten_ziel_setzen(DateEdit2, Qt::Key_Down, CheckBox1);
 }
 
 bool Tkh_eingabe::eventFilter(QObject* o, QEvent* e) {
@@ -655,7 +640,6 @@ bool Tkh_eingabe::eventFilter(QObject* o, QEvent* e) {
                 naechstes_feld(true);
                 return true;
             }
-            if (k->key() == Qt::Key_Down || k->key() == Qt::Key_Up) return pfeil(o, k->key());
         }
     }
     if (liste_des_felds(feld) > 0 && (e->type() == QEvent::FocusIn || e->type() == QEvent::MouseButtonPress))

@@ -103,7 +103,7 @@ private:
     void seite_daten();
     // The id goes into Edit17.
     void kennung_zeigen(int kennung) override;
-    bool pfeil(QObject* o, int taste);
+    void tasten_setzen();
 
     bool bemerkung_modus_ = false;
     bool zeile_laden_ = false;  // the row fields are being set from the buffer

@@ -56,14 +56,16 @@ protected:
             fenster->hilfe_oeffnen();
             return true;
         }
-        if (!fenster->tasten_navigation() || mod != Qt::NoModifier) return false;
+        if (mod != Qt::NoModifier) return false;
         const bool enter = taste == Qt::Key_Return || taste == Qt::Key_Enter;
         if (!enter && taste != Qt::Key_Down && taste != Qt::Key_Up) return false;
+        // The window's own table holds also where the general rule is off.
         QWidget* ziel = nullptr;
         if (fenster->tasten_ziel(w, enter ? Qt::Key_Return : taste, &ziel)) {
             if (ziel && ziel->isEnabled() && ziel->isVisible()) ziel->setFocus(Qt::OtherFocusReason);
             return true;
         }
+        if (!fenster->tasten_navigation()) return false;
         if (eigene_taste(w, taste)) return false;
         if (taste == Qt::Key_Up && w == fenster->erstes_feld()) return true;
         if (enter && fenster->enter_knopf()) {
@@ -151,6 +153,17 @@ void TFenster::tasten_ziel_setzen(QWidget* feld, int taste, QWidget* ziel) {
             return;
         }
     tasten_ziele_.push_back({feld, taste, ziel});
+}
+
+void TFenster::tasten_kette_setzen(std::initializer_list<QWidget*> felder) {
+    QWidget* vorher = nullptr;
+    for (QWidget* feld : felder) {
+        if (vorher) {
+            tasten_ziel_setzen(vorher, Qt::Key_Down, feld);
+            tasten_ziel_setzen(feld, Qt::Key_Up, vorher);
+        }
+        vorher = feld;
+    }
 }
 
 bool TFenster::tasten_ziel(const QWidget* feld, int taste, QWidget** ziel) const {

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QSize>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 // Colours a window from the colour record; installed by the appearance layer.
@@ -63,8 +64,12 @@ public:
     void naechstes_feld(bool vorwaerts = true);
     // The window's own key table: `taste` (Qt::Key_Down, Qt::Key_Up or Qt::Key_Return) in `feld`
     // moves the focus to `ziel`; a null `ziel` keeps the focus where it is. A field without an
-    // entry for the key follows the general rule above.
+    // entry for the key follows the general rule above. The table holds also while the general
+    // rule is off (tasten_navigation_setzen(false)).
     void tasten_ziel_setzen(QWidget* feld, int taste, QWidget* ziel);
+    // Down in each of `felder` moves to the one after it, Up to the one before it (the first
+    // field's Up and the last one's Down are left as they are).
+    void tasten_kette_setzen(std::initializer_list<QWidget*> felder);
     // True when the key table holds `taste` for `feld`; `ziel` then names where it moves.
     bool tasten_ziel(const QWidget* feld, int taste, QWidget** ziel) const;
 

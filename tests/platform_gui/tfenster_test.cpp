@@ -245,6 +245,28 @@ TEST(TFenster, TheWindowsKeyTableGoesBeforeTheGeneralRule) {
     EXPECT_EQ(QApplication::focusWidget(), f.memo);
 }
 
+TEST(TFenster, AKeyChainLinksBothWaysAndHoldsWithTheGeneralRuleOff) {
+    Formular f;
+    f.fenster.tasten_navigation_setzen(false);
+    f.fenster.tasten_kette_setzen({f.e3, f.e1, f.memo});
+    f.e3->setFocus();
+    QApplication::processEvents();
+    taste(Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), f.e1);
+    taste(Qt::Key_Down);  // into the memo by the table
+    EXPECT_EQ(QApplication::focusWidget(), f.memo);
+    taste(Qt::Key_Up);  // and out of it again
+    EXPECT_EQ(QApplication::focusWidget(), f.e1);
+    taste(Qt::Key_Up);
+    EXPECT_EQ(QApplication::focusWidget(), f.e3);
+    taste(Qt::Key_Up);  // the chain's first field: no entry, and the general rule is off
+    EXPECT_EQ(QApplication::focusWidget(), f.e3);
+    f.e2->setFocus();
+    QApplication::processEvents();
+    taste(Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), f.e2);
+}
+
 TEST(TFenster, F1ShowsTheHelpPageOfTheContextAndShowingColoursTheWindow) {
     QTemporaryDir dir;
     for (const char* name : {"index.html", "450.html"}) {

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QWidget>
 #include <functional>
+#include <initializer_list>
 
 // Types the text into the widget key by key.
 inline void tippen(QWidget* ziel, const QString& text) {
@@ -30,6 +31,33 @@ inline void enter_druecken(QWidget* feld) {
     feld->setFocus();
     QApplication::processEvents();
     QTest::keyClick(feld, Qt::Key_Return);
+}
+
+// One row of a window's key table: `taste` pressed in `von` leaves the focus in `nach`.
+struct TastenFall {
+    QWidget* von;
+    int taste;
+    QWidget* nach;
+};
+
+// Presses each row's key in its field as the user does (window shown and active, the field
+// focused) and checks where the focus went.
+inline void tasten_pruefen(std::initializer_list<TastenFall> faelle) {
+    for (const TastenFall& f : faelle) {
+        QWidget* fenster = f.von->window();
+        if (!fenster->isVisible()) fenster->show();
+        fenster->activateWindow();
+        QApplication::setActiveWindow(fenster);
+        f.von->setFocus();
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), f.von) << f.von->objectName().toStdString();
+        QTest::keyClick(f.von, static_cast<Qt::Key>(f.taste));
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), f.nach)
+            << f.von->objectName().toStdString() << " key " << f.taste << " -> expected "
+            << f.nach->objectName().toStdString() << ", got "
+            << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
+    }
 }
 
 // Shows the window and checks that every visible control lies inside it, that no label is cut

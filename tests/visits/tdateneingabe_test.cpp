@@ -7,6 +7,7 @@
 
 #include "mainwindow/befehle_besuche.h"
 #include "tests/visits/besuchsbuch.h"
+#include "tests/support/fenster_hilfen.h"
 #include "platform/datum.h"
 #include "storage/einstellungen.h"
 #include "visits/kennung.h"
@@ -451,5 +452,14 @@ TEST_F(Dateneingabe, UpInTheFirstFieldMovesNowhere) {
         EXPECT_EQ(QApplication::focusWidget(), f->Edit[1]);
         taste(f->Edit[1], Qt::Key_Down);
         EXPECT_EQ(QApplication::focusWidget(), f->Edit[2]);
+    });
+}
+
+TEST_F(Dateneingabe, DownInTheIdMovesNowhereAndTheAmountsMoveBothWays) {
+    eingeben([&](TDateneingabe* f) {
+        tasten_pruefen({{f->CurrencyEdit1, Qt::Key_Up, f->DateEdit1},
+                        {f->CurrencyEdit2, Qt::Key_Down, f->CurrencyEdit3},
+                        {f->CurrencyEdit3, Qt::Key_Up, f->CurrencyEdit2},
+                        {f->CurrencyEdit3, Qt::Key_Down, f->CurrencyEdit3}});
     });
 }

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "tests/visits/besuchsbuch.h"
+#include "tests/support/fenster_hilfen.h"
 #include "platform/datum.h"
 #include "storage/einstellungen.h"
 #include "visits/besuch.h"
@@ -377,3 +378,30 @@ TEST_F(Editor, OneRecordDisablesTheNavigationAndAnEmptyStayStartGetsToday) {
 }
 
 }  // namespace
+
+TEST_F(Editor, DownAndUpFollowTheKeyTableOfBothFaces) {
+    buch_schreiben({besuch("01.01.2024", "Dr. A", "Hausarzt", 1), aufenthalt("10.05.2024", "Klinik Nord", 2)});
+    bearbeiten(1, false, [&](Tkh_bearbeiten* f) {
+        const auto& E = f->Edit;
+        tasten_pruefen({{E[17], Qt::Key_Up, E[17]},
+                        {E[17], Qt::Key_Down, E[18]},
+                        {E[24], Qt::Key_Down, f->DateEdit[4]},
+                        {f->DateEdit[4], Qt::Key_Up, E[24]},
+                        {f->DateEdit[4], Qt::Key_Down, f->CurrencyEdit1},
+                        {f->CurrencyEdit2, Qt::Key_Up, f->CurrencyEdit1},
+                        {f->CurrencyEdit2, Qt::Key_Down, f->CurrencyEdit2}});
+    });
+    bearbeiten(2, true, [&](Tkh_bearbeiten* f) {
+        const auto& E = f->Edit;
+        // The treatment fields follow straight on Edit9, past the date of admission.
+        tasten_pruefen({{E[1], Qt::Key_Up, E[1]},
+                        {E[8], Qt::Key_Down, E[9]},
+                        {E[9], Qt::Key_Down, E[10]},
+                        {E[10], Qt::Key_Up, E[9]},
+                        {E[15], Qt::Key_Down, E[16]},
+                        {E[16], Qt::Key_Down, f->DateEdit[1]},
+                        {f->DateEdit[1], Qt::Key_Up, E[16]},
+                        {f->DateEdit[2], Qt::Key_Up, f->DateEdit[1]},
+                        {f->DateEdit[2], Qt::Key_Down, f->DateEdit[3]}});
+    });
+}

@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "tests/support/fenster_hilfen.h"
 #include "tests/visits/aufenthalt_testhilfe.h"
 #include "platform/datum.h"
 #include "platform/gui/tdatumedit.h"
@@ -297,5 +298,27 @@ TEST_F(Aufenthaltseingabe_, ANewStayKeepsTheRemarkLeftInTheEntry) {
     eingeben([&](Tkh_eingabe* f) {
         EXPECT_EQ(f->Edit[1]->text(), "");
         EXPECT_EQ(f->Memo1->toPlainText(), "Noch offen");
+    });
+}
+
+TEST_F(Aufenthaltseingabe_, DownAndUpFollowTheStaysKeyTable) {
+    eingeben([&](Tkh_eingabe* f) {
+        const auto& E = f->Edit;
+        tasten_pruefen({{E[1], Qt::Key_Up, E[1]},
+                        {E[1], Qt::Key_Down, E[2]},
+                        {E[7], Qt::Key_Up, E[6]},
+                        {E[9], Qt::Key_Down, f->DateEdit3},
+                        {f->DateEdit3, Qt::Key_Down, E[10]},
+                        {f->DateEdit3, Qt::Key_Up, E[9]},
+                        {E[10], Qt::Key_Up, E[9]},
+                        {E[15], Qt::Key_Down, E[16]},
+                        {E[16], Qt::Key_Down, f->DateEdit1},
+                        {E[16], Qt::Key_Up, E[15]},
+                        {f->DateEdit1, Qt::Key_Up, E[15]},
+                        {f->DateEdit1, Qt::Key_Down, f->DateEdit2},
+                        {f->DateEdit2, Qt::Key_Up, f->DateEdit1},
+                        {f->DateEdit2, Qt::Key_Down, f->CheckBox1}});
+        // Reaching a field by the keys shows its list.
+        EXPECT_EQ(f->gezeigte_liste(), 13);  // the list of Edit15
     });
 }
