@@ -30,6 +30,7 @@
 #include "platform/short_string.h"
 #include "storage/satz_datei.h"
 #include "tests/costs_addresses/fenster_bild.h"
+#include "tests/support/fenster_hilfen.h"
 #include "tests/costs_addresses/wahl_treiber.h"
 #include "tests/costs_addresses/kosten_hilfen.h"
 #include "visits/besuch_adressen.h"
@@ -465,4 +466,18 @@ TEST_F(KostenFensterTest, AddressEditorWritesNothingWhenItsAddressMovedMeanwhile
     e.Button2Click();
     EXPECT_FALSE(namen().join(u' ').contains(QStringLiteral("Berg")));
     EXPECT_EQ(namen().size(), 3);
+}
+
+TEST_F(KostenFensterTest, AddressFieldsStopTheArrowsWhereTheyHaveNone) {
+    TAdressen f;
+    const auto& E = f.Edit;
+    tasten_pruefen({{E[1], Qt::Key_Up, E[1]},
+                    {E[1], Qt::Key_Down, E[2]},
+                    {E[9], Qt::Key_Down, E[10]},
+                    {E[10], Qt::Key_Up, E[9]},
+                    {E[10], Qt::Key_Down, E[10]},
+                    {E[11], Qt::Key_Up, E[11]},
+                    {E[11], Qt::Key_Down, E[11]},
+                    {E[12], Qt::Key_Up, E[12]},
+                    {E[12], Qt::Key_Down, E[12]}});
 }

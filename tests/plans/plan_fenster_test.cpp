@@ -532,3 +532,18 @@ TEST_F(PlanFensterTest, ReportPreviewLooksFinished) {
 }
 
 }  // namespace
+
+TEST_F(PlanFensterTest, TheTimesAndTheChangesBeginDateStopTheArrowsAsListed) {
+    TAnwendung* e = erfassen_oeffnen();
+    for (QWidget* w : {static_cast<QWidget*>(e->MaskEdit33), static_cast<QWidget*>(e->MaskEdit44)}) w->setEnabled(true);
+    tasten_pruefen({{e->Edit111, Qt::Key_Up, e->Edit111},
+                    {e->Edit111, Qt::Key_Down, e->Edit222},
+                    {e->MaskEdit33, Qt::Key_Up, e->MaskEdit33},
+                    {e->MaskEdit33, Qt::Key_Down, e->MaskEdit44},
+                    {e->MaskEdit44, Qt::Key_Up, e->MaskEdit33},
+                    {e->MaskEdit44, Qt::Key_Down, e->MaskEdit44}});
+    e->Button2Click();
+    fuenf_plaene();
+    TAnwendung_aendern* a = aendern_oeffnen(1);
+    tasten_pruefen({{a->DateEdit1, Qt::Key_Down, a->DateEdit1}});
+}

@@ -38,6 +38,7 @@
 #include "storage/labor.h"
 #include "tests/vaccinations_appointments/termin_hilfen.h"
 #include "tests/support/pdf_text.h"
+#include "tests/support/fenster_hilfen.h"
 #include "tests/support/pdf_rand.h"
 
 namespace {
@@ -517,4 +518,16 @@ TEST_F(TerminFensterTest, EnterOnTheDeleteQuestionsBoxKeepsTheAppointment) {
     EXPECT_EQ(gefragt, termin_text::kWirklichLoeschen);
     EXPECT_EQ(datei_lesen("Termin.trm"), stand);
     EXPECT_TRUE(e->isVisible());
+}
+
+TEST_F(TerminFensterTest, VaccinationAndAppointmentEntriesFollowTheirArrowKeys) {
+    Timpfb w;
+    tasten_pruefen({{w.DateEdit1, Qt::Key_Up, w.DateEdit1},
+                    {w.DateEdit1, Qt::Key_Down, w.Edit[1]},
+                    {w.Edit[2], Qt::Key_Up, w.Edit[1]},
+                    {w.Edit[6], Qt::Key_Down, w.Memo1},
+                    {w.Memo1, Qt::Key_Up, w.Edit[6]}});  // also from the remark's first line
+    TTermi* t = TTermi::instanz();
+    tasten_pruefen({{t->Edit[1], Qt::Key_Up, t->Edit[1]},
+                    {t->Edit[3], Qt::Key_Down, t->DateEdit1}});
 }
