@@ -8,6 +8,7 @@
 #include "platform/gui/modal.h"
 #include "visits/ta_spalte.h"
 #include "tests/visits/tabellen_testhilfe.h"
+#include "tests/support/fenster_hilfen.h"
 
 namespace {
 
@@ -149,4 +150,10 @@ TEST_F(TaSpalteTest, DefaultsRestoreTheLabelsAndHeaders) {
     EXPECT_EQ(s.ueberschrift[2].get(), QStringLiteral("Beschwerden/Anlass"));
     EXPECT_EQ(s.ueberschrift[8].get(), QStringLiteral("Datum"));
     EXPECT_EQ(s.sortier_marke[0], 1.0);
+}
+
+TEST_F(TaSpalteTest, UpInTheFirstColumnNumberMovesNowhere) {
+    mit_dialog(&SpaltenbeschriftungfrTabelleBearbeitenndern1Click, [](Ta_spalte& d) {
+        tasten_pruefen({{d.N[1], Qt::Key_Up, d.N[1]}});
+    });
 }
