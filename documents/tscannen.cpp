@@ -279,14 +279,7 @@ void TScannen::verbindungen() {
     connect(Button5, &QPushButton::clicked, this, &TScannen::Button5Click);
     connect(RxSpinEdit1, &QSpinBox::valueChanged, this, &TScannen::RxSpinEdit1Change);
     connect(CheckBox1, &QCheckBox::toggled, this, &TScannen::CheckBox1Click);
-    // A highlight moved by the mouse or the keys chooses its document; the click after a press
-    // that has chosen (or refused) it adds nothing.
-    connect(ListBox1, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* eintrag) {
-        if (eintrag && eintrag->text() != gewaehlt_) ListBox1Click(eintrag);
-    });
-    connect(ListBox1, &QListWidget::itemClicked, this, [this](QListWidgetItem* eintrag) {
-        if (eintrag == ListBox1->currentItem() && eintrag->text() != gewaehlt_) ListBox1Click(eintrag);
-    });
+    connect(ListBox1, &QListWidget::itemClicked, this, &TScannen::ListBox1Click);
     connect(ListBox1, &QListWidget::itemActivated, this, &TScannen::ListBox1Click);
     connect(LBSources, &QListWidget::itemClicked, this, &TScannen::LBSourcesClick);
     connect(LBSources, &QListWidget::itemActivated, this, &TScannen::LBSourcesClick);
@@ -493,9 +486,11 @@ void TScannen::wahl_zuruecknehmen() {
 }
 
 void TScannen::Button3Click() {
+    // The document shown is the one deleted, highlighted for the question; nothing shown:
+    // nothing to delete.
+    liste_markieren(ListBox1, gewaehlt_);
     QListWidgetItem* eintrag = ListBox1->currentItem();
-    // Only the document shown is deleted; nothing chosen: nothing to delete.
-    if (!eintrag || eintrag->text() != gewaehlt_ || scan_laeuft()) return;
+    if (!eintrag || scan_laeuft()) return;
     if (frage(dok_text::kLoeschFrage, MeldungArt::Frage, Knoepfe::JaNein, Vorgabe::Nein) == Antwort::Ja) {
         if (const DokStatus s = dokument_loeschen(dokumente_ordner() + eintrag->text()); !s)
             meldung(s.fehler, MeldungArt::Fehler);
