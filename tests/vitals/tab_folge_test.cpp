@@ -9,6 +9,7 @@
 #include <QTest>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "platform/gui/tdatumedit.h"
 #include "platform/gui/twaehrungedit.h"
@@ -53,6 +54,9 @@ QStringList tab_rundgang(QWidget* f, const QStringList& folge) {
 }
 
 QStringList namen(const char* liste) { return QString::fromLatin1(liste).split(u' '); }
+
+// The list round from the second control back to the first, as text.
+std::string rund(const QStringList& folge) { return (folge.mid(1) + folge.mid(0, 1)).join(u' ').toStdString(); }
 
 struct Fall {
     const char* fenster;
@@ -112,7 +116,7 @@ TEST_F(TabFolgeTest, TabGehtDieFelderInIhrerReihenfolge) {
     for (const Fall& fall : faelle) {
         std::unique_ptr<QWidget> f(fall.bauen());
         const QStringList folge = namen(fall.folge);
-        EXPECT_EQ(tab_rundgang(f.get(), folge), folge.mid(1) + folge.mid(0, 1)) << fall.fenster;
+        EXPECT_EQ(tab_rundgang(f.get(), folge).join(u' ').toStdString(), rund(folge)) << fall.fenster;
     }
 }
 
@@ -121,7 +125,7 @@ TEST_F(TabFolgeTest, BlutzuckerErreichtDenGewaehltenEinheitenknopf) {
     TBlutzu f;
     f.RadioButton2->setChecked(true);
     const QStringList folge = namen("DateEdit1 MaskEdit2 Edit1 RadioButton2 ComboBox1 CurrencyEdit1 Button1 Button2 Button3");
-    EXPECT_EQ(tab_rundgang(&f, folge), folge.mid(1) + folge.mid(0, 1));
+    EXPECT_EQ(tab_rundgang(&f, folge).join(u' ').toStdString(), rund(folge));
 }
 
 // The arrow keys where the windows' own tables differ from the general rule: the first value
@@ -160,7 +164,7 @@ TEST_F(TabFolgeTest, PfeiltastenNachDerTafelDesFensters) {
         QWidget* feld = f->findChild<QWidget*>(QString::fromLatin1(p.feld));
         feld->setFocus(Qt::TabFocusReason);
         QTest::keyClick(feld, static_cast<Qt::Key>(p.taste));
-        EXPECT_EQ(fokus(), QString::fromLatin1(p.ziel)) << p.fenster << ": " << p.feld;
+        EXPECT_EQ(fokus().toStdString(), p.ziel) << p.fenster << ": " << p.feld;
     }
 }
 
