@@ -33,7 +33,8 @@ TBlutdruckDialog::TBlutdruckDialog(int bemerkung_grenze, QWidget* parent)
     pfeile_halten({CurrencyEdit1}, {Bemerkung});
 }
 
-TWaehrungEdit* TBlutdruckDialog::wert_zeile(const char* name, const char* text, const char* zusatz, const char* einheit) {
+TWaehrungEdit* TBlutdruckDialog::wert_zeile(const char* name, const char* text, const char* zusatz,
+                                            const char* einheit) {
     auto* f = new TWaehrungEdit(Panel1);
     f->setObjectName(QString::fromLatin1(name));
     ganzzahl_feld(f);
@@ -101,8 +102,8 @@ TForm2::TForm2(QWidget* parent) : TBlutdruckDialog(60, parent) {
     hilfe_kontext_setzen(300);
     knopfleiste_bauen();
     verbindungen();
-    tab_folge_setzen({CurrencyEdit1, CurrencyEdit2, CurrencyEdit3, DateEdit1, MaskEdit2, Bemerkung, Button1, Button2,
-                      Button3});
+    tab_folge_setzen(
+        {CurrencyEdit1, CurrencyEdit2, CurrencyEdit3, DateEdit1, MaskEdit2, Bemerkung, Button1, Button2, Button3});
 }
 
 void TForm2::knopfleiste_bauen() {

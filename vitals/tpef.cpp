@@ -416,9 +416,10 @@ TPef::TPef(QWidget* parent) : TPefDialog(true, parent) {
     connect(Button1, &QPushButton::clicked, this, &TPef::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TPef::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TFenster::hilfe_oeffnen);
-    tab_folge_setzen({DateEdit1, ComboBox1, MaskEdit1, RxSpinEdit(2), RxSpinEdit(3), RxSpinEdit(4), RxSpinEdit(5), Memo1,
-                 CurrencyEdit1, CurrencyEdit2, CurrencyEdit3, CurrencyEdit4, RxSpinEdit(1), Edit(1), Edit(2), Edit(3),
-                 Edit(4), Edit(5), Button1, Button2, Button3});
+    tab_folge_setzen({DateEdit1,     ComboBox1, MaskEdit1,     RxSpinEdit(2), RxSpinEdit(3), RxSpinEdit(4),
+                      RxSpinEdit(5), Memo1,     CurrencyEdit1, CurrencyEdit2, CurrencyEdit3, CurrencyEdit4,
+                      RxSpinEdit(1), Edit(1),   Edit(2),       Edit(3),       Edit(4),       Edit(5),
+                      Button1,       Button2,   Button3});
     erstes_feld_setzen(DateEdit1);
 }
 

@@ -124,7 +124,8 @@ TEST_F(TabFolgeTest, TabGehtDieFelderInIhrerReihenfolge) {
 TEST_F(TabFolgeTest, BlutzuckerErreichtDenGewaehltenEinheitenknopf) {
     TBlutzu f;
     f.RadioButton2->setChecked(true);
-    const QStringList folge = namen("DateEdit1 MaskEdit2 Edit1 RadioButton2 ComboBox1 CurrencyEdit1 Button1 Button2 Button3");
+    const QStringList folge =
+        namen("DateEdit1 MaskEdit2 Edit1 RadioButton2 ComboBox1 CurrencyEdit1 Button1 Button2 Button3");
     EXPECT_EQ(tab_rundgang(&f, folge).join(u' ').toStdString(), rund(folge));
 }
 
@@ -168,39 +169,35 @@ TEST_F(TabFolgeTest, PfeiltastenNachDerTafelDesFensters) {
     }
 }
 
+// Types the value, Tabs `tabs` times on to the date, types it, moves on and clicks "Speichern >>>".
+template <class Eingabe>
+void wert_und_datum_tippen(Eingabe& f, const QString& wert, int tabs, const QString& datum) {
+    zeigen(&f);
+    f.CurrencyEdit1->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(f.CurrencyEdit1, wert);
+    for (int i = 0; i < tabs; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), f.DateEdit1);
+    QTest::keyClicks(f.DateEdit1, datum);
+    QTest::keyClick(f.DateEdit1, Qt::Key_Tab);
+    QTest::mouseClick(f.Button1, Qt::LeftButton);
+}
+
 // A date typed after Tab in the sugar and weight entries is the date stored.
 TEST_F(TabFolgeTest, DatumNachTabKommtInDieDatei) {
     buecher_anzahl = 1;
-    {
-        TBlutzu f;
-        f.vorbereiten();
-        zeigen(&f);
-        f.CurrencyEdit1->setFocus(Qt::TabFocusReason);
-        QTest::keyClicks(f.CurrencyEdit1, QStringLiteral("120"));
-        for (int i = 0; i < 4; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        ASSERT_EQ(QApplication::focusWidget(), f.DateEdit1);
-        QTest::keyClicks(f.DateEdit1, QStringLiteral("15.03.2025"));
-        QTest::keyClick(f.DateEdit1, Qt::Key_Tab);
-        QTest::mouseClick(f.Button1, Qt::LeftButton);
-        const auto saetze = alle<TBlutzucker_satz>(QStringLiteral("Buch.blz"));
-        ASSERT_EQ(saetze.size(), 1u) << meldungen.letzter().toStdString();
-        EXPECT_EQ(saetze[0].datum.get(), QStringLiteral("15.03.2025"));
-        EXPECT_EQ(saetze[0].wert.get(), QStringLiteral("120"));
-    }
-    {
-        TGewicht f;
-        f.vorbereiten(true);
-        zeigen(&f);
-        f.CurrencyEdit1->setFocus(Qt::TabFocusReason);
-        QTest::keyClicks(f.CurrencyEdit1, QStringLiteral("81,5"));
-        for (int i = 0; i < 6; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        ASSERT_EQ(QApplication::focusWidget(), f.DateEdit1);
-        QTest::keyClicks(f.DateEdit1, QStringLiteral("02.01.2025"));
-        QTest::keyClick(f.DateEdit1, Qt::Key_Tab);
-        QTest::mouseClick(f.Button1, Qt::LeftButton);
-        const auto saetze = alle<TGewicht_satz>(QStringLiteral("Buch.gew"));
-        ASSERT_EQ(saetze.size(), 1u) << meldungen.letzter().toStdString();
-        EXPECT_EQ(saetze[0].datum.get(), QStringLiteral("02.01.2025"));
-        EXPECT_EQ(saetze[0].gewicht.get(), QStringLiteral("81,5"));
-    }
+    TBlutzu zucker;
+    zucker.vorbereiten();
+    wert_und_datum_tippen(zucker, QStringLiteral("120"), 4, QStringLiteral("15.03.2025"));
+    const auto werte = alle<TBlutzucker_satz>(QStringLiteral("Buch.blz"));
+    ASSERT_EQ(werte.size(), 1u) << meldungen.letzter().toStdString();
+    EXPECT_EQ(werte[0].datum.get(), QStringLiteral("15.03.2025"));
+    EXPECT_EQ(werte[0].wert.get(), QStringLiteral("120"));
+
+    TGewicht gewicht;
+    gewicht.vorbereiten(true);
+    wert_und_datum_tippen(gewicht, QStringLiteral("81,5"), 6, QStringLiteral("02.01.2025"));
+    const auto gewichte = alle<TGewicht_satz>(QStringLiteral("Buch.gew"));
+    ASSERT_EQ(gewichte.size(), 1u) << meldungen.letzter().toStdString();
+    EXPECT_EQ(gewichte[0].datum.get(), QStringLiteral("02.01.2025"));
+    EXPECT_EQ(gewichte[0].gewicht.get(), QStringLiteral("81,5"));
 }
