@@ -3,6 +3,8 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QListWidget>
+#include <QSignalBlocker>
 #include <QPlainTextEdit>
 #include <QSplitter>
 #include <QVBoxLayout>
@@ -40,4 +42,12 @@ QSplitter* liste_mit_bemerkung(QWidget* fenster, QWidget* liste, QGroupBox** box
     *box = gruppe;
     *memo = text;
     return teiler;
+}
+
+void liste_markieren(QListWidget* liste, const QString& text) {
+    const QSignalBlocker sperre(liste);
+    const QList<QListWidgetItem*> treffer =
+        text.isEmpty() ? QList<QListWidgetItem*>{} : liste->findItems(text, Qt::MatchExactly);
+    liste->setCurrentItem(treffer.isEmpty() ? nullptr : treffer.front());
+    if (treffer.isEmpty()) liste->clearSelection();
 }

@@ -7,6 +7,7 @@
 class QFrame;
 class QGroupBox;
 class QHBoxLayout;
+class QListWidget;
 class QPlainTextEdit;
 class QSplitter;
 class QWidget;
@@ -17,3 +18,7 @@ QFrame* knopfleiste(QWidget* fenster, std::initializer_list<QWidget*> knoepfe, c
 
 // A list above its read-only remark box "GroupBox1" ("Bemerkung") with "Memo1", in a splitter.
 QSplitter* liste_mit_bemerkung(QWidget* fenster, QWidget* liste, QGroupBox** box, QPlainTextEdit** memo);
+
+// The list highlights its entry `text` (none when `text` is empty or not listed), without the
+// list's signals: nothing is chosen anew.
+void liste_markieren(QListWidget* liste, const QString& text);

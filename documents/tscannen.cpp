@@ -20,6 +20,7 @@
 
 #include "appearance/farben.h"
 #include "appearance/fensterfarben.h"
+#include "appearance/listen_teile.h"
 #include "documents/bildflaeche.h"
 #include "documents/dokumente.h"
 #include "documents/dokumente_haken.h"
@@ -451,8 +452,7 @@ void TScannen::ListBox1Click(QListWidgetItem* eintrag) {
         bild_verbergen(dok_text::kBitteWarten);
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         if (!dokument_lesen(pfad, &neu)) {
-            if (!bild_.leer()) bild_zeigen(bild_);
-            else bild_verbergen(dok_text::kKeinBild);
+            wahl_zuruecknehmen();
             meldung(dok_text::kBildUnlesbar, MeldungArt::Fehler);
             return;
         }
@@ -460,6 +460,7 @@ void TScannen::ListBox1Click(QListWidgetItem* eintrag) {
     for (int n : {1, 6, 7}) SpeedButton[n]->setEnabled(true);
     Button4->setEnabled(false);
     if (text.size() - 4 > 50) {
+        wahl_zuruecknehmen();
         meldung(dok_text::kBildnameLang, MeldungArt::Information);
     } else {
         Edit[4]->setText(text);
@@ -467,14 +468,29 @@ void TScannen::ListBox1Click(QListWidgetItem* eintrag) {
         dokument_datei = text;
         dokument_name = text.chopped(std::min<qsizetype>(4, text.size()));
         scan_ungespeichert_ = false;
-        if (vorhanden) bild_zeigen(neu);
+        gewaehlt_ = text;
+        if (vorhanden) {
+            bild_zeigen(neu);
+        } else {
+            bild_ = Dokumentbild();
+            bild_verbergen(dok_text::kKeinBild);
+        }
     }
     for (int n : {3, 4, 5}) SpeedButton[n]->setEnabled(true);
 }
 
+void TScannen::wahl_zuruecknehmen() {
+    if (!bild_.leer()) bild_zeigen(bild_);
+    else bild_verbergen(dok_text::kKeinBild);
+    liste_markieren(ListBox1, gewaehlt_);
+}
+
 void TScannen::Button3Click() {
+    // The document shown is the one deleted, highlighted for the question; nothing shown:
+    // nothing to delete.
+    liste_markieren(ListBox1, gewaehlt_);
     QListWidgetItem* eintrag = ListBox1->currentItem();
-    if (!eintrag || scan_laeuft()) return;  // nothing chosen: nothing to delete
+    if (!eintrag || scan_laeuft()) return;
     if (frage(dok_text::kLoeschFrage, MeldungArt::Frage, Knoepfe::JaNein, Vorgabe::Nein) == Antwort::Ja) {
         if (const DokStatus s = dokument_loeschen(dokumente_ordner() + eintrag->text()); !s)
             meldung(s.fehler, MeldungArt::Fehler);
@@ -487,6 +503,7 @@ void TScannen::Button3Click() {
         Edit[4]->clear();
         bild_verbergen(dok_text::kKeinBildPunkt);
         bild_ = Dokumentbild();
+        gewaehlt_.clear();
     }
     anzahl_setzen();
 }
@@ -612,6 +629,8 @@ void TScannen::scan_fertig(ScanErgebnis ergebnis, const QImage& bild, const QStr
         b.bild = bild;
         bild_zeigen(b);
         scan_ungespeichert_ = true;
+        gewaehlt_.clear();
+        liste_markieren(ListBox1, QString());
     }
     sperren_waehrend_scan(false);
     if (ergebnis == ScanErgebnis::Fertig) {
@@ -760,7 +779,13 @@ void TScannen::SpeedButton2Click() {
     Edit[5]->setText(name);
     dokument_datei = name;
     bild_verbergen(dok_text::kKeinBild);
-    if (!quelle_da) return;
+    // The picture from outside is no listed document.
+    gewaehlt_.clear();
+    liste_markieren(ListBox1, QString());
+    if (!quelle_da) {
+        bild_ = Dokumentbild();
+        return;
+    }
     bild_zeigen(neu);
     scan_ungespeichert_ = false;
     for (int n : {3, 4, 5}) SpeedButton[n]->setEnabled(true);

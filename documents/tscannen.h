@@ -124,6 +124,9 @@ private:
     void anzahl_setzen();
     void bild_zeigen(const Dokumentbild& b, bool gestreckt = true);
     void bild_verbergen(const QString& text);
+    // A choice that was refused: the picture, the names and the highlight stay on the document
+    // shown before.
+    void wahl_zuruecknehmen();
     void drehen_nach(const QString& name);
     void quellen_zeigen(bool an);
     void ansehen();
@@ -134,6 +137,7 @@ private:
 
     QString nummer_alt_ = QStringLiteral("0000");
     Dokumentbild bild_;
+    QString gewaehlt_;  // the list entry whose document the picture and the names show
     bool scan_ungespeichert_ = false;
     QString import_quelle_;
     std::vector<qint64> kennungen_;

@@ -75,8 +75,8 @@ bool leer_gespeichert(const char* satz, std::size_t offset) {
     return true;
 }
 
-// Key under which specialties are compared: trimmed, regardless of letter case.
-QString fach_schluessel(const QString& text) { return text.trimmed().toCaseFolded(); }
+// Key under which a visit counts for a listed specialty: the text trimmed, letter case kept.
+QString fach_schluessel(const QString& text) { return text.trimmed(); }
 
 // Linked entries per visit id, summed over every record that links to the visit.
 // `felder` entries of capacity N from `basis` on, `abstand` bytes apart. False when the file
@@ -747,7 +747,7 @@ Datenbild_zeilen zeilen_aus(const Besuchsdaten& d, const QStringList& fachrichtu
             letztes = std::max(letztes, s.letztes);
         }
     };
-    // First per stored spelling, then per comparison key (trimmed, regardless of case).
+    // First per stored spelling, then per comparison key (trimmed, letter case kept).
     std::vector<Summe> je_schreibweise(static_cast<std::size_t>(d.schreibweisen.size()));
     const bool verknuepft = !d.medikamente.isEmpty() || !d.laborwerte.isEmpty();
     for (const Besuch& b : d.besuche) {

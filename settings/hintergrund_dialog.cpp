@@ -11,6 +11,7 @@
 
 #include "appearance/farben.h"
 #include "appearance/fensterfarben.h"
+#include "appearance/listen_teile.h"
 #include "settings/dialogleiste.h"
 #include "settings/gestaltung.h"
 #include "settings/tfarbe.h"
@@ -131,7 +132,8 @@ void TF_Hb::FileListBox1Click() {
     const QString datei = pfad_aufloesen(ordner(), name);
     if (QFileInfo(datei).isFile()) {
         if (!bild_laden(datei)) {
-            // The old background stays.
+            // The old background stays, and the list highlights it again (or nothing).
+            liste_markieren(FileListBox1, farb_satz.hintergrund_bild.get());
             meldung(kBildNichtLesbar, MeldungArt::Warnung);
             return;
         }

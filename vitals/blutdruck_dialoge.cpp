@@ -8,6 +8,7 @@
 #include <QTime>
 #include <cstring>
 
+#include "platform/gui/anordnung.h"
 #include "platform/gui/tdatumedit.h"
 #include "platform/gui/twaehrungedit.h"
 #include "platform/gui/tzeitedit.h"
@@ -27,24 +28,31 @@ TBlutdruckDialog::TBlutdruckDialog(int bemerkung_grenze, QWidget* parent)
     Label1 = Titel;
     Label1->setObjectName(QStringLiteral("Label1"));
     Panel3 = Leiste;
-    auto zahl = [&](const char* name, const char* text, const char* zusatz, const char* einheit) {
-        auto* f = new TWaehrungEdit(Panel1);
-        f->setObjectName(QString::fromLatin1(name));
-        ganzzahl_feld(f);
-        f->setMaximumWidth(120);
-        if (einheit) zeile(QString::fromUtf8(text), {f, new QLabel(QString::fromUtf8(einheit), Panel1)},
-                           zusatz ? QString::fromUtf8(zusatz) : QString());
-        else zeile(QString::fromUtf8(text), {f}, zusatz ? QString::fromUtf8(zusatz) : QString());
-        return f;
-    };
-    CurrencyEdit1 = zahl("CurrencyEdit1", "Oberer Wert", "(Systolischer Wert)", "mm Hg");
-    CurrencyEdit2 = zahl("CurrencyEdit2", "Unterer Wert ", "(Disastolischer Wert)", "mm Hg");
-    CurrencyEdit3 = zahl("CurrencyEdit3", "Puls", nullptr, nullptr);
+    felder_bauen();
+    // Up does not leave "Oberer Wert", Down does not leave the remark.
+    pfeile_halten({CurrencyEdit1}, {Bemerkung});
+}
+
+TWaehrungEdit* TBlutdruckDialog::wert_zeile(const char* name, const char* text, const char* zusatz,
+                                            const char* einheit) {
+    auto* f = new TWaehrungEdit(Panel1);
+    f->setObjectName(QString::fromLatin1(name));
+    ganzzahl_feld(f);
+    f->setMaximumWidth(120);
+    const QString z = zusatz ? QString::fromUtf8(zusatz) : QString();
+    if (einheit) zeile(QString::fromUtf8(text), {f, new QLabel(QString::fromUtf8(einheit), Panel1)}, z);
+    else zeile(QString::fromUtf8(text), {f}, z);
+    return f;
+}
+
+void TBlutdruckDialog::felder_bauen() {
+    CurrencyEdit1 = wert_zeile("CurrencyEdit1", "Oberer Wert", "(Systolischer Wert)", "mm Hg");
+    CurrencyEdit2 = wert_zeile("CurrencyEdit2", "Unterer Wert ", "(Disastolischer Wert)", "mm Hg");
+    CurrencyEdit3 = wert_zeile("CurrencyEdit3", "Puls", nullptr, nullptr);
     datum_zeile(QStringLiteral("Datum der Messung"));
     zeit_zeile(QStringLiteral("Uhrzeit der Messung"));
     bemerkung_zeile(QStringLiteral("Bemerkung"));
     Bemerkung->setMinimumWidth(300);
-    erstes_feld_setzen(CurrencyEdit1);
 }
 
 bool TBlutdruckDialog::pruefen() {
@@ -92,10 +100,20 @@ TForm2::TForm2(QWidget* parent) : TBlutdruckDialog(60, parent) {
     setWindowTitle(QStringLiteral("Blutdruckwerte erfassen."));
     Bemerkung->setObjectName(QStringLiteral("Edit1"));
     hilfe_kontext_setzen(300);
+    knopfleiste_bauen();
+    verbindungen();
+    tab_folge_setzen(
+        {CurrencyEdit1, CurrencyEdit2, CurrencyEdit3, DateEdit1, MaskEdit2, Bemerkung, Button1, Button2, Button3});
+}
+
+void TForm2::knopfleiste_bauen() {
     Button1 = knopf(1, QStringLiteral("Speichern >>>"));
     Button2 = knopf(2, QStringLiteral("Beenden"));
     Button3 = knopf(3, QStringLiteral("Hilfe"));
     knoepfe_setzen({Button1, Button2, Button3});
+}
+
+void TForm2::verbindungen() {
     connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TFenster::hilfe_oeffnen);
@@ -127,11 +145,19 @@ TForm222::TForm222(QWidget* parent) : TBlutdruckDialog(40, parent) {
     Bemerkung->setObjectName(QStringLiteral("Edit3"));
     hilfe_kontext_setzen(1202);
     datum_klick_heute();
+    knopfleiste_bauen();
+    verbindungen();
+    tab_folge_setzen({CurrencyEdit1, CurrencyEdit2, CurrencyEdit3, DateEdit1, MaskEdit2, Bemerkung, Button6, Button7,
+                      Button8, Button9, Button1, Button2, Button3, Button4});
+}
 
+void TForm222::knopfleiste_bauen() {
     editor_ = new MesswertEditor(this, *this, Reihenart::Blutdruck, QStringLiteral("Speichern >>"));
     knoepfe_setzen({Button1, Button2, Button3, Button4});
-    connect(Button2, &QPushButton::clicked, this, &TForm222::Button2Click);
+}
 
+void TForm222::verbindungen() {
+    connect(Button2, &QPushButton::clicked, this, &TForm222::Button2Click);
     editor_->felder_zeigen = [this](const char* p) {
         TBlutdruck_satz s;
         std::memcpy(&s, p, sizeof s);

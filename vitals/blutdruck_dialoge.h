@@ -24,6 +24,11 @@ public:
     TWaehrungEdit* CurrencyEdit1 = nullptr;
     TWaehrungEdit* CurrencyEdit2 = nullptr;
     TWaehrungEdit* CurrencyEdit3 = nullptr;
+
+private:
+    void felder_bauen();
+    // A whole-number row: the field, its label, a note beside the label and a unit after it.
+    TWaehrungEdit* wert_zeile(const char* name, const char* text, const char* zusatz, const char* einheit);
 };
 
 class TForm2 : public TBlutdruckDialog {
@@ -40,6 +45,10 @@ public:
 
 protected:
     void beenden() override { Button2Click(); }
+
+private:
+    void knopfleiste_bauen();
+    void verbindungen();
 };
 
 class TForm222 : public TBlutdruckDialog, public MesswertEditorTeile {
@@ -51,4 +60,8 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     void beenden() override { Button2Click(); }
+
+private:
+    void knopfleiste_bauen();
+    void verbindungen();
 };

@@ -42,16 +42,14 @@ const QString kMmol = QStringLiteral("mmol/L");
 TBlutzuckerDialog::TBlutzuckerDialog(int bemerkung_grenze, QWidget* parent)
     : TMesswertDialog(QStringLiteral("Blutzuckermessung erfassen"), QStringLiteral("Panel4"), bemerkung_grenze, parent) {
     Panel4 = Leiste;
-    RadioButton1 = new QRadioButton(QStringLiteral("Erfassen in mg/dL"), Panel1);
-    RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
-    RadioButton2 = new QRadioButton(QStringLiteral("Erfassen in mmol/L"), Panel1);
-    RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
-    auto* einheiten = new QHBoxLayout;
-    einheiten->addWidget(RadioButton1);
-    einheiten->addWidget(RadioButton2);
-    einheiten->addStretch(1);
-    felder->addLayout(einheiten, neue_zeile(), 0, 1, 3);
+    felder_bauen();
+    verbindungen();
+    // Up does not leave the value, Down does not leave the remark.
+    pfeile_halten({CurrencyEdit1}, {Bemerkung});
+}
 
+void TBlutzuckerDialog::felder_bauen() {
+    einheiten_bauen();
     CurrencyEdit1 = new TWaehrungEdit(Panel1);
     CurrencyEdit1->setObjectName(QStringLiteral("CurrencyEdit1"));
     ganzzahl_feld(CurrencyEdit1);
@@ -71,6 +69,32 @@ TBlutzuckerDialog::TBlutzuckerDialog(int bemerkung_grenze, QWidget* parent)
     zeile(QStringLiteral("Tageszeit"), {ComboBox1});
     bemerkung_zeile(QStringLiteral("Bemerkung"));
     datum_klick_heute();
+}
+
+void TBlutzuckerDialog::einheiten_bauen() {
+    RadioButton1 = new QRadioButton(QStringLiteral("Erfassen in mg/dL"), Panel1);
+    RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
+    RadioButton2 = new QRadioButton(QStringLiteral("Erfassen in mmol/L"), Panel1);
+    RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
+    auto* einheiten = new QHBoxLayout;
+    einheiten->addWidget(RadioButton1);
+    einheiten->addWidget(RadioButton2);
+    einheiten->addStretch(1);
+    felder->addLayout(einheiten, neue_zeile(), 0, 1, 3);
+    einheit_tabstopp();
+}
+
+void TBlutzuckerDialog::verbindungen() {
+    for (QRadioButton* r : {RadioButton1, RadioButton2})
+        connect(r, &QRadioButton::toggled, this, [this] { einheit_tabstopp(); });
+}
+
+void TBlutzuckerDialog::einheit_tabstopp() {
+    // Tab reaches the chosen unit button (the first while none is chosen); the arrow keys
+    // move between the two.
+    const bool zweiter = RadioButton2->isChecked();
+    RadioButton1->setFocusPolicy(zweiter ? Qt::ClickFocus : Qt::StrongFocus);
+    RadioButton2->setFocusPolicy(zweiter ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void TBlutzuckerDialog::stellen_setzen(bool mmol) {
@@ -102,7 +126,14 @@ TBlutzu::TBlutzu(QWidget* parent) : TBlutzuckerDialog(40, parent) {
     Einheit->setObjectName(QStringLiteral("Label10"));
     Bemerkung->setObjectName(QStringLiteral("Edit1"));
     hilfe_kontext_setzen(350);
+    felder_bauen();
+    knopfleiste_bauen();
+    verbindungen();
+    tab_folge_setzen({DateEdit1, MaskEdit2, Bemerkung, RadioButton1, RadioButton2, ComboBox1, CurrencyEdit1, Button1,
+                      Button2, Button3});
+}
 
+void TBlutzu::felder_bauen() {
     balken();
     Label13 = beschriftung("Label13", QStringLiteral("0"));
     Label14 = beschriftung("Label14", QStringLiteral("mg/dl"));
@@ -112,19 +143,16 @@ TBlutzu::TBlutzu(QWidget* parent) : TBlutzuckerDialog(40, parent) {
     zeile(QStringLiteral("Ihr Anfangswert betrug :"), {Label13, Label14});
     zeile(QStringLiteral("Ihr letzter Wert betrug  :"), {Label7, Label8});
     zeile(QStringLiteral("Ergebniss                     :"), {Label11});
+}
 
+void TBlutzu::knopfleiste_bauen() {
     Button1 = knopf(1, QStringLiteral("Speichern >>>"));
     Button2 = knopf(2, QStringLiteral("Beenden"));
     Button3 = knopf(3, QStringLiteral("Hilfe"));
     knoepfe_setzen({Button1, Button2, Button3});
-    setTabOrder(DateEdit1, MaskEdit2);
-    setTabOrder(MaskEdit2, Bemerkung);
-    setTabOrder(Bemerkung, RadioButton1);
-    setTabOrder(RadioButton1, RadioButton2);
-    setTabOrder(RadioButton2, ComboBox1);
-    setTabOrder(ComboBox1, CurrencyEdit1);
-    setTabOrder(CurrencyEdit1, Button1);
+}
 
+void TBlutzu::verbindungen() {
     connect(RadioButton1, &QRadioButton::toggled, this, [this](bool an) {
         if (an) RadioButton1Click();
     });
@@ -213,27 +241,33 @@ TForm223::TForm223(QWidget* parent) : TBlutzuckerDialog(40, parent) {
     Einheit->setObjectName(QStringLiteral("Label1"));
     Bemerkung->setObjectName(QStringLiteral("Edit3"));
     hilfe_kontext_setzen(1204);
+    felder_bauen();
+    knopfleiste_bauen();
+    verbindungen();
+    tab_folge_setzen({RadioButton1, RadioButton2, CurrencyEdit1, DateEdit1, MaskEdit2, ComboBox1, Bemerkung, Edit1,
+                      Button6, Button7, Button8, Button9, Button1, Button2, Button3, Button4});
+}
+
+void TForm223::felder_bauen() {
     Edit1 = new QLineEdit(Panel1);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     zeile(QStringLiteral("Tendenz"), {Edit1});
     Edit1->setMinimumWidth(260);
+}
 
+void TForm223::knopfleiste_bauen() {
     editor_ = new MesswertEditor(this, *this, Reihenart::Blutzucker, QStringLiteral("Speichern >>"));
     knoepfe_setzen({Button1, Button2, Button3, Button4});
+}
+
+void TForm223::verbindungen() {
     connect(RadioButton1, &QRadioButton::toggled, this, [this](bool an) {
-        if (an) {
-            Einheit->setText(kMg);
-            stellen_setzen(false);
-        }
+        if (an) einheit_zeigen(false);
     });
     connect(RadioButton2, &QRadioButton::toggled, this, [this](bool an) {
-        if (an) {
-            Einheit->setText(kMmol);
-            stellen_setzen(true);
-        }
+        if (an) einheit_zeigen(true);
     });
     connect(Button2, &QPushButton::clicked, this, &TForm223::Button2Click);
-
     editor_->felder_zeigen = [this](const char* p) {
         TBlutzucker_satz s;
         std::memcpy(&s, p, sizeof s);
@@ -254,6 +288,11 @@ TForm223::TForm223(QWidget* parent) : TBlutzuckerDialog(40, parent) {
         schliessen(QDialog::Accepted);
         vitals_zurueckkehren();
     };
+}
+
+void TForm223::einheit_zeigen(bool mmol) {
+    Einheit->setText(mmol ? kMmol : kMg);
+    stellen_setzen(mmol);
 }
 
 void TForm223::showEvent(QShowEvent* e) {

@@ -27,6 +27,13 @@ public:
     TWaehrungEdit* CurrencyEdit1 = nullptr;
     QLabel* Einheit = nullptr;  // unit label beside the value (Label10 / Label1)
     QComboBox* ComboBox1 = nullptr;
+
+private:
+    void felder_bauen();
+    void einheiten_bauen();
+    void verbindungen();
+    // Only the chosen unit button is a Tab stop.
+    void einheit_tabstopp();
 };
 
 class TBlutzu : public TBlutzuckerDialog {
@@ -54,6 +61,9 @@ protected:
     void beenden() override { Button2Click(); }
 
 private:
+    void felder_bauen();  // the comparison block
+    void knopfleiste_bauen();
+    void verbindungen();
     void einheit_waehlen(bool mmol);
 };
 
@@ -70,6 +80,11 @@ protected:
     void beenden() override { Button2Click(); }
 
 private:
+    void felder_bauen();  // the trend row
+    void knopfleiste_bauen();
+    void verbindungen();
+    // The unit label and the value's places of a chosen unit button.
+    void einheit_zeigen(bool mmol);
     void felder_aus_satz(const TBlutzucker_satz& s);
     TBlutzucker_satz satz_aus_feldern() const;
 };

@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "platform/befehl_namen.h"
+#include "platform/gui/anordnung.h"
 #include "platform/gui/tdatumedit.h"
 #include "platform/gui/tdiagramm.h"
 #include "platform/gui/twaehrungedit.h"
@@ -36,12 +37,17 @@ TKoerperwertDialog::TKoerperwertDialog(Reihenart art, const QString& titel, cons
                                        int bemerkung_grenze, QWidget* parent)
     : TMesswertDialog(titel, leiste, bemerkung_grenze, parent), art_(art) {
     CurrencyEdit1 = dezimal_feld("CurrencyEdit1", 1);
-    Einheit = new QLabel(gewicht(art) ? QStringLiteral("Kg") : QStringLiteral("°C"), Panel1);
-    if (!gewicht(art)) {
-        QFont f = Einheit->font();
+    Einheit = einheit_label();
+}
+
+QLabel* TKoerperwertDialog::einheit_label() {
+    auto* l = new QLabel(gewicht(art_) ? QStringLiteral("Kg") : QStringLiteral("°C"), Panel1);
+    if (!gewicht(art_)) {
+        QFont f = l->font();
         f.setBold(true);
-        Einheit->setFont(f);
+        l->setFont(f);
     }
+    return l;
 }
 
 void TKoerperwertDialog::wert_zeile() {
@@ -57,41 +63,38 @@ TKoerperwertEingabe::TKoerperwertEingabe(Reihenart art, QWidget* parent)
                          QStringLiteral("Panel5"), 40, parent) {
     Panel5 = Leiste;
     Bemerkung->setObjectName(QStringLiteral("Edit1"));
+    felder_bauen();
+    knopfleiste_bauen();
+    verbindungen();
+    // The value keeps the arrow keys; Down does not leave the remark.
+    pfeile_halten({CurrencyEdit1}, {CurrencyEdit1, Bemerkung});
+    tab_folge_setzen({MaskEdit2, Bemerkung, DateEdit1, CurrencyEdit1, Button1, Button2, Button3});
+}
+
+void TKoerperwertEingabe::felder_bauen() {
     wert_zeile();
     datum_zeile(QStringLiteral("Datum "));
     zeit_zeile(QStringLiteral("Uhrzeit"));
     bemerkung_zeile(QStringLiteral("Bemerkung"));
     balken();
     datum_klick_heute();
-    const QString einheit = gewicht(art) ? QStringLiteral("Kg") : QStringLiteral("°C");
-    auto einheit_label = [&] {
-        auto* l = new QLabel(einheit, Panel1);
-        if (!gewicht(art)) {
-            QFont f = l->font();
-            f.setBold(true);
-            l->setFont(f);
-        }
-        return l;
-    };
     Label13 = beschriftung("Label13", QStringLiteral("0"));
     Label7 = beschriftung("Label7", QStringLiteral("0"));
-    zeile(gewicht(art) ? QStringLiteral("Ihr Anfangsgewicht betrug  :") : QStringLiteral("Ihre Anfangstemperatur betrug  :"),
+    const bool g = gewicht(art_);
+    zeile(g ? QStringLiteral("Ihr Anfangsgewicht betrug  :") : QStringLiteral("Ihre Anfangstemperatur betrug  :"),
           {Label13, einheit_label()});
-    zeile(gewicht(art) ? QStringLiteral("Ihr letztes Gewicht betrug   :") : QStringLiteral("Ihre letzte Temperatur betrug    :"),
+    zeile(g ? QStringLiteral("Ihr letztes Gewicht betrug   :") : QStringLiteral("Ihre letzte Temperatur betrug    :"),
           {Label7, einheit_label()});
+}
 
+void TKoerperwertEingabe::knopfleiste_bauen() {
     Button1 = knopf(1, QStringLiteral("Speichern >>>"));
     Button2 = knopf(2, QStringLiteral("Beenden"));
     Button3 = knopf(3, QStringLiteral("Hilfe"));
     knoepfe_setzen({Button1, Button2, Button3});
-    // Tab and Enter: time, remark, date, value, then the buttons.
-    setTabOrder(MaskEdit2, Bemerkung);
-    setTabOrder(Bemerkung, DateEdit1);
-    setTabOrder(DateEdit1, CurrencyEdit1);
-    setTabOrder(CurrencyEdit1, Button1);
-    setTabOrder(Button1, Button2);
-    setTabOrder(Button2, Button3);
-    erstes_feld_setzen(CurrencyEdit1);
+}
+
+void TKoerperwertEingabe::verbindungen() {
     connect(Button1, &QPushButton::clicked, this, &TKoerperwertEingabe::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TKoerperwertEingabe::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TFenster::hilfe_oeffnen);
@@ -277,6 +280,16 @@ TKoerperwertEditor::TKoerperwertEditor(Reihenart art, QWidget* parent)
     setWindowTitle(gewicht(art) ? QStringLiteral("Körpergewicht ändern./löschen")
                                 : QStringLiteral("Temperaturwerte ändern./löschen"));
     hilfe_kontext_setzen(1230);
+    felder_bauen();
+    knopfleiste_bauen();
+    verbindungen();
+    // Up does not leave the value, Down does not leave the remark.
+    pfeile_halten({CurrencyEdit1}, {Edit3});
+    tab_folge_setzen({DateEdit1, MaskEdit2, Edit1, Edit3, Button6, Button7, Button8, Button9, CurrencyEdit1, Button1,
+                      Button2, Button3, Button4});
+}
+
+void TKoerperwertEditor::felder_bauen() {
     zeichen_grenze_setzen(CurrencyEdit1, 10);
     Edit3 = Bemerkung;
     Edit3->setObjectName(QStringLiteral("Edit3"));
@@ -290,24 +303,15 @@ TKoerperwertEditor::TKoerperwertEditor(Reihenart art, QWidget* parent)
     zeile(QStringLiteral("Tendenz"), {Edit1});
     bemerkung_zeile(QStringLiteral("Bemerkung"));
     datum_klick_heute();
+}
 
-    editor_ = new MesswertEditor(this, *this, art, QStringLiteral("Speichern"));
+void TKoerperwertEditor::knopfleiste_bauen() {
+    editor_ = new MesswertEditor(this, *this, art_, QStringLiteral("Speichern"));
     knoepfe_setzen({Button1, Button4, Button2, Button3});
-    // Tab and Enter: date, time, trend, remark, the navigation, the value, then the buttons.
-    setTabOrder(DateEdit1, MaskEdit2);
-    setTabOrder(MaskEdit2, Edit1);
-    setTabOrder(Edit1, Edit3);
-    setTabOrder(Edit3, Button6);
-    setTabOrder(Button6, Button7);
-    setTabOrder(Button7, Button8);
-    setTabOrder(Button8, Button9);
-    setTabOrder(Button9, CurrencyEdit1);
-    setTabOrder(CurrencyEdit1, Button1);
-    setTabOrder(Button1, Button2);
-    setTabOrder(Button2, Button3);
-    setTabOrder(Button3, Button4);
-    connect(Button2, &QPushButton::clicked, this, &TKoerperwertEditor::Button2Click);
+}
 
+void TKoerperwertEditor::verbindungen() {
+    connect(Button2, &QPushButton::clicked, this, &TKoerperwertEditor::Button2Click);
     editor_->felder_zeigen = [this](const char* p) { felder_zeigen(p); };
     editor_->pruefen = [this] { return pruefen(); };
     editor_->satz_bauen = [this] { return satz_bauen(); };

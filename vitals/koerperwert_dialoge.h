@@ -24,6 +24,8 @@ public:
 protected:
     // The value row ("Gewicht" / "Temperatur") with its unit.
     void wert_zeile();
+    // A unit label of the kind ("Kg", or "°C" in bold).
+    QLabel* einheit_label();
     Reihenart art_;
 };
 
@@ -54,6 +56,11 @@ protected:
     virtual bool satz_speichern() = 0;
     virtual void nach_speichern() = 0;
     QFrame* Panel5 = nullptr;
+
+private:
+    void felder_bauen();
+    void knopfleiste_bauen();
+    void verbindungen();
 };
 
 class TGewicht : public TKoerperwertEingabe {
@@ -110,6 +117,9 @@ protected:
     void beenden() override { Button2Click(); }
 
 private:
+    void felder_bauen();
+    void knopfleiste_bauen();
+    void verbindungen();
     bool pruefen() const;
     QByteArray satz_bauen() const;
     void felder_zeigen(const char* satz);

@@ -30,7 +30,14 @@ using namespace vitals_text;
 TMesswertDialog::TMesswertDialog(const QString& titel, const QString& leiste, int bemerkung_grenze, QWidget* parent)
     : TFenster(parent) {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    auto* haupt = randlose_spalte(this);
+    randlose_spalte(this);
+    titel_bauen(titel);
+    felder_bauen(bemerkung_grenze);
+    knopfleiste_bauen(leiste);
+    verbindungen();
+}
+
+void TMesswertDialog::titel_bauen(const QString& titel) {
     Titel = new QLabel(titel, this);
     Titel->setObjectName(QStringLiteral("Titel"));
     Titel->setAlignment(Qt::AlignCenter);
@@ -39,12 +46,14 @@ TMesswertDialog::TMesswertDialog(const QString& titel, const QString& leiste, in
     tf.setBold(true);
     Titel->setFont(tf);
     Titel->setContentsMargins(0, 8, 0, 4);
-    haupt->addWidget(Titel);
+    layout()->addWidget(Titel);
     auto* oben = new QFrame(this);
     oben->setFixedHeight(4);
     oben->setStyleSheet(QStringLiteral("background-color: #87CEEB;"));
-    haupt->addWidget(oben);
+    layout()->addWidget(oben);
+}
 
+void TMesswertDialog::felder_bauen(int bemerkung_grenze) {
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFrameShape(QFrame::StyledPanel);
@@ -54,14 +63,7 @@ TMesswertDialog::TMesswertDialog(const QString& titel, const QString& leiste, in
     felder->setContentsMargins(14, 10, 14, 10);
     felder->setHorizontalSpacing(10);
     felder->setColumnStretch(2, 1);
-    haupt->addWidget(Panel1, 1);
-
-    Leiste = new QFrame(this);
-    Leiste->setObjectName(leiste);
-    Leiste->setProperty(kFarbrolle, QString::fromLatin1(kRolleKnopfleiste));
-    Leiste->setAutoFillBackground(true);
-    new QHBoxLayout(Leiste);
-    haupt->addWidget(Leiste);
+    static_cast<QVBoxLayout*>(layout())->addWidget(Panel1, 1);
 
     DateEdit1 = new TDatumEdit(Panel1);
     DateEdit1->setObjectName(QStringLiteral("DateEdit1"));
@@ -72,7 +74,18 @@ TMesswertDialog::TMesswertDialog(const QString& titel, const QString& leiste, in
     Bemerkung = new QLineEdit(Panel1);
     Bemerkung->setMinimumWidth(260);
     zeichen_grenze_setzen(Bemerkung, bemerkung_grenze);
+}
 
+void TMesswertDialog::knopfleiste_bauen(const QString& leiste) {
+    Leiste = new QFrame(this);
+    Leiste->setObjectName(leiste);
+    Leiste->setProperty(kFarbrolle, QString::fromLatin1(kRolleKnopfleiste));
+    Leiste->setAutoFillBackground(true);
+    new QHBoxLayout(Leiste);
+    layout()->addWidget(Leiste);
+}
+
+void TMesswertDialog::verbindungen() {
     connect(SpeedButton2, &QToolButton::clicked, this, [this] { DateEdit1->leeren(); });
     connect(SpeedButton3, &QToolButton::clicked, this, [this] {
         MaskEdit2->leeren();
@@ -80,6 +93,12 @@ TMesswertDialog::TMesswertDialog(const QString& titel, const QString& leiste, in
     });
     // Every click into the time takes the current time, also over a typed one.
     bei_klick(MaskEdit2, [this] { MaskEdit2->zeit_setzen(QTime::currentTime()); });
+}
+
+void TMesswertDialog::pfeile_halten(std::initializer_list<QWidget*> hoch_bleibt,
+                                    std::initializer_list<QWidget*> runter_bleibt) {
+    for (QWidget* w : hoch_bleibt) tasten_ziel_setzen(w, Qt::Key_Up, nullptr);
+    for (QWidget* w : runter_bleibt) tasten_ziel_setzen(w, Qt::Key_Down, nullptr);
 }
 
 void TMesswertDialog::datum_klick_heute() {

@@ -54,6 +54,10 @@ public:
     // A decimal field with `stellen` places ("0,0" leaves it empty).
     TWaehrungEdit* dezimal_feld(const char* name, int stellen);
 
+    // The arrow keys where the dialog's own table differs from the general rule: Up stays in
+    // the fields of `hoch_bleibt`, Down in those of `runter_bleibt`.
+    void pfeile_halten(std::initializer_list<QWidget*> hoch_bleibt, std::initializer_list<QWidget*> runter_bleibt);
+
     // A button of the bottom bar; `knoepfe_setzen` puts them about its middle, in that order.
     QPushButton* knopf(int nummer, const QString& text);
     void knoepfe_setzen(std::initializer_list<QPushButton*> knoepfe);
@@ -79,6 +83,10 @@ protected:
     bool beendet_ = false;
 
 private:
+    void titel_bauen(const QString& titel);
+    void felder_bauen(int bemerkung_grenze);  // the field panel with date, time and remark
+    void knopfleiste_bauen(const QString& leiste);
+    void verbindungen();
     int naechste_zeile_ = 0;
 };
 

@@ -60,10 +60,11 @@ TForm333::TForm333(QWidget* parent) : TPefDialog(false, parent) {
     connect(Button7, &QPushButton::clicked, this, &TForm333::Button7Click);
     connect(Button8, &QPushButton::clicked, this, &TForm333::Button8Click);
     connect(Button9, &QPushButton::clicked, this, &TForm333::Button9Click);
-    reihenfolge({DateEdit1, ComboBox1, MaskEdit1, RxSpinEdit(1), RxSpinEdit(2), RxSpinEdit(3), RxSpinEdit(4),
-                 RxSpinEdit(5), Memo1, Button6, Button7, Button8, Button9, CurrencyEdit1, CurrencyEdit2,
-                 CurrencyEdit3, CurrencyEdit4, Edit(1), Edit(2), Edit(3), Edit(4), Edit(5), Button1, Button2,
-                 Button3, Button4});
+    tab_folge_setzen({DateEdit1,     ComboBox1,     MaskEdit1,     RxSpinEdit(1), RxSpinEdit(2), RxSpinEdit(3),
+                      RxSpinEdit(4), RxSpinEdit(5), Memo1,         Button6,       Button7,       Button8,
+                      Button9,       CurrencyEdit1, CurrencyEdit2, CurrencyEdit3, CurrencyEdit4, Edit(1),
+                      Edit(2),       Edit(3),       Edit(4),       Edit(5),       Button1,       Button2,
+                      Button3,       Button4});
     erstes_feld_setzen(DateEdit1);
 }
 

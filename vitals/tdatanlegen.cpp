@@ -55,7 +55,14 @@ Tdatanlegen::Tdatanlegen(QWidget* parent) : TFenster(parent) {
     setObjectName(QStringLiteral("datanlegen"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setMinimumSize(362, 204);
-    auto* haupt = randlose_spalte(this);
+    randlose_spalte(this);
+    felder_bauen();
+    knopfleiste_bauen();
+    verbindungen();
+    tab_folge_setzen({Edit1, Button1, Button2, Button3});
+}
+
+void Tdatanlegen::felder_bauen() {
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFrameShape(QFrame::StyledPanel);
@@ -80,8 +87,10 @@ Tdatanlegen::Tdatanlegen(QWidget* parent) : TFenster(parent) {
     p1->addLayout(zeile);
     zeichen_grenze_setzen(Edit1, kBuchnameMaxLaenge,
                           [](int) { meldung(kBuchnameZuLang, MeldungArt::Fehler, QStringLiteral("Hinweis")); });
-    haupt->addWidget(Panel1, 1);
+    static_cast<QVBoxLayout*>(layout())->addWidget(Panel1, 1);
+}
 
+void Tdatanlegen::knopfleiste_bauen() {
     Panel2 = new QFrame(this);
     Panel2->setObjectName(QStringLiteral("Panel2"));
     Panel2->setProperty(kFarbrolle, QString::fromLatin1(kRolleKnopfleiste));
@@ -93,9 +102,11 @@ Tdatanlegen::Tdatanlegen(QWidget* parent) : TFenster(parent) {
     leiste->addStretch(1);
     for (QPushButton* b : {Button1, Button2, Button3}) leiste->addWidget(b);
     leiste->addStretch(1);
-    haupt->addWidget(Panel2);
+    layout()->addWidget(Panel2);
     enter_knopf_setzen(Button1);
+}
 
+void Tdatanlegen::verbindungen() {
     connect(Button1, &QPushButton::clicked, this, &Tdatanlegen::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &Tdatanlegen::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &Tdatanlegen::Button3Click);

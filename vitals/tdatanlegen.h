@@ -43,4 +43,9 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+
+private:
+    void felder_bauen();
+    void knopfleiste_bauen();
+    void verbindungen();
 };

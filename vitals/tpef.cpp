@@ -62,6 +62,9 @@ TPefDialog::TPefDialog(bool eintrag, QWidget* parent) : TFenster(parent), eintra
     }
     felder_bauen();
     verbindungen();
+    // The time of day moves on with the arrows like the fields round it.
+    tasten_ziel_setzen(ComboBox1, Qt::Key_Up, DateEdit1);
+    tasten_ziel_setzen(ComboBox1, Qt::Key_Down, MaskEdit1);
 }
 
 void TPefDialog::felder_bauen() {
@@ -390,10 +393,6 @@ void TPefDialog::werte_leeren() {
     Memo1->clear();
 }
 
-void TPefDialog::reihenfolge(const std::vector<QWidget*>& felder) {
-    for (std::size_t i = 1; i < felder.size(); ++i) setTabOrder(felder[i - 1], felder[i]);
-}
-
 void TPefDialog::closeEvent(QCloseEvent* e) {
     if (!beendet_) {
         beendet_ = true;
@@ -417,9 +416,10 @@ TPef::TPef(QWidget* parent) : TPefDialog(true, parent) {
     connect(Button1, &QPushButton::clicked, this, &TPef::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TPef::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TFenster::hilfe_oeffnen);
-    reihenfolge({DateEdit1, ComboBox1, MaskEdit1, RxSpinEdit(2), RxSpinEdit(3), RxSpinEdit(4), RxSpinEdit(5), Memo1,
-                 CurrencyEdit1, CurrencyEdit2, CurrencyEdit3, CurrencyEdit4, RxSpinEdit(1), Edit(1), Edit(2), Edit(3),
-                 Edit(4), Edit(5), Button1, Button2, Button3});
+    tab_folge_setzen({DateEdit1,     ComboBox1, MaskEdit1,     RxSpinEdit(2), RxSpinEdit(3), RxSpinEdit(4),
+                      RxSpinEdit(5), Memo1,     CurrencyEdit1, CurrencyEdit2, CurrencyEdit3, CurrencyEdit4,
+                      RxSpinEdit(1), Edit(1),   Edit(2),       Edit(3),       Edit(4),       Edit(5),
+                      Button1,       Button2,   Button3});
     erstes_feld_setzen(DateEdit1);
 }
 

@@ -64,8 +64,6 @@ protected:
     void felder_aus_satz(const TPef_satz& s);
     // Peak-flow fields and levels "0", remark empty (date, times and references stay).
     void werte_leeren();
-    // Sets the focus order of the dialog's controls.
-    void reihenfolge(const std::vector<QWidget*>& felder);
     bool beendet_ = false;
 
 private:

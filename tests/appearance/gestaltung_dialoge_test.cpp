@@ -314,6 +314,11 @@ TEST_F(GestaltungTest, HintergrundbildDefektOderFehlend) {
         h->FileListBox1Click();
         EXPECT_EQ(meldungen.texte(), QStringList{kBildNichtLesbar});
         EXPECT_EQ(farb_satz.hintergrund_bild.get(), QStringLiteral("Gut.bmp"));  // the old background stays
+        // The list highlights the kept picture again, as the name below it shows.
+        ASSERT_NE(h->FileListBox1->currentItem(), nullptr);
+        EXPECT_EQ(h->FileListBox1->currentItem()->text(), QStringLiteral("Gut.bmp"));
+        EXPECT_TRUE(h->FileListBox1->currentItem()->isSelected());
+        EXPECT_EQ(h->Panel5->text(), QStringLiteral("Gut.bmp"));
     }
     h->FileListBox1->setCurrentRow(2);
 

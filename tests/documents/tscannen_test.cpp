@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 
 #include "tests/documents/dokumente_hilfen.h"
@@ -249,11 +250,11 @@ TEST_F(Dokumentefenster, NummernwechselListeUndAnzahl) {
     f->RxSpinEdit1->setValue(7);  // the number is kept while all are listed
     f->CheckBox1->setChecked(false);
     f->CheckBox1->setChecked(true);
-    f->ListBox1->setCurrentRow(0);
+    f->ListBox1Click(f->ListBox1->item(0));
     f->Button3Click();  // No: nothing happens
     EXPECT_EQ(f->ListBox1->count(), 5);
     meldungen.antworten.push_back(Antwort::Ja);
-    f->ListBox1->setCurrentItem(f->ListBox1->findItems(QStringLiteral("0000Brief.jpg"), Qt::MatchExactly).front());
+    f->ListBox1Click(f->ListBox1->findItems(QStringLiteral("0000Brief.jpg"), Qt::MatchExactly).front());
     f->Button3Click();
     EXPECT_FALSE(dok_da(QStringLiteral("0000Brief.jpg")));
     EXPECT_EQ(f->ListBox1->count(), 1);
@@ -361,6 +362,56 @@ TEST_F(Dokumentefenster, WaehlenLangerNameUndKaputtesDokument) {
     meldungen.antworten.push_back(Antwort::Ja);
     f->SpeedButton7Click();
     EXPECT_EQ(jpeg_dekodieren(dok_lesen(lang50 + QStringLiteral(".jpg"))).size(), QSize(30, 40));
+}
+
+// A refused choice (a picture that does not decode, a name too long) leaves the highlight, the
+// picture and the names on the document shown before, or on none; "Dokument löschen" deletes
+// the document shown and no other, also after the highlight was moved by the keys.
+TEST_F(Dokumentefenster, AbgelehnteWahlZeigtEinDokumentUndLoeschtNurDieses) {
+    const QString gut = QStringLiteral("0012A Gut.jpg"), kaputt = QStringLiteral("0012B Kaputt.jpg"),
+                  lang = QStringLiteral("0012C ") + QString(50, u'x') + QStringLiteral(".jpg"),
+                  zweit = QStringLiteral("0012D Zweit.jpg");
+    schreiben(dok(gut), jpeg_kodieren(bild(40, 30), 50));
+    schreiben(dok(kaputt), jpeg_kodieren(bild(40, 30), 50).left(300));
+    schreiben(dok(lang), jpeg_kodieren(bild(20, 10), 50));
+    schreiben(dok(zweit), jpeg_kodieren(bild(60, 20), 50));
+    auto f = fenster(12);
+    ASSERT_EQ(f->ListBox1->count(), 4);
+    f->activateWindow();
+    auto klicken = [&](const QString& text) {
+        QListWidgetItem* e = f->ListBox1->findItems(text, Qt::MatchExactly).front();
+        QTest::mouseClick(f->ListBox1->viewport(), Qt::LeftButton, {}, f->ListBox1->visualItemRect(e).center());
+    };
+    auto markiert = [&] { return f->ListBox1->currentItem() ? f->ListBox1->currentItem()->text() : QString(); };
+
+    // Nothing shown yet: a refused document leaves no highlight, and nothing is deleted.
+    klicken(kaputt);
+    EXPECT_EQ(meldungen.letzter(), QStringLiteral(" Das Bild kann nicht gelesen werden. "));
+    EXPECT_TRUE(markiert().isEmpty());
+    EXPECT_TRUE(f->ListBox1->selectedItems().isEmpty());
+    const auto fragen = meldungen.gezeigt.size();
+    f->Button3Click();
+    EXPECT_EQ(meldungen.gezeigt.size(), fragen);
+
+    klicken(gut);
+    ASSERT_EQ(markiert(), gut);
+    for (const QString& abgelehnt : {kaputt, lang}) {
+        klicken(abgelehnt);
+        EXPECT_EQ(markiert(), gut) << abgelehnt.toStdString();
+        EXPECT_EQ(f->Edit[5]->text(), gut);
+        EXPECT_TRUE(f->bild_sichtbar());
+        EXPECT_EQ(f->gezeigtes_bild().bild.size(), QSize(40, 30));
+    }
+
+    // The keys move the highlight on without choosing; the deletion takes the document shown.
+    f->ListBox1->setFocus();
+    QTest::keyClick(f->ListBox1, Qt::Key_End);
+    ASSERT_EQ(markiert(), zweit);
+    meldungen.antworten.push_back(Antwort::Ja);
+    f->Button3Click();
+    EXPECT_FALSE(dok_da(gut));
+    for (const QString& bleibt : {kaputt, lang, zweit}) EXPECT_TRUE(dok_da(bleibt)) << bleibt.toStdString();
+    EXPECT_EQ(f->ListBox1->count(), 3);
 }
 
 // ---- Openers ----

@@ -154,12 +154,31 @@ TEST_F(DatenbildTest, FachrichtungenZaehlenJedeSchreibweise) {
     // The first year is the true minimum, also from 2030 on.
     EXPECT_EQ(zeilen[1], (QStringList{QStringLiteral("HNO"), "2", "0", "0", QStringLiteral("      2031"),
                                       QStringLiteral("      2035")}));
-    // Both spellings count the visits of "Innere", "Innere " and "innere".
-    const QStringList innere{"3", "22", "3", QStringLiteral("      2019"), QStringLiteral("      2024")};
+    // Both rows count the visits whose trimmed specialty is "Innere"; "innere" is listed under
+    // "Innere" and counted by neither.
+    const QStringList innere{"2", "22", "3", QStringLiteral("      2019"), QStringLiteral("      2021")};
     EXPECT_EQ(zeilen[2], QStringList{QStringLiteral("Innere")} + innere);
     EXPECT_EQ(zeilen[3], QStringList{QStringLiteral("Innere ")} + innere);
     EXPECT_EQ(zeilen[4], (QStringList{QStringLiteral("Zahn"), "1", "0", "0", QStringLiteral("      2022"),
                                       QStringLiteral("      2022")}));
+}
+
+// A row counts the visits whose specialty, trimmed, is the row's text trimmed, letter case
+// and all: no visit counts in two rows of different letter case.
+TEST_F(DatenbildTest, FachrichtungenZaehlenGetrimmtUndGenau) {
+    const struct {
+        const char* fach;
+        int anzahl;
+    } faelle[] = {{"orthopädie", 7}, {"Orthopädie", 14}, {"Orthopädie ", 12}};
+    int kennung = 0;
+    for (const auto& f : faelle)
+        for (int i = 0; i < f.anzahl; ++i) besuch(QString::fromUtf8(f.fach), QStringLiteral("01.01.2020"), ++kennung);
+    const QStringList liste = fachrichtungen_lesen();
+    ASSERT_EQ(liste, (QStringList{QStringLiteral("orthopädie"), QStringLiteral("Orthopädie ")}));
+    const QString jahr = QStringLiteral("      2020");
+    EXPECT_EQ(fachrichtungen_zeilen(liste),
+              (Datenbild_zeilen{{QStringLiteral("orthopädie"), "7", "0", "0", jahr, jahr},
+                                {QStringLiteral("Orthopädie "), "26", "0", "0", jahr, jahr}}));
 }
 
 // Dates in other forms than "dd.mm.yyyy" still give their year; a day that does not exist gives none.
@@ -186,8 +205,8 @@ TEST_F(DatenbildTest, FachrichtungenOhneMedikamentUndLabordatei) {
 }
 
 // The book is read in two halves at once: a spelling keeps the place where it was first read,
-// also when only a case variant of it comes in the other half, and a text read in both halves
-// counts once per visit. Books of one and two visits, and an odd number.
+// also when only a case variant of it comes in the other half, and a visit counts once, under
+// its own spelling. Books of one and two visits, and an odd number.
 TEST_F(DatenbildTest, FachrichtungenUeberBeideHaelftenDesBuchs) {
     besuch(QStringLiteral("augen"), QStringLiteral("01.01.2020"), 1);
     EXPECT_EQ(fachrichtungen_zeilen(fachrichtungen_lesen()),
@@ -205,7 +224,7 @@ TEST_F(DatenbildTest, FachrichtungenUeberBeideHaelftenDesBuchs) {
                                   QStringLiteral("Zahn")}));
     EXPECT_EQ(fachrichtungen_zeilen(liste),
               (Datenbild_zeilen{
-                  {QStringLiteral("augen"), "3", "0", "0", QStringLiteral("      2018"), QStringLiteral("      2024")},
+                  {QStringLiteral("augen"), "2", "0", "0", QStringLiteral("      2020"), QStringLiteral("      2024")},
                   {QStringLiteral("Haut"), "1", "0", "0", QStringLiteral("      2021"), QStringLiteral("      2021")},
                   {QStringLiteral("HNO"), "2", "0", "0", QStringLiteral("      2017"), QStringLiteral("      2019")},
                   {QStringLiteral("Zahn"), "1", "0", "0", QStringLiteral("      2030"), k10}}));
@@ -225,7 +244,7 @@ TEST_F(DatenbildTest, FachrichtungenUeberVieleLaeufeDesBuchs) {
     const QString von = QStringLiteral("      2000"), bis = QStringLiteral("      2019");
     const Datenbild_zeilen erwartet{{QStringLiteral("Augen"), "100", "0", "0", von, bis},
                                     {QStringLiteral("Haut"), "100", "0", "0", von, bis},
-                                    {QStringLiteral("hno"), "2", "0", "0", von, bis},
+                                    {QStringLiteral("hno"), "1", "0", "0", von, von},
                                     {QStringLiteral("Zahn"), "98", "2", "0", von, bis}};
     const QStringList liste = fachrichtungen_lesen();
     EXPECT_EQ(liste, (QStringList{QStringLiteral("Augen"), QStringLiteral("Haut"), QStringLiteral("hno"),
