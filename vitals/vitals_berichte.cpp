@@ -269,6 +269,7 @@ void blanko_zeichnen(Reihenart r, Seitenliste& seiten) {
     SeitenCanvas& c = *seiten_canvas;
     const int breite = c.seiten_breite();
     const QString titel = QString::fromUtf8(f.titel);
+    seiten.titel_setzen(titel);
     c.schrift = {e.schrift.get(), e.zeichengroesse + 3, false};
     titel_breite = c.text_breite(titel);
     text_hoehe = c.text_hoehe(titel);

@@ -186,11 +186,19 @@ TEST_F(MediBerichtTest, AColumnsTextEndsWhereTheNextColumnBeginsAndTheLastBefore
         const SeitenElement* name = zelle(QStringLiteral("Diazepam"));
         const SeitenElement* arzt = zelle(QStringLiteral("Dr. med."));
         ASSERT_TRUE(patient && name && arzt);
-        EXPECT_GT(patient->links + patient->breite, 200 + 2 * rand);  // the fonts here run it past
+        // Cut with "…" before the next column; what is cut is not on the page.
         EXPECT_EQ(patient->grenze, 200 + 2 * rand);
+        EXPECT_LE(patient->links + patient->breite, 200 + 2 * rand - kSpaltenAbstand);
+        EXPECT_TRUE(patient->text.endsWith(u'…')) << patient->text.toStdString();
         EXPECT_EQ(name->grenze, 640 + 2 * rand);
-        EXPECT_GT(arzt->links + arzt->breite, seite.breite);
         EXPECT_EQ(arzt->grenze, seite.breite - 6);
+        EXPECT_LE(arzt->links + arzt->breite, seite.breite - 6 - kSpaltenAbstand);
+        EXPECT_TRUE(arzt->text.endsWith(u'…')) << arzt->text.toStdString();
+        const QString datei = pfad(QStringLiteral("medi_lang.pdf"));
+        QString fehler;
+        ASSERT_TRUE(pdf_schreiben(datei, s, &fehler, QStringLiteral("Medikamente"))) << fehler.toStdString();
+        pdf_rand_pruefen(datei, s, {a.patient.get(), a.arzt.get(), a.medikament[49].get()});
+        EXPECT_FALSE(pdf_text(datei).contains(QStringLiteral("Schwarzenberg")));
 
         // Drawn, nothing of the doctor's name lies past its end.
         QImage bild(seite.breite, seite.hoehe, QImage::Format_RGB32);

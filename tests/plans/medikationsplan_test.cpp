@@ -252,6 +252,54 @@ TEST_F(MedikationsplanTest, ReportPrintsTheNamedRowsLandscapeOnOnePage) {
     EXPECT_EQ(neu.ausrichtung(), QPageLayout::Portrait);
 }
 
+// Texts longer than their columns end before the next column, cut with "…"; the dose columns
+// hold only their doses; the PDF is titled by the plan.
+TEST_F(MedikationsplanTest, ReportCutsLongTextsBeforeTheNextColumn) {
+    TDrucker_eintrag& en = drucker_satz.eintraege[drucker_eintrag_nr(kDruckMedikationsplan)];
+    en.zeilenabstand = 2;
+    en.linker_rand = 0;
+    drucker_satz.plan_linie = 0;
+    MedplanEingabe e = aplan_n_eingabe(medplan("01.03.2026", {"Diazepam ratiopharm 10 mg", "Pflaster"}));
+    MedplanZeile& z = e.zeilen[0];
+    z.wirkstoff = QStringLiteral("Diazepam und Hilfsstoffe");
+    z.staerke = QStringLiteral("10 mg/Stück");
+    z.form = QStringLiteral("Tabletten");
+    z.mengen = {QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("½")};
+    z.einheit = QStringLiteral("Stück Tablette");
+    z.hinweise = QStringLiteral("Unzerkaut mit reichlich Wasser");
+    z.grund = QStringLiteral("Angst- und Spannungszustände");
+    z.arzt = QStringLiteral("Dr. Pfeffer-Schäfer, Innere Medizin");
+    e.zeilen[1].wirkstoff = QStringLiteral("Zinkoxid");
+    e.zeilen[1].form = QStringLiteral("Pflaster Efflorescens");
+    const TAplan_n_satz s = aplan_n_bauen(e);
+    SatzDatei d(pfad("Buch.Apn"), sizeof(TAplan_n_satz));
+    ASSERT_TRUE(d.leer_anlegen());
+    ASSERT_TRUE(d.anhaengen(&s));
+    Seitenliste l;
+    ASSERT_EQ(anwendungsplan_n_zeichnen(l, 1), 2);
+    EXPECT_EQ(l.titel(), QStringLiteral("Medikationssplan für Anna Muster"));
+    const QString datei = pfad(QStringLiteral("medplan_lang.pdf"));
+    QString fehler;
+    ASSERT_TRUE(pdf_schreiben(datei, l, &fehler, l.titel())) << fehler.toStdString();
+    pdf_rand_pruefen(datei, l,
+                     {z.wirkstoff, z.staerke, z.form, z.einheit, z.hinweise, z.grund, z.arzt, e.zeilen[1].form,
+                      QStringLiteral("Diazepam ratiopharm 10 mg")});
+
+    // The row's words in reading order: the form cut, then the four doses alone.
+    const std::vector<PdfWort> w = pdf_woerter(datei);
+    const auto form = std::find_if(w.begin(), w.end(), [](const PdfWort& x) { return x.text.startsWith(u"Tablet"); });
+    ASSERT_NE(form, w.end());
+    EXPECT_TRUE(form->text.endsWith(u'…')) << form->text.toStdString();
+    QStringList danach;
+    for (auto it = form + 1; it != w.end() && danach.size() < 4; ++it) danach << it->text;
+    EXPECT_EQ(danach, (QStringList{QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("½")}));
+    EXPECT_FALSE(pdf_text(datei).contains(QStringLiteral("EfflorescZinkoxid")));
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {datei});
+    info.waitForFinished(30000);
+    EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput()).contains(QStringLiteral("Medikationssplan für Anna Muster")));
+}
+
 TEST_F(MedikationsplanTest, EntryLooksFinished) {
     if (qEnvironmentVariable("SALVORANTES_BILDER").isEmpty()) GTEST_SKIP() << "no picture folder";
     for (const char* m : {"Metoprolol 47,5", "Ibuprofen 400", "Ramipril 5"})
