@@ -116,30 +116,46 @@ void seite_ordnen(Seite& seite) {
     if (seite.geordnet) return;
     seite.geordnet = true;
     std::vector<SeitenElement*> texte;
+    double hoechste = 0;
     for (SeitenElement& e : seite.elemente)
-        if (e.art == SeitenElement::Art::Text) texte.push_back(&e);
+        if (e.art == SeitenElement::Art::Text) {
+            texte.push_back(&e);
+            hoechste = std::max(hoechste, e.hoehe);
+        }
+    // By line from the top: the texts that may share a line with one lie close to it.
+    std::stable_sort(texte.begin(), texte.end(),
+                     [](const SeitenElement* a, const SeitenElement* b) { return a->y < b->y; });
+    const auto nachbarn = [&](std::size_t i, auto&& tun) {
+        const SeitenElement& e = *texte[i];
+        for (std::size_t j = i; j-- > 0 && texte[j]->y + hoechste > e.y;)
+            if (selbe_zeile(e, *texte[j])) tun(*texte[j]);
+        for (std::size_t j = i + 1; j < texte.size() && texte[j]->y < e.y + e.hoehe; ++j)
+            if (selbe_zeile(e, *texte[j])) tun(*texte[j]);
+    };
     // Right-aligned texts first: each ends at its anchor and may reach left to the column of
     // the nearest text before it on its line (or the start its report gives).
-    for (SeitenElement* e : texte) {
-        if (!e->rechts) continue;
-        double anfang = std::isnan(e->grenze) ? 0.0 : e->grenze + abstand(*e);
-        if (std::isnan(e->grenze))
-            for (const SeitenElement* n : texte)
-                if (n != e && n->x < e->x && selbe_zeile(*e, *n)) anfang = std::max(anfang, n->x + abstand(*e));
-        einpassen(*e, std::max(0.0, anfang), kUnendlich);
+    for (std::size_t i = 0; i < texte.size(); ++i) {
+        SeitenElement& e = *texte[i];
+        if (!e.rechts) continue;
+        double anfang = std::isnan(e.grenze) ? 0.0 : e.grenze + abstand(e);
+        if (std::isnan(e.grenze))
+            nachbarn(i, [&](const SeitenElement& n) {
+                if (n.x < e.x) anfang = std::max(anfang, n.x + abstand(e));
+            });
+        einpassen(e, std::max(0.0, anfang), kUnendlich);
     }
     // Then the left-aligned ones: each ends before the next column of its line begins, the
     // last one at the page's right edge.
-    for (SeitenElement* e : texte) {
-        if (e->rechts) continue;
+    for (std::size_t i = 0; i < texte.size(); ++i) {
+        SeitenElement& e = *texte[i];
+        if (e.rechts) continue;
         double ende = seite.breite;
-        if (!std::isnan(e->grenze)) ende = std::min(ende, e->grenze - abstand(*e));
-        for (const SeitenElement* n : texte) {
-            if (n == e || !selbe_zeile(*e, *n)) continue;
-            const double a = spalten_anfang(*n);
-            if (a > e->x) ende = std::min(ende, a - abstand(*e));
-        }
-        einpassen(*e, 0.0, ende);
+        if (!std::isnan(e.grenze)) ende = std::min(ende, e.grenze - abstand(e));
+        nachbarn(i, [&](const SeitenElement& n) {
+            const double a = spalten_anfang(n);
+            if (a > e.x) ende = std::min(ende, a - abstand(e));
+        });
+        einpassen(e, 0.0, ende);
     }
 }
 

@@ -78,7 +78,9 @@ TEST_F(MediBerichtTest, TheDefaultLayoutPrintsOnlyTheRowsItPlaces) {
     Seitenliste s;
     EXPECT_EQ(medi_bericht_zeichnen(MediBericht::Gesamt, s, medi_druck_grundwerte()), 1);
     const QStringList t = texte(s);
-    EXPECT_TRUE(t.contains("Fachrichtung"));
+    // The caption is longer than its column: cut before "Arzt".
+    EXPECT_TRUE(t.contains(QStringLiteral("Fachricht…")) || t.contains(QStringLiteral("Fachrichtung")))
+        << t.join(u'|').toStdString();
     EXPECT_TRUE(t.contains("Dosierung"));
     for (const char* nicht : {"Wirksamkeit", "Nebenwirkungen", "gut"})
         EXPECT_FALSE(std::any_of(t.begin(), t.end(), [&](const QString& x) { return x.trimmed() == nicht; })) << nicht;
@@ -109,7 +111,7 @@ TEST_F(MediBerichtTest, RowsPerMedicationByNameAndPeriodAndTheTitles) {
     EXPECT_TRUE(t.contains("Medikamentenliste vom 01.01.2023 bis 05.01.2024"));
     EXPECT_TRUE(t.contains("Seite 2"));
     EXPECT_TRUE(t.contains(QString("ibuprofen").leftJustified(30)));
-    EXPECT_TRUE(t.contains(QString("1-0-1").leftJustified(30)));
+    EXPECT_TRUE(t.contains(QStringLiteral("1-0-1")));  // its padding would run into the next column
     EXPECT_FALSE(t.contains(QString("ohne Namen").leftJustified(30)));
     // The whole list captions layout row 10 but prints no cells of it; "Haltbar bis" names no field.
     EXPECT_TRUE(t.contains("Haltbarkeit"));

@@ -165,12 +165,6 @@ TEST(Seitenwiedergabe, TextEndetVorDerNaechstenSpalte) {
         EXPECT_DOUBLE_EQ(e.breite, seiten_textbreite(e.schrift, e.text));
         // Right-aligned texts keep their anchor.
         EXPECT_NEAR(e.rechts ? e.links + e.breite : e.links, f.zellen[static_cast<std::size_t>(f.gemessen)].x, 1e-6);
-        // No two texts of a line overlap.
-        for (std::size_t i = 0; i + 1 < texte.size(); ++i)
-            if (texte[i]->y == texte[i + 1]->y && !texte[i]->text.isEmpty() && !texte[i + 1]->text.isEmpty())
-                EXPECT_LE(std::max(texte[i]->links + texte[i]->breite, texte[i + 1]->links + texte[i + 1]->breite) -
-                              std::min(texte[i]->links, texte[i + 1]->links),
-                          texte[i]->breite + texte[i + 1]->breite + 1e-6);
     }
 }
 

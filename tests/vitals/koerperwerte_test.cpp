@@ -422,13 +422,13 @@ TEST_F(KoerperwerteTest, SugarReportKeepsABlankBetweenALongValueAndItsUnit) {
             if (t[i]->text.trimmed() == wert) return t[i + 1];
         return nullptr;
     };
-    const SeitenElement* lang = einheit_nach(QStringLiteral("6,125"));
     const SeitenElement* kurz = einheit_nach(QStringLiteral("5,5"));
     const SeitenElement* mg = einheit_nach(QStringLiteral("110"));
-    ASSERT_TRUE(lang && kurz && mg);
-    // Rows whose value ends before the unit's place keep its offset.
+    ASSERT_TRUE(kurz && mg);
+    // Rows whose value ends before the unit's place keep its offset; a longer value takes its
+    // unit one blank after it.
     EXPECT_EQ(kurz->x, mg->x);
-    EXPECT_GT(lang->x, kurz->x);
+    EXPECT_TRUE(seiten_texte(l).contains(QStringLiteral("6,125 mmol/L")));
 
     const QString datei = pfad(QStringLiteral("zucker_lang.pdf"));
     QString fehler;
@@ -539,7 +539,8 @@ TEST_F(KoerperwerteTest, TemperaturePrintReachesItsReportOnOneAndOnTwoSeries) {
         TForm14* druck = offen<TForm14>();
         ASSERT_NE(druck, nullptr);
         EXPECT_EQ(druck->windowTitle(), QStringLiteral("Temperaturwerte für das Jahr 2024"));
-        EXPECT_TRUE(seiten_texte(druck->seiten()).contains((runde == 0 ? QStringLiteral("37,5") : QStringLiteral("39,2")).leftJustified(15)));
+        EXPECT_TRUE(
+            seiten_texte(druck->seiten()).contains(runde == 0 ? QStringLiteral("37,5") : QStringLiteral("39,2")));
         delete druck;
     }
 }
