@@ -184,9 +184,11 @@ bool plan_laden(Satz& s, int nr, Leser lesen) {
     return true;
 }
 
-// Empties the page list and begins page 1 in the job's orientation.
-void erste_seite(Seitenliste& seiten, QPageLayout::Orientation richtung) {
+// Empties the page list and begins page 1 in the job's orientation. The plan's title with the
+// patient it is for names the PDF.
+void erste_seite(Seitenliste& seiten, QPageLayout::Orientation richtung, const QString& titel, const QString& patient) {
     seiten.leeren();
+    seiten.titel_setzen(patient.trimmed().isEmpty() ? titel : titel + u' ' + patient.trimmed());
     seiten.ausrichtung_setzen(richtung);
     drucker_ausrichtung = richtung;
     seiten_nr = 1;
@@ -205,7 +207,7 @@ int anwendungsplan_n_zeichnen(Seitenliste& seiten, int nr) {
     const bool gelesen = plan_laden(s, nr, &aplan_n_lesen);
 
     // Landscape for this job only: the page goes onto a landscape sheet, scaled alike both ways.
-    erste_seite(seiten, QPageLayout::Landscape);
+    erste_seite(seiten, QPageLayout::Landscape, kTitelN, s.vorname.get().trimmed() + u' ' + s.name.get().trimmed());
     kopf_zeile_anwendungsplan_n(s, e);
     y_pos += 8;
 
@@ -266,7 +268,7 @@ int anwendungsplan_m_zeichnen(Seitenliste& seiten, int nr) {
     TAplan_m_satz s;
     const bool gelesen = plan_laden(s, nr, &aplan_m_lesen);
 
-    erste_seite(seiten, QPageLayout::Portrait);
+    erste_seite(seiten, QPageLayout::Portrait, kTitel, s.patient.get());
     kopf_zeile_anwendungsplan_m(s, e);
     y_pos += 8;
 
@@ -315,7 +317,7 @@ int anwendungsplan_zeichnen(Seitenliste& seiten, int nr) {
     TAplan_satz s;
     (void)plan_laden(s, nr, &aplan_lesen);  // an unread plan prints its empty header
 
-    erste_seite(seiten, QPageLayout::Portrait);
+    erste_seite(seiten, QPageLayout::Portrait, kTitel, s.patient.get());
     kopf_zeile_anwendungsplan(s, e);
     int tage_auf_seite = 0;
     y_pos += 8;

@@ -228,12 +228,15 @@ void TForm14::Button5Click() {
     if (seiten_.anzahl() == 0) return;
     QString ordner = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (ordner.isEmpty() || !QDir(ordner).exists()) ordner = QDir::homePath();
-    const QString vorschlag = QDir(ordner).filePath(windowTitle() + QStringLiteral(".pdf"));
+    // The window of a plan or a blank form keeps its caption "Drucken"; its PDF takes the
+    // report's own.
+    const QString titel = seiten_.titel().isEmpty() ? windowTitle() : seiten_.titel();
+    const QString vorschlag = QDir(ordner).filePath(titel + QStringLiteral(".pdf"));
     QString pfad = datei_speichern_dialog(kPdfTitel, vorschlag, kPdfFilter, this);
     if (pfad.isEmpty()) return;
     if (!pfad.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) pfad += QStringLiteral(".pdf");
     QString fehler;
-    if (!pdf_schreiben(pfad, seiten_, &fehler, windowTitle()))
+    if (!pdf_schreiben(pfad, seiten_, &fehler, titel))
         meldung(kPdfFehler.arg(QDir::toNativeSeparators(pfad), fehler), MeldungArt::Fehler);
 }
 

@@ -6,6 +6,8 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 namespace {
 
@@ -56,7 +58,106 @@ SeitenElement zwischen(SeitenElement::Art art, int x1, int y1, int x2, int y2) {
     return e;
 }
 
+constexpr double kUnendlich = std::numeric_limits<double>::infinity();
+
+// The text fitted into `breite`: as it is when it fits, else without the blanks on its open
+// side, else cut at a whole character with "…" right after its last letter; empty where not
+// even "…" fits.
+QString eingepasst(const SeitenSchrift& s, const QString& text, double breite, bool rechts) {
+    const QFontMetricsF& fm = masse(s);
+    if (fm.horizontalAdvance(text) <= breite) return text;
+    qsizetype anfang = 0, ende = text.size();
+    if (rechts)
+        while (anfang < ende && text[anfang].isSpace()) ++anfang;
+    else
+        while (ende > anfang && text[ende - 1].isSpace()) --ende;
+    const QString kern = text.mid(anfang, ende - anfang);
+    if (fm.horizontalAdvance(kern) <= breite) return kern;
+    QString kurz = fm.elidedText(kern, Qt::ElideRight, breite);
+    if (kurz.endsWith(u'…')) {
+        kurz.chop(1);
+        while (!kurz.isEmpty() && kurz.back().isSpace()) kurz.chop(1);
+        kurz += u'…';
+    }
+    return fm.horizontalAdvance(kurz) <= breite ? kurz : QString();
+}
+
+// Room a text keeps from the next column: kSpaltenAbstand, and at least one blank of its font.
+double abstand(const SeitenElement& e) { return std::max(kSpaltenAbstand, seiten_textbreite(e.schrift, QStringLiteral(" "))); }
+
+// Whether two texts share a line: their boxes overlap from top to bottom.
+bool selbe_zeile(const SeitenElement& a, const SeitenElement& b) {
+    return std::min(a.y + a.hoehe, b.y + b.hoehe) - std::max<double>(a.y, b.y) > 0.5;
+}
+
+// Where the column of a text begins, as the text left of it must respect it: where its first
+// letter stands (a blank cell: where it is drawn), for a right-aligned text no later than the
+// start its report gives.
+double spalten_anfang(const SeitenElement& e) {
+    qsizetype vorn = 0;
+    while (vorn < e.text.size() && e.text[vorn].isSpace()) ++vorn;
+    const double anfang =
+        vorn == e.text.size() ? (e.rechts ? e.x : e.links) : e.links + seiten_textbreite(e.schrift, e.text.left(vorn));
+    return e.rechts && !std::isnan(e.grenze) ? std::min(anfang, e.grenze + abstand(e)) : anfang;
+}
+
+void einpassen(SeitenElement& e, double anfang, double ende) {
+    const double breite = e.rechts ? e.x - anfang : ende - e.x;
+    const QString t = eingepasst(e.schrift, e.text, std::max(0.0, breite), e.rechts);
+    if (t.size() == e.text.size() && t == e.text) return;
+    e.text = t;
+    e.breite = seiten_textbreite(e.schrift, t);
+    e.links = e.rechts ? e.x - e.breite : e.x;
+}
+
 }  // namespace
+
+void seite_ordnen(Seite& seite) {
+    if (seite.geordnet) return;
+    seite.geordnet = true;
+    std::vector<SeitenElement*> texte;
+    double hoechste = 0;
+    for (SeitenElement& e : seite.elemente)
+        if (e.art == SeitenElement::Art::Text) {
+            texte.push_back(&e);
+            hoechste = std::max(hoechste, e.hoehe);
+        }
+    // By line from the top: the texts that may share a line with one lie close to it.
+    std::stable_sort(texte.begin(), texte.end(),
+                     [](const SeitenElement* a, const SeitenElement* b) { return a->y < b->y; });
+    const auto nachbarn = [&](std::size_t i, auto&& tun) {
+        const SeitenElement& e = *texte[i];
+        for (std::size_t j = i; j-- > 0 && texte[j]->y + hoechste > e.y;)
+            if (selbe_zeile(e, *texte[j])) tun(*texte[j]);
+        for (std::size_t j = i + 1; j < texte.size() && texte[j]->y < e.y + e.hoehe; ++j)
+            if (selbe_zeile(e, *texte[j])) tun(*texte[j]);
+    };
+    // Right-aligned texts first: each ends at its anchor and may reach left to the column of
+    // the nearest text before it on its line (or the start its report gives).
+    for (std::size_t i = 0; i < texte.size(); ++i) {
+        SeitenElement& e = *texte[i];
+        if (!e.rechts) continue;
+        double anfang = std::isnan(e.grenze) ? 0.0 : e.grenze + abstand(e);
+        if (std::isnan(e.grenze))
+            nachbarn(i, [&](const SeitenElement& n) {
+                if (n.x < e.x) anfang = std::max(anfang, n.x + abstand(e));
+            });
+        einpassen(e, std::max(0.0, anfang), kUnendlich);
+    }
+    // Then the left-aligned ones: each ends before the next column of its line begins, the
+    // last one at the page's right edge.
+    for (std::size_t i = 0; i < texte.size(); ++i) {
+        SeitenElement& e = *texte[i];
+        if (e.rechts) continue;
+        double ende = seite.breite;
+        if (!std::isnan(e.grenze)) ende = std::min(ende, e.grenze - abstand(e));
+        nachbarn(i, [&](const SeitenElement& n) {
+            const double a = spalten_anfang(n);
+            if (a > e.x) ende = std::min(ende, a - abstand(e));
+        });
+        einpassen(e, 0.0, ende);
+    }
+}
 
 double seiten_textbreite(const SeitenSchrift& s, const QString& text) { return masse(s).horizontalAdvance(text); }
 double seiten_texthoehe(const SeitenSchrift& s) { return masse(s).height(); }
@@ -88,11 +189,13 @@ void SeitenCanvas::text_aus(int x, int y, const QString& text) {
     // A solid brush is the text's background, white too: it covers what lies under the text.
     if (pinsel_voll) e.hintergrund = pinsel_farbe;
     seite_->elemente.push_back(std::move(e));
+    seite_->geordnet = false;
 }
 
 void SeitenCanvas::text_aus(int x, int y, const QString& text, int grenze) {
     text_aus(x, y, text);
     seite_->elemente.back().grenze = grenze;
+    seite_->geordnet = false;
 }
 
 int SeitenCanvas::text_breite(const QString& text) const { return qRound(seiten_textbreite(schrift, text)); }
@@ -122,9 +225,11 @@ void SeitenCanvas::bild(int x1, int y1, int x2, int y2, const QImage& b) {
 void Seitenliste::leeren() {
     seiten_.clear();
     canvas_.clear();
+    titel_.clear();
 }
 
 SeitenCanvas* Seitenliste::seite_beginnen() {
+    if (!seiten_.empty()) seite_ordnen(seiten_.back());
     Seite& neu = seiten_.emplace_back();
     neu.breite = seiten_breite();
     neu.hoehe = seiten_hoehe();
@@ -132,7 +237,9 @@ SeitenCanvas* Seitenliste::seite_beginnen() {
     return canvas_.back().get();
 }
 
-void Seitenliste::seite_beenden() {}
+void Seitenliste::seite_beenden() {
+    if (!seiten_.empty()) seite_ordnen(seiten_.back());
+}
 
 QRectF seiten_ziel(const Seite& seite, const QRectF& flaeche) {
     if (seite.breite <= 0 || seite.hoehe <= 0) return QRectF(flaeche.topLeft(), QSizeF());
@@ -141,7 +248,10 @@ QRectF seiten_ziel(const Seite& seite, const QRectF& flaeche) {
     return QRectF(flaeche.left() + (flaeche.width() - breite) / 2, flaeche.top(), breite, seite.hoehe * faktor);
 }
 
-void seite_zeichnen(QPainter& p, const Seite& seite, const QRectF& flaeche, int dpi) {
+void seite_zeichnen(QPainter& p, const Seite& fertig_oder_nicht, const QRectF& flaeche, int dpi) {
+    std::optional<Seite> kopie;
+    if (!fertig_oder_nicht.geordnet) seite_ordnen(kopie.emplace(fertig_oder_nicht));
+    const Seite& seite = kopie ? *kopie : fertig_oder_nicht;
     const QRectF ziel = seiten_ziel(seite, flaeche);
     if (ziel.isEmpty()) return;
     p.save();
@@ -155,9 +265,8 @@ void seite_zeichnen(QPainter& p, const Seite& seite, const QRectF& flaeche, int 
     for (const SeitenElement& e : seite.elemente) {
         switch (e.art) {
             case SeitenElement::Art::Text: {
-                const double breite = std::min(e.breite, e.grenze - e.links);
-                if (breite <= 0) break;
-                if (e.hintergrund.isValid()) p.fillRect(QRectF(e.links, e.y, breite, e.hoehe), e.hintergrund);
+                if (e.text.isEmpty()) break;
+                if (e.hintergrund.isValid()) p.fillRect(QRectF(e.links, e.y, e.breite, e.hoehe), e.hintergrund);
                 if (!letzte || !(*letzte == e.schrift)) {
                     p.setFont(schrift_fuer(e.schrift, dpi));
                     letzte = &e.schrift;
@@ -167,13 +276,7 @@ void seite_zeichnen(QPainter& p, const Seite& seite, const QRectF& flaeche, int 
                     stift = e.farbe;
                     stift_gesetzt = true;
                 }
-                const bool gekappt = breite < e.breite;
-                if (gekappt) {
-                    p.save();
-                    p.setClipRect(QRectF(e.links, e.y, breite, e.hoehe), Qt::IntersectClip);
-                }
                 p.drawText(QPointF(e.links, e.grundlinie), e.text);
-                if (gekappt) p.restore();
                 break;
             }
             case SeitenElement::Art::Linie:

@@ -23,6 +23,9 @@ class QPagedPaintDevice;
 inline constexpr int kSeitenBreite = 816;
 inline constexpr int kSeitenHoehe = 1056;
 inline constexpr int kSeitenRand = 96;  // MarginLeft, MarginTop, MarginRight, MarginBottom
+// Least room between a text and the next column on its line: a little more than 1 mm on the
+// paper (a page's width maps onto at most 200 mm of an A4 sheet).
+inline constexpr double kSpaltenAbstand = 4.2;
 
 struct SeitenSchrift {
     QString name;
@@ -45,8 +48,9 @@ struct SeitenElement {
     QColor farbe = Qt::black;  // text or pen colour
     int stift_breite = 1;
     QColor hintergrund;  // text background or rectangle fill; invalid: none
-    // Text: the x where it is cut off (the end of its column); what lies beyond is not drawn.
-    double grenze = std::numeric_limits<double>::infinity();
+    // Text: the far edge of its column as the report gives it, the end of a left-aligned text's
+    // column or the start of a right-aligned one's; the text keeps kSpaltenAbstand from it.
+    double grenze = std::numeric_limits<double>::quiet_NaN();
     QImage bild;
 };
 
@@ -58,9 +62,17 @@ struct Seite {
     int breite = kSeitenBreite;  // page units
     int hoehe = kSeitenHoehe;
     std::vector<SeitenElement> elemente;
+    bool geordnet = false;  // the texts are cut to their columns (seite_ordnen)
     // The text items in drawing order (tests).
     std::vector<const SeitenElement*> texte() const;
 };
+
+// Fits every text of a page into its column: a text that would run into the next text of its
+// line (the next column, an empty cell too) or past the page's edges is cut at a whole
+// character and ends in "…"; what is cut is no longer part of the page. A right-aligned text
+// keeps its room before a left-aligned text of the column left of it. Done once when the page
+// is ended; the outputs do it for a page that was not.
+void seite_ordnen(Seite& seite);
 
 // Drawing surface of one page. A fresh page has the default font, a black pen of width 1 and
 // a white solid brush; text drawn while the brush is solid gets the brush as its background,
@@ -84,8 +96,8 @@ public:
     bool ausrichtung_rechts() const { return rechts_; }
 
     void text_aus(int x, int y, const QString& text);  // TextOut
-    // TextOut cut off at x = grenze (text and background): a column's text ends where the
-    // column does.
+    // TextOut into a column whose far edge is grenze: a left-aligned text ends, a right-aligned
+    // one begins at least kSpaltenAbstand inside it (cut as seite_ordnen cuts).
     void text_aus(int x, int y, const QString& text, int grenze);
     int text_breite(const QString& text) const;        // TextWidth
     int text_hoehe(const QString& text) const;         // TextHeight
@@ -100,9 +112,9 @@ private:
 
 class Seitenliste {
 public:
-    void leeren();                   // Clear: every page dropped
+    void leeren();                   // Clear: every page and the title dropped
     SeitenCanvas* seite_beginnen();  // BeginPage: a new empty page in the list's orientation, its canvas
-    void seite_beenden();            // EndPage: the canvas of the page is no longer valid
+    void seite_beenden();            // EndPage: the page's texts are fitted to their columns
     int anzahl() const { return static_cast<int>(seiten_.size()); }
     const Seite& seite(int i) const { return seiten_[static_cast<std::size_t>(i)]; }
     const std::deque<Seite>& seiten() const { return seiten_; }
@@ -110,6 +122,9 @@ public:
     // the first page: a page keeps the size it was begun with.
     QPageLayout::Orientation ausrichtung() const { return ausrichtung_; }
     void ausrichtung_setzen(QPageLayout::Orientation a) { ausrichtung_ = a; }
+    // The report's caption where it is not the caption of its window: a PDF's title.
+    const QString& titel() const { return titel_; }
+    void titel_setzen(const QString& t) { titel_ = t; }
     // Size in page units of the pages begun from now on.
     int seiten_breite() const { return ::seiten_breite(ausrichtung_); }
     int seiten_hoehe() const { return ::seiten_hoehe(ausrichtung_); }
@@ -118,6 +133,7 @@ private:
     std::deque<Seite> seiten_;  // stable addresses: a canvas keeps its page
     QPageLayout::Orientation ausrichtung_ = QPageLayout::Portrait;
     std::vector<std::unique_ptr<SeitenCanvas>> canvas_;
+    QString titel_;
 };
 
 // Width and height in page units of a text in a font, as the canvas measures them.

@@ -146,18 +146,21 @@ std::vector<std::pair<int, QString>> zeile(Reihenart r, const char* p) {
     }
 }
 
-// A blood-sugar row's unit keeps at least one blank from a value that reaches past the unit's
-// place (a value of seven characters does); every other row keeps the unit's offset.
+// A blood-sugar value that reaches past its unit's place (a value of seven characters does)
+// takes its unit into its own cell, one blank after it: the unit then keeps its room before
+// the date, and no column cuts the value. Every other row keeps the unit's offset.
 void einheit_abruecken(std::vector<std::pair<int, QString>>& zellen, const SeitenSchrift& schrift) {
     auto& [wert_x, wert] = zellen[0];
-    auto& [einheit_x, einheit] = zellen[1];
+    const auto& [einheit_x, einheit] = zellen[1];
     qsizetype n = wert.size();
     while (n > 0 && wert[n - 1] == u' ') --n;
     qsizetype vorn = 0;
     while (vorn < einheit.size() && einheit[vorn] == u' ') ++vorn;
-    const double wert_ende = wert_x + seiten_textbreite(schrift, wert.left(n) + u' ');
+    const double wert_ende = wert_x + seiten_textbreite(schrift, wert.left(n)) + kSpaltenAbstand;
     const double einheit_anfang = einheit_x + seiten_textbreite(schrift, einheit.left(vorn));
-    if (einheit_anfang < wert_ende) einheit_x += static_cast<int>(std::ceil(wert_ende - einheit_anfang));
+    if (einheit_anfang >= wert_ende) return;
+    wert = wert.left(n) + u' ' + einheit.mid(vorn);
+    zellen.erase(zellen.begin() + 1);
 }
 
 // A record's date text at the kind's date field.
@@ -269,6 +272,7 @@ void blanko_zeichnen(Reihenart r, Seitenliste& seiten) {
     SeitenCanvas& c = *seiten_canvas;
     const int breite = c.seiten_breite();
     const QString titel = QString::fromUtf8(f.titel);
+    seiten.titel_setzen(titel);
     c.schrift = {e.schrift.get(), e.zeichengroesse + 3, false};
     titel_breite = c.text_breite(titel);
     text_hoehe = c.text_hoehe(titel);

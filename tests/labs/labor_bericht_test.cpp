@@ -115,6 +115,31 @@ TEST_F(LaborBerichtTest, BothReportsAsPdf) {
     }
 }
 
+// Texts longer than their columns: value, unit and reference each keep their room, the
+// neighbouring cells end before the next column, the last one at the right margin.
+TEST_F(LaborBerichtTest, LongTextsEndBeforeTheNextColumnAndTheValueKeepsItsUnit) {
+    auto a = lab("05.01.2024",
+                 {{"Gamma-Glutamyltransf", "12,0 - 16,0 g/dl", "14,2", "g/dl"},
+                  {"Cholesterin gesamt", "70 - 110 mg/dl", "190", "mg/dl"}},
+                 "Dr. Pfeffer-Schäfer-Zimmermann");
+    a->patient.set(QStringLiteral("Anna-Katharina Mustermann"));
+    a->fachrichtung.set(QStringLiteral("Innere Medizin und Gastroenterologie"));
+    a->diagnose.set(QStringLiteral("Zahnfleischbluten und Entzündung"));
+    schreiben({a.get()});
+    Seitenliste s;
+    ASSERT_EQ(labor_bericht_zeichnen(LaborBericht::Gesamt, s, layout), 2);
+    const QString datei = pfad(QStringLiteral("labor_lang.pdf"));
+    QString fehler;
+    ASSERT_TRUE(pdf_schreiben(datei, s, &fehler, QStringLiteral("Laborwerte"))) << fehler.toStdString();
+    pdf_rand_pruefen(datei, s,
+                     {QStringLiteral("Anna-Katharina Mustermann"), QStringLiteral("Dr. Pfeffer-Schäfer-Zimmermann"),
+                      QStringLiteral("Innere Medizin und Gastroenterologie"),
+                      QStringLiteral("Zahnfleischbluten und Entzündung"), QStringLiteral("Gamma-Glutamyltransf")});
+    const QString text = pdf_text(datei);
+    for (const char* ganz : {"14,2 g/dl", "12,0 - 16,0 g/dl", "190 mg/dl", "70 - 110 mg/dl"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(ganz))) << ganz << "\n" << text.toStdString();
+}
+
 TEST_F(LaborBerichtTest, PrintWindowShowsTheReportAndDrawsItAgain) {
     auto a = lab("05.01.2024", {{"Cholesterin", "<200", "198", "mg/dl"}, {"HbA1c", "4-6", "5,4", "%"}}, "Dr. Berg");
     schreiben({a.get()});

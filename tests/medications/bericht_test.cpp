@@ -78,7 +78,9 @@ TEST_F(MediBerichtTest, TheDefaultLayoutPrintsOnlyTheRowsItPlaces) {
     Seitenliste s;
     EXPECT_EQ(medi_bericht_zeichnen(MediBericht::Gesamt, s, medi_druck_grundwerte()), 1);
     const QStringList t = texte(s);
-    EXPECT_TRUE(t.contains("Fachrichtung"));
+    // The caption is longer than its column: cut before "Arzt".
+    EXPECT_TRUE(t.contains(QStringLiteral("Fachricht…")) || t.contains(QStringLiteral("Fachrichtung")))
+        << t.join(u'|').toStdString();
     EXPECT_TRUE(t.contains("Dosierung"));
     for (const char* nicht : {"Wirksamkeit", "Nebenwirkungen", "gut"})
         EXPECT_FALSE(std::any_of(t.begin(), t.end(), [&](const QString& x) { return x.trimmed() == nicht; })) << nicht;
@@ -109,7 +111,7 @@ TEST_F(MediBerichtTest, RowsPerMedicationByNameAndPeriodAndTheTitles) {
     EXPECT_TRUE(t.contains("Medikamentenliste vom 01.01.2023 bis 05.01.2024"));
     EXPECT_TRUE(t.contains("Seite 2"));
     EXPECT_TRUE(t.contains(QString("ibuprofen").leftJustified(30)));
-    EXPECT_TRUE(t.contains(QString("1-0-1").leftJustified(30)));
+    EXPECT_TRUE(t.contains(QStringLiteral("1-0-1")));  // its padding would run into the next column
     EXPECT_FALSE(t.contains(QString("ohne Namen").leftJustified(30)));
     // The whole list captions layout row 10 but prints no cells of it; "Haltbar bis" names no field.
     EXPECT_TRUE(t.contains("Haltbarkeit"));
@@ -186,11 +188,19 @@ TEST_F(MediBerichtTest, AColumnsTextEndsWhereTheNextColumnBeginsAndTheLastBefore
         const SeitenElement* name = zelle(QStringLiteral("Diazepam"));
         const SeitenElement* arzt = zelle(QStringLiteral("Dr. med."));
         ASSERT_TRUE(patient && name && arzt);
-        EXPECT_GT(patient->links + patient->breite, 200 + 2 * rand);  // the fonts here run it past
+        // Cut with "…" before the next column; what is cut is not on the page.
         EXPECT_EQ(patient->grenze, 200 + 2 * rand);
+        EXPECT_LE(patient->links + patient->breite, 200 + 2 * rand - kSpaltenAbstand);
+        EXPECT_TRUE(patient->text.endsWith(u'…')) << patient->text.toStdString();
         EXPECT_EQ(name->grenze, 640 + 2 * rand);
-        EXPECT_GT(arzt->links + arzt->breite, seite.breite);
         EXPECT_EQ(arzt->grenze, seite.breite - 6);
+        EXPECT_LE(arzt->links + arzt->breite, seite.breite - 6 - kSpaltenAbstand);
+        EXPECT_TRUE(arzt->text.endsWith(u'…')) << arzt->text.toStdString();
+        const QString datei = pfad(QStringLiteral("medi_lang.pdf"));
+        QString fehler;
+        ASSERT_TRUE(pdf_schreiben(datei, s, &fehler, QStringLiteral("Medikamente"))) << fehler.toStdString();
+        pdf_rand_pruefen(datei, s, {a.patient.get(), a.arzt.get(), a.medikament[49].get()});
+        EXPECT_FALSE(pdf_text(datei).contains(QStringLiteral("Schwarzenberg")));
 
         // Drawn, nothing of the doctor's name lies past its end.
         QImage bild(seite.breite, seite.hoehe, QImage::Format_RGB32);

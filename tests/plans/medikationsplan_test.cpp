@@ -45,6 +45,13 @@ protected:
         int nr;
         const char *medikament, *wirkstoff, *inhalt;
     };
+    // The plan as typed, the only record of the book's plan file.
+    void plan_schreiben(const MedplanEingabe& e) {
+        const TAplan_n_satz s = aplan_n_bauen(e);
+        SatzDatei d(pfad("Buch.Apn"), sizeof(TAplan_n_satz));
+        ASSERT_TRUE(d.leer_anlegen());
+        ASSERT_TRUE(d.anhaengen(&s));
+    }
     void med_schreiben(const std::vector<std::vector<Platz>>& saetze) {
         SatzDatei d(pfad("Buch.med"), sizeof(TMedi_satz));
         ASSERT_TRUE(d.leer_anlegen());
@@ -213,10 +220,7 @@ TEST_F(MedikationsplanTest, ReportPrintsTheNamedRowsLandscapeOnOnePage) {
     e.zeilen[10].medikament = QStringLiteral("Elf");
     e.zeilen[10].zeitpunkt = QStringLiteral("bei Bedarf");
     e.zeilen[0].mengen = {QStringLiteral("1"), {}, {}, {}};
-    const TAplan_n_satz s = aplan_n_bauen(e);
-    SatzDatei d(pfad("Buch.Apn"), sizeof(TAplan_n_satz));
-    ASSERT_TRUE(d.leer_anlegen());
-    ASSERT_TRUE(d.anhaengen(&s));
+    plan_schreiben(e);
     Seitenliste l;
     EXPECT_EQ(anwendungsplan_n_zeichnen(l, 1), 3);
     ASSERT_EQ(l.anzahl(), 1);
@@ -250,6 +254,57 @@ TEST_F(MedikationsplanTest, ReportPrintsTheNamedRowsLandscapeOnOnePage) {
     // The next report that sets no orientation prints portrait.
     Seitenliste neu;
     EXPECT_EQ(neu.ausrichtung(), QPageLayout::Portrait);
+}
+
+// Texts longer than their columns end before the next column, cut with "…"; the dose columns
+// hold only their doses; the PDF is titled by the plan.
+TEST_F(MedikationsplanTest, ReportCutsLongTextsBeforeTheNextColumn) {
+    TDrucker_eintrag& en = drucker_satz.eintraege[drucker_eintrag_nr(kDruckMedikationsplan)];
+    en.zeilenabstand = 2;
+    en.linker_rand = 0;
+    drucker_satz.plan_linie = 0;
+    MedplanEingabe e = aplan_n_eingabe(medplan("01.03.2026", {"Diazepam ratiopharm 10 mg", "Pflaster"}));
+    MedplanZeile& z = e.zeilen[0];
+    z.wirkstoff = QStringLiteral("Diazepam und Hilfsstoffe");
+    z.staerke = QStringLiteral("10 mg/Stück");
+    z.form = QStringLiteral("Tabletten");
+    z.mengen = {QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("½")};
+    z.einheit = QStringLiteral("Stück Tablette");
+    z.hinweise = QStringLiteral("Unzerkaut mit reichlich Wasser");
+    z.grund = QStringLiteral("Angst- und Spannungszustände");
+    z.arzt = QStringLiteral("Dr. Pfeffer-Schäfer, Innere Medizin");
+    e.zeilen[1].wirkstoff = QStringLiteral("Zinkoxid");
+    e.zeilen[1].form = QStringLiteral("Pflaster Efflorescens");
+    plan_schreiben(e);
+    Seitenliste l;
+    ASSERT_EQ(anwendungsplan_n_zeichnen(l, 1), 2);
+    EXPECT_EQ(l.titel(), QStringLiteral("Medikationssplan für Anna Muster"));
+    const QString datei = pfad(QStringLiteral("medplan_lang.pdf"));
+    QString fehler;
+    ASSERT_TRUE(pdf_schreiben(datei, l, &fehler, l.titel())) << fehler.toStdString();
+    pdf_rand_pruefen(datei, l,
+                     {z.wirkstoff, z.staerke, z.form, z.einheit, z.hinweise, z.grund, z.arzt, e.zeilen[1].form,
+                      QStringLiteral("Diazepam ratiopharm 10 mg")});
+
+    // The row's words in reading order: the form cut ("Table…" in the fonts here: the column
+    // holds no more with 1 mm before the doses), then the four doses alone.
+    const std::vector<PdfWort> w = pdf_woerter(datei);
+    const auto form = std::find_if(w.begin(), w.end(), [](const PdfWort& x) { return x.text.startsWith(u"Tab"); });
+    ASSERT_NE(form, w.end()) << pdf_text(datei).toStdString();
+    EXPECT_TRUE(form->text.endsWith(u'…') && QStringLiteral("Tabletten").startsWith(form->text.chopped(1)))
+        << form->text.toStdString();
+    std::vector<PdfWort> zeile;
+    for (const PdfWort& x : w)
+        if (std::abs(x.y_min - form->y_min) < 1 && x.x_min > form->x_max) zeile.push_back(x);
+    std::sort(zeile.begin(), zeile.end(), [](const PdfWort& a, const PdfWort& b) { return a.x_min < b.x_min; });
+    QStringList danach;
+    for (std::size_t i = 0; i < zeile.size() && i < 4; ++i) danach << zeile[i].text;
+    EXPECT_EQ(danach, (QStringList{QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("½")}));
+    EXPECT_FALSE(pdf_text(datei).contains(QStringLiteral("EfflorescZinkoxid")));
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {datei});
+    info.waitForFinished(30000);
+    EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput()).contains(QStringLiteral("Medikationssplan für Anna Muster")));
 }
 
 TEST_F(MedikationsplanTest, EntryLooksFinished) {

@@ -6,7 +6,9 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <optional>
 
 #include "platform/gui/dialoge.h"
@@ -210,4 +212,30 @@ TEST_F(DruckfensterTest, DruckenOhneDruckerSagtEsPdfGehtTrotzdem) {
     dialoge.dateien.push_back(pfad(QStringLiteral("fehlt/ausdruck.pdf")));
     f.Button5->click();
     EXPECT_TRUE(meldungen.letzter().startsWith(QStringLiteral("Die PDF-Datei")));
+}
+
+// A report that names its pages (a plan, a blank form) titles its PDF and proposes its file
+// name by that name; the window's caption stays "Drucken".
+TEST_F(DruckfensterTest, PdfTraegtDenTitelSeinesBerichts) {
+    TForm14 f;
+    const auto bericht = [](TForm14* w) {
+        w->seiten().leeren();
+        w->seiten().titel_setzen(QStringLiteral("Blutdruck Blankoformular"));
+        w->seiten().seite_beginnen()->text_aus(100, 100, QStringLiteral("Oberer Wert"));
+        w->seiten().seite_beenden();
+        w->fenster_fertigstellen();
+    };
+    f.auftrag_setzen(0, 0, bericht);
+    bericht(&f);
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Drucken"));
+    dialoge.dateien.push_back(pfad(QStringLiteral("blanko.pdf")));
+    f.Button5->click();
+    ASSERT_EQ(dialoge.aufrufe.size(), 1u);
+    EXPECT_TRUE(dialoge.aufrufe[0].ordner.endsWith(QStringLiteral("Blutdruck Blankoformular.pdf")));
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {pfad(QStringLiteral("blanko.pdf"))});
+    info.waitForFinished(30000);
+    const QString daten = QString::fromUtf8(info.readAllStandardOutput());
+    EXPECT_TRUE(daten.contains(QRegularExpression(QStringLiteral("Title:\\s+Blutdruck Blankoformular")))) << daten.toStdString();
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Drucken"));
 }

@@ -10,6 +10,7 @@
 #include "platform/gui/tseitenvorschau.h"
 #include "reports/buch_berichte.h"
 #include "reports/druckausgabe.h"
+#include "storage/druck_layout.h"
 #include "tests/reports/berichte_hilfen.h"
 #include "tests/support/pdf_rand.h"
 
@@ -128,5 +129,47 @@ TEST(Druckausgabe, DruckerVorschauUndPdfHabenDieselbeDruckflaeche) {
         }
         const QMarginsF r = drucker.margins(QPageLayout::Millimeter);
         for (double rand : {r.left(), r.top(), r.right(), r.bottom()}) EXPECT_GE(rand, kMindestRandMm - 0.01);
+    }
+}
+
+// The default layouts with texts longer than their columns: each cell ends before the next
+// column, cut with "…"; the caption at the right edge stays on the paper.
+TEST_F(BerichteTest, LangeTexteEndenVorDerNaechstenSpalte) {
+    eintrag_setzen(2, 30);
+    eintrag_setzen(7, 30);
+    const QString diagnose = QStringLiteral("Wunde am Unterschenkel, Kontrolle nach zwei Wochen, trocken");
+    const QString gemacht = QStringLiteral("Pflaster gewechselt, Salbe aufgetragen und verbunden");
+    std::vector<TBuch_satz> saetze;
+    for (int i = 1; i <= 12; ++i) {
+        TBuch_satz s = besuch(QStringLiteral("%1.03.2026").arg(i, 2, 10, QChar(u'0')), QStringLiteral("Ärztliche Fachrichtung Allgemeinmedizin"),
+                              QStringLiteral("Dr. med. Pfeffer-Schäfer-Zimmermann"), 12.5, i);
+        s.diagnose.set(i == 1 ? diagnose : QStringLiteral("Kopfschmerz und Schwindel"));
+        s.was_gemacht.set(i == 1 ? gemacht : QStringLiteral("Beratung"));
+        s.ueberwiesen_zu.set(QStringLiteral("Neurologie und Psychiatrie am Klinikum"));
+        s.diagnoseschluessel.set(QStringLiteral("R51 G G44.2 R42 Z00.0 äöü ß"));
+        saetze.push_back(s);
+    }
+    buch(saetze);
+    such_modus = 3;
+    such_jahr = 2026;
+    gewaehlte_fachrichtung = QStringLiteral("Ärztliche Fachrichtung Allgemeinmedizin");
+    const struct {
+        BuchBericht art;
+        Ausdruck layout;
+    } faelle[] = {{BuchBericht::Allgemein, Ausdruck::Allgemein},
+                  {BuchBericht::Facharzt, Ausdruck::Facharzt},
+                  {BuchBericht::Arzt, Ausdruck::Arzt}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(buch_bericht_titel(f.art).toStdString());
+        if (f.art == BuchBericht::Arzt) gewaehlte_fachrichtung = QStringLiteral("Dr. med. Pfeffer-Schäfer-Zimmermann");
+        Seitenliste seiten;
+        ASSERT_EQ(buch_bericht_zeichnen(f.art, seiten, druck_layout_grundwerte(f.layout)), 12);
+        const QString datei = pfad(QStringLiteral("lang.pdf"));
+        QString fehler;
+        ASSERT_TRUE(pdf_schreiben(datei, seiten, &fehler, buch_bericht_titel(f.art))) << fehler.toStdString();
+        pdf_rand_pruefen(datei, seiten, {diagnose, QStringLiteral("Kopfschmerz und Schwindel"), QStringLiteral("Beratung")});
+        const QString text = pdf_text(datei);
+        EXPECT_FALSE(text.contains(QStringLiteral("KontrollePflaster"))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("trocken"))) << "what is cut is not in the PDF";
     }
 }

@@ -83,48 +83,103 @@ TEST(Seitenwiedergabe, NichtsUeberDenSeitenrand) {
     EXPECT_NEAR(rot.left(), (800 - 1056 * 400.0 / 816) / 2, 1.5);
 }
 
-TEST(Seitenwiedergabe, WeisserHintergrundDecktUndSpaltenendeKappt) {
+TEST(Seitenwiedergabe, WeisserHintergrundDecktWasDarunterLiegt) {
     // Page units drawn one to one; dark pixels are text.
     const auto dunkel = [](const QColor& c) { return c.lightness() < 128; };
-    const auto zeichnen = [](const Seitenliste& liste) {
-        QImage bild(816, 1056, QImage::Format_RGB32);
-        bild.fill(Qt::white);
-        QPainter p(&bild);
-        seite_zeichnen(p, liste.seite(0), QRectF(0, 0, 816, 1056), 96);
-        return bild;
+    Seitenliste liste;
+    SeitenCanvas* c = liste.seite_beginnen();
+    c->linie(100, 105, 300, 105);
+    c->text_aus(150, 100, QStringLiteral("        "));  // a blank text on the solid brush
+    c->pinsel_voll = false;                              // a clear brush leaves what is under it
+    c->linie(100, 205, 300, 205);
+    c->text_aus(150, 200, QStringLiteral("        "));
+    QImage bild(816, 1056, QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    QPainter p(&bild);
+    seite_zeichnen(p, liste.seite(0), QRectF(0, 0, 816, 1056), 96);
+    p.end();
+    const int blanks = c->text_breite(QStringLiteral("        "));
+    EXPECT_TRUE(umriss(bild.copy(152, 100, blanks - 4, 12), dunkel).isEmpty());
+    EXPECT_FALSE(umriss(bild.copy(152, 200, blanks - 4, 12), dunkel).isEmpty());
+}
+
+// A text that would run into the next text of its line or past the page's edge is cut at a
+// whole character with "…" and ends at least kSpaltenAbstand (and one blank) before the next
+// column; what is cut is no longer on the page.
+TEST(Seitenwiedergabe, TextEndetVorDerNaechstenSpalte) {
+    const QString lang = QStringLiteral("Kopfschmerz und Schwindel seit Tagen");
+    struct Zelle {
+        int x, y;
+        QString text;
+        bool rechts = false;
+        int grenze = -1;  // -1: none
     };
-    const QString lang = QStringLiteral("MMMMMMMMMMMMMMMMMMMM");
-    {
-        // A later text on the brush (solid white) covers the earlier one under it.
+    struct Fall {
+        const char* name;
+        std::vector<Zelle> zellen;
+        int gemessen;             // the cell whose result is checked
+        QString erwartet;         // empty: cut with "…", a prefix of the cell's text
+        double ende_hoechstens;   // where the cell's text must end at the latest
+    };
+    const std::vector<Fall> faelle = {
+        {"the next column's text", {{100, 100, lang}, {200, 100, QStringLiteral("Beratung")}}, 0, {}, 200 - kSpaltenAbstand},
+        {"an empty cell marks its column too", {{100, 100, lang}, {180, 100, QString()}}, 0, {}, 180 - kSpaltenAbstand},
+        {"a blank-padded next cell: where its first letter stands",
+         {{100, 100, QStringLiteral("Zahnfleischbluten")}, {150, 100, QString(30, u' ') + u'X'}}, 0,
+         QStringLiteral("Zahnfleischbluten"), 1000},
+        {"a text that fits stays", {{100, 100, QStringLiteral("Kopf")}, {200, 100, QStringLiteral("Beratung")}}, 0,
+         QStringLiteral("Kopf"), 200},
+        {"only its blanks run over: they go", {{100, 100, QStringLiteral("Kopf").leftJustified(60)}, {200, 100, QStringLiteral("B")}},
+         0, QStringLiteral("Kopf"), 200},
+        {"a text on another line does not cut", {{100, 100, lang}, {200, 130, QStringLiteral("Beratung")}}, 0, lang, 1000},
+        {"the page's right edge", {{700, 100, lang}}, 0, {}, 816},
+        {"the column end a report gives", {{100, 100, lang, false, 250}}, 0, {}, 250 - kSpaltenAbstand},
+        {"a right-aligned text keeps its room and cuts the text before it",
+         {{100, 100, lang}, {300, 100, QStringLiteral("  190 mg/dl"), true}}, 0, {}, 300},
+        {"a right-aligned text begins after the previous right-aligned column",
+         {{240, 100, QStringLiteral("190 mg/dl"), true}, {300, 100, QStringLiteral("70 - 110 mg/dl"), true}}, 1, {}, 300},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
         Seitenliste liste;
         SeitenCanvas* c = liste.seite_beginnen();
-        c->text_aus(100, 100, lang);
-        const int w = c->text_breite(lang);
-        c->text_aus(150, 100, QStringLiteral("        "));
-        c->text_aus(100, 200, lang);
-        c->pinsel_voll = false;  // a clear brush leaves what is under the text
-        c->text_aus(150, 200, QStringLiteral("        "));
-        const QImage bild = zeichnen(liste);
-        const int blanks = c->text_breite(QStringLiteral("        "));
-        EXPECT_TRUE(umriss(bild.copy(152, 100, blanks - 4, 12), dunkel).isEmpty());
-        EXPECT_FALSE(umriss(bild.copy(100 + w - blanks, 100, blanks, 12), dunkel).isEmpty()) << "the rest stays";
-        EXPECT_FALSE(umriss(bild.copy(152, 200, blanks - 4, 12), dunkel).isEmpty());
+        for (const Zelle& z : f.zellen) {
+            c->ausrichtung_setzen(z.rechts);
+            if (z.grenze >= 0)
+                c->text_aus(z.x, z.y, z.text, z.grenze);
+            else
+                c->text_aus(z.x, z.y, z.text);
+        }
+        liste.seite_beenden();
+        const auto texte = liste.seite(0).texte();
+        const SeitenElement& e = *texte[static_cast<std::size_t>(f.gemessen)];
+        const QString voll = f.zellen[static_cast<std::size_t>(f.gemessen)].text;
+        if (f.erwartet.isEmpty()) {
+            ASSERT_TRUE(e.text.endsWith(u'…')) << e.text.toStdString();
+            EXPECT_TRUE(voll.startsWith(e.text.chopped(1))) << e.text.toStdString();
+            EXPECT_FALSE(e.text.chopped(1).endsWith(u' '));
+        } else {
+            EXPECT_EQ(e.text, f.erwartet);
+        }
+        EXPECT_LE(e.links + e.breite, f.ende_hoechstens + 1e-6) << e.text.toStdString();
+        EXPECT_DOUBLE_EQ(e.breite, seiten_textbreite(e.schrift, e.text));
+        // Right-aligned texts keep their anchor.
+        EXPECT_NEAR(e.rechts ? e.links + e.breite : e.links, f.zellen[static_cast<std::size_t>(f.gemessen)].x, 1e-6);
     }
-    {
-        // A text cut off at its column's end: nothing of it, nor of its background, beyond it.
-        Seitenliste liste;
-        SeitenCanvas* c = liste.seite_beginnen();
-        c->pinsel_farbe = Qt::red;
-        c->text_aus(100, 100, lang, 160);
-        c->pinsel_farbe = Qt::white;
-        c->ausrichtung_setzen(true);
-        c->text_aus(400, 200, lang, 350);  // right-aligned: it ends at 400, cut at 350
-        const QImage bild = zeichnen(liste);
-        const QRect oben = umriss(bild.copy(0, 90, 816, 40), [](const QColor& c) { return c != QColor(Qt::white); });
-        EXPECT_EQ(oben.left(), 100);
-        EXPECT_EQ(oben.right(), 159);
-        const QRect unten = umriss(bild.copy(0, 190, 816, 40), dunkel);
-        EXPECT_LE(unten.right(), 349);
-        EXPECT_LT(unten.left(), 340);
-    }
+}
+
+// What a cut text leaves out, and its background beyond it, is not drawn.
+TEST(Seitenwiedergabe, GekuerztesZeichnetNichtsDahinter) {
+    Seitenliste liste;
+    SeitenCanvas* c = liste.seite_beginnen();
+    c->pinsel_farbe = Qt::red;
+    c->text_aus(100, 100, QStringLiteral("MMMMMMMMMMMMMMMMMMMM"), 160);
+    QImage bild(816, 1056, QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    QPainter p(&bild);
+    seite_zeichnen(p, liste.seite(0), QRectF(0, 0, 816, 1056), 96);  // the page not yet ended
+    p.end();
+    const QRect r = umriss(bild.copy(0, 90, 816, 40), [](const QColor& f) { return f != QColor(Qt::white); });
+    EXPECT_EQ(r.left(), 100);
+    EXPECT_LE(r.right(), 160 - kSpaltenAbstand);
 }

@@ -280,6 +280,22 @@ TEST_F(TerminFensterTest, BookChoiceListsTheBooksOfTheFileAndPrintsAllWithoutAPi
     EXPECT_EQ(meldungen.letzter(), termin_text::kKeineTermineDruck);
 }
 
+// A long note, doctor and patient end before the next column, cut with "…".
+TEST_F(TerminFensterTest, OverviewReportCutsLongTextsBeforeTheNextColumn) {
+    ASSERT_TRUE(drucker_lesen());
+    TTermin_satz t = termin(QStringLiteral("20.02.2027"), QStringLiteral("Dr. med. Pfeffer-Schäfer-Zimmermann, Hautarzt"));
+    t.patient.set(QStringLiteral("Anna-Katharina Mustermann-Schulze"));
+    t.hinweis.set(QStringLiteral("Pflaster mitbringen und nüchtern erscheinen"));
+    termine_schreiben({t});
+    Seitenliste seiten;
+    ASSERT_EQ(termine_bericht_zeichnen(seiten, termin_text::kAlle), 1);
+    const QString datei = pfad(QStringLiteral("termine_lang.pdf"));
+    QString fehler;
+    ASSERT_TRUE(pdf_schreiben(datei, seiten, &fehler, kTermineTitel)) << fehler.toStdString();
+    pdf_rand_pruefen(datei, seiten, {t.patient.get(), t.arzt.get(), t.hinweis.get()});
+    EXPECT_TRUE(pdf_text(datei).contains(QStringLiteral("20.02.2027")));
+}
+
 TEST_F(TerminFensterTest, OverviewReportRowsPagesAndPdfText) {
     ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) << "pdftotext missing";
     ASSERT_TRUE(drucker_lesen());

@@ -411,24 +411,24 @@ TEST_F(KoerperwerteTest, SugarReportKeepsABlankBetweenALongValueAndItsUnit) {
     ASSERT_TRUE(drucker_lesen());
     schreiben<TBlutzucker_satz>(QStringLiteral("Buch.blz"),
                                 {bz("01.03.2024", "08:00", "6,125", "mmol/L"), bz("02.03.2024", "08:00", "5,5", "mmol/L"),
-                                 bz("03.03.2024", "08:00", "110", "mg/dL")});
+                                 bz("03.03.2024", "08:00", "110", "mg/dL"), bz("04.03.2024", "08:00", "12,345", "mmol/L")});
     such_modus = 3;
     such_jahr = 2024;
     Seitenliste l;
-    ASSERT_EQ(vitalbericht_zeichnen(Reihenart::Blutzucker, l, QStringLiteral("Zucker")), 3);
+    ASSERT_EQ(vitalbericht_zeichnen(Reihenart::Blutzucker, l, QStringLiteral("Zucker")), 4);
     const auto einheit_nach = [&](const QString& wert) -> const SeitenElement* {
         const auto t = l.seite(0).texte();
         for (std::size_t i = 0; i + 1 < t.size(); ++i)
             if (t[i]->text.trimmed() == wert) return t[i + 1];
         return nullptr;
     };
-    const SeitenElement* lang = einheit_nach(QStringLiteral("6,125"));
     const SeitenElement* kurz = einheit_nach(QStringLiteral("5,5"));
     const SeitenElement* mg = einheit_nach(QStringLiteral("110"));
-    ASSERT_TRUE(lang && kurz && mg);
-    // Rows whose value ends before the unit's place keep its offset.
+    ASSERT_TRUE(kurz && mg);
+    // Rows whose value ends before the unit's place keep its offset; a longer value takes its
+    // unit one blank after it.
     EXPECT_EQ(kurz->x, mg->x);
-    EXPECT_GT(lang->x, kurz->x);
+    EXPECT_TRUE(seiten_texte(l).contains(QStringLiteral("6,125 mmol/L")));
 
     const QString datei = pfad(QStringLiteral("zucker_lang.pdf"));
     QString fehler;
@@ -445,6 +445,15 @@ TEST_F(KoerperwerteTest, SugarReportKeepsABlankBetweenALongValueAndItsUnit) {
     // A blank of the 8-point font is more than 1.5 pt wide on the sheet.
     EXPECT_GT(einheit->x_min - wert->x_max, 1.5);
     EXPECT_NEAR(einheit->y_min, wert->y_min, 0.5);
+    // The longest value's unit keeps a blank before the date too.
+    const auto langer_wert = wort(QStringLiteral("12,345"));
+    ASSERT_NE(langer_wert, w.end());
+    const auto seine_einheit = langer_wert + 1;
+    const auto datum = wort(QStringLiteral("04.03.2024"));
+    ASSERT_NE(datum, w.end());
+    ASSERT_LT(seine_einheit, w.end());
+    EXPECT_GT(seine_einheit->x_min - langer_wert->x_max, 1.5);
+    EXPECT_GT(datum->x_min - seine_einheit->x_max, 1.5) << seine_einheit->text.toStdString();
 }
 
 TEST_F(KoerperwerteTest, AFullReportPageStartsANewPageOnlyWhenARowFollows) {
@@ -484,6 +493,7 @@ TEST_F(KoerperwerteTest, BlankFormHasTheRowsOfItsPrinterEntry) {
     const QStringList texte = seiten_texte(l);
     EXPECT_EQ(texte.count(QStringLiteral("Gewicht")), 3);
     EXPECT_TRUE(texte.contains(QStringLiteral("Gewichts Blankoformular")));
+    EXPECT_EQ(l.titel(), QStringLiteral("Gewichts Blankoformular"));  // the PDF's title
     for (const SeitenElement* t : s.texte())
         if (t->text == QStringLiteral("Erstellt am")) {
             EXPECT_EQ(t->x, 30);
@@ -529,7 +539,8 @@ TEST_F(KoerperwerteTest, TemperaturePrintReachesItsReportOnOneAndOnTwoSeries) {
         TForm14* druck = offen<TForm14>();
         ASSERT_NE(druck, nullptr);
         EXPECT_EQ(druck->windowTitle(), QStringLiteral("Temperaturwerte für das Jahr 2024"));
-        EXPECT_TRUE(seiten_texte(druck->seiten()).contains((runde == 0 ? QStringLiteral("37,5") : QStringLiteral("39,2")).leftJustified(15)));
+        EXPECT_TRUE(
+            seiten_texte(druck->seiten()).contains(runde == 0 ? QStringLiteral("37,5") : QStringLiteral("39,2")));
         delete druck;
     }
 }
