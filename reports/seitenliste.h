@@ -9,6 +9,7 @@
 #include <QColor>
 #include <QImage>
 #include <QPageLayout>
+#include <QPicture>
 #include <QRectF>
 #include <QString>
 #include <deque>
@@ -32,11 +33,11 @@ struct SeitenSchrift {
 };
 
 struct SeitenElement {
-    enum class Art { Text, Linie, Rechteck, Bild };
+    enum class Art { Text, Linie, Rechteck, Bild, Zeichnung };
     Art art = Art::Text;
     // Text: x, y the anchor as drawn (top-left corner, top-right when `rechts`); links the
-    // resolved left edge, grundlinie the baseline. Line: (x, y) to (x2, y2). Rectangle and
-    // picture: x, y to x2, y2 (right and bottom exclusive).
+    // resolved left edge, grundlinie the baseline. Line: (x, y) to (x2, y2). Rectangle, picture
+    // and drawing: x, y to x2, y2 (right and bottom exclusive).
     int x = 0, y = 0, x2 = 0, y2 = 0;
     double links = 0, grundlinie = 0, breite = 0, hoehe = 0;
     bool rechts = false;
@@ -48,6 +49,8 @@ struct SeitenElement {
     // Text: the x where it is cut off (the end of its column); what lies beyond is not drawn.
     double grenze = std::numeric_limits<double>::infinity();
     QImage bild;
+    // Drawing commands in page units from (0, 0), replayed at (x, y): their texts stay texts.
+    QPicture zeichnung;
 };
 
 // Width and height in page units of a page in an orientation.
@@ -92,6 +95,8 @@ public:
     void rechteck(int x1, int y1, int x2, int y2);     // Rectangle: filled by the brush, outlined by the pen
     void linie(int x1, int y1, int x2, int y2);
     void bild(int x1, int y1, int x2, int y2, const QImage& bild);
+    // Drawing commands recorded in page units, with (0, 0) at (x1, y1), that stay between the corners.
+    void zeichnung(int x1, int y1, int x2, int y2, const QPicture& zeichnung);
 
 private:
     Seite* seite_;
