@@ -24,25 +24,15 @@
 
 namespace {
 
-TPef_satz pef(const QString& datum, int vor, int nach) {
-    TPef_satz s{};
-    s.datum.set(datum);
-    s.pef_vor = vor;
-    s.pef_nach = nach;
-    s.referenz_vor = s.referenz_nach = 500;
-    return s;
-}
-
 QString tag(int i) { return QStringLiteral("%1.03.2026").arg(i + 1, 2, 10, QLatin1Char('0')); }
 
 }  // namespace
 
-// Six peak-flow days give twelve labels "vM 01.03.2026": on the screen each stands whole, and the
-// PDF holds each as text, whole, on a landscape page, every word inside a 5 mm margin; so does
-// the title.
+// Six peak-flow days give twelve labels "vM 01.03.2026": the PDF holds each as text, whole, on a
+// landscape page, every word inside a 5 mm margin; so does the title. Bars and line alike.
 TEST_F(VitalsTest, ChartPdfHoldsEveryLabelWholeAsText) {
     std::vector<TPef_satz> tage;
-    for (int i = 0; i < 6; ++i) tage.push_back(pef(tag(i), 380 + 10 * i, 400 + 10 * i));
+    for (int i = 0; i < 6; ++i) tage.push_back(pef_tag(tag(i), 380 + 10 * i, 400 + 10 * i));
     schreiben(QStringLiteral("Buch.pef"), tage);
     diagramm_zeitraum = 1;
     von_text = QStringLiteral("März");
