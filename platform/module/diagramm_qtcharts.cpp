@@ -9,7 +9,6 @@
 #include <QChartView>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
-#include <QResizeEvent>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QHorizontalBarSeries>
@@ -42,7 +41,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* e) override;
-    void resizeEvent(QResizeEvent* e) override;
 
 private:
     // The picture behind the plot (many points, or the depth copy) for the current plot area,
@@ -50,7 +48,7 @@ private:
     void bild_erneuern();
     bool bild_faellig_ = false;
     // The upright labels below the bars are turned when the widest does not fit its category
-    // at a chart width of `breite`, and stand upright again when it does.
+    // in a plot `breite` wide, and stand upright again when it does.
     void beschriftung_einpassen(double breite);
     class QBarCategoryAxis* unten_ = nullptr;  // a bottom axis of few labels; null: none
     // A series of many points is drawn as one picture in the plot area.
@@ -431,7 +429,9 @@ void DiagrammAnsicht::zeichnen(const Diagramm& d) {
     QChart* alt = chart();
     setChart(c);
     if (alt && alt != c) delete alt;
-    beschriftung_einpassen(width());
+    // Until the first layout the plot's width is guessed from the widget's; then it is known.
+    beschriftung_einpassen(width() - 110.0);
+    connect(c, &QChart::plotAreaChanged, this, [this](const QRectF& r) { beschriftung_einpassen(r.width()); });
     // The picture is drawn for the plot area the chart is painted with, not for each size the
     // layout passes through on the way.
     bild_faellig_ = viele_da_ || tiefe_da_;
@@ -529,16 +529,19 @@ void DiagrammAnsicht::beschriftung_einpassen(double breite) {
     QFontMetricsF m(unten_->labelsFont());
     double breiteste = 0.0;
     for (const QString& t : unten_->categories()) breiteste = std::max(breiteste, m.horizontalAdvance(t));
-    // The plot takes the chart's width less the margins and the value axis beside it.
-    const double platz = std::max(1.0, breite - 110.0) / double(unten_->count());
+    const double platz = std::max(1.0, breite) / double(unten_->count());
     const bool drehen = breiteste + 8.0 > platz;
+    if (drehen == (unten_->labelsAngle() != 0)) return;
     unten_->setTruncateLabels(!drehen);
     unten_->setLabelsAngle(drehen ? -90 : 0);
-}
-
-void DiagrammAnsicht::resizeEvent(QResizeEvent* e) {
-    beschriftung_einpassen(e->size().width());
-    QChartView::resizeEvent(e);
+    // Asked while the chart is laid out: the axis gets the room of its turned labels in the
+    // layout that follows.
+    if (QGraphicsLayout* l = chart()->layout()) l->invalidate();
+    QMetaObject::invokeMethod(
+        this, [this] {
+            if (chart() && chart()->layout()) chart()->layout()->invalidate();
+        },
+        Qt::QueuedConnection);
 }
 
 void DiagrammAnsicht::malen(QPainter& maler, const QRectF& ziel) {
@@ -548,10 +551,13 @@ void DiagrammAnsicht::malen(QPainter& maler, const QRectF& ziel) {
     const QSize alt = size();
     const QSize neu = ziel.size().toSize();
     auto auslegen = [this](const QSize& g) {
-        beschriftung_einpassen(g.width());
         chart()->resize(g);
         scene()->setSceneRect(QRectF(QPointF(0, 0), g));
-        if (QGraphicsLayout* l = chart()->layout()) l->activate();
+        // Twice: the first layout's plot width may turn the labels, which the second lays out.
+        if (QGraphicsLayout* l = chart()->layout()) {
+            l->activate();
+            l->activate();
+        }
     };
     auslegen(neu);
     bild_faellig_ = viele_da_ || tiefe_da_;
