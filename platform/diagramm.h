@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 enum class DiagrammArt {
@@ -40,6 +41,8 @@ struct Diagramm {
     std::uint32_t wand_links_farbe = 0xFFFFFF;
     std::uint32_t boden_farbe = 0xFFFFFF;
     std::uint32_t achsen_titel_farbe = 0;
+    std::uint32_t beschriftung_farbe = 0;      // labels of the axes
+    std::optional<std::uint32_t> marken_farbe;  // value marks; unset: achsen_titel_farbe
     QString achse_kategorien_titel, achse_werte_titel;
     QString werte_einheit;    // shown after each label of the value axis ("€"); empty: none
     QString achsen_schrift;   // left-axis title and foot

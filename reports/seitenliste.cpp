@@ -222,6 +222,12 @@ void SeitenCanvas::bild(int x1, int y1, int x2, int y2, const QImage& b) {
     seite_->elemente.push_back(std::move(e));
 }
 
+void SeitenCanvas::zeichnung(int x1, int y1, int x2, int y2, const QPicture& z) {
+    SeitenElement e = zwischen(SeitenElement::Art::Zeichnung, x1, y1, x2, y2);
+    e.zeichnung = z;
+    seite_->elemente.push_back(std::move(e));
+}
+
 void Seitenliste::leeren() {
     seiten_.clear();
     canvas_.clear();
@@ -294,6 +300,20 @@ void seite_zeichnen(QPainter& p, const Seite& fertig_oder_nicht, const QRectF& f
                 break;
             }
             case SeitenElement::Art::Bild: p.drawImage(QRectF(e.x, e.y, e.x2 - e.x, e.y2 - e.y), e.bild); break;
+            case SeitenElement::Art::Zeichnung: {
+                // A picture replays scaled from its own resolution to the device's; its page
+                // units are to follow the page's scale alone.
+                p.save();
+                p.translate(e.x, e.y);
+                if (const QPaintDevice* g = p.device(); g && g->logicalDpiX() > 0 && g->logicalDpiY() > 0)
+                    p.scale(double(e.zeichnung.logicalDpiX()) / g->logicalDpiX(),
+                            double(e.zeichnung.logicalDpiY()) / g->logicalDpiY());
+                p.drawPicture(QPointF(0, 0), e.zeichnung);
+                p.restore();
+                letzte = nullptr;
+                stift_gesetzt = false;
+                break;
+            }
         }
     }
     p.restore();

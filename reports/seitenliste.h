@@ -9,6 +9,7 @@
 #include <QColor>
 #include <QImage>
 #include <QPageLayout>
+#include <QPicture>
 #include <QRectF>
 #include <QString>
 #include <deque>
@@ -35,11 +36,11 @@ struct SeitenSchrift {
 };
 
 struct SeitenElement {
-    enum class Art { Text, Linie, Rechteck, Bild };
+    enum class Art { Text, Linie, Rechteck, Bild, Zeichnung };
     Art art = Art::Text;
     // Text: x, y the anchor as drawn (top-left corner, top-right when `rechts`); links the
-    // resolved left edge, grundlinie the baseline. Line: (x, y) to (x2, y2). Rectangle and
-    // picture: x, y to x2, y2 (right and bottom exclusive).
+    // resolved left edge, grundlinie the baseline. Line: (x, y) to (x2, y2). Rectangle, picture
+    // and drawing: x, y to x2, y2 (right and bottom exclusive).
     int x = 0, y = 0, x2 = 0, y2 = 0;
     double links = 0, grundlinie = 0, breite = 0, hoehe = 0;
     bool rechts = false;
@@ -52,6 +53,8 @@ struct SeitenElement {
     // column or the start of a right-aligned one's; the text keeps kSpaltenAbstand from it.
     double grenze = std::numeric_limits<double>::quiet_NaN();
     QImage bild;
+    // Drawing commands in page units from (0, 0), replayed at (x, y): their texts stay texts.
+    QPicture zeichnung;
 };
 
 // Width and height in page units of a page in an orientation.
@@ -104,6 +107,8 @@ public:
     void rechteck(int x1, int y1, int x2, int y2);     // Rectangle: filled by the brush, outlined by the pen
     void linie(int x1, int y1, int x2, int y2);
     void bild(int x1, int y1, int x2, int y2, const QImage& bild);
+    // Drawing commands recorded in page units, with (0, 0) at (x1, y1), that stay between the corners.
+    void zeichnung(int x1, int y1, int x2, int y2, const QPicture& zeichnung);
 
 private:
     Seite* seite_;

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QPainter>
+#include <QPicture>
 #include <QPushButton>
 
 #include "appearance/farben.h"
@@ -151,28 +152,30 @@ bool TForm17::Diagramm_medikament() {
                               kKeineDatenZeitraum);
 }
 
-QImage TForm17::seitenbild(int faktor) {
-    const int b = seiten_breite(QPageLayout::Landscape) * faktor;
-    const int h = seiten_hoehe(QPageLayout::Landscape) * faktor;
-    QImage bild(b, h, QImage::Format_RGB32);
-    bild.fill(Qt::white);
-    QPainter p(&bild);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    Chart1->malen(p, QRectF(0, 0, b, h));
-    p.end();
-    return bild;
-}
-
-namespace {
-Seitenliste seitenliste_von(TForm17* f) {
+Seitenliste TForm17::seitenliste() {
     Seitenliste liste;
     liste.ausrichtung_setzen(QPageLayout::Landscape);
     SeitenCanvas* c = liste.seite_beginnen();
-    c->bild(0, 0, c->seiten_breite(), c->seiten_hoehe(), f->seitenbild(3));
+    QPicture zeichnung;
+    QPainter p(&zeichnung);
+    Chart1->malen(p, QRectF(0, 0, c->seiten_breite(), c->seiten_hoehe()));
+    p.end();
+    c->zeichnung(0, 0, c->seiten_breite(), c->seiten_hoehe(), zeichnung);
     liste.seite_beenden();
     return liste;
 }
-}  // namespace
+
+QImage TForm17::seitenbild(int faktor) {
+    const Seitenliste liste = seitenliste();
+    const Seite& seite = liste.seite(0);
+    QImage bild(seite.breite * faktor, seite.hoehe * faktor, QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    QPainter p(&bild);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    seite_zeichnen(p, seite, QRectF(0, 0, bild.width(), bild.height()), bild.logicalDpiY());
+    p.end();
+    return bild;
+}
 
 void TForm17::Button1Click() {
     if (!drucker_vorhanden()) {
@@ -181,7 +184,7 @@ void TForm17::Button1Click() {
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QString fehler;
-    const bool ok = seiten_drucken(seitenliste_von(this), &fehler);
+    const bool ok = seiten_drucken(seitenliste(), &fehler);
     QApplication::restoreOverrideCursor();
     if (!ok) meldung(fehler, MeldungArt::Fehler);
 }
@@ -193,7 +196,7 @@ void TForm17::pdf_schreiben_klick() {
     if (!ziel.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) ziel += QStringLiteral(".pdf");
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QString fehler;
-    const bool ok = pdf_schreiben(ziel, seitenliste_von(this), &fehler, windowTitle());
+    const bool ok = pdf_schreiben(ziel, seitenliste(), &fehler, windowTitle());
     QApplication::restoreOverrideCursor();
     if (!ok) meldung(fehler, MeldungArt::Fehler);
 }

@@ -3,7 +3,7 @@
 // chart request creates a new window; a chart routine draws into it and shows it (without waiting)
 // when at least one point was drawn, otherwise it reports the empty period and the window stays
 // hidden. "Diagramm drucken >>" prints the chart on a full landscape page or writes it into a PDF
-// file.
+// file, laid out at the page's size and kept as drawing commands, so its texts stay texts.
 
 #include "platform/diagramm.h"
 #include "platform/gui/tfenster.h"
@@ -37,7 +37,9 @@ public:
     void Button5Click();  // "Einstellungen"
 
     const Diagramm& diagramm() const;
-    // The chart on a landscape page as a picture of the page's size in page units × `faktor`.
+    // The page the chart prints on: landscape, the chart over the whole page.
+    class Seitenliste seitenliste();
+    // That page as a picture of the page's size in page units × `faktor` (looking at it).
     class QImage seitenbild(int faktor = 2);
 
     TDiagramm* Chart1 = nullptr;

@@ -10,11 +10,17 @@
 
 class QLabel;
 
+// The description with its texts' colours made readable on what lies behind them (title, axis
+// titles and labels on the chart's panel, the value marks on the plot), by the rule of the
+// windows' texts (lesbare_schrift); colours that stand out enough stay as they are.
+Diagramm lesbar_gemacht(const Diagramm& d);
+
 class TDiagramm : public QWidget {
     Q_OBJECT
 public:
     explicit TDiagramm(QWidget* parent = nullptr);
 
+    // Draws `d` with readable texts (lesbar_gemacht); the description stays as given.
     void zeichnen(const Diagramm& d);
     const Diagramm& beschreibung() const { return d_; }
     // Draws the chart into `ziel` of a painter (printer, PDF, picture), scaled to fill it.

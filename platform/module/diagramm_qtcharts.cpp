@@ -7,7 +7,9 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QGraphicsLayout>
 #include <QGraphicsScene>
+#include <QFontMetricsF>
 #include <QHash>
 #include <QHorizontalBarSeries>
 #include <QHorizontalStackedBarSeries>
@@ -18,6 +20,7 @@
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/gui/diagramm_modul.h"
 
@@ -44,6 +47,10 @@ private:
     // when the area changed since it was drawn.
     void bild_erneuern();
     bool bild_faellig_ = false;
+    // The upright labels below the bars are turned when the widest does not fit its category
+    // in a plot `breite` wide, and stand upright again when it does.
+    void beschriftung_einpassen(double breite);
+    class QBarCategoryAxis* unten_ = nullptr;  // a bottom axis of few labels; null: none
     // A series of many points is drawn as one picture in the plot area.
     void viele_malen(QChart* c, const QRectF& flaeche);
     // The depth copy of a bar series, painted behind the plot.
@@ -70,6 +77,8 @@ public:
 constexpr int kViele = 400;
 // At most this many turned labels below a chart; more would overlap at a window's width.
 constexpr qsizetype kLesbareBeschriftungen = 40;
+// Up to this many labels below a chart stand upright where they fit.
+constexpr qsizetype kStehendeBeschriftungen = 12;
 
 // The values' range, zero included, with room for the marks: above the largest value and,
 // when there are negative values, below the smallest. The room below grows with the negative
@@ -94,6 +103,14 @@ double runder_schritt(double spanne) {
     for (double f : {1.0, 2.0, 5.0})
         if (f * zehner >= roh * 0.999) return f * zehner;
     return 10.0 * zehner;
+}
+
+QColor marken_farbe(const Diagramm& d) { return windows_farbe(d.marken_farbe.value_or(d.achsen_titel_farbe)); }
+
+// Title and label colours of an axis.
+void achse_faerben(const Diagramm& d, QAbstractAxis* a) {
+    a->setTitleBrush(windows_farbe(d.achsen_titel_farbe));
+    a->setLabelsBrush(windows_farbe(d.beschriftung_farbe));
 }
 
 QFont achsen_font(const Diagramm& d, const QFont& basis) {
@@ -122,7 +139,7 @@ QValueAxis* werte_achse(const Diagramm& d, const DiagrammReihe& r, bool links) {
     a->setLabelFormat(QStringLiteral("%.%1f").arg(stellen) + (einheit.isEmpty() ? QString() : u' ' + einheit));
     const QString titel = links ? d.achse_werte_titel : (d.fuss.isEmpty() ? d.achse_werte_titel : d.fuss);
     if (!titel.isEmpty()) a->setTitleText(titel);
-    a->setTitleBrush(windows_farbe(d.achsen_titel_farbe));
+    achse_faerben(d, a);
     a->setTitleFont(achsen_font(d, a->titleFont()));
     return a;
 }
@@ -139,8 +156,9 @@ QBarCategoryAxis* kategorien_achse(const Diagramm& d, const DiagrammReihe& r, bo
         if (n > 0) t += QString(n, QChar(0x200B));
     }
     // Many labels below the bars are turned, shown whole, and thinned to every n-th so
-    // neighbours do not overlap; the others are blank (still distinct categories).
-    if (!links && k.size() > 12) {
+    // neighbours do not overlap; the others are blank (still distinct categories). Fewer are
+    // turned only where they do not fit beside each other (beschriftung_einpassen).
+    if (!links && k.size() > kStehendeBeschriftungen) {
         a->setLabelsAngle(-90);
         a->setTruncateLabels(false);
         const qsizetype schritt = (k.size() + kLesbareBeschriftungen - 1) / kLesbareBeschriftungen;
@@ -158,7 +176,7 @@ QBarCategoryAxis* kategorien_achse(const Diagramm& d, const DiagrammReihe& r, bo
     if (links && !d.achse_werte_titel.isEmpty() && !d.fuss.isEmpty()) titel = d.achse_werte_titel;
     if (!links && !d.fuss.isEmpty()) titel = d.fuss;
     if (!titel.isEmpty()) a->setTitleText(titel);
-    a->setTitleBrush(windows_farbe(d.achsen_titel_farbe));
+    achse_faerben(d, a);
     a->setTitleFont(achsen_font(d, a->titleFont()));
     return a;
 }
@@ -195,6 +213,49 @@ std::vector<std::uint32_t> farben_von(const DiagrammReihe& r) {
     return f;
 }
 
+// The bars of a series as they fall into the pixel columns along the categories (`lang`
+// pixels): of the bars whose middles share a column, the highest of each colour on each side
+// of zero, ordered from the tallest to the shortest so none covers the top of another. A
+// column with one bar keeps its bar's middle; a shared one is drawn in its column's middle.
+struct SpaltenBalken {
+    double mitte = 0.0;  // along the categories, in pixels
+    double wert = 0.0;
+    std::uint32_t farbe = 0;
+};
+std::vector<SpaltenBalken> spalten_hoechste(const DiagrammReihe& r, double lang) {
+    std::vector<SpaltenBalken> alle;
+    const double n = static_cast<double>(r.punkte.size());
+    std::vector<SpaltenBalken> spalte;
+    int anzahl = 0;
+    long long aktuell = std::numeric_limits<long long>::min();
+    auto abschliessen = [&] {
+        if (anzahl > 1)
+            for (SpaltenBalken& s : spalte) s.mitte = double(aktuell) + 0.5;
+        std::stable_sort(spalte.begin(), spalte.end(),
+                         [](const SpaltenBalken& a, const SpaltenBalken& b) { return std::abs(a.wert) > std::abs(b.wert); });
+        alle.insert(alle.end(), spalte.begin(), spalte.end());
+        spalte.clear();
+        anzahl = 0;
+    };
+    for (size_t i = 0; i < r.punkte.size(); ++i) {
+        const DiagrammPunkt& p = r.punkte[i];
+        const double mitte = (double(i) + 0.5) / n * lang;
+        const auto nr = static_cast<long long>(std::floor(mitte));
+        if (nr != aktuell) {
+            abschliessen();
+            aktuell = nr;
+        }
+        ++anzahl;
+        auto it = std::find_if(spalte.begin(), spalte.end(), [&](const SpaltenBalken& s) {
+            return s.farbe == p.farbe && (s.wert < 0) == (p.wert < 0);
+        });
+        if (it == spalte.end()) spalte.push_back({mitte, p.wert, p.farbe});
+        else if (std::abs(p.wert) > std::abs(it->wert)) it->wert = p.wert;
+    }
+    abschliessen();
+    return alle;
+}
+
 // The bar sets of a series. One or two colours: one set, the second colour drawn as the
 // set's selected bars (the value marks stay). More colours: one set per colour holding its
 // points and zero elsewhere, drawn stacked so every category shows its one bar.
@@ -214,7 +275,7 @@ QAbstractBarSeries* balken_reihe(const Diagramm& d, const DiagrammReihe& r, bool
         auto* satz = new QBarSet(r.name);
         satz->setColor(c);
         satz->setBorderColor(c.darker(130));
-        satz->setLabelColor(windows_farbe(d.achsen_titel_farbe));
+        satz->setLabelColor(marken_farbe(d));
         return satz;
     };
     if (!gestapelt) {
@@ -243,6 +304,7 @@ QAbstractBarSeries* balken_reihe(const Diagramm& d, const DiagrammReihe& r, bool
 
 void DiagrammAnsicht::zeichnen(const Diagramm& d) {
     hintergrund_ = d.hintergrund_farbe;
+    unten_ = nullptr;
     viele_da_ = false;
     tiefe_da_ = false;
     auto* c = new QChart;
@@ -268,6 +330,7 @@ void DiagrammAnsicht::zeichnen(const Diagramm& d) {
         if (r.art == DiagrammArt::Linie && static_cast<int>(r.punkte.size()) <= kViele) {
             auto* kat = kategorien_achse(d, r, false);
             auto* wert = werte_achse(d, r, true);
+            if (kat->count() <= kStehendeBeschriftungen) unten_ = kat;
             c->addAxis(kat, Qt::AlignBottom);
             c->addAxis(wert, Qt::AlignLeft);
             auto linie = [&](bool schatten) {
@@ -288,6 +351,7 @@ void DiagrammAnsicht::zeichnen(const Diagramm& d) {
                 s->setPointLabelsFormat(QStringLiteral("@yPoint") +
                                         (r.einheit.isEmpty() ? QString() : u' ' + r.einheit));
                 s->setPointLabelsClipping(false);
+                s->setPointLabelsColor(marken_farbe(d));
                 // Each mark in its point's colour; the line keeps the first point's.
                 if (!schatten)
                     for (size_t i = 0; i < r.punkte.size(); ++i)
@@ -328,7 +392,7 @@ void DiagrammAnsicht::zeichnen(const Diagramm& d) {
             pos->setGridLineVisible(false);
             if (!d.fuss.isEmpty() && !waagerecht) pos->setTitleText(d.fuss);
             if (waagerecht && !d.achse_werte_titel.isEmpty()) pos->setTitleText(d.achse_werte_titel);
-            pos->setTitleBrush(windows_farbe(d.achsen_titel_farbe));
+            achse_faerben(d, pos);
             auto* wert = werte_achse(d, r, !waagerecht);
             c->addAxis(pos, waagerecht ? Qt::AlignLeft : Qt::AlignBottom);
             c->addAxis(wert, waagerecht ? Qt::AlignBottom : Qt::AlignLeft);
@@ -341,6 +405,7 @@ void DiagrammAnsicht::zeichnen(const Diagramm& d) {
         }
         auto* kat = kategorien_achse(d, r, waagerecht);
         auto* wert = werte_achse(d, r, !waagerecht);
+        if (!waagerecht && kat->count() <= kStehendeBeschriftungen) unten_ = kat;
         c->addAxis(kat, waagerecht ? Qt::AlignLeft : Qt::AlignBottom);
         c->addAxis(wert, waagerecht ? Qt::AlignBottom : Qt::AlignLeft);
         if (d.drei_d) {
@@ -364,6 +429,9 @@ void DiagrammAnsicht::zeichnen(const Diagramm& d) {
     QChart* alt = chart();
     setChart(c);
     if (alt && alt != c) delete alt;
+    // Until the first layout the plot's width is guessed from the widget's; then it is known.
+    beschriftung_einpassen(width() - 110.0);
+    connect(c, &QChart::plotAreaChanged, this, [this](const QRectF& r) { beschriftung_einpassen(r.width()); });
     // The picture is drawn for the plot area the chart is painted with, not for each size the
     // layout passes through on the way.
     bild_faellig_ = viele_da_ || tiefe_da_;
@@ -439,15 +507,16 @@ void DiagrammAnsicht::viele_malen(QChart* c, const QRectF& flaeche) {
                 p.fillRect(QRectF(linie[qsizetype(i)] - QPointF(1.5, 1.5), QSizeF(3, 3)),
                            windows_farbe(viele_.punkte[i].farbe));
     } else {
-        for (size_t i = 0; i < viele_.punkte.size(); ++i) {
-            const double mitte = (double(i) + 0.5) / n;
-            const double breite = std::max(1.0, 0.7 / n * (viele_waagerecht_ ? h : b));
-            const double v0 = wert_pos(0.0), v1 = wert_pos(viele_.punkte[i].wert);
-            QRectF balken = viele_waagerecht_
-                                ? QRectF(QPointF(v0 * b, h - mitte * h - breite / 2), QPointF(v1 * b, h - mitte * h + breite / 2))
-                                : QRectF(QPointF(mitte * b - breite / 2, h - v1 * h), QPointF(mitte * b + breite / 2, h - v0 * h));
-            p.fillRect(balken.normalized(), windows_farbe(viele_.punkte[i].farbe));
-        }
+        const double lang = viele_waagerecht_ ? h : b;  // along the categories
+        const double breite = std::max(1.0, 0.7 / n * lang);
+        auto balken_malen = [&](double mitte, double wert, std::uint32_t farbe) {
+            const double v0 = wert_pos(0.0), v1 = wert_pos(wert);
+            const QRectF balken =
+                viele_waagerecht_ ? QRectF(QPointF(v0 * b, h - mitte - breite / 2), QPointF(v1 * b, h - mitte + breite / 2))
+                                  : QRectF(QPointF(mitte - breite / 2, h - v1 * h), QPointF(mitte + breite / 2, h - v0 * h));
+            p.fillRect(balken.normalized(), windows_farbe(farbe));
+        };
+        for (const SpaltenBalken& s : spalten_hoechste(viele_, lang)) balken_malen(s.mitte, s.wert, s.farbe);
     }
     p.end();
     QBrush pinsel(bild);
@@ -455,20 +524,47 @@ void DiagrammAnsicht::viele_malen(QChart* c, const QRectF& flaeche) {
     c->setPlotAreaBackgroundBrush(pinsel);
 }
 
+void DiagrammAnsicht::beschriftung_einpassen(double breite) {
+    if (!unten_ || unten_->count() == 0 || !chart()) return;
+    QFontMetricsF m(unten_->labelsFont());
+    double breiteste = 0.0;
+    for (const QString& t : unten_->categories()) breiteste = std::max(breiteste, m.horizontalAdvance(t));
+    const double platz = std::max(1.0, breite) / double(unten_->count());
+    const bool drehen = breiteste + 8.0 > platz;
+    if (drehen == (unten_->labelsAngle() != 0)) return;
+    unten_->setTruncateLabels(!drehen);
+    unten_->setLabelsAngle(drehen ? -90 : 0);
+    // Asked while the chart is laid out: the axis gets the room of its turned labels in the
+    // layout that follows.
+    if (QGraphicsLayout* l = chart()->layout()) l->invalidate();
+    QMetaObject::invokeMethod(
+        this, [this] {
+            if (chart() && chart()->layout()) chart()->layout()->invalidate();
+        },
+        Qt::QueuedConnection);
+}
+
 void DiagrammAnsicht::malen(QPainter& maler, const QRectF& ziel) {
-    if (!scene()) return;
-    // Drawn at a fixed logical size so fonts keep their proportion on every device.
+    if (!scene() || ziel.width() < 1 || ziel.height() < 1) return;
+    // Laid out at the target's own size in the painter's units (a page's units are the
+    // screen's pixels at 96 dots per inch), so labels and fonts read as on the screen.
     const QSize alt = size();
-    const QSizeF seite = ziel.size();
-    const double faktor = std::max(1.0, std::min(seite.width() / 1100.0, seite.height() / 780.0));
-    resize(QSize(int(seite.width() / faktor), int(seite.height() / faktor)));
-    chart()->resize(size());
-    scene()->setSceneRect(QRectF(QPointF(0, 0), size()));
+    const QSize neu = ziel.size().toSize();
+    auto auslegen = [this](const QSize& g) {
+        chart()->resize(g);
+        scene()->setSceneRect(QRectF(QPointF(0, 0), g));
+        // Twice: the first layout's plot width may turn the labels, which the second lays out.
+        if (QGraphicsLayout* l = chart()->layout()) {
+            l->activate();
+            l->activate();
+        }
+    };
+    auslegen(neu);
+    bild_faellig_ = viele_da_ || tiefe_da_;
     bild_erneuern();
-    scene()->render(&maler, ziel, QRectF(QPointF(0, 0), size()));
-    resize(alt);
-    chart()->resize(alt);
-    scene()->setSceneRect(QRectF(QPointF(0, 0), alt));
+    scene()->render(&maler, ziel, QRectF(QPointF(0, 0), neu));
+    auslegen(alt);
+    bild_faellig_ = viele_da_ || tiefe_da_;
 }
 
 }  // namespace

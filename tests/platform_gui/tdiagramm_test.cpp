@@ -12,6 +12,7 @@
 #include <QValueAxis>
 #include <algorithm>
 
+#include "platform/gui/lesbar.h"
 #include "platform/gui/tdiagramm.h"
 
 namespace {
@@ -179,4 +180,29 @@ TEST(TDiagrammTest, DepthNeverChangesTheValueRange) {
     }
     EXPECT_EQ(bereich[0][0], bereich[1][0]);
     EXPECT_EQ(bereich[0][1], bereich[1][1]);
+}
+
+// Texts keep a colour that stands out from what lies behind them and take black or white where
+// theirs does not: title, axis titles and labels on the panel, the marks on the plot.
+TEST(TDiagrammTest, TextsTakeAReadableColour) {
+    struct Fall {
+        std::uint32_t schrift, panel, plot;
+        std::uint32_t titel, marken;
+    };
+    const Fall faelle[] = {
+        {0x0000FF, 0xDCD5C0, 0x80F0EB, 0x000000, 0x000000},  // red on light grey-blue: black
+        {0x800080, 0xFFFFFF, 0x202020, 0x800080, 0xFFFFFF},  // purple reads on white, not on dark grey
+        {0xFFFFFF, 0x000000, 0x000000, 0xFFFFFF, 0xFFFFFF},  // white on black stays
+    };
+    for (const Fall& f : faelle) {
+        Diagramm d;
+        d.titel_farbe = d.achsen_titel_farbe = f.schrift;
+        d.panel_farbe = f.panel;
+        d.hintergrund_farbe = f.plot;
+        const Diagramm l = lesbar_gemacht(d);
+        EXPECT_EQ(l.titel_farbe, f.titel) << std::hex << f.schrift;
+        EXPECT_EQ(l.achsen_titel_farbe, f.titel) << std::hex << f.schrift;
+        EXPECT_EQ(l.marken_farbe.value_or(0x123456), f.marken) << std::hex << f.schrift;
+        EXPECT_GE(kontrast_verhaeltnis(windows_farbe(l.beschriftung_farbe), windows_farbe(f.panel)), 4.5);
+    }
 }

@@ -46,15 +46,6 @@ TGewicht_satz gewicht(const QString& datum, const QString& g) {
     return s;
 }
 
-TPef_satz pef(const QString& datum, int vor, int nach) {
-    TPef_satz s{};
-    s.datum.set(datum);
-    s.pef_vor = vor;
-    s.pef_nach = nach;
-    s.referenz_vor = s.referenz_nach = 500;
-    return s;
-}
-
 }  // namespace
 
 TEST_F(VitalsTest, BilderDerDiagrammArten) {
@@ -75,7 +66,7 @@ TEST_F(VitalsTest, BilderDerDiagrammArten) {
     for (int i = 0; i < 8; ++i) {
         const QString datum = QStringLiteral("%1.03.2024").arg(i * 3 + 1, 2, 10, QLatin1Char('0'));
         druck.push_back(bd(datum, QStringLiteral("07:45"), QString::number(oben[i]), QString::number(unten[i])));
-        pefs.push_back(pef(datum, vor[i], vor[i] + 30));
+        pefs.push_back(pef_tag(datum, vor[i], vor[i] + 30));
     }
     schreiben(QStringLiteral("Buch.blt"), druck);
     schreiben(QStringLiteral("Buch.pef"), pefs);

@@ -15,6 +15,7 @@
 #include "storage/globale.h"
 #include "storage/globale_saetze.h"
 #include "storage/satz_datei.h"
+#include "storage/satz/pef_satz.h"
 #include "tests/support/programmordner.h"
 #include "vitals/messreihen.h"
 
@@ -38,6 +39,16 @@ inline TBlutzucker_satz bz(const QString& datum, const QString& zeit, const QStr
     s.wert.set(wert);
     s.einheit.set(einheit);
     s.tageszeit.set(tageszeit);
+    return s;
+}
+
+// A peak-flow day: the two values with references of 500.
+inline TPef_satz pef_tag(const QString& datum, int vor, int nach) {
+    TPef_satz s{};
+    s.datum.set(datum);
+    s.pef_vor = vor;
+    s.pef_nach = nach;
+    s.referenz_vor = s.referenz_nach = 500;
     return s;
 }
 
