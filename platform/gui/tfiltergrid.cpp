@@ -735,9 +735,9 @@ QStringList TFilterGrid::export_zeilen(int von_spalte, int bis_spalte, int von_z
     if (bis_spalte < 0) bis_spalte = columnCount() - 1;
     QStringList zeilen;
     for (int r = std::max(0, von_zeile); r < zeilen_anzahl(); ++r) {
-        QString z;
-        for (int c = std::max(0, von_spalte); c <= bis_spalte; ++c) z += blanks_weg(text(c, r - 1)) + u'#';
-        zeilen << z;
+        QStringList zellen;
+        for (int c = std::max(0, von_spalte); c <= bis_spalte; ++c) zellen << blanks_weg(text(c, r - 1));
+        zeilen << csv_zeile(zellen);
     }
     return zeilen;
 }
@@ -797,6 +797,20 @@ QString csv_dateiname(const QString& gewaehlt) {
     if (!(gewaehlt > QStringLiteral(" "))) return QString();
     if (gewaehlt.contains(QStringLiteral(".csv"))) return gewaehlt;
     return gewaehlt + QStringLiteral(".csv");
+}
+
+QString csv_zelle(const QString& text) {
+    const bool quoten = text.contains(u'#') || text.contains(u'"') || text.contains(u'\r') || text.contains(u'\n');
+    if (!quoten) return text;
+    QString t = text;
+    t.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + t + u'"';
+}
+
+QString csv_zeile(const QStringList& zellen) {
+    QString z;
+    for (const QString& t : zellen) z += csv_zelle(t) + u'#';
+    return z;
 }
 
 QByteArray export_bytes(const QStringList& zeilen) {

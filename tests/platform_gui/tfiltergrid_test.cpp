@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include "platform/gui/tfiltergrid.h"
+#include "tests/support/csv_lesen.h"
 
 namespace {
 
@@ -137,6 +138,34 @@ TEST(TFilterGrid, ExportsTitlesFirstWithTrimmedCellsEachFollowedByAHash) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), alle);
     EXPECT_FALSE(export_schreiben(dir.filePath(QStringLiteral("fehlt/liste.csv")), g.export_zeilen()));
+}
+
+// A cell holding the separator, a quote or a line break is quoted with its quotes doubled;
+// every other cell stays as it was, and a quote-aware reader gets each cell back in its column.
+TEST(TFilterGrid, ExportQuotesOnlyTheCellsThatHoldHashQuoteOrLineBreak) {
+    const std::pair<QString, QString> faelle[] = {
+        {"Wert#hoch", "\"Wert#hoch\""},
+        {"Klinik \"Süd\"#2 €", "\"Klinik \"\"Süd\"\"#2 €\""},
+        {"\"", "\"\"\"\""},
+        {"a\r\nb", "\"a\r\nb\""},
+        {"nur\nLF", "\"nur\nLF\""},
+        {"nur\rCR", "\"nur\rCR\""},
+        {"Meier, Schulz; 'x'", "Meier, Schulz; 'x'"},
+        {"", ""},
+    };
+    for (const auto& [zelle, erwartet] : faelle) EXPECT_EQ(csv_zelle(zelle), erwartet) << zelle.toStdString();
+
+    TFilterGrid g;
+    const QStringList schwer{"1 ", " Wert#hoch ", "Klinik \"Süd\"#2 €", "Zeile 1\r\nZeile 2", "\"#\"\r\n"};
+    fuellen(g, {" Nr. ", "A#1", "B", "C", "D"}, {schwer, {"2 ", "x", "", "y", "z"}});
+    const QByteArray bytes = export_bytes(g.export_zeilen());
+    EXPECT_TRUE(bytes.startsWith("Nr.#\"A#1\"#B#C#D#\r\n"));
+    EXPECT_TRUE(bytes.endsWith("\r\n2#x##y#z#\r\n"));
+    const QList<QStringList> saetze = csv_lesen(bytes);
+    ASSERT_EQ(saetze.size(), 3);
+    EXPECT_EQ(saetze[0], (QStringList{"Nr.", "A#1", "B", "C", "D"}));
+    EXPECT_EQ(saetze[1], (QStringList{"1", "Wert#hoch", "Klinik \"Süd\"#2 €", "Zeile 1\r\nZeile 2", "\"#\"\r\n"}));
+    EXPECT_EQ(saetze[2], (QStringList{"2", "x", "", "y", "z"}));
 }
 
 TEST(TFilterGrid, ExportFileNameRule) {
