@@ -164,7 +164,7 @@ TEST(TFilterGrid, ExportQuotesOnlyTheCellsThatHoldHashQuoteOrLineBreak) {
     const QList<QStringList> saetze = csv_lesen(bytes);
     ASSERT_EQ(saetze.size(), 3);
     EXPECT_EQ(saetze[0], (QStringList{"Nr.", "A#1", "B", "C", "D"}));
-    EXPECT_EQ(saetze[1], (QStringList{"1", "Wert#hoch", "Klinik \"Süd\"#2 €", "Zeile 1\r\nZeile 2", "\"#\"\r\n"}));
+    EXPECT_EQ(saetze[1], (QStringList{"1", "Wert#hoch", "Klinik \"Süd\"#2 €", "Zeile 1\r\nZeile 2", "\"#\""}));
     EXPECT_EQ(saetze[2], (QStringList{"2", "x", "", "y", "z"}));
 }
 
