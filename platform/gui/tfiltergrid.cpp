@@ -17,6 +17,7 @@
 #include <optional>
 
 #include "platform/datum.h"
+#include "platform/gui/lesbar.h"
 #include "platform/short_string.h"
 
 namespace {
@@ -785,12 +786,20 @@ ZellMalen TFilterGrid::zell_malen(int spalte_nr, int zeile, const ZellZustand& z
         if (zustand.ausgewaehlt && !zustand.fest)
             hg = stil_.auswahl_hintergrund.isValid() ? stil_.auswahl_hintergrund : palette().color(QPalette::Highlight);
     } else if (!zustand.fest && zeile > 0 && zeile % 2 == 0) {
-        hg = stil_.wechselzeilen && stil_.wechsel_farbe.isValid() ? stil_.wechsel_farbe : daten_hg;
+        hg = daten_hg;
     }
     m.pinsel = QBrush(hg);
     m.schrift = vg;
+    if (!zustand.ausgewaehlt && !zustand.fokussiert && !zustand.fest && zeile > 0 && zeile % 2 == 0 &&
+        stil_.wechselzeilen && stil_.wechsel_farbe.isValid())
+        wechselzeile_malen(m, stil_.wechsel_farbe);
     if (zeilen_farbe_) zeilen_farbe_(const_cast<TFilterGrid&>(*this), m, spalte_nr, zeile, zustand);
     return m;
+}
+
+void wechselzeile_malen(ZellMalen& zelle, const QColor& farbe) {
+    zelle.pinsel = QBrush(farbe);
+    zelle.schrift = lesbare_schrift(zelle.schrift, farbe);
 }
 
 QString csv_dateiname(const QString& gewaehlt) {

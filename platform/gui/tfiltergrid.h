@@ -65,6 +65,10 @@ struct ZellMalen {
     int ausrichtung = kLinks;
 };
 
+// An alternate row's cell: the row's colour as background, the text readable on it
+// (lesbare_schrift).
+void wechselzeile_malen(ZellMalen& zelle, const QColor& farbe);
+
 class TFilterGrid;
 class GridModell;
 // Row-colour callback: called for every data cell before it is drawn, after the grid has set

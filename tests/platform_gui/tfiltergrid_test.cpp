@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QTemporaryDir>
 
+#include "platform/gui/lesbar.h"
 #include "platform/gui/tfiltergrid.h"
 #include "tests/support/csv_lesen.h"
 
@@ -202,9 +203,21 @@ TEST(TFilterGrid, ColoursEvenRowsAlternatelyThenAsksTheRowColourCallback) {
     EXPECT_EQ(g.zell_malen(1, 2, gewaehlt).pinsel.color(), s.auswahl_hintergrund);
     EXPECT_EQ(g.zell_malen(1, 2, gewaehlt).schrift, s.auswahl_schrift);
 
+    EXPECT_EQ(g.zell_malen(1, 2, frei).schrift, s.daten_schrift);  // readable there already
+
+    // A dark alternate colour under dark text: the text on it turns readable, odd rows keep theirs.
+    s.wechsel_farbe = QColor(0, 0, 0);
+    s.daten_schrift = QColor(0, 0, 128);
+    g.stil_setzen(s);
+    EXPECT_EQ(g.zell_malen(1, 2, frei).pinsel.color(), QColor(0, 0, 0));
+    EXPECT_GE(kontrast_verhaeltnis(g.zell_malen(1, 2, frei).schrift, QColor(0, 0, 0)), 4.5);
+    EXPECT_EQ(g.zell_malen(1, 3, frei).schrift, s.daten_schrift);
+    EXPECT_EQ(g.zell_malen(1, 2, gewaehlt).schrift, s.auswahl_schrift);
+
     s.wechselzeilen = false;
     g.stil_setzen(s);
     EXPECT_EQ(g.zell_malen(1, 2, frei).pinsel.color(), s.daten_hintergrund);
+    EXPECT_EQ(g.zell_malen(1, 2, frei).schrift, s.daten_schrift);
 
     // The window's callback comes last and sees the grid row and column.
     std::vector<std::pair<int, int>> gefragt;
