@@ -2,7 +2,10 @@
 // An export file read back as a spreadsheet reads it: Windows-1252, records ended by CR LF, cells
 // ended by "#", a cell in double quotes may hold "#", CR LF and doubled quotes.
 
+#include <gtest/gtest.h>
+
 #include <QByteArray>
+#include <QFile>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -48,5 +51,19 @@ inline QList<QStringList> csv_lesen(const QByteArray& bytes) {
         }
     }
     if (!satz.isEmpty() || !zelle.isEmpty()) saetze << (satz << zelle);
+    return saetze;
+}
+
+// A text that holds the separator, a double quote and a line break, as an export must keep it
+// in one cell.
+inline QString csv_schwer(const QString& wort) { return wort + QStringLiteral("#\"a\"\r\nb"); }
+
+// An export file read back; every record has the title line's number of cells.
+inline QList<QStringList> csv_datei_lesen(const QString& pfad) {
+    QFile f(pfad);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << pfad.toStdString();
+    const QList<QStringList> saetze = csv_lesen(f.readAll());
+    EXPECT_FALSE(saetze.isEmpty());
+    for (const QStringList& s : saetze) EXPECT_EQ(s.size(), saetze.value(0).size()) << s.join(u'|').toStdString();
     return saetze;
 }
