@@ -73,12 +73,7 @@ protected:
 TEST_F(KostenFensterTest, AddressExportKeepsTextsWithHashQuoteAndLineBreakInTheirCells) {
     TAdress_satz a = adresse(csv_schwer("Meier"), csv_schwer("Eva"), csv_schwer("Weg"), csv_schwer("Frau"),
                              csv_schwer("Innere"));
-    a.plz_ort.set(csv_schwer("1 Ort"));
-    a.telefon.set(csv_schwer("01"));
-    a.fax.set(csv_schwer("02"));
-    a.mobil.set(csv_schwer("03"));
-    a.email.set(csv_schwer("a@b"));
-    a.internet.set(csv_schwer("c.de"));
+    csv_schwer_setzen(a.plz_ort, a.telefon, a.fax, a.mobil, a.email, a.internet);
     adressen_schreiben({a});
     EXPECT_TRUE(befehl_ausfuehren(befehl_name::kAdressenbearbeiten));
     Tadress_anz* l = Tadress_anz::instanz();

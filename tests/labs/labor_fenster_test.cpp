@@ -265,9 +265,7 @@ TEST_F(LaborFensterTest, EditorEmptyingTheLastEntryUnlinksAndDeleteAsksFirst) {
 TEST_F(LaborFensterTest, ExportsKeepTextsWithHashQuoteAndLineBreakInTheirCells) {
     ASSERT_TRUE(stamm_anlegen());
     auto a = lab("05.01.2024", {{"Chol", csv_schwer("<200"), "198", csv_schwer("mg")}}, csv_schwer("Dr. B"), 3);
-    a->patient.set(csv_schwer("Zora"));
-    a->fachrichtung.set(csv_schwer("Innere"));
-    a->diagnose.set(csv_schwer("Müde"));
+    csv_schwer_setzen(a->patient, a->fachrichtung, a->diagnose);
     schreiben({a.get()});
     befehle_labor_einrichten();
     Laborwerteanzeigen2Click();

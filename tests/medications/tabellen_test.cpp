@@ -152,9 +152,7 @@ TEST_F(TabellenTest, MedicationTableSortsByDateAndShowsTheSlotsOfThePickedRecord
 // in its cell.
 TEST_F(TabellenTest, MedicationExportKeepsTextsWithHashQuoteAndLineBreakInTheirCells) {
     TMedi_satz a = medi("01.01.2023", 1, "Aspirin");
-    a.patient.set(csv_schwer("Erika"));
-    a.fachrichtung.set(csv_schwer("Innere"));
-    a.arzt.set(csv_schwer("Dr. B"));
+    csv_schwer_setzen(a.patient, a.fachrichtung, a.arzt);
     medi_schreiben({a});
     ASSERT_TRUE(befehl_ausfuehren(befehl_name::kMedikamenteBearbeiten));
     Tmedi_anz* t = Tmedi_anz::instanz();

@@ -58,6 +58,13 @@ inline QList<QStringList> csv_lesen(const QByteArray& bytes) {
 // in one cell.
 inline QString csv_schwer(const QString& wort) { return wort + QStringLiteral("#\"a\"\r\nb"); }
 
+// Sets each text field to a text of its own that holds "#", a quote and a line break.
+template <class... Felder>
+void csv_schwer_setzen(Felder&... felder) {
+    int n = 0;
+    (felder.set(csv_schwer(QStringLiteral("Text %1").arg(++n))), ...);
+}
+
 // An export file read back; every record has the title line's number of cells.
 inline QList<QStringList> csv_datei_lesen(const QString& pfad) {
     QFile f(pfad);

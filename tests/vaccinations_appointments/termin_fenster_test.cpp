@@ -370,8 +370,7 @@ TEST_F(TerminFensterTest, VaccinationEntryRefusesABadDateAndAppends) {
 // exports keep each in its cell.
 TEST_F(TerminFensterTest, ExportsKeepTextsWithHashQuoteAndLineBreakInTheirCells) {
     TTermin_satz t = termin(vor_tagen(-1), csv_schwer("Dr. B"));
-    t.patient.set(csv_schwer("Anna"));
-    t.hinweis.set(csv_schwer("Zähne"));
+    csv_schwer_setzen(t.patient, t.hinweis);
     termine_schreiben({t});
     TTerm_anz* l = TTerm_anz::instanz();
     ASSERT_TRUE(l->daten_ansehen());
@@ -383,11 +382,7 @@ TEST_F(TerminFensterTest, ExportsKeepTextsWithHashQuoteAndLineBreakInTheirCells)
     EXPECT_EQ(saetze[1].mid(0, 5), (QStringList{vor_tagen(-1), "10:30", t.patient.get(), t.arzt.get(), t.hinweis.get()}));
 
     TImpf_satz i = impfung("10.05.2023", csv_schwer("Masern"), csv_schwer("erste"));
-    i.impfstoffname.set(csv_schwer("Stoff"));
-    i.chargennummer.set(csv_schwer("C1"));
-    i.impfort_arzt.set(csv_schwer("Dr. I"));
-    i.sonstiges_1.set(csv_schwer("S1"));
-    i.sonstiges_2.set(csv_schwer("S2"));
+    csv_schwer_setzen(i.impfstoffname, i.chargennummer, i.impfort_arzt, i.sonstiges_1, i.sonstiges_2);
     impfungen_schreiben({i});
     TImpf_anz v;
     ASSERT_TRUE(v.daten_ansehen());

@@ -139,12 +139,7 @@ TEST_F(Tform21Test, ExportKeepsTextsWithHashQuoteAndLineBreakInTheirCells) {
     layout_schreiben({"Datum", "Ärztliche Fachrichtung", "Behandelnder Arzt", "Diagnose", "Was wurde gemacht ?",
                       "Überwiesen zum Facharzt", "Diagnoseschlüssel", "Sonstiges 1", "Sonstiges 2"});
     TBuch_satz b = besuch("12.03.2024", csv_schwer("Dr. M"), csv_schwer("Innere"), 0, 1);
-    b.diagnose.set(csv_schwer("Grippe"));
-    b.was_gemacht.set(csv_schwer("Test"));
-    b.ueberwiesen_zu.set(csv_schwer("HNO"));
-    b.diagnoseschluessel.set(csv_schwer("J11"));
-    b.sonstiges_1.set(csv_schwer("S1"));
-    b.sonstiges_2.set(csv_schwer("S2"));
+    csv_schwer_setzen(b.diagnose, b.was_gemacht, b.ueberwiesen_zu, b.diagnoseschluessel, b.sonstiges_1, b.sonstiges_2);
     buch_schreiben({b});
     Tform21* t = tabelle_oeffnen();
     dialoge.dateien.push_back(pfad(QStringLiteral("aus")));

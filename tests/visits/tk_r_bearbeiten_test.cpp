@@ -114,14 +114,8 @@ TEST_F(StaysTabelle, BearbeitenOpensTheRecordEditorOnTheFirstRowsStay) {
 // Every text of a stay holds "#", a quote and a line break: the export keeps each in its cell.
 TEST_F(StaysTabelle, ExportKeepsTextsWithHashQuoteAndLineBreakInTheirCells) {
     TBuch_satz a = stay("10.01.2024", csv_schwer("Klinik"), 2, csv_schwer("Erika"));
-    a.eingewiesen_von.set(csv_schwer("Dr. E"));
-    a.diagnose.set(csv_schwer("Knie"));
-    a.chefarzt.set(csv_schwer("Dr. C"));
-    a.stationsarzt.set(csv_schwer("Dr. S"));
-    a.kh_arzt.set(csv_schwer("Dr. K"));
-    a.station.set(csv_schwer("3B"));
-    a.zimmer_nr.set(csv_schwer("12"));
-    a.weiterbehandlung.set(csv_schwer("Reha"));
+    csv_schwer_setzen(a.eingewiesen_von, a.diagnose, a.chefarzt, a.stationsarzt, a.kh_arzt, a.station, a.zimmer_nr,
+                      a.weiterbehandlung);
     buch_schreiben({a});
     KrankenhausRehaansehenbearbeiten1Click();
     TK_R_bearbeiten* t = k_r_bearbeiten();
