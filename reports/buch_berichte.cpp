@@ -110,7 +110,8 @@ int buch_bericht_zeichnen(BuchBericht art, Seitenliste& seiten, const TDruck_lay
             }
             const int vorschub = text_hoehe + e.zeilenabstand - v.vorschub_abzug;
             // A new page begins only when another row follows: never a page with its header alone.
-            if (zeilen_zaehler >= e.anzahl_zeilen || (zeilen_zaehler > 0 && !seiten_canvas->zeile_passt(y_pos + vorschub))) {
+            if (zeilen_zaehler >= e.anzahl_zeilen ||
+                (zeilen_zaehler > 0 && !seiten_canvas->zeile_passt(y_pos + vorschub))) {
                 seiten.seite_beenden();
                 seiten_canvas = seiten.seite_beginnen();
                 ++seiten_nr;

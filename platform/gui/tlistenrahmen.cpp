@@ -103,10 +103,8 @@ void TListenRahmen::FilterGrid1RowColorProc(TFilterGrid& grid, ZellMalen& m, int
         const bool wechsel = familie_ != Zeilenfamilie::D && s.wechselzeilen && s.wechsel_farbe.isValid();
         const SpaltenInfo* info = grid.spalten_info(spalte);
         const QColor daten = info && info->dat_farbe.isValid() ? info->dat_farbe : s.daten_hintergrund;
-        if (wechsel)
-            wechselzeile_malen(m, s.wechsel_farbe);
-        else
-            m.pinsel = QBrush(daten);
+        if (wechsel) wechselzeile_malen(m, s.wechsel_farbe);
+        else m.pinsel = QBrush(daten);
     }
 }
 

@@ -71,8 +71,8 @@ protected:
 
 // Every text of an address holds "#", a quote and a line break: the export keeps each in its cell.
 TEST_F(KostenFensterTest, AddressExportKeepsTextsWithHashQuoteAndLineBreakInTheirCells) {
-    TAdress_satz a = adresse(csv_schwer("Meier"), csv_schwer("Eva"), csv_schwer("Weg"), csv_schwer("Frau"),
-                             csv_schwer("Innere"));
+    TAdress_satz a =
+        adresse(csv_schwer("Meier"), csv_schwer("Eva"), csv_schwer("Weg"), csv_schwer("Frau"), csv_schwer("Innere"));
     csv_schwer_setzen(a.plz_ort, a.telefon, a.fax, a.mobil, a.email, a.internet);
     adressen_schreiben({a});
     EXPECT_TRUE(befehl_ausfuehren(befehl_name::kAdressenbearbeiten));

@@ -379,7 +379,8 @@ TEST_F(TerminFensterTest, ExportsKeepTextsWithHashQuoteAndLineBreakInTheirCells)
     QList<QStringList> saetze = csv_datei_lesen(pfad("termine.csv"));
     ASSERT_EQ(saetze.size(), 2);
     ASSERT_EQ(saetze[0].size(), 7);
-    EXPECT_EQ(saetze[1].mid(0, 5), (QStringList{vor_tagen(-1), "10:30", t.patient.get(), t.arzt.get(), t.hinweis.get()}));
+    EXPECT_EQ(saetze[1].mid(0, 5),
+              (QStringList{vor_tagen(-1), "10:30", t.patient.get(), t.arzt.get(), t.hinweis.get()}));
 
     TImpf_satz i = impfung("10.05.2023", csv_schwer("Masern"), csv_schwer("erste"));
     csv_schwer_setzen(i.impfstoffname, i.chargennummer, i.impfort_arzt, i.sonstiges_1, i.sonstiges_2);

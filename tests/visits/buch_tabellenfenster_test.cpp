@@ -147,10 +147,10 @@ TEST_F(Tform21Test, ExportKeepsTextsWithHashQuoteAndLineBreakInTheirCells) {
     const QList<QStringList> saetze = csv_datei_lesen(pfad(QStringLiteral("aus.csv")));
     ASSERT_EQ(saetze.size(), 2);
     ASSERT_EQ(saetze[0].size(), 13);
-    EXPECT_EQ(saetze[1].mid(0, 10),
-              (QStringList{"1", "12.03.2024", b.fachrichtung.get(), b.arzt.get(), b.diagnose.get(), b.was_gemacht.get(),
-                           b.ueberwiesen_zu.get(), b.diagnoseschluessel.get(), b.sonstiges_1.get(),
-                           b.sonstiges_2.get()}));
+    EXPECT_EQ(
+        saetze[1].mid(0, 10),
+        (QStringList{"1", "12.03.2024", b.fachrichtung.get(), b.arzt.get(), b.diagnose.get(), b.was_gemacht.get(),
+                     b.ueberwiesen_zu.get(), b.diagnoseschluessel.get(), b.sonstiges_1.get(), b.sonstiges_2.get()}));
 }
 
 TEST_F(Tform21Test, FailedOrCancelledExportIsNeverReportedAsDone) {
