@@ -122,11 +122,12 @@ TEST(TFilterGrid, ExportsTitlesFirstWithTrimmedCellsEachFollowedByAHash) {
     TFilterGrid g;
     fuellen(g, {" Nr. ", "Datum", "Arzt"}, {{"1 ", "01.02.2024", " Dr. Müller   "}, {"2 ", "", "Jürgen # Zahn"}});
     const QByteArray alle = export_bytes(g.export_zeilen());
-    EXPECT_EQ(alle, QByteArray("Nr.#Datum#Arzt#\r\n1#01.02.2024#Dr. M\xfcller#\r\n2##J\xfcrgen # Zahn#\r\n"));
+    // A cell holding "#" is quoted.
+    EXPECT_EQ(alle, QByteArray("Nr.#Datum#Arzt#\r\n1#01.02.2024#Dr. M\xfcller#\r\n2##\"J\xfcrgen # Zahn\"#\r\n"));
     // From column 1, and over more columns than the grid has.
     EXPECT_EQ(g.export_zeilen(1).first(), QStringLiteral("Datum#Arzt#"));
     EXPECT_EQ(g.export_zeilen(0, 4).first(), QStringLiteral("Nr.#Datum#Arzt###"));
-    EXPECT_EQ(g.export_zeilen(1, -1, 1), (QStringList{"01.02.2024#Dr. Müller#", "#Jürgen # Zahn#"}));
+    EXPECT_EQ(g.export_zeilen(1, -1, 1), (QStringList{"01.02.2024#Dr. Müller#", "#\"Jürgen # Zahn\"#"}));
 
     QTemporaryDir dir;
     const QString pfad = dir.filePath(QStringLiteral("liste.csv"));
