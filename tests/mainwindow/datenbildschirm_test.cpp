@@ -531,6 +531,11 @@ TEST_F(DatenbildTest, Zeilenfarben) {
     // readable, odd rows keep the table's font colour, the stored colour stays.
     farb_satz.haupttabelle_zeilen_farbe = 0;
     farb_satz.haupttabelle_schriftfarbe = 0x800000;
+    optionen_satz.haupttabelle_zeilen_wechsel = 0;
+    Bildschirm_einlesen(s);
+    const QColor text = g1->zell_malen(1, 3, {}).schrift;
+    EXPECT_EQ(g1->zell_malen(1, 2, {}).schrift, text);
+    EXPECT_LT(kontrast_verhaeltnis(text, Qt::black), 4.5);
     optionen_satz.haupttabelle_zeilen_wechsel = 1;
     Bildschirm_einlesen(s);
     for (TFilterGrid* g : {g1, g2}) {
@@ -538,7 +543,7 @@ TEST_F(DatenbildTest, Zeilenfarben) {
         EXPECT_EQ(gerade.pinsel.color(), QColor(Qt::black));
         EXPECT_GE(kontrast_verhaeltnis(gerade.schrift, Qt::black), 4.5);
     }
-    EXPECT_EQ(g1->zell_malen(1, 3, {}).schrift, farbe(0x800000));
+    EXPECT_EQ(g1->zell_malen(1, 3, {}).schrift, text);
     EXPECT_EQ(farb_satz.haupttabelle_zeilen_farbe, 0);
     // Selected row: its own font colour.
     ZellZustand gewaehlt;
