@@ -15,10 +15,6 @@
 
 namespace {
 
-// Distance from the page's bottom edge that a row keeps: a row that would reach below it goes
-// onto the next page.
-constexpr int kUntererAbstand = 24;
-
 QString rechts(const QString& t, int breite) { return t.rightJustified(breite, u' '); }
 QString links(const QString& t, int breite) { return t.leftJustified(breite, u' ', false); }
 QString geld(double wert, int breite) { return rechts(belastung_geld(wert), breite); }
@@ -160,9 +156,9 @@ int zuza_auswahl_zeichnen(Seitenliste& seiten, const std::vector<TZuza_satz>& sa
     };
     for (const TZuza_satz& s : saetze) {
         if (!belastung_trifft(s, w)) continue;
-        // A row that would run below the page begins a new one.
-        if (zeilen_zaehler > 0 && y_pos + text_hoehe + sp > seiten_canvas->seiten_hoehe() - kUntererAbstand)
-            neue_seite();
+        // A row that would run below the paper begins a new page.
+        seiten_canvas->schrift = {e.schrift.get(), e.zeichengroesse, false};
+        if (zeilen_zaehler > 0 && !seiten_canvas->zeile_passt(y_pos)) neue_seite();
         SeitenCanvas* c = seiten_canvas;
         ++zeilen;
         ++zeilen_zaehler;

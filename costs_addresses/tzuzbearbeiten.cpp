@@ -190,7 +190,9 @@ void Tzuzbearbeiten::Button4Click() {
     const QString ziel =
         csv_dateiname(datei_speichern_dialog(QStringLiteral("Speichern unter"), daten_pfad, kExportFilter, this));
     if (ziel.isEmpty()) return;
-    QStringList zeilen{QStringLiteral("Datum#Quartal#Patient#Betrag#Kosten für#Wo#Rubrik#Anlass#Bemerkung#")};
+    QStringList zeilen{csv_zeile({QStringLiteral("Datum"), QStringLiteral("Quartal"), QStringLiteral("Patient"),
+                                  QStringLiteral("Betrag"), QStringLiteral("Kosten für"), QStringLiteral("Wo"),
+                                  QStringLiteral("Rubrik"), QStringLiteral("Anlass"), QStringLiteral("Bemerkung")})};
     zeilen += FilterGrid1->export_zeilen(1, kSpalten - 1, 1);
     if (!export_schreiben(ziel, zeilen)) {
         meldung(export_fehler_meldung(ziel), MeldungArt::Fehler);

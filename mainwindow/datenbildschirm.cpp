@@ -153,7 +153,7 @@ void kopf2_oben(TFilterGrid* g) {
 }
 
 // Row colours of both grids: the second head row looks like the caption row; even data
-// rows take the alternate colour when the option is on, otherwise the main table's data
+// rows take the alternate colour, with text readable on it, when the option is on, otherwise the main table's data
 // background (FilterGrid1) or the list tables' data background (FilterGrid2).
 ZeilenFarbe zeilen_farben(bool termin_grid) {
     return [termin_grid](TFilterGrid& g, ZellMalen& m, int spalte, int zeile, const ZellZustand& z) {
@@ -167,7 +167,7 @@ ZeilenFarbe zeilen_farben(bool termin_grid) {
         }
         if (z.ausgewaehlt || z.fokussiert || z.fest || zeile % 2 != 0) return;
         if (optionen_satz.haupttabelle_zeilen_wechsel == 1)
-            m.pinsel = QBrush(farbe(farb_satz.haupttabelle_zeilen_farbe));
+            wechselzeile_malen(m, farbe(farb_satz.haupttabelle_zeilen_farbe));
         else
             m.pinsel = QBrush(farbe(termin_grid ? farb_satz.liste_farbe : farb_satz.haupttabelle_farbe));
     };

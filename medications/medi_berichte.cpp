@@ -23,10 +23,6 @@ namespace {
 // Layout rows whose cells are printed; the whole list also captions row 10.
 constexpr int kZellZeilen = 9;
 
-// Distance from the page's bottom edge that a row keeps: a row that would reach below it goes
-// onto the next page.
-constexpr int kUntererAbstand = 24;
-
 QString links(const QString& t, int breite) { return t.leftJustified(breite, u' ', false); }
 
 // A layout row prints when it has a label and, past the first row, a position: the default
@@ -135,9 +131,7 @@ int medi_bericht_zeichnen(MediBericht art, Seitenliste& seiten, const TDruck_lay
             if (s->medikament[k].len() == 0) continue;
             if (auswahl && s->medikament[k].bytes() != gewaehlt) continue;
             const int vorschub = text_hoehe + e.zeilenabstand - 4;
-            if (umbruch_faellig || (zeilen_zaehler > 0 && y_pos + vorschub + seiten_canvas->text_hoehe(QString()) >
-                                                              seiten_canvas->seiten_hoehe() - kUntererAbstand))
-                neue_seite();
+            if (umbruch_faellig || (zeilen_zaehler > 0 && !seiten_canvas->zeile_passt(y_pos))) neue_seite();
             ++zeilen_zaehler;
             ++gedruckt;
             SeitenCanvas& c = *seiten_canvas;

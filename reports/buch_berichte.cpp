@@ -44,10 +44,6 @@ bool rechtsbuendig(const ShortString<30>& bez) {
 
 QString geld(double wert, int breite) { return (betrag_text(wert, 2) + QStringLiteral(" €")).rightJustified(breite); }
 
-// Distance from the page's bottom edge that a row keeps: a row whose text would reach below
-// it goes onto the next page.
-constexpr int kUntererAbstand = 24;
-
 }  // namespace
 
 QString buch_bericht_titel(BuchBericht art) { return QString::fromUtf8(variante(art).titel) + zeitraum_kopf_zusatz(); }
@@ -115,8 +111,7 @@ int buch_bericht_zeichnen(BuchBericht art, Seitenliste& seiten, const TDruck_lay
             const int vorschub = text_hoehe + e.zeilenabstand - v.vorschub_abzug;
             // A new page begins only when another row follows: never a page with its header alone.
             if (zeilen_zaehler >= e.anzahl_zeilen ||
-                (zeilen_zaehler > 0 && y_pos + vorschub + seiten_canvas->text_hoehe(QString()) >
-                                           seiten_canvas->seiten_hoehe() - kUntererAbstand)) {
+                (zeilen_zaehler > 0 && !seiten_canvas->zeile_passt(y_pos + vorschub))) {
                 seiten.seite_beenden();
                 seiten_canvas = seiten.seite_beginnen();
                 ++seiten_nr;

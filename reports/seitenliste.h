@@ -104,6 +104,9 @@ public:
     void text_aus(int x, int y, const QString& text, int grenze);
     int text_breite(const QString& text) const;        // TextWidth
     int text_hoehe(const QString& text) const;         // TextHeight
+    // True when a line of text in the current font, its top at y `oben`, still ends on the
+    // paper: a page holds its set number of lines wherever they fit.
+    bool zeile_passt(int oben) const { return oben + text_hoehe(QString()) <= seiten_hoehe(); }
     void rechteck(int x1, int y1, int x2, int y2);     // Rectangle: filled by the brush, outlined by the pen
     void linie(int x1, int y1, int x2, int y2);
     void bild(int x1, int y1, int x2, int y2, const QImage& bild);

@@ -129,9 +129,9 @@ void Tform33::Button4Click() {
     const QString ziel =
         csv_dateiname(datei_speichern_dialog(QStringLiteral("Speichern unter"), daten_pfad, kExportFilter, this));
     if (ziel.isEmpty()) return;
-    QString kopf;
-    for (const char* t : kExportTitel) kopf += QString::fromUtf8(t) + u'#';
-    QStringList zeilen{kopf};
+    QStringList kopf;
+    for (const char* t : kExportTitel) kopf << QString::fromUtf8(t);
+    QStringList zeilen{csv_zeile(kopf)};
     zeilen += FilterGrid1->export_zeilen(1, 11, 1);
     if (!export_schreiben(ziel, zeilen)) {
         meldung(export_fehler_meldung(ziel), MeldungArt::Fehler);

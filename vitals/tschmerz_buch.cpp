@@ -307,9 +307,9 @@ void Tschmerz_buch::Button4Click() {
     const QString ziel =
         csv_dateiname(datei_speichern_dialog(QStringLiteral("Speichern unter"), daten_pfad, kExportFilter, this));
     if (ziel.isEmpty()) return;
-    QString kopf;
-    for (int c = 1; c < kSchmerzDaten; ++c) kopf += schmerz_menue_satz.beschriftung[c].get() + u'#';
-    QStringList zeilen{kopf};
+    QStringList kopf;
+    for (int c = 1; c < kSchmerzDaten; ++c) kopf << schmerz_menue_satz.beschriftung[c].get();
+    QStringList zeilen{csv_zeile(kopf)};
     zeilen += FilterGrid1->export_zeilen(1, kSchmerzDaten - 1, 1);
     if (!export_schreiben(ziel, zeilen)) {
         meldung(export_fehler_meldung(ziel), MeldungArt::Fehler);

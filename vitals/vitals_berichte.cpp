@@ -203,10 +203,11 @@ int vitalbericht_zeichnen(Reihenart r, Seitenliste& seiten, const QString& titel
             // A record whose date does not read is passed over; the listing goes on.
             const std::optional<bool> treffer = im_zeitraum(datum_von(r, p).trimmed());
             if (!treffer || !*treffer) return true;
-            // A new page only when another row follows: the page is full, or the row would end
-            // within 24 units of the page bottom.
+            // A new page only when another row follows: the page is full, or the row would run
+            // below the paper.
             const int hoehe = text_hoehe + e.zeilenabstand;
-            if (zeilen >= e.anzahl_zeilen || y_pos + hoehe > seiten_canvas->seiten_hoehe() - 24) {
+            seiten_canvas->schrift = {e.schrift.get(), e.zeichengroesse, false};
+            if (zeilen >= e.anzahl_zeilen || (zeilen > 0 && !seiten_canvas->zeile_passt(y_pos))) {
                 seiten.seite_beenden();
                 seiten_canvas = seiten.seite_beginnen();
                 ++seiten_nr;

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <algorithm>
 #include <QScreen>
+#include <QShortcut>
 #include <QApplication>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -55,6 +56,8 @@ QWidget* fenster_bauen() {
     QObject::connect(zurueck, &QPushButton::clicked, text, &QTextBrowser::backward);
     QObject::connect(text, &QTextBrowser::backwardAvailable, zurueck, &QPushButton::setEnabled);
     QObject::connect(schliessen, &QPushButton::clicked, f, &QWidget::close);
+    // Escape closes it, as a help viewer does.
+    QObject::connect(new QShortcut(QKeySequence(Qt::Key_Escape), f), &QShortcut::activated, f, &QWidget::close);
     zurueck->setEnabled(false);
     f->resize(760, 600);
     return f;

@@ -103,7 +103,16 @@ void TListenRahmen::FilterGrid1RowColorProc(TFilterGrid& grid, ZellMalen& m, int
         const bool wechsel = familie_ != Zeilenfamilie::D && s.wechselzeilen && s.wechsel_farbe.isValid();
         const SpaltenInfo* info = grid.spalten_info(spalte);
         const QColor daten = info && info->dat_farbe.isValid() ? info->dat_farbe : s.daten_hintergrund;
-        m.pinsel = QBrush(wechsel ? s.wechsel_farbe : daten);
+        if (wechsel) {
+            wechselzeile_malen(m, s.wechsel_farbe);
+        } else {
+            m.pinsel = QBrush(daten);
+            // Family D undoes the grid's alternate row, the text colour it took for it too.
+            if (s.wechselzeilen && s.wechsel_farbe.isValid()) {
+                m.schrift = s.daten_schrift.isValid() ? s.daten_schrift : grid.palette().color(QPalette::Text);
+                if (info && info->dat_schrift.isValid()) m.schrift = info->dat_schrift;
+            }
+        }
     }
 }
 

@@ -33,6 +33,7 @@
 #include "tests/support/fenster_hilfen.h"
 #include "tests/costs_addresses/wahl_treiber.h"
 #include "tests/costs_addresses/kosten_hilfen.h"
+#include "tests/support/csv_lesen.h"
 #include "visits/besuch_adressen.h"
 #include "visits/tdateneingabe.h"
 
@@ -68,6 +69,24 @@ protected:
     DialogSkript dialoge;
     DialogSkript* dialog_alt = nullptr;
 };
+
+// Every text of an address holds "#", a quote and a line break: the export keeps each in its cell.
+TEST_F(KostenFensterTest, AddressExportKeepsTextsWithHashQuoteAndLineBreakInTheirCells) {
+    TAdress_satz a =
+        adresse(csv_schwer("Meier"), csv_schwer("Eva"), csv_schwer("Weg"), csv_schwer("Frau"), csv_schwer("Innere"));
+    csv_schwer_setzen(a.plz_ort, a.telefon, a.fax, a.mobil, a.email, a.internet);
+    adressen_schreiben({a});
+    EXPECT_TRUE(befehl_ausfuehren(befehl_name::kAdressenbearbeiten));
+    Tadress_anz* l = Tadress_anz::instanz();
+    dialoge.dateien.push_back(pfad("adressen"));
+    l->Button4Click();
+    const QList<QStringList> saetze = csv_datei_lesen(pfad("adressen.csv"));
+    ASSERT_EQ(saetze.size(), 2);
+    EXPECT_EQ(saetze[0].size(), 11);
+    EXPECT_EQ(saetze[1], (QStringList{a.anrede.get(), a.fachrichtung.get(), a.vorname.get(), a.name.get(),
+                                      a.strasse.get(), a.plz_ort.get(), a.telefon.get(), a.fax.get(), a.mobil.get(),
+                                      a.email.get(), a.internet.get()}));
+}
 
 TEST_F(KostenFensterTest, AddressEntrySavesRefillsItsListsAndClosesOnlyThroughItsButtons) {
     adressen_schreiben({adresse("Berg", "Eva", "Am Hang 2", "Frau", "Innere")});

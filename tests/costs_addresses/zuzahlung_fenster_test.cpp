@@ -39,6 +39,7 @@
 #include "storage/zuzahlung.h"
 #include "tests/costs_addresses/fenster_bild.h"
 #include "tests/costs_addresses/zuzahlung_hilfen.h"
+#include "tests/support/csv_lesen.h"
 #include "tests/support/fenster_hilfen.h"
 #include "tests/support/modal_treiber.h"
 #include "tests/support/programmordner.h"
@@ -248,6 +249,25 @@ TEST_F(ZuzahlungFenster, VisitTransfersItsCostsByMode) {
     e->Button1Click();
     EXPECT_EQ(geoeffnet, 0);
     EXPECT_EQ(meldungen.gezeigt.back().text, kFrageArztkosten);
+}
+
+// Every text of a co-payment holds "#", a quote and a line break: the export keeps each in its cell.
+TEST_F(ZuzahlungFenster, ListExportKeepsTextsWithHashQuoteAndLineBreakInTheirCells) {
+    TZuza_satz z = zahlung({"15.02.2023", csv_schwer("Dr. M"), csv_schwer("Eva"), 10, csv_schwer("Innere"),
+                            csv_schwer("Grippe"), csv_schwer("Arzt")});
+    z.bemerkung.set(csv_schwer("Notiz"));
+    datei_schreiben("Anna.zuz", roh(z));
+    EXPECT_TRUE(befehl_ausfuehren(befehl_name::kZuzahlungsbuchansehen));
+    Tzuzbearbeiten* l = Tzuzbearbeiten::instanz();
+    dialoge.dateien = {pfad("liste")};
+    l->Button4Click();
+    const QList<QStringList> saetze = csv_datei_lesen(pfad("liste.csv"));
+    ASSERT_EQ(saetze.size(), 2);
+    ASSERT_EQ(saetze[0].size(), 9);
+    EXPECT_EQ(saetze[1][0], "15.02.2023");
+    EXPECT_EQ(saetze[1].mid(4), (QStringList{z.kosten_fuer.get(), z.arzt_apotheke.get(), z.fachrichtung.get(),
+                                             z.anlass.get(), z.bemerkung.get()}));
+    EXPECT_EQ(saetze[1][2], z.patient.get());
 }
 
 TEST_F(ZuzahlungFenster, ListSearchAndEditorWalk) {

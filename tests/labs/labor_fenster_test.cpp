@@ -38,6 +38,7 @@
 #include "storage/auswahllisten.h"
 #include "storage/medlab.h"
 #include "storage/stamm.h"
+#include "tests/support/csv_lesen.h"
 #include "tests/labs/labor_hilfen.h"
 #include "tests/support/fenster_hilfen.h"
 #include "visits/besuch_labor.h"
@@ -257,6 +258,43 @@ TEST_F(LaborFensterTest, EditorEmptyingTheLastEntryUnlinksAndDeleteAsksFirst) {
     e->vorbereiten();
     e->Button2Click();
     EXPECT_EQ(aerzte(), QStringList{"B"});
+}
+
+// The texts of a lab record hold "#", a quote and a line break: the list's and the series'
+// exports keep each in its cell.
+TEST_F(LaborFensterTest, ExportsKeepTextsWithHashQuoteAndLineBreakInTheirCells) {
+    ASSERT_TRUE(stamm_anlegen());
+    auto a = lab("05.01.2024", {{"Chol", csv_schwer("<200"), "198", csv_schwer("mg")}}, csv_schwer("Dr. B"), 3);
+    csv_schwer_setzen(a->patient, a->fachrichtung, a->diagnose);
+    schreiben({a.get()});
+    befehle_labor_einrichten();
+    Laborwerteanzeigen2Click();
+    Tlab_anz* l = Tlab_anz::instanz();
+    dialoge.dateien = {ordner.filePath("liste")};
+    l->Button4Click();
+    QList<QStringList> saetze = csv_datei_lesen(ordner.filePath("liste.csv"));
+    ASSERT_EQ(saetze.size(), 2);
+    ASSERT_EQ(saetze[0].size(), 6);
+    EXPECT_EQ(saetze[1], (QStringList{a->patient.get(), a->fachrichtung.get(), a->arzt.get(), a->diagnose.get(),
+                                      "05.01.2024", "3"}));
+    l->close();
+
+    TLabor* p = TLabor::instanz();
+    ASSERT_TRUE(p->oeffnen(6));
+    p->ListBox1->setCurrentRow(0);
+    p->Button1Click();
+    TLaborwerte* w = nullptr;
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (auto* x = qobject_cast<TLaborwerte*>(t); x && x->isVisible()) w = x;
+    ASSERT_NE(w, nullptr);
+    dialoge.dateien = {ordner.filePath("reihe")};
+    w->Button4Click();
+    saetze = csv_datei_lesen(ordner.filePath("reihe.csv"));
+    ASSERT_EQ(saetze.size(), 2);
+    EXPECT_EQ(saetze[1].mid(0, 3), (QStringList{"1", "05.01.2024", "Chol"}));
+    EXPECT_TRUE(saetze[1].contains(a->arzt.get()));
+    EXPECT_TRUE(saetze[1].contains(a->referenzwert[0].get()));
+    w->Button2Click();
 }
 
 TEST_F(LaborFensterTest, ListShowsEveryRecordItsDetailAndExportsColumnsOneToSix) {

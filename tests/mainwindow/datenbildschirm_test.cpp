@@ -19,6 +19,7 @@
 #include "appearance/tcolorbutton.h"
 #include "mainwindow/datenbildschirm.h"
 #include "platform/datum.h"
+#include "platform/gui/lesbar.h"
 #include "platform/gui/tfiltergrid.h"
 #include "storage/globale.h"
 #include "storage/globale_saetze.h"
@@ -545,6 +546,24 @@ TEST_F(DatenbildTest, Zeilenfarben) {
             EXPECT_EQ(g2->zell_malen(1, zeile, {}).pinsel.color(), g2_farbe) << wechsel << " row " << zeile;
         }
     }
+    // Black alternate rows (the colour record's default) under navy text: the text on them turns
+    // readable, odd rows keep the table's font colour, the stored colour stays.
+    farb_satz.haupttabelle_zeilen_farbe = 0;
+    farb_satz.haupttabelle_schriftfarbe = 0x800000;
+    optionen_satz.haupttabelle_zeilen_wechsel = 0;
+    Bildschirm_einlesen(s);
+    const QColor text = g1->zell_malen(1, 3, {}).schrift;
+    EXPECT_EQ(g1->zell_malen(1, 2, {}).schrift, text);
+    EXPECT_LT(kontrast_verhaeltnis(text, Qt::black), 4.5);
+    optionen_satz.haupttabelle_zeilen_wechsel = 1;
+    Bildschirm_einlesen(s);
+    for (TFilterGrid* g : {g1, g2}) {
+        const ZellMalen gerade = g->zell_malen(1, 2, {});
+        EXPECT_EQ(gerade.pinsel.color(), QColor(Qt::black));
+        EXPECT_GE(kontrast_verhaeltnis(gerade.schrift, Qt::black), 4.5);
+    }
+    EXPECT_EQ(g1->zell_malen(1, 3, {}).schrift, text);
+    EXPECT_EQ(farb_satz.haupttabelle_zeilen_farbe, 0);
     // Selected row: its own font colour.
     ZellZustand gewaehlt;
     gewaehlt.ausgewaehlt = true;

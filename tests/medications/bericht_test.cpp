@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 
 #include "tests/support/pdf_text.h"
+#include "reports/seitenrahmen.h"
 #include "appearance/farben.h"
 #include "appearance/stilmanager.h"
 #include "mainwindow/befehle.h"
@@ -84,6 +85,28 @@ TEST_F(MediBerichtTest, TheDefaultLayoutPrintsOnlyTheRowsItPlaces) {
     EXPECT_TRUE(t.contains("Dosierung"));
     for (const char* nicht : {"Wirksamkeit", "Nebenwirkungen", "gut"})
         EXPECT_FALSE(std::any_of(t.begin(), t.end(), [&](const QString& x) { return x.trimmed() == nicht; })) << nicht;
+}
+
+// Set to more lines than the paper takes, a page still ends where its last row ends on the paper,
+// and every row is printed.
+TEST_F(MediBerichtTest, RowsBreakToANewPageOnlyWhereThePaperEnds) {
+    drucker_satz.eintraege[4].anzahl_zeilen = 200;
+    std::vector<TMedi_satz> saetze;
+    for (int i = 0; i < 90; ++i) saetze.push_back(medi("05.01.2024", i + 1, "Ibuprofen"));
+    medi_schreiben(saetze);
+    such_modus = 3;
+    such_jahr = 2024;
+    Seitenliste l;
+    EXPECT_EQ(medi_bericht_zeichnen(MediBericht::Gesamt, l, layout), 90);
+    ASSERT_GE(l.anzahl(), 2);
+    for (const Seite& s : l.seiten()) {
+        double tiefste = 0;
+        for (const SeitenElement* e : s.texte()) tiefste = std::max(tiefste, e->y + e->hoehe);
+        EXPECT_LE(tiefste, s.hoehe);
+        if (&s != &l.seiten().back()) {
+            EXPECT_GT(tiefste, s.hoehe - 2 * text_hoehe);  // full to the bottom
+        }
+    }
 }
 
 TEST_F(MediBerichtTest, RowsPerMedicationByNameAndPeriodAndTheTitles) {

@@ -20,6 +20,7 @@
 #include "medications/tmedika_arch_erf.h"
 #include "medications/tmedika_archiv_anz.h"
 #include "medications/tmedikamente.h"
+#include "tests/support/csv_lesen.h"
 #include "tests/medications/medikamente_testhilfe.h"
 #include "platform/gui/dialoge.h"
 #include "print_settings/zeitraum_dialog.h"
@@ -145,6 +146,23 @@ TEST_F(TabellenTest, MedicationTableSortsByDateAndShowsTheSlotsOfThePickedRecord
     ASSERT_TRUE(t->isVisible());
     EXPECT_EQ(spalte(g, 0), QStringList({"1", "2"}));
     EXPECT_EQ(spalte(g, 5), QStringList({"15.06.2024", "03.03.2024"}));
+}
+
+// The texts of a medication record hold "#", a quote and a line break: the export keeps each
+// in its cell.
+TEST_F(TabellenTest, MedicationExportKeepsTextsWithHashQuoteAndLineBreakInTheirCells) {
+    TMedi_satz a = medi("01.01.2023", 1, "Aspirin");
+    csv_schwer_setzen(a.patient, a.fachrichtung, a.arzt);
+    medi_schreiben({a});
+    ASSERT_TRUE(befehl_ausfuehren(befehl_name::kMedikamenteBearbeiten));
+    Tmedi_anz* t = Tmedi_anz::instanz();
+    dialoge.dateien.push_back(pfad("liste"));
+    t->Button4Click();
+    const QList<QStringList> saetze = csv_datei_lesen(pfad("liste.csv"));
+    ASSERT_EQ(saetze.size(), 2);
+    ASSERT_EQ(saetze[0].size(), 7);
+    EXPECT_EQ(saetze[1].mid(0, 4), (QStringList{"1", a.patient.get(), a.fachrichtung.get(), a.arzt.get()}));
+    EXPECT_EQ(saetze[1].mid(5), (QStringList{"01.01.2023", "1"}));
 }
 
 TEST_F(TabellenTest, EmptyMedicationFileGivesTheMessageAndNoTable) {

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBrowser>
 
 #include "platform/gui/hilfe.h"
@@ -68,6 +69,18 @@ TEST_F(HilfeTest, HelpFromAModalDialogIsNotBlockedByIt) {
     EXPECT_TRUE(hilfe_fenster()->isVisible());
 }
 
+TEST_F(HilfeTest, EscapeClosesTheHelpWindow) {
+    seite(QStringLiteral("index.html"));
+    hilfe_zeigen(0);
+    QWidget* f = hilfe_fenster();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    hilfe_browser()->setFocus();
+    QTest::keyClick(hilfe_browser(), Qt::Key_Escape);
+    EXPECT_FALSE(f->isVisible());
+    hilfe_zeigen(0);  // shown again on the next call
+    EXPECT_TRUE(f->isVisible());
+}
+
 TEST_F(HilfeTest, NoHelpFolderShowsANoticeInsteadOfAPage) {
     hilfe_ordner_setzen(dir.filePath(QStringLiteral("fehlt")));
     EXPECT_TRUE(hilfe_datei(200).isEmpty());
@@ -89,4 +102,27 @@ TEST(HilfeBuch, EveryLinkOfTheShippedIndexLeadsToAPage) {
         ++links;
     }
     EXPECT_GT(links, 0);
+}
+
+// The pages say what the program shows: the books lie in the data folder, and the visit
+// entry's required fields are named (its window marks none with "*").
+TEST(HilfeBuch, PagesNameTheDataFolderAndTheVisitEntrysRequiredFields) {
+    const QDir hilfe(QStringLiteral(PROGRAM_DATA_DIR "/Hilfe"));
+    const auto lesen = [&](const QString& name) {
+        QFile f(hilfe.filePath(name));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name.toStdString();
+        return QString::fromUtf8(f.readAll());
+    };
+    for (const QString& name : hilfe.entryList({QStringLiteral("*.html")}, QDir::Files)) {
+        const QString text = lesen(name);
+        EXPECT_FALSE(text.contains(QStringLiteral("Programmordner"))) << name.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("gekennzeichnet"))) << name.toStdString();
+    }
+    for (const QString& name : {QStringLiteral("150.html"), QStringLiteral("550.html"), QStringLiteral("650.html"),
+                                QStringLiteral("2800.html"), QStringLiteral("index.html")})
+        EXPECT_TRUE(lesen(name).contains(QStringLiteral("Datenordner"))) << name.toStdString();
+    const QString besuch = lesen(QStringLiteral("200.html")).simplified();
+    EXPECT_TRUE(besuch.contains(QStringLiteral("Pflichtfelder sind der behandelnde Arzt")));
+    EXPECT_TRUE(besuch.contains(QStringLiteral("„Behandelnder Arzt“")));
+    EXPECT_TRUE(besuch.contains(QStringLiteral("das Datum der Behandlung")));
 }

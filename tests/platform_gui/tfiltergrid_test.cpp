@@ -7,7 +7,9 @@
 #include <QHeaderView>
 #include <QTemporaryDir>
 
+#include "platform/gui/lesbar.h"
 #include "platform/gui/tfiltergrid.h"
+#include "tests/support/csv_lesen.h"
 
 namespace {
 
@@ -120,11 +122,12 @@ TEST(TFilterGrid, ExportsTitlesFirstWithTrimmedCellsEachFollowedByAHash) {
     TFilterGrid g;
     fuellen(g, {" Nr. ", "Datum", "Arzt"}, {{"1 ", "01.02.2024", " Dr. Müller   "}, {"2 ", "", "Jürgen # Zahn"}});
     const QByteArray alle = export_bytes(g.export_zeilen());
-    EXPECT_EQ(alle, QByteArray("Nr.#Datum#Arzt#\r\n1#01.02.2024#Dr. M\xfcller#\r\n2##J\xfcrgen # Zahn#\r\n"));
+    // A cell holding "#" is quoted.
+    EXPECT_EQ(alle, QByteArray("Nr.#Datum#Arzt#\r\n1#01.02.2024#Dr. M\xfcller#\r\n2##\"J\xfcrgen # Zahn\"#\r\n"));
     // From column 1, and over more columns than the grid has.
     EXPECT_EQ(g.export_zeilen(1).first(), QStringLiteral("Datum#Arzt#"));
     EXPECT_EQ(g.export_zeilen(0, 4).first(), QStringLiteral("Nr.#Datum#Arzt###"));
-    EXPECT_EQ(g.export_zeilen(1, -1, 1), (QStringList{"01.02.2024#Dr. Müller#", "#Jürgen # Zahn#"}));
+    EXPECT_EQ(g.export_zeilen(1, -1, 1), (QStringList{"01.02.2024#Dr. Müller#", "#\"Jürgen # Zahn\"#"}));
 
     QTemporaryDir dir;
     const QString pfad = dir.filePath(QStringLiteral("liste.csv"));
@@ -137,6 +140,34 @@ TEST(TFilterGrid, ExportsTitlesFirstWithTrimmedCellsEachFollowedByAHash) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), alle);
     EXPECT_FALSE(export_schreiben(dir.filePath(QStringLiteral("fehlt/liste.csv")), g.export_zeilen()));
+}
+
+// A cell holding the separator, a quote or a line break is quoted with its quotes doubled;
+// every other cell stays as it was, and a quote-aware reader gets each cell back in its column.
+TEST(TFilterGrid, ExportQuotesOnlyTheCellsThatHoldHashQuoteOrLineBreak) {
+    const std::pair<QString, QString> faelle[] = {
+        {"Wert#hoch", "\"Wert#hoch\""},
+        {"Klinik \"Süd\"#2 €", "\"Klinik \"\"Süd\"\"#2 €\""},
+        {"\"", "\"\"\"\""},
+        {"a\r\nb", "\"a\r\nb\""},
+        {"nur\nLF", "\"nur\nLF\""},
+        {"nur\rCR", "\"nur\rCR\""},
+        {"Meier, Schulz; 'x'", "Meier, Schulz; 'x'"},
+        {"", ""},
+    };
+    for (const auto& [zelle, erwartet] : faelle) EXPECT_EQ(csv_zelle(zelle), erwartet) << zelle.toStdString();
+
+    TFilterGrid g;
+    const QStringList schwer{"1 ", " Wert#hoch ", "Klinik \"Süd\"#2 €", "Zeile 1\r\nZeile 2", "\"#\"\r\n"};
+    fuellen(g, {" Nr. ", "A#1", "B", "C", "D"}, {schwer, {"2 ", "x", "", "y", "z"}});
+    const QByteArray bytes = export_bytes(g.export_zeilen());
+    EXPECT_TRUE(bytes.startsWith("Nr.#\"A#1\"#B#C#D#\r\n"));
+    EXPECT_TRUE(bytes.endsWith("\r\n2#x##y#z#\r\n"));
+    const QList<QStringList> saetze = csv_lesen(bytes);
+    ASSERT_EQ(saetze.size(), 3);
+    EXPECT_EQ(saetze[0], (QStringList{"Nr.", "A#1", "B", "C", "D"}));
+    EXPECT_EQ(saetze[1], (QStringList{"1", "Wert#hoch", "Klinik \"Süd\"#2 €", "Zeile 1\r\nZeile 2", "\"#\""}));
+    EXPECT_EQ(saetze[2], (QStringList{"2", "x", "", "y", "z"}));
 }
 
 TEST(TFilterGrid, ExportFileNameRule) {
@@ -173,9 +204,21 @@ TEST(TFilterGrid, ColoursEvenRowsAlternatelyThenAsksTheRowColourCallback) {
     EXPECT_EQ(g.zell_malen(1, 2, gewaehlt).pinsel.color(), s.auswahl_hintergrund);
     EXPECT_EQ(g.zell_malen(1, 2, gewaehlt).schrift, s.auswahl_schrift);
 
+    EXPECT_EQ(g.zell_malen(1, 2, frei).schrift, s.daten_schrift);  // readable there already
+
+    // A dark alternate colour under dark text: the text on it turns readable, odd rows keep theirs.
+    s.wechsel_farbe = QColor(0, 0, 0);
+    s.daten_schrift = QColor(0, 0, 128);
+    g.stil_setzen(s);
+    EXPECT_EQ(g.zell_malen(1, 2, frei).pinsel.color(), QColor(0, 0, 0));
+    EXPECT_GE(kontrast_verhaeltnis(g.zell_malen(1, 2, frei).schrift, QColor(0, 0, 0)), 4.5);
+    EXPECT_EQ(g.zell_malen(1, 3, frei).schrift, s.daten_schrift);
+    EXPECT_EQ(g.zell_malen(1, 2, gewaehlt).schrift, s.auswahl_schrift);
+
     s.wechselzeilen = false;
     g.stil_setzen(s);
     EXPECT_EQ(g.zell_malen(1, 2, frei).pinsel.color(), s.daten_hintergrund);
+    EXPECT_EQ(g.zell_malen(1, 2, frei).schrift, s.daten_schrift);
 
     // The window's callback comes last and sees the grid row and column.
     std::vector<std::pair<int, int>> gefragt;

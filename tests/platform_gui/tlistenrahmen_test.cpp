@@ -6,11 +6,13 @@
 
 #include "platform/gui/dialoge.h"
 #include "platform/meldung.h"
+#include "platform/gui/lesbar.h"
 #include "platform/gui/tlistenrahmen.h"
 
 namespace {
 
-GridStil stil(bool wechsel) {
+// Light alternate rows unless told: the data font stays readable on them.
+GridStil stil(bool wechsel, const QColor& wechsel_farbe = QColor(247, 247, 247)) {
     GridStil s;
     s.kopf_hintergrund = QColor(1, 1, 1);
     s.kopf_schrift = QColor(2, 2, 2);
@@ -19,7 +21,7 @@ GridStil stil(bool wechsel) {
     s.auswahl_hintergrund = QColor(5, 5, 5);
     s.auswahl_schrift = QColor(6, 6, 6);
     s.wechselzeilen = wechsel;
-    s.wechsel_farbe = wechsel ? QColor(7, 7, 7) : s.daten_hintergrund;
+    s.wechsel_farbe = wechsel ? wechsel_farbe : s.daten_hintergrund;
     return s;
 }
 
@@ -56,17 +58,17 @@ TEST(TListenRahmen, RowColourFamilies) {
         // A: today is due, tomorrow is not; a due cell in an even row keeps bold 24 on the alternate colour.
         {Zeilenfamilie::A, true, 1, 1, frei, QColor(28, 0, 0), QColor(24, 0, 0), true},
         {Zeilenfamilie::A, true, 1, 3, frei, QColor(3, 3, 3), QColor(4, 4, 4), false},
-        {Zeilenfamilie::A, true, 1, 2, frei, QColor(7, 7, 7), QColor(24, 0, 0), true},
+        {Zeilenfamilie::A, true, 1, 2, frei, QColor(247, 247, 247), QColor(24, 0, 0), true},
         {Zeilenfamilie::A, true, 1, 1, gewaehlt, QColor(20, 0, 0), QColor(24, 0, 0), false},
         // An empty date cell counts as due.
-        {Zeilenfamilie::A, true, 1, 4, frei, QColor(7, 7, 7), QColor(24, 0, 0), true},
+        {Zeilenfamilie::A, true, 1, 4, frei, QColor(247, 247, 247), QColor(24, 0, 0), true},
         // B: alternate rows on and off; a selected cell takes the selected-row font.
-        {Zeilenfamilie::B, true, 2, 2, frei, QColor(7, 7, 7), QColor(4, 4, 4), false},
+        {Zeilenfamilie::B, true, 2, 2, frei, QColor(247, 247, 247), QColor(4, 4, 4), false},
         {Zeilenfamilie::B, false, 2, 2, frei, QColor(3, 3, 3), QColor(4, 4, 4), false},
         {Zeilenfamilie::B, true, 2, 3, gewaehlt, QColor(5, 5, 5), QColor(6, 6, 6), false},
         // C: the selection colour of the style.
         {Zeilenfamilie::C, true, 2, 2, gewaehlt, QColor(5, 5, 5), QColor(6, 6, 6), false},
-        {Zeilenfamilie::C, true, 2, 4, frei, QColor(7, 7, 7), QColor(4, 4, 4), false},
+        {Zeilenfamilie::C, true, 2, 4, frei, QColor(247, 247, 247), QColor(4, 4, 4), false},
         // D: no alternate rows even when the switch is on.
         {Zeilenfamilie::D, true, 2, 2, frei, QColor(3, 3, 3), QColor(4, 4, 4), false},
         {Zeilenfamilie::D, true, 1, 1, gewaehlt, QColor(5, 5, 5), QColor(6, 6, 6), false},
@@ -82,6 +84,33 @@ TEST(TListenRahmen, RowColourFamilies) {
         EXPECT_EQ(m.pinsel.color(), f.hintergrund);
         EXPECT_EQ(m.schrift, f.schrift);
         EXPECT_EQ(m.font.bold(), f.fett);
+    }
+}
+
+// On an alternate row whose colour hides the data font (black, the colour record's default, under
+// navy text) the text takes a readable colour; odd rows, family D and the style keep theirs.
+TEST(TListenRahmen, AlternateRowTextStaysReadableOnItsColour) {
+    for (const Zeilenfamilie familie : {Zeilenfamilie::A, Zeilenfamilie::B, Zeilenfamilie::C, Zeilenfamilie::D}) {
+        SCOPED_TRACE(int(familie));
+        TFilterGrid g;
+        TListenRahmen r(&g, familie);
+        r.faellig_setzen({QColor(20, 0, 0), QColor(0, 0, 128), QColor(28, 0, 0), kHeute});
+        GridStil s = stil(true, Qt::black);
+        s.daten_schrift = QColor(0, 0, 128);
+        r.draw_style(s);
+        fuellen(g, {"01.01.2024", "31.12.2023", "02.01.2024", "03.01.2024"});
+        for (const int spalte : {1, 2}) {
+            const ZellMalen gerade = g.zell_malen(spalte, 2, {});
+            if (familie == Zeilenfamilie::D) {
+                EXPECT_EQ(gerade.pinsel.color(), QColor(3, 3, 3));
+                EXPECT_EQ(gerade.schrift, QColor(0, 0, 128));
+            } else {
+                EXPECT_EQ(gerade.pinsel.color(), QColor(Qt::black));
+                EXPECT_GE(kontrast_verhaeltnis(gerade.schrift, Qt::black), 4.5) << spalte;
+            }
+            EXPECT_EQ(g.zell_malen(spalte, 3, {}).schrift, QColor(0, 0, 128));
+        }
+        EXPECT_EQ(g.stil().wechsel_farbe, QColor(Qt::black));
     }
 }
 

@@ -181,7 +181,7 @@ TEST_F(BerichteTest, ZeilenBleibenAufDemBlattAuchBeiVielenZeilenJeSeite) {
     ASSERT_EQ(seiten.anzahl(), 2);
     std::size_t zeilen = 0;
     for (const Seite& s : seiten.seiten()) {
-        for (const SeitenElement* e : s.texte()) EXPECT_LE(e->y + e->hoehe, kSeitenHoehe - 24) << e->y;
+        for (const SeitenElement* e : s.texte()) EXPECT_LE(e->y + e->hoehe, kSeitenHoehe) << e->y;
         zeilen += zeilen_texte(s).size();
     }
     EXPECT_EQ(zeilen, 80u);
@@ -199,7 +199,7 @@ TEST_F(BerichteTest, QuerformatSeitenHabenIhreEigeneBreiteUndHoehe) {
     Seitenliste seiten;
     ASSERT_EQ(buch_bericht_zeichnen(BuchBericht::Allgemein, seiten, layout({{kDatum, 5}, {kKennung, 1000}}, 1)), 80);
     ASSERT_GE(seiten.anzahl(), 3);  // a portrait page takes 80 such rows on two pages
-    const int untere_grenze = 816 - 24;
+    const int untere_grenze = 816;
     const int vorschub = text_hoehe + 1;
     std::size_t zeilen = 0;
     for (int i = 0; i < seiten.anzahl(); ++i) {

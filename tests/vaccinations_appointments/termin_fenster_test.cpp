@@ -36,6 +36,7 @@
 #include "storage/auswahllisten.h"
 #include "storage/einstellungen.h"
 #include "storage/labor.h"
+#include "tests/support/csv_lesen.h"
 #include "tests/vaccinations_appointments/termin_hilfen.h"
 #include "tests/support/pdf_text.h"
 #include "tests/support/fenster_hilfen.h"
@@ -380,6 +381,37 @@ TEST_F(TerminFensterTest, VaccinationEntryRefusesABadDateAndAppends) {
         EXPECT_EQ(t->DateEdit1->text(), "10.05.2024");
         EXPECT_EQ(t->MaskEdit2->text(), "09:00");
     }
+}
+
+// The texts of an appointment and of a vaccination hold "#", a quote and a line break: both
+// exports keep each in its cell.
+TEST_F(TerminFensterTest, ExportsKeepTextsWithHashQuoteAndLineBreakInTheirCells) {
+    TTermin_satz t = termin(vor_tagen(-1), csv_schwer("Dr. B"));
+    csv_schwer_setzen(t.patient, t.hinweis);
+    termine_schreiben({t});
+    TTerm_anz* l = TTerm_anz::instanz();
+    ASSERT_TRUE(l->daten_ansehen());
+    dialoge.dateien.push_back(pfad("termine"));
+    l->Button3Click();
+    QList<QStringList> saetze = csv_datei_lesen(pfad("termine.csv"));
+    ASSERT_EQ(saetze.size(), 2);
+    ASSERT_EQ(saetze[0].size(), 7);
+    EXPECT_EQ(saetze[1].mid(0, 5),
+              (QStringList{vor_tagen(-1), "10:30", t.patient.get(), t.arzt.get(), t.hinweis.get()}));
+
+    TImpf_satz i = impfung("10.05.2023", csv_schwer("Masern"), csv_schwer("erste"));
+    csv_schwer_setzen(i.impfstoffname, i.chargennummer, i.impfort_arzt, i.sonstiges_1, i.sonstiges_2);
+    impfungen_schreiben({i});
+    TImpf_anz v;
+    ASSERT_TRUE(v.daten_ansehen());
+    dialoge.dateien.push_back(pfad("impf"));
+    v.Button4Click();
+    saetze = csv_datei_lesen(pfad("impf.csv"));
+    ASSERT_EQ(saetze.size(), 2);
+    ASSERT_EQ(saetze[0].size(), 9);
+    EXPECT_EQ(saetze[1].mid(0, 3), (QStringList{"10.05.2023", i.impfstoffname.get(), i.chargennummer.get()}));
+    for (const QString& text : {i.impfort_arzt.get(), i.impfung_gegen.get(), i.sonstiges_1.get(), i.sonstiges_2.get()})
+        EXPECT_TRUE(saetze[1].contains(text)) << text.toStdString();
 }
 
 TEST_F(TerminFensterTest, VaccinationListAndEditor) {

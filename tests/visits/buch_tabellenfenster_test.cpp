@@ -8,6 +8,7 @@
 
 #include "mainwindow/befehle_tabelle.h"
 #include "appearance/stilmanager.h"
+#include "tests/support/csv_lesen.h"
 #include "tests/visits/tabellen_testhilfe.h"
 
 namespace {
@@ -131,6 +132,24 @@ TEST_F(Tform21Test, ExportWritesTheRowsAsHashSeparatedText) {
     ASSERT_FALSE(dialoge.aufrufe.empty());
     EXPECT_EQ(dialoge.aufrufe.back().art, QStringLiteral("speichern"));
     EXPECT_EQ(dialoge.aufrufe.back().filter, kExportFilter);
+}
+
+// Every text of a visit holds "#", a quote and a line break: the export keeps each in its cell.
+TEST_F(Tform21Test, ExportKeepsTextsWithHashQuoteAndLineBreakInTheirCells) {
+    layout_schreiben({"Datum", "Ärztliche Fachrichtung", "Behandelnder Arzt", "Was wurde gemacht ?",
+                      "Überwiesen zum Facharzt", "Diagnoseschlüssel", "Sonstiges 1", "Sonstiges 2"});
+    TBuch_satz b = besuch("12.03.2024", csv_schwer("Dr. M"), csv_schwer("Innere"), 0, 1);
+    csv_schwer_setzen(b.was_gemacht, b.ueberwiesen_zu, b.diagnoseschluessel, b.sonstiges_1, b.sonstiges_2);
+    buch_schreiben({b});
+    Tform21* t = tabelle_oeffnen();
+    dialoge.dateien.push_back(pfad(QStringLiteral("aus")));
+    t->Button4->click();
+    const QList<QStringList> saetze = csv_datei_lesen(pfad(QStringLiteral("aus.csv")));
+    ASSERT_EQ(saetze.size(), 2);
+    ASSERT_EQ(saetze[0].size(), 13);
+    EXPECT_EQ(saetze[1].mid(0, 9), (QStringList{"1", "12.03.2024", b.fachrichtung.get(), b.arzt.get(),
+                                                b.was_gemacht.get(), b.ueberwiesen_zu.get(), b.diagnoseschluessel.get(),
+                                                b.sonstiges_1.get(), b.sonstiges_2.get()}));
 }
 
 TEST_F(Tform21Test, FailedOrCancelledExportIsNeverReportedAsDone) {

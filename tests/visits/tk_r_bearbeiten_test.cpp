@@ -3,6 +3,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "tests/support/csv_lesen.h"
 #include "tests/visits/aufenthalt_testhilfe.h"
 #include "visits/besuch.h"
 #include "visits/buch_tabellenfenster.h"
@@ -110,6 +111,24 @@ TEST_F(StaysTabelle, BearbeitenOpensTheRecordEditorOnTheFirstRowsStay) {
 
 // Export: the title row and every stay row, the cells of columns 1 to 11 trimmed, each
 // followed by "#", Windows-1252 with CR LF; a failed write is reported, never as done.
+// Every text of a stay holds "#", a quote and a line break: the export keeps each in its cell.
+TEST_F(StaysTabelle, ExportKeepsTextsWithHashQuoteAndLineBreakInTheirCells) {
+    TBuch_satz a = stay("10.01.2024", csv_schwer("Klinik"), 2, csv_schwer("Erika"));
+    csv_schwer_setzen(a.eingewiesen_von, a.diagnose, a.chefarzt, a.stationsarzt, a.kh_arzt, a.station, a.zimmer_nr,
+                      a.weiterbehandlung);
+    buch_schreiben({a});
+    KrankenhausRehaansehenbearbeiten1Click();
+    TK_R_bearbeiten* t = k_r_bearbeiten();
+    dialoge.dateien.push_back(pfad(QStringLiteral("stays")));
+    t->Button4->click();
+    const QList<QStringList> saetze = csv_datei_lesen(pfad(QStringLiteral("stays.csv")));
+    ASSERT_EQ(saetze.size(), 2);
+    ASSERT_EQ(saetze[0].size(), 11);
+    EXPECT_EQ(saetze[1], (QStringList{"10.01.2024", a.klinik.get(), a.patient.get(), a.eingewiesen_von.get(),
+                                      a.diagnose.get(), a.chefarzt.get(), a.stationsarzt.get(), a.kh_arzt.get(),
+                                      a.station.get(), a.zimmer_nr.get(), a.weiterbehandlung.get()}));
+}
+
 TEST_F(StaysTabelle, ExportWritesColumnsOneToElevenAndReportsAFailedWrite) {
     KrankenhausRehaansehenbearbeiten1Click();
     TK_R_bearbeiten* t = k_r_bearbeiten();

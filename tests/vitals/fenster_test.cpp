@@ -15,6 +15,7 @@
 #include "platform/gui/twaehrungedit.h"
 #include "platform/gui/tzeitedit.h"
 #include "tests/vitals/vitals_hilfen.h"
+#include "tests/support/csv_lesen.h"
 #include "vitals/blutdruck_dialoge.h"
 #include "vitals/blutzucker_dialoge.h"
 #include "vitals/diagramm_auftrag.h"
@@ -63,6 +64,20 @@ TEST_F(VitalsTest, EntryChecksInOrderAndStoresReadingsInTimeOrder) {
     EXPECT_EQ(saetze[0].puls.get(), QString());  // the previous reading's pulse is not carried over
     EXPECT_EQ(saetze[1].oberer_wert.get(), QStringLiteral("130"));
     EXPECT_EQ(saetze[1].puls.get(), QStringLiteral("70"));
+}
+
+// A remark that holds "#", a quote and a line break stays in its cell.
+TEST_F(VitalsTest, PressureExportKeepsARemarkWithHashQuoteAndLineBreakInItsCell) {
+    const TBlutdruck_satz s = bd("01.03.2024", "08:00", "120", "70", "60", csv_schwer(QStringLiteral("Notiz")));
+    schreiben<TBlutdruck_satz>(QStringLiteral("Buch.blt"), {s});
+    Tform22 w;
+    w.CheckBox_lesen();
+    ASSERT_TRUE(w.daten_ansehen());
+    dialoge.dateien = {ordner.filePath("export")};
+    w.Button4Click();
+    const QList<QStringList> saetze = csv_datei_lesen(ordner.filePath(QStringLiteral("export.csv")));
+    ASSERT_EQ(saetze.size(), 2);
+    EXPECT_EQ(saetze[1], (QStringList{"01.03.2024", "08:00", "120", "70", "60", s.bemerkung.get()}));
 }
 
 TEST_F(VitalsTest, PressureListIsNewestFirstRatedAndExportsOnlyAfterACompleteWrite) {

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTime>
 #include <cstring>
@@ -471,6 +472,45 @@ TEST_F(KoerperwerteTest, AFullReportPageStartsANewPageOnlyWhenARowFollows) {
     EXPECT_EQ(vitalbericht_zeichnen(Reihenart::Temperatur, l, QStringLiteral("T")), 3);
     ASSERT_EQ(l.anzahl(), 2);
     EXPECT_TRUE(seiten_texte(l).contains(QStringLiteral("2")));  // page number of the second page
+}
+
+// A page holds the lines the print settings give wherever the paper has room (20 and 48 on
+// every full page); set to more than the paper takes, every row still ends on the paper.
+TEST_F(KoerperwerteTest, AReportPageHoldsItsSetLinesWhereThePaperHasRoom) {
+    ASSERT_TRUE(drucker_lesen());
+    std::vector<TBlutdruck_satz> saetze;
+    for (int i = 0; i < 130; ++i)
+        saetze.push_back(bd(QStringLiteral("%1.03.2024").arg(i % 28 + 1, 2, 10, QChar(u'0')), "08:00", "120", "80"));
+    schreiben<TBlutdruck_satz>(QStringLiteral("Buch.blt"), saetze);
+    such_modus = 3;
+    such_jahr = 2024;
+    static const QRegularExpression datum(QStringLiteral("^[0-9]{2}\\.03\\.2024$"));
+    TDrucker_eintrag& e = drucker_satz.eintraege[drucker_eintrag_nr(kDruckMessungen)];
+    const struct {
+        int zeilen;
+        std::vector<int> je_seite;
+    } faelle[] = {{20, {20, 20, 20, 20, 20, 20, 10}}, {48, {48, 48, 34}}, {200, {}}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.zeilen);
+        e.anzahl_zeilen = f.zeilen;
+        Seitenliste l;
+        ASSERT_EQ(vitalbericht_zeichnen(Reihenart::Blutdruck, l, QStringLiteral("T")), 130);
+        std::vector<int> je_seite;
+        for (const Seite& s : l.seiten()) {
+            int n = 0;
+            for (const SeitenElement* t : s.texte()) {
+                EXPECT_LE(t->y + t->hoehe, s.hoehe) << t->text.toStdString();
+                if (datum.match(t->text.trimmed()).hasMatch()) ++n;
+            }
+            je_seite.push_back(n);
+        }
+        if (!f.je_seite.empty()) {
+            EXPECT_EQ(je_seite, f.je_seite);
+        } else {
+            ASSERT_GE(je_seite.size(), 2u);
+            EXPECT_GT(je_seite.front(), 48);
+        }
+    }
 }
 
 TEST_F(KoerperwerteTest, BlankFormHasTheRowsOfItsPrinterEntry) {

@@ -12,6 +12,7 @@
 #include "platform/gui/tzeitedit.h"
 #include "storage/zeitraum.h"
 #include "tests/vitals/vitals_hilfen.h"
+#include "tests/support/csv_lesen.h"
 #include "vitals/pef.h"
 #include "vitals/peakflow_liste.h"
 #include "vitals/peakflow_aendern.h"
@@ -189,6 +190,24 @@ TEST_F(VitalsTest, PefListRatesEachRowAgainstItsOwnReferences) {
     EXPECT_EQ(zeilen[0], QByteArray("Datum#Tageszeit#Zeit#Wert v. Mediz.#Wert n. Mediz.#Auswurf#Husten#Atemnot#"
                                     "Anstrengung#Zus. Spr\xFCst.#Bemerkung#\r"));
     EXPECT_TRUE(zeilen[1].startsWith("02.01.2024##08:00#200#199#0#"));
+}
+
+// The texts of a reading that hold "#", a quote and a line break stay in their cells.
+TEST_F(VitalsTest, PefExportKeepsTextsWithHashQuoteAndLineBreakInTheirCells) {
+    TPef_satz s = pef("02.01.2024", "08:00", 200, 199, 200, 400);
+    s.tageszeit.set(csv_schwer(QStringLiteral("Früh")));
+    s.bemerkung.set(csv_schwer(QStringLiteral("Notiz")));
+    schreiben<TPef_satz>(QStringLiteral("Buch.pef"), {s});
+    Tform33 w;
+    ASSERT_TRUE(w.daten_ansehen());
+    dialoge.dateien = {ordner.filePath("daten")};
+    w.Button4Click();
+    const QList<QStringList> saetze = csv_datei_lesen(ordner.filePath(QStringLiteral("daten.csv")));
+    ASSERT_EQ(saetze.size(), 2);
+    ASSERT_EQ(saetze[0].size(), 11);
+    EXPECT_EQ(saetze[1][0], QStringLiteral("02.01.2024"));
+    EXPECT_EQ(saetze[1][1], s.tageszeit.get());
+    EXPECT_EQ(saetze[1][10], s.bemerkung.get());
 }
 
 TEST_F(VitalsTest, PefPeriodSearchSkipsOnlyARecordWithABadYear) {

@@ -22,6 +22,7 @@
 #include "storage/einstellungen.h"
 #include "tests/support/modal_treiber.h"
 #include "tests/vitals/vitals_hilfen.h"
+#include "tests/support/csv_lesen.h"
 #include "vitals/pef_schmerz_bild.h"
 #include "vitals/pef_schmerz_texte.h"
 #include "vitals/schmerz.h"
@@ -185,6 +186,26 @@ TEST_F(VitalsTest, WidthsFileMissingShortOrGood) {
     const QString gesperrt = ordner.filePath(QStringLiteral("fehlt/FstbGridb.str"));
     EXPECT_EQ(spaltenbreiten_lesen(gesperrt, schirm, 96, neu)[26], 395);
     EXPECT_FALSE(QFileInfo::exists(gesperrt));
+}
+
+// A label and a remark that hold "#", a quote and a line break stay in their cells.
+TEST_F(VitalsTest, PainExportKeepsTextsWithHashQuoteAndLineBreakInTheirCells) {
+    ASSERT_TRUE(schmerz_menue_lesen());
+    schmerz_menue_satz.beschriftung[17].set(csv_schwer(QStringLiteral("Stärke")));
+    TSchmerz_satz s = tag(QStringLiteral("01.03.2024"), QStringLiteral("7"));
+    s.bemerkung.set(csv_schwer(QStringLiteral("Notiz")));
+    schreiben<TSchmerz_satz>(QStringLiteral("Buch.smz"), {s});
+    Tschmerz_buch w;
+    w.kopf_einrichten();
+    ASSERT_TRUE(w.daten_ansehen());
+    dialoge.dateien = {ordner.filePath(QStringLiteral("schmerz"))};
+    w.Button4Click();
+    const QList<QStringList> saetze = csv_datei_lesen(ordner.filePath(QStringLiteral("schmerz.csv")));
+    ASSERT_EQ(saetze.size(), 2);
+    ASSERT_EQ(saetze[0].size(), 26);
+    EXPECT_EQ(saetze[0][16], schmerz_menue_satz.beschriftung[17].get());
+    EXPECT_EQ(saetze[1][0], QStringLiteral("01.03.2024"));
+    EXPECT_TRUE(saetze[1].contains(s.bemerkung.get()));
 }
 
 TEST_F(VitalsTest, PainTableShowsTheDaysUnderTheUsersLabelsAndSavesItsPicture) {
