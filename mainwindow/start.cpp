@@ -33,6 +33,20 @@ bool& konvertiert_beim_start() {
     static bool k = true;
     return k;
 }
+std::function<void()>& farbschritt_beobachter() {
+    static std::function<void()> b;
+    return b;
+}
+
+// The step after the colour dialog's place among the windows made at start (they are built on
+// their first opening): the colour record read again, the style applied, the main window maximised.
+void farben_und_stil_lesen(TForm1& form) {
+    farben_lesen();
+    style_lesen();
+    form.setWindowState(form.windowState() | Qt::WindowMaximized);
+    if (farbschritt_beobachter()) farbschritt_beobachter()();
+}
+
 }  // namespace
 
 void startzustand_setzen(const QString& programmordner) {
@@ -74,13 +88,7 @@ TForm1* programm_hochfahren() {
         splash = std::make_unique<TSplash>();
         splash->zeigen();
     }
-    start_dialoge_erzeugen([form](const QString& klasse) {
-        if (klasse == QLatin1String("TFarbe")) {
-            farben_lesen();
-            style_lesen();
-            form->setWindowState(form->windowState() | Qt::WindowMaximized);
-        }
-    });
+    farben_und_stil_lesen(*form);
     if (x_splash) x_splash->verbergen();
     x_splash.reset();
     splash.reset();
@@ -108,6 +116,8 @@ TForm1* programm_hochfahren() {
     form->showMaximized();
     return form;
 }
+
+void farbschritt_beobachten(std::function<void()> beobachter) { farbschritt_beobachter() = std::move(beobachter); }
 
 int salvorantes_starten(QApplication& app) {
     const QString daten = daten_ordner_bestimmen();
