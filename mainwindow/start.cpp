@@ -33,18 +33,19 @@ bool& konvertiert_beim_start() {
     static bool k = true;
     return k;
 }
-std::function<void()>& farbschritt_beobachter() {
-    static std::function<void()> b;
+std::function<void(bool)>& farbschritt_beobachter() {
+    static std::function<void(bool)> b;
     return b;
 }
 
 // The step after the colour dialog's place among the windows made at start (they are built on
 // their first opening): the colour record read again, the style applied, the main window maximised.
 void farben_und_stil_lesen(TForm1& form) {
+    if (farbschritt_beobachter()) farbschritt_beobachter()(false);
     farben_lesen();
     style_lesen();
     form.setWindowState(form.windowState() | Qt::WindowMaximized);
-    if (farbschritt_beobachter()) farbschritt_beobachter()();
+    if (farbschritt_beobachter()) farbschritt_beobachter()(true);
 }
 
 }  // namespace
@@ -117,7 +118,7 @@ TForm1* programm_hochfahren() {
     return form;
 }
 
-void farbschritt_beobachten(std::function<void()> beobachter) { farbschritt_beobachter() = std::move(beobachter); }
+void farbschritt_beobachten(std::function<void(bool gelesen)> beobachter) { farbschritt_beobachter() = std::move(beobachter); }
 
 int salvorantes_starten(QApplication& app) {
     const QString daten = daten_ordner_bestimmen();

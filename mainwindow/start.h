@@ -35,9 +35,9 @@ TForm1* programm_hochfahren();
 // areas (bereiche_einrichten), the main block, the message loop. Returns the exit code.
 int salvorantes_starten(QApplication& app);
 
-// Runs `beobachter` in every later start-up right after the colours and the style were read
-// again, while the splash stands and the main window is hidden (tests); empty: nothing runs.
-void farbschritt_beobachten(std::function<void()> beobachter);
+// Runs `beobachter` in every later start-up right before (false) and right after (true) the
+// colours and the style are read again (tests); empty: nothing runs.
+void farbschritt_beobachten(std::function<void(bool gelesen)> beobachter);
 
 // Ends the program: the main window closes and the message loop stops (at start-up, before
 // the loop runs, the start-up stops instead). Once only.

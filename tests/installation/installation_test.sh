@@ -31,9 +31,17 @@ anzeige=
 starten() {
   local programm=$1 log=$2 dabei=${3:-}
   mkdir -p "$tmp/daten"
-  local plattform=offscreen
-  [ -z "$anzeige" ] || plattform=xcb
-  SALVORANTES_DATEN=$tmp/daten QT_QPA_PLATFORM=$plattform DISPLAY=$anzeige \
+  local plattform=offscreen asan=${ASAN_OPTIONS:-} lsan=${LSAN_OPTIONS:-}
+  if [ -n "$anzeige" ]; then
+    plattform=xcb
+    # In a sanitized build: the X keyboard library reads its names past their ends with strndup,
+    # which a strict string check takes for an overflow; libdbus keeps a buffer.
+    if [ -n "$asan" ]; then
+      asan=$asan:strict_string_checks=0
+      lsan=suppressions=$(dirname "$0")/../fixtures/lsan_x_anzeige.supp
+    fi
+  fi
+  SALVORANTES_DATEN=$tmp/daten QT_QPA_PLATFORM=$plattform DISPLAY=$anzeige ASAN_OPTIONS=$asan LSAN_OPTIONS=$lsan \
     QT_LOGGING_RULES="salvorantes.ordner.info=true" "$prefix/bin/$programm" >"$log" 2>&1 &
   local pid=$!
   for _ in $(seq 1 600); do

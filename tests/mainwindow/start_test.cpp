@@ -178,16 +178,6 @@ bool splash_steht() {
     return false;
 }
 
-// Notes the main window's colour in the colour record when the splash window is shown.
-class SplashZeigen : public QObject {
-public:
-    int farbe = -1;
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::Show && o->objectName() == QLatin1String("Splash"))
-            farbe = farb_satz.hauptfenster_farbe;
-        return false;
-    }
-};
 }  // namespace
 
 // The colours and the style are read again at the colour dialog's place in the start order:
@@ -203,24 +193,20 @@ TEST_F(StartTest, FarbenUndStilAnDerStelleDesFarbdialogs) {
     ASSERT_TRUE(farben_speichern());
     farb_satz.hauptfenster_farbe = 0;
     aktiver_style = QStringLiteral("-");
-    SplashZeigen zeigen;
-    qApp->installEventFilter(&zeigen);
-    int schritte = 0;
-    farbschritt_beobachten([&] {
-        ++schritte;
-        EXPECT_EQ(farb_satz.hauptfenster_farbe, 0x00123456);
-        EXPECT_EQ(aktiver_style, QStringLiteral("Windows"));  // no style file: the standard
+    QList<bool> schritte;
+    farbschritt_beobachten([&](bool gelesen) {
+        schritte << gelesen;
+        EXPECT_EQ(farb_satz.hauptfenster_farbe, gelesen ? 0x00123456 : 0);
+        EXPECT_EQ(aktiver_style, gelesen ? QStringLiteral("Windows") : QStringLiteral("-"));  // no style file
+        EXPECT_TRUE(splash_steht());
         ASSERT_NE(Form1, nullptr);
         EXPECT_FALSE(Form1->isVisible());
-        EXPECT_TRUE(Form1->windowState() & Qt::WindowMaximized);
-        EXPECT_TRUE(splash_steht());
+        if (gelesen) EXPECT_TRUE(Form1->windowState() & Qt::WindowMaximized);
         EXPECT_EQ(abfragen, 0);
     });
     TForm1* f = programm_hochfahren();
-    qApp->removeEventFilter(&zeigen);
     ASSERT_NE(f, nullptr);
-    EXPECT_EQ(schritte, 1);
-    EXPECT_EQ(zeigen.farbe, 0);  // the splash came first
+    EXPECT_EQ(schritte, (QList<bool>{false, true}));
     EXPECT_EQ(abfragen, 1);
     EXPECT_EQ(f->centralWidget()->palette().color(QPalette::Window), farbe(0x00123456));
 }
@@ -253,7 +239,8 @@ TEST_F(StartTest, SplashGemaltVorDenDialogen) {
         SCOPED_TRACE(voraus ? "drawn ahead" : "drawn when painted");
         delete Form1;
         QImage gezeigt, frisch;
-        farbschritt_beobachten([&] {
+        farbschritt_beobachten([&](bool gelesen) {
+            if (gelesen) return;
             QWidget* splash = nullptr;
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (w->objectName() == QLatin1String("Splash") && w->isVisible()) splash = w;
@@ -300,7 +287,8 @@ TEST_F(StartTest, SplashAufXWieDasFenster) {
         datei_schreiben(kStyleDatei, stil.toLatin1());
         QImage gezeigt, frisch;
         bool fenster_da = true;
-        farbschritt_beobachten([&] {
+        farbschritt_beobachten([&](bool gelesen) {
+            if (gelesen) return;
             fenster_da = splash_steht();
             QScreen* s = QGuiApplication::primaryScreen();
             const QPoint wo = TSplash::lage(s);
