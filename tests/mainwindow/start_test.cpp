@@ -201,7 +201,7 @@ TEST_F(StartTest, FarbenUndStilAnDerStelleDesFarbdialogs) {
         EXPECT_TRUE(splash_steht());
         ASSERT_NE(Form1, nullptr);
         EXPECT_FALSE(Form1->isVisible());
-        if (gelesen) EXPECT_TRUE(Form1->windowState() & Qt::WindowMaximized);
+        EXPECT_TRUE(!gelesen || (Form1->windowState() & Qt::WindowMaximized));
         EXPECT_EQ(abfragen, 0);
     });
     TForm1* f = programm_hochfahren();
