@@ -600,7 +600,7 @@ int main(int argc, char** argv) {
             benchmark::PrintDefaultHelp();
             return 0;
         }
-        if (a.rfind("--benchmark_", 0) == 0) {  // checked by Google Benchmark below
+        if (a.rfind("--benchmark_", 0) == 0 || a.rfind("--v=", 0) == 0) {  // checked by Google Benchmark below
             rest.push_back(argv[i]);
             continue;
         }
