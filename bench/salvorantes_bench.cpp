@@ -606,7 +606,7 @@ int main(int argc, char** argv) {
         }
         const int werte = a == "--ordner" ? 2
                           : a == "--wiederholungen" || a == "--aenderung" || a == "--nur" || a == "--fenster" ||
-                                    a == "--gegen" || a == "--programm" || a == "--anzeige" || a == "--paar"
+                                  a == "--gegen" || a == "--programm" || a == "--anzeige" || a == "--paar"
                               ? 1
                               : 0;
         if (werte == 0) return abweisen("unknown option " + a);
@@ -614,7 +614,8 @@ int main(int argc, char** argv) {
         const char* wert = argv[++i];
         if (a == "--wiederholungen") {
             int n = 0;
-            if (!ganze_zahl(wert, n)) return abweisen("--wiederholungen needs a whole number, not " + std::string(wert));
+            if (!ganze_zahl(wert, n))
+                return abweisen("--wiederholungen needs a whole number, not " + std::string(wert));
             wiederholungen = std::max(5, n);
         } else if (a == "--aenderung") aenderung = QString::fromLocal8Bit(wert);
         else if (a == "--nur") {

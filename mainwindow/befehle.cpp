@@ -247,7 +247,7 @@ constexpr QLatin1StringView kSonderSchluessel[] = {befehl_name::kSpeedButton5, b
                                                    befehl_name::kDatensicherungLesen, befehl_name::kAufrufen};
 
 struct Register {
-    QHash<QString, Befehl> befehle;             // by handler name or special key
+    QHash<QString, Befehl> befehle;  // by handler name or special key
     std::function<void()> beobachter;
 };
 

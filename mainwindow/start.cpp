@@ -118,7 +118,9 @@ TForm1* programm_hochfahren() {
     return form;
 }
 
-void farbschritt_beobachten(std::function<void(bool gelesen)> beobachter) { farbschritt_beobachter() = std::move(beobachter); }
+void farbschritt_beobachten(std::function<void(bool gelesen)> beobachter) {
+    farbschritt_beobachter() = std::move(beobachter);
+}
 
 int salvorantes_starten(QApplication& app) {
     const QString daten = daten_ordner_bestimmen();
