@@ -8,7 +8,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHash>
-#include <QSet>
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
@@ -247,23 +246,8 @@ const RohPunkt kMenue[] = {
 constexpr QLatin1StringView kSonderSchluessel[] = {befehl_name::kSpeedButton5, befehl_name::kSpeedButton12,
                                                    befehl_name::kDatensicherungLesen, befehl_name::kAufrufen};
 
-const char* const kStartDialoge[] = {
-    "Tt_ausw", "Tterm_bearb", "Tadress_anz", "Tmedika_arch", "Tmedika_arch_aend", "Tmedika_arch_erf",
-    "TMedika_archiv_anz", "Tarzt_Ber", "Tges_Ber", "TMed_ausw", "TForm12", "TForm14", "Tmedi_Ber", "TBack5",
-    "TScannen", "Tform26", "TForm226", "TAnwendung", "TAnw_anz", "TAdressen", "TAnwendung_aendern",
-    "TAnwendung_m", "TAnwendung_m_aendern", "TAnw_anz_m", "TAnwendung_n", "TAnwendung_n_aen", "TAnw_anz_n",
-    "TForm25", "Tl_druck", "TLaborwerte", "TFarbe", "TBtnRightDlg2", "TDatensicherung", "TDateneingabe",
-    "Tzuzaeing", "Tzuzbearbeiten", "TForm7", "TForm6", "TForm8", "Tlab_anz", "TInv", "TTermi", "TTerm_anz",
-    "TDiagr_einst", "Tschmerz_buch", "TForm20", "TPris2", "TF_Hb", "Tmedi_anz", "TLab_erf", "Tform21",
-    "TLab_aend", "TLabor", "TForm9", "Tmedika_erf", "Tmedika_aend", "TMedikamente", "Tkh_eingabe",
-    "TK_R_bearbeiten", "TKoR_daten", "Tkh_bearbeiten", "Tsu_krh", "Ta_druck", "Tm_druck", "Tuebernehmen",
-    "Treha_krank",
-};
-
 struct Register {
-    QHash<QString, Befehl> befehle;             // by handler name or special key
-    QHash<QString, DialogErzeugung> dialoge;    // by class name
-    QSet<QString> bei_bedarf;                   // built on first use: nothing runs at start-up
+    QHash<QString, Befehl> befehle;  // by handler name or special key
     std::function<void()> beobachter;
 };
 
@@ -382,45 +366,6 @@ void befehle_beobachter_setzen(std::function<void()> beobachter) { reg().beobach
 void befehle_leeren() {
     reg().befehle.clear();
     if (reg().beobachter) reg().beobachter();
-}
-
-const QStringList& start_dialoge() {
-    static const QStringList liste = [] {
-        QStringList l;
-        for (const char* k : kStartDialoge) l << QString::fromLatin1(k);
-        return l;
-    }();
-    return liste;
-}
-
-bool dialog_registrieren(const QString& klasse, DialogErzeugung erzeugen, bool beim_start) {
-    if (!start_dialoge().contains(klasse)) return false;
-    if (erzeugen) reg().dialoge.insert(klasse, std::move(erzeugen));
-    else reg().dialoge.remove(klasse);
-    if (erzeugen && !beim_start) reg().bei_bedarf.insert(klasse);
-    else reg().bei_bedarf.remove(klasse);
-    return true;
-}
-
-bool dialog_registriert(const QString& klasse) { return reg().dialoge.contains(klasse); }
-
-QStringList start_dialoge_erzeugen(const std::function<void(const QString&)>& danach) {
-    QStringList erzeugt;
-    for (const QString& klasse : start_dialoge()) {
-        if (const auto it = reg().dialoge.constFind(klasse);
-            it != reg().dialoge.constEnd() && !reg().bei_bedarf.contains(klasse)) {
-            const DialogErzeugung e = it.value();
-            e();
-            erzeugt << klasse;
-        }
-        if (danach) danach(klasse);
-    }
-    return erzeugt;
-}
-
-void dialoge_leeren() {
-    reg().dialoge.clear();
-    reg().bei_bedarf.clear();
 }
 
 void hauptfenster_dienste_einrichten() {

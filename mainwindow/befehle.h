@@ -5,16 +5,15 @@
 // the routine registered for it. An item whose routine is not registered is shown disabled.
 // The commands of an area are registered from a pair of files of this folder,
 // "befehle_<area>.h" declaring `void befehle_<area>_einrichten();` and its .cpp, which
-// registers the area's command routines (befehl_registrieren) and the dialogs the start-up
-// creates once (dialog_registrieren). The build finds every such header; the start-up calls
-// each registration before it creates the main window (bereiche_einrichten).
+// registers the area's command routines (befehl_registrieren). The build finds every such
+// header; the start-up calls each registration before it creates the main window
+// (bereiche_einrichten). The windows are built on their first opening and then kept.
 //
 // The common window preparation of the commands lives here too (fenster_oeffnen and its
 // parts), with the counting of the measurement series that decides between opening a
 // function directly and the series chooser.
 
 #include <QString>
-#include <QStringList>
 #include <functional>
 #include <vector>
 
@@ -62,24 +61,6 @@ bool befehl_ausfuehren(const QString& schluessel, QObject* sender = nullptr);
 void befehle_beobachter_setzen(std::function<void()> beobachter);
 // Removes every registration (tests).
 void befehle_leeren();
-
-// ---- Dialogs created once at start-up ----
-
-using DialogErzeugung = std::function<void()>;
-
-// The 66 window classes the start-up creates, in their order.
-const QStringList& start_dialoge();
-// Registers what the start-up does for one of them ("TDateneingabe"): the routine runs at
-// start-up in the list's order (what a window's creation does at start keeps its place).
-// A window whose creation does nothing else is registered with `beim_start` false: it is
-// built on first use (and then kept) and its routine is not run at start-up. False for a
-// class name that is not in start_dialoge().
-bool dialog_registrieren(const QString& klasse, DialogErzeugung erzeugen, bool beim_start = true);
-bool dialog_registriert(const QString& klasse);
-// Runs the start routines of the registered dialogs in their order; `danach(klasse)` is called
-// after each class of the list, registered or not. Returns the classes whose routine ran.
-QStringList start_dialoge_erzeugen(const std::function<void(const QString& klasse)>& danach = {});
-void dialoge_leeren();  // tests
 
 // Calls every `befehle_<area>_einrichten()` of this folder. Registering twice is harmless.
 void bereiche_einrichten();

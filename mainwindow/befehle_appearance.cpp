@@ -84,14 +84,6 @@ void befehle_appearance_einrichten() {
     befehl_registrieren(befehl_name::kUpdatesPruefen, ohne_sender(&AufverfgbareUpdatesprfen1Click));
     befehl_registrieren(befehl_name::kAufUpdateprfen, ohne_sender(&AufverfgbareUpdatesprfen1Click));
 
-    // The colour window keeps its place among the start dialogs (the colours and the style are
-    // read right after it), but the window itself is built on its first opening.
-    dialog_registrieren(QStringLiteral("TFarbe"), [] {});
-
-    dialog_registrieren(QStringLiteral("TF_Hb"), [] { TF_Hb::instanz(); }, false);
-    dialog_registrieren(QStringLiteral("TInv"), [] { TInv::instanz(); }, false);
-    dialog_registrieren(QStringLiteral("TForm25"), [] { TForm25::instanz(); }, false);
-
     GestaltungHaken h;
     h.zuruecktreten = &hauptfenster_zuruecktreten;
     h.zurueckkehren = &hauptfenster_zurueckkehren;

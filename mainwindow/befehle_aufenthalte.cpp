@@ -123,11 +123,6 @@ void befehle_aufenthalte_einrichten() {
     befehl_registrieren(befehl_name::kBeschriftungenKrankenhausReha,
                         ohne_sender(&EingabefeldbeschriftungenfrdieKrankenhauRehaeingabendern1Click));
 
-    dialog_registrieren(QStringLiteral("Tkh_eingabe"), [] { Tkh_eingabe::instanz(); }, false);
-    dialog_registrieren(QStringLiteral("TK_R_bearbeiten"), [] { k_r_bearbeiten(); }, false);
-    dialog_registrieren(QStringLiteral("Tsu_krh"), [] { su_krh(); }, false);
-    dialog_registrieren(QStringLiteral("Tuebernehmen"), [] { Tuebernehmen::instanz(); }, false);
-    dialog_registrieren(QStringLiteral("Treha_krank"), [] { Treha_krank::instanz(); }, false);
     // The stays table opens the record editor in its stay face on the chosen record.
     TK_R_bearbeiten::satz_bearbeiten() = [] { kh_bearbeiten_oeffnen(datensatz_nr, true); };
 }

@@ -20,7 +20,6 @@
 #include "visits/tbtnrightdlg2.h"
 #include "visits/tdateneingabe.h"
 #include "visits/te_daten.h"
-#include "visits/tkor_daten.h"
 
 namespace {
 
@@ -114,10 +113,6 @@ void befehle_besuche_einrichten() {
     befehl_registrieren(befehl_name::kRubrikenbearbeiten, ohne_sender(&Rubrikenbearbeiten1Click));
     befehl_registrieren(befehl_name::kBeschriftungenDateneingabe,
                         ohne_sender(&EingabefeldbeschriftungenfrdieDateneingabendern1Click));
-
-    dialog_registrieren(QStringLiteral("TDateneingabe"), [] { TDateneingabe::instanz(); }, false);
-    dialog_registrieren(QStringLiteral("TKoR_daten"), [] { TKoR_daten::instanz(); }, false);
-    dialog_registrieren(QStringLiteral("TBtnRightDlg2"), [] { TBtnRightDlg2::instanz(); }, false);
 
     datenbild_doppelklick_ziel_setzen(kTabelleFachrichtungen, &Fachrichtung_doppelklick);
 

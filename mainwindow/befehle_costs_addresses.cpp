@@ -6,7 +6,6 @@
 #include "costs_addresses/kosten_haken.h"
 #include "costs_addresses/tadress_anz.h"
 #include "costs_addresses/tadressen.h"
-#include "costs_addresses/tkosten_liste.h"
 #include "costs_addresses/tmed_ausw.h"
 #include "mainwindow/befehle.h"
 #include "platform/meldung.h"
@@ -99,13 +98,6 @@ void befehle_costs_addresses_einrichten() {
     befehl_registrieren(befehl_name::kArztkostenberechnen, ohne_sender(&Azrtkostenberechnen1Click));
     befehl_registrieren(befehl_name::kGesamtkostenberechnen, ohne_sender(&Gesamtkostenberechnen1Click));
     befehl_registrieren(befehl_name::kMedikamenteBerechnen, ohne_sender(&MedkamenteBerechnen1Click));
-
-    dialog_registrieren(QStringLiteral("TAdressen"), [] { TAdressen::instanz(); }, false);
-    dialog_registrieren(QStringLiteral("Tadress_anz"), [] { Tadress_anz::instanz(); }, false);
-    dialog_registrieren(QStringLiteral("TMed_ausw"), [] { TMed_ausw::instanz(); }, false);
-    dialog_registrieren(QStringLiteral("Tarzt_Ber"), [] { TKostenliste::instanz(KostenArt::Arzt); }, false);
-    dialog_registrieren(QStringLiteral("Tges_Ber"), [] { TKostenliste::instanz(KostenArt::Gesamt); }, false);
-    dialog_registrieren(QStringLiteral("Tmedi_Ber"), [] { TKostenliste::instanz(KostenArt::Medikamente); }, false);
 
     KostenHaken h;
     h.zuruecktreten = &hauptfenster_zuruecktreten;

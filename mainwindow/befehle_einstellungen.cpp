@@ -128,9 +128,6 @@ void befehle_einstellungen_einrichten() {
     befehl_registrieren(befehl_name::kSpeedButton5, ohne_sender(&SpeedButton5Click));
     befehl_registrieren(befehl_name::kDatensicherungLesen, ohne_sender(&Datensicherung_Lesen));
 
-    dialog_registrieren(QStringLiteral("TBack5"), [] { seitenwechsel_einrichten(TBack5::instanz()); }, false);
-    dialog_registrieren(QStringLiteral("TDatensicherung"), [] { TDatensicherung::instanz(); }, false);
-
     EinstellHaken h = einstell_haken();
     h.knopfbreite = [](int breite) {
         if (!Form1) return;

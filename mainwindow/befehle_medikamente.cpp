@@ -14,7 +14,6 @@
 #include "medications/medi_berichte.h"
 #include "medications/tmedi_anz.h"
 #include "medications/tmedika_aend.h"
-#include "medications/tmedika_arch_aend.h"
 #include "medications/tmedika_arch_erf.h"
 #include "medications/tmedika_archiv_anz.h"
 #include "medications/tmedikamente.h"
@@ -242,14 +241,6 @@ void befehle_medikamente_einrichten() {
     zeitraum_ziel_setzen(13, [] { medi_bericht_zeigen(false); });
     zeitraum_ziel_setzen(18, [] { medi_bericht_zeigen(true); });
     zeitraum_ziel_setzen(19, &platzliste_im_zeitraum);
-
-    dialog_registrieren(QStringLiteral("Tmedika_erf"), [] { Tmedika_erf::instanz(); }, false);
-    dialog_registrieren(QStringLiteral("Tmedika_aend"), [] { Tmedika_aend::instanz(); }, false);
-    dialog_registrieren(QStringLiteral("Tmedi_anz"), [] { Tmedi_anz::instanz(); }, false);
-    dialog_registrieren(QStringLiteral("TMedikamente"), [] { TMedikamente::instanz(); }, false);
-    dialog_registrieren(QStringLiteral("Tmedika_arch_erf"), [] { Tmedika_arch_erf::instanz(); }, false);
-    dialog_registrieren(QStringLiteral("Tmedika_arch_aend"), [] { Tmedika_arch_aend::instanz(); }, false);
-    dialog_registrieren(QStringLiteral("TMedika_archiv_anz"), [] { TMedika_archiv_anz::instanz(); }, false);
 
     MedikamenteHaken h;
     h.zuruecktreten = &hauptfenster_zuruecktreten;

@@ -6,11 +6,8 @@
 #include "plans/plan_texte.h"
 #include "plans/tanw_anz.h"
 #include "plans/tanwendung.h"
-#include "plans/tanwendung_aendern.h"
 #include "plans/tanwendung_m.h"
-#include "plans/tanwendung_m_aendern.h"
 #include "plans/tanwendung_n.h"
-#include "plans/tanwendung_n_aen.h"
 #include "storage/buch.h"
 #include "storage/globale.h"
 #include "storage/medlab.h"
@@ -66,26 +63,6 @@ void befehle_plans_einrichten() {
     befehl_registrieren(befehl_name::kAnwendungsplan1drucken, ohne_sender(&Anwendungsplan1anzeigen1Click));
     befehl_registrieren(befehl_name::kAnwendungsplan2drucken, ohne_sender(&Anwendungsplan2anzeigen1Click));
     befehl_registrieren(befehl_name::kMedikationsplandrucken, ohne_sender(&Anwendungsplan3anzeigen1Click));
-
-    // Created once, on first use, and kept.
-    dialog_registrieren(
-        QStringLiteral("TAnwendung"), [] { TAnwendung::instanz(); }, false);
-    dialog_registrieren(
-        QStringLiteral("TAnwendung_aendern"), [] { TAnwendung_aendern::instanz(); }, false);
-    dialog_registrieren(
-        QStringLiteral("TAnwendung_m"), [] { TAnwendung_m::instanz(); }, false);
-    dialog_registrieren(
-        QStringLiteral("TAnwendung_m_aendern"), [] { TAnwendung_m_aendern::instanz(); }, false);
-    dialog_registrieren(
-        QStringLiteral("TAnwendung_n"), [] { TAnwendung_n::instanz(); }, false);
-    dialog_registrieren(
-        QStringLiteral("TAnwendung_n_aen"), [] { TAnwendung_n_aen::instanz(); }, false);
-    dialog_registrieren(
-        QStringLiteral("TAnw_anz"), [] { TAnw_anz::instanz(); }, false);
-    dialog_registrieren(
-        QStringLiteral("TAnw_anz_m"), [] { TAnw_anz_m::instanz(); }, false);
-    dialog_registrieren(
-        QStringLiteral("TAnw_anz_n"), [] { TAnw_anz_n::instanz(); }, false);
 
     PlanHaken h;
     h.zuruecktreten = &hauptfenster_zuruecktreten;

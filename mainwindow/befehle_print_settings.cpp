@@ -10,9 +10,7 @@
 #include "platform/meldung.h"
 #include "print_settings/druck_konfiguration.h"
 #include "print_settings/druck_texte.h"
-#include "print_settings/ta_druck.h"
 #include "print_settings/zeitraum_dialog.h"
-#include "print_settings/tm_druck.h"
 #include "storage/buch.h"
 #include "storage/globale.h"
 #include "visits/besuche_haken.h"
@@ -95,11 +93,6 @@ void befehle_print_settings_einrichten() {
                         ohne_sender(&Medikamentendruckkonfigurieren1Click));
     befehl_registrieren(befehl_name::kLaborwertedruckkonfigurieren, ohne_sender(&Laberwertedruckkonfigurieren1Click));
     druckbefehle_registrieren();
-
-    dialog_registrieren(QStringLiteral("TForm8"), [] { TForm8::instanz(); }, false);
-    dialog_registrieren(QStringLiteral("Ta_druck"), [] { Ta_druck::instanz(); }, false);
-    dialog_registrieren(QStringLiteral("Tm_druck"), [] { Tm_druck::instanz(); }, false);
-    dialog_registrieren(QStringLiteral("Tl_druck"), [] { Tl_druck::instanz(); }, false);
 
     DruckHaken d;
     d.zuruecktreten = &hauptfenster_zuruecktreten;

@@ -81,6 +81,4 @@ void befehle_tabelle_einrichten() {
     befehl_registrieren(befehl_name::kDatensuchenSalvorantesbuch, &DatensuchenSalvorantesbuch1Click);
     befehl_registrieren(befehl_name::kSpaltenTabelleBearbeiten, &SpaltenbeschriftungfrTabelleBearbeitenndern1Click);
     befehl_registrieren(befehl_name::kSpaltenTabelleBerechnen, &SpaltenauswahlfrTabelleBerechnenndern1Click);
-    dialog_registrieren(QStringLiteral("Tform21"), [] { form21(); }, false);
-    dialog_registrieren(QStringLiteral("TForm9"), [] { form9(); }, false);
 }

@@ -21,7 +21,6 @@
 #include "vitals/tdatanlegen.h"
 #include "vitals/te_schmerz.h"
 #include "vitals/schmerz_eingabe.h"
-#include "vitals/schmerz_aendern.h"
 #include "vitals/peakflow_liste.h"
 #include "vitals/tpef.h"
 #include "vitals/tschmerz_buch.h"
@@ -147,7 +146,4 @@ void befehle_vitals_pef_einrichten() {
     aufrufen_aktion_setzen(kSchmerzLoeschen, [] { (void)smz_datei_loeschen(); });
 
     zeitraum_ziel_setzen(kPefZeitraum, [] { pef_liste_zeitraum_zeigen(); });
-
-    dialog_registrieren(QStringLiteral("Tschmerz_buch"), [] { Tschmerz_buch::instanz(); }, false);
-    dialog_registrieren(QStringLiteral("TForm20"), [] { TForm20::instanz(); }, false);
 }

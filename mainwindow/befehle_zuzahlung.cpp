@@ -97,9 +97,6 @@ void befehle_zuzahlung_einrichten() {
     befehl_registrieren(befehl_name::kZuzahlungsbuchansehen, ohne_sender(&Zuzahlungsbuchansehenbearbeiten1Click));
     befehl_registrieren(befehl_name::kDatensuchenZuzahlungsbuch, ohne_sender(&DatensuchenZuzahlungsbuch1Click));
 
-    dialog_registrieren(QStringLiteral("Tzuzaeing"), [] { Tzuzaeing::instanz(); }, false);
-    dialog_registrieren(QStringLiteral("Tzuzbearbeiten"), [] { Tzuzbearbeiten::instanz(); }, false);
-
     BesuchZuzahlungHaken b;
     b.erfassen = [](const BesuchZuzahlung& z) {
         ZuzahlungVorgabe v;

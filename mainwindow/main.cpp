@@ -15,6 +15,8 @@ int main(int argc, char** argv) {
     // windows (one of the start's kept devices, bench/README.md).
     const SchriftVorlauf schriften;
     QApplication::setApplicationName(QStringLiteral("Salvorantes"));
+    // The installed menu entry (desktop/): task bars group the windows with it.
+    QGuiApplication::setDesktopFileName(QStringLiteral("de.salvorantes.Salvorantes"));
     ordner_protokoll_einrichten();
     deutsch_einrichten(app);
     meldungsboxen_einrichten();

@@ -33,6 +33,21 @@ bool& konvertiert_beim_start() {
     static bool k = true;
     return k;
 }
+std::function<void(bool)>& farbschritt_beobachter() {
+    static std::function<void(bool)> b;
+    return b;
+}
+
+// The step after the colour dialog's place among the windows made at start (they are built on
+// their first opening): the colour record read again, the style applied, the main window maximised.
+void farben_und_stil_lesen(TForm1& form) {
+    if (farbschritt_beobachter()) farbschritt_beobachter()(false);
+    farben_lesen();
+    style_lesen();
+    form.setWindowState(form.windowState() | Qt::WindowMaximized);
+    if (farbschritt_beobachter()) farbschritt_beobachter()(true);
+}
+
 }  // namespace
 
 void startzustand_setzen(const QString& programmordner) {
@@ -74,13 +89,7 @@ TForm1* programm_hochfahren() {
         splash = std::make_unique<TSplash>();
         splash->zeigen();
     }
-    start_dialoge_erzeugen([form](const QString& klasse) {
-        if (klasse == QLatin1String("TFarbe")) {
-            farben_lesen();
-            style_lesen();
-            form->setWindowState(form->windowState() | Qt::WindowMaximized);
-        }
-    });
+    farben_und_stil_lesen(*form);
     if (x_splash) x_splash->verbergen();
     x_splash.reset();
     splash.reset();
@@ -107,6 +116,10 @@ TForm1* programm_hochfahren() {
     hauptfenster_aktualisieren();
     form->showMaximized();
     return form;
+}
+
+void farbschritt_beobachten(std::function<void(bool gelesen)> beobachter) {
+    farbschritt_beobachter() = std::move(beobachter);
 }
 
 int salvorantes_starten(QApplication& app) {

@@ -1,6 +1,6 @@
 #pragma once
-// The program's start-up: the start-up state, the splash window, the dialogs created once,
-// colours and style, the conversion of older data, the password query, the version record
+// The program's start-up: the start-up state, the splash window, colours and style, the
+// conversion of older data, the password query, the version record
 // and the main window shown; and the end of the program.
 
 #include <QString>
@@ -24,15 +24,20 @@ inline const QString kDatenordnerFehlt = QStringLiteral(
 void startzustand_setzen(const QString& programmordner);
 
 // The main block after the start-up state, up to the visible main window: creates the main
-// window (hidden), the splash window, the start dialogs registered so far, runs the
-// conversion and the password query, then the end of the start-up. Returns the main window, or nullptr when the query
-// ends the program (the main window was never shown and nothing was written).
+// window (hidden), shows the splash window, reads the colours and the style again while it
+// stands, runs the conversion and the password query, then the end of the start-up. Returns
+// the main window, or nullptr when the query ends the program (the main window was never
+// shown and nothing was written).
 TForm1* programm_hochfahren();
 
 // The whole program: start-up state of the data folder (created when missing; see
 // daten_ordner_bestimmen), the registrations of the
 // areas (bereiche_einrichten), the main block, the message loop. Returns the exit code.
 int salvorantes_starten(QApplication& app);
+
+// Runs `beobachter` in every later start-up right before (false) and right after (true) the
+// colours and the style are read again (tests); empty: nothing runs.
+void farbschritt_beobachten(std::function<void(bool gelesen)> beobachter);
 
 // Ends the program: the main window closes and the message loop stops (at start-up, before
 // the loop runs, the start-up stops instead). Once only.

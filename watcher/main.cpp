@@ -11,6 +11,8 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Salvorantes_term"));
+    // The installed menu entry (desktop/): task bars group the windows with it.
+    QGuiApplication::setDesktopFileName(QStringLiteral("de.salvorantes.Salvorantes.Terminwaechter"));
     ordner_protokoll_einrichten();
     deutsch_einrichten(app);
     meldungsboxen_einrichten();

@@ -35,5 +35,6 @@ void ordner_protokoll_einrichten() {
     qCInfo(ordner_kategorie).noquote() << "Mitgeliefert:" << mitgeliefert_ordner();
     qCInfo(ordner_kategorie).noquote() << "Hilfe:" << hilfe_index_datei();
     qCInfo(ordner_kategorie).noquote() << "Programmteile:" << modul_ordner();
+    qCInfo(ordner_kategorie).noquote() << "Menüeintrag:" << QGuiApplication::desktopFileName();
     qApp->installEventFilter(new ErstesFenster(qApp));
 }

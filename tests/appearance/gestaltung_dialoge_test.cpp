@@ -416,7 +416,6 @@ protected:
     void SetUp() override {
         ProgrammOrdnerTest::SetUp();
         befehle_leeren();
-        dialoge_leeren();
         farben_lesen();
         alte_ende = programm_ende_setzen([] {});
         bereiche_einrichten();
@@ -425,7 +424,6 @@ protected:
         programm_starter_setzen({});
         programm_ende_setzen(alte_ende);
         befehle_leeren();
-        dialoge_leeren();
         gestaltung_haken_setzen({});
         ProgrammOrdnerTest::TearDown();
     }

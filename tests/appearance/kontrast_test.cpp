@@ -72,7 +72,6 @@ protected:
         v.daten_version = kDatenVersion;
         datei_schreiben(QStringLiteral("Version.ver"), roh_von(v));
         befehle_leeren();
-        dialoge_leeren();
         bereiche_einrichten();
     }
     void TearDown() override {
@@ -82,7 +81,6 @@ protected:
         delete Form1;
         stil_anwenden(kStandardStil);
         befehle_leeren();
-        dialoge_leeren();
         programm_ende_setzen(alte_ende);
         hilfe_ordner_setzen(QString());
         ProgrammOrdnerTest::TearDown();

@@ -147,6 +147,7 @@ TEST(Laden, CreditsNameEveryLinkedOrOpenedLibraryWithItsLicence) {
         {"libOpenGL", "libglvnd", "MIT-Lizenz"},
         {"libc.", "GNU C Library", "GNU LGPL 2.1 oder später"},
         {"libm.", "GNU C Library", "GNU LGPL 2.1 oder später"},
+        {"ld-linux", "GNU C Library", "GNU LGPL 2.1 oder später"},
         {"libstdc++", "libstdc++", "GNU GPL 3 mit der GCC-Laufzeitausnahme"},
         {"libgcc_s", "libgcc_s", "GNU GPL 3 mit der GCC-Laufzeitausnahme"},
         {"libz.", "zlib", "zlib-Lizenz"},

@@ -402,27 +402,6 @@ TEST_F(BefehleTest, FensterOhneWartenKehrtBeimSchliessenZurueck) {
     delete fenster;
 }
 
-TEST_F(BefehleTest, StartdialogeInIhrerReihenfolge) {
-    QStringList liste = start_dialoge();
-    ASSERT_EQ(liste.size(), 66);
-    EXPECT_EQ(liste.first(), QStringLiteral("Tt_ausw"));
-    EXPECT_EQ(liste.indexOf(QStringLiteral("TFarbe")), 30);
-    EXPECT_EQ(liste.last(), QStringLiteral("Treha_krank"));
-    EXPECT_EQ(liste.removeDuplicates(), 0);
-
-    QStringList erzeugt;
-    for (const char* k : {"Treha_krank", "TDateneingabe", "TFarbe", "Tt_ausw"}) {
-        const QString klasse = QString::fromLatin1(k);
-        EXPECT_TRUE(dialog_registrieren(klasse, [&erzeugt, klasse] { erzeugt << klasse; }));
-    }
-    EXPECT_FALSE(dialog_registrieren(QStringLiteral("TPassw"), [] {}));  // created by its command
-    int danach = 0;
-    EXPECT_EQ(start_dialoge_erzeugen([&](const QString&) { ++danach; }),
-              (QStringList{"Tt_ausw", "TFarbe", "TDateneingabe", "Treha_krank"}));
-    EXPECT_EQ(erzeugt, (QStringList{"Tt_ausw", "TFarbe", "TDateneingabe", "Treha_krank"}));
-    EXPECT_EQ(danach, 66);
-}
-
 TEST_F(BefehleTest, MessreihenZaehlenUndWaehlen) {
     struct Fall {
         QStringList dateien;

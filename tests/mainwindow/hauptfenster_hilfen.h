@@ -26,7 +26,6 @@ protected:
     void SetUp() override {
         ProgrammOrdnerTest::SetUp();
         befehle_leeren();
-        dialoge_leeren();
         QDir(ordner.path()).mkpath(QStringLiteral("Hilfe"));
         datei_schreiben(QStringLiteral("Hilfe/index.html"), "<html><body>Inhalt</body></html>");
         hilfe_ordner_setzen(pfad(QStringLiteral("Hilfe")));
@@ -38,7 +37,6 @@ protected:
         modal_treiber_setzen({});
         programm_ende_setzen(alte_ende);
         befehle_leeren();
-        dialoge_leeren();
         hilfe_ordner_setzen(QString());
         ProgrammOrdnerTest::TearDown();
     }

@@ -36,6 +36,7 @@ protected:
         });
     }
     void TearDown() override {
+        farbschritt_beobachten({});
         delete Form1;
         HauptfensterBasis::TearDown();
     }
@@ -170,32 +171,44 @@ TEST_F(StartTest, KeineEntfernungAbVersion604OderOhneVersionsdatei) {
     }
 }
 
-TEST_F(StartTest, DialogeInReihenfolgeUndFarbenNachDemFarbdialog) {
-    buch_anlegen(QStringLiteral("Anna"));
-    QStringList erzeugt;
-    int farbe_vor_farbdialog = -1;
-    dialog_registrieren(QStringLiteral("TDateneingabe"), [&] { erzeugt << QStringLiteral("TDateneingabe"); });
-    dialog_registrieren(QStringLiteral("Tt_ausw"), [&] {
-        erzeugt << QStringLiteral("Tt_ausw");
-        farbe_vor_farbdialog = farb_satz.hauptfenster_farbe;
+namespace {
+bool splash_steht() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("Splash") && w->isVisible()) return true;
+    return false;
+}
+
+}  // namespace
+
+// The colours and the style are read again at the colour dialog's place in the start order:
+// after the main window and the splash are made, while the splash stands and the main window is
+// hidden, before the password query. What the colour file holds then is what the window shows.
+TEST_F(StartTest, FarbenUndStilAnDerStelleDesFarbdialogs) {
+    buch_anlegen(QStringLiteral("Anna"), passwort_digest(QStringLiteral("Sommer")));
+    version_schreiben(620);
+    eingabe = QStringLiteral("Sommer");
+    startzustand_setzen(ordner.path());
+    // Changed after the start-up state has read it: only the colour step reads it again.
+    farb_satz.hauptfenster_farbe = 0x00123456;
+    ASSERT_TRUE(farben_speichern());
+    farb_satz.hauptfenster_farbe = 0;
+    aktiver_style = QStringLiteral("-");
+    QList<bool> schritte;
+    farbschritt_beobachten([&](bool gelesen) {
+        schritte << gelesen;
+        EXPECT_EQ(farb_satz.hauptfenster_farbe, gelesen ? 0x00123456 : 0);
+        EXPECT_EQ(aktiver_style, gelesen ? QStringLiteral("Windows") : QStringLiteral("-"));  // no style file
+        EXPECT_TRUE(splash_steht());
+        ASSERT_NE(Form1, nullptr);
+        EXPECT_FALSE(Form1->isVisible());
+        EXPECT_TRUE(!gelesen || (Form1->windowState() & Qt::WindowMaximized));
+        EXPECT_EQ(abfragen, 0);
     });
-    // The colour dialog's creation changes the colour file; the start-up reads it right after.
-    dialog_registrieren(QStringLiteral("TFarbe"), [&] {
-        erzeugt << QStringLiteral("TFarbe");
-        farb_satz.hauptfenster_farbe = 0x00123456;
-        EXPECT_TRUE(farben_speichern());
-        farb_satz.hauptfenster_farbe = 0;
-    });
-    dialog_registrieren(QStringLiteral("TForm14"), [&] {
-        erzeugt << QStringLiteral("TForm14");
-        EXPECT_EQ(Form1 ? Form1->isVisible() : true, false);  // the main window stays hidden
-        EXPECT_TRUE(QApplication::activeWindow() == nullptr || QApplication::activeWindow()->objectName() == "Splash");
-    });
-    ASSERT_NE(starten(), nullptr);
-    EXPECT_EQ(erzeugt, (QStringList{"Tt_ausw", "TForm14", "TFarbe", "TDateneingabe"}));
-    EXPECT_NE(farbe_vor_farbdialog, 0x00123456);
-    EXPECT_EQ(farb_satz.hauptfenster_farbe, 0x00123456);
-    EXPECT_EQ(Form1->centralWidget()->palette().color(QPalette::Window), farbe(0x00123456));
+    TForm1* f = programm_hochfahren();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(schritte, (QList<bool>{false, true}));
+    EXPECT_EQ(abfragen, 1);
+    EXPECT_EQ(f->centralWidget()->palette().color(QPalette::Window), farbe(0x00123456));
 }
 
 TEST(Splash, GroesseUndTexte) {
@@ -219,14 +232,15 @@ TEST(Splash, VorausGemaltWieSelbstGemalt) {
     EXPECT_EQ(bild, erwartet);
 }
 
-// By the time the start dialogs are created the splash shows what a fresh rendering shows, its
+// By the time the colours are read again the splash shows what a fresh rendering shows, its
 // picture drawn ahead or not.
 TEST_F(StartTest, SplashGemaltVorDenDialogen) {
     for (const bool voraus : {false, true}) {
         SCOPED_TRACE(voraus ? "drawn ahead" : "drawn when painted");
         delete Form1;
         QImage gezeigt, frisch;
-        dialog_registrieren(QStringLiteral("Tt_ausw"), [&] {
+        farbschritt_beobachten([&](bool gelesen) {
+            if (gelesen) return;
             QWidget* splash = nullptr;
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (w->objectName() == QLatin1String("Splash") && w->isVisible()) splash = w;
@@ -242,7 +256,7 @@ TEST_F(StartTest, SplashGemaltVorDenDialogen) {
 }
 
 // On an X display the start-up shows the splash as a picture window of its own: while the
-// start dialogs are created, the screen shows at the splash's place what the splash window
+// colours are read again, the screen shows at the splash's place what the splash window
 // paints, in each style. Run on an X server of its own, in a child process of this program.
 TEST_F(StartTest, SplashAufXWieDasFenster) {
     if (qEnvironmentVariable("SPLASH_X_KIND") != QLatin1String("1")) {
@@ -273,10 +287,9 @@ TEST_F(StartTest, SplashAufXWieDasFenster) {
         datei_schreiben(kStyleDatei, stil.toLatin1());
         QImage gezeigt, frisch;
         bool fenster_da = true;
-        dialog_registrieren(QStringLiteral("Tt_ausw"), [&] {
-            fenster_da = false;
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (w->objectName() == QLatin1String("Splash") && w->isVisible()) fenster_da = true;
+        farbschritt_beobachten([&](bool gelesen) {
+            if (gelesen) return;
+            fenster_da = splash_steht();
             QScreen* s = QGuiApplication::primaryScreen();
             const QPoint wo = TSplash::lage(s);
             gezeigt = s->grabWindow(0, wo.x(), wo.y(), 637, 491).toImage().convertToFormat(QImage::Format_RGB32);

@@ -49,7 +49,6 @@ protected:
     void SetUp() override {
         ProgrammOrdnerTest::SetUp();
         befehle_leeren();
-        dialoge_leeren();
         auswahl::alle_leeren();
         farben_lesen();
         befehle_einstellungen_einrichten();
@@ -70,7 +69,6 @@ protected:
         }
         modal_treiber_setzen({});
         befehle_leeren();
-        dialoge_leeren();
         ProgrammOrdnerTest::TearDown();
     }
 

@@ -11,11 +11,8 @@ TEST_F(BesuchsBefehle, AreRegisteredUnderTheirMenuItems) {
     for (const char* punkt : {"Behandlungsdaten erfassen", "Aktives Salvorantesbuch sortieren",
                               "Fachärzte ansehen/bearbeiten", "Eingabefeldbeschriftungen für die Dateneingabe ändern"})
         EXPECT_TRUE(befehl_vorhanden(QString::fromUtf8(punkt))) << punkt;
-    for (const char* klasse : {"TDateneingabe", "TKoR_daten", "TBtnRightDlg2"})
-        EXPECT_TRUE(dialog_registriert(QString::fromLatin1(klasse))) << klasse;
     EXPECT_TRUE(besuche_haken().befehl);
     befehle_leeren();
-    dialoge_leeren();
 }
 
 TEST_F(BesuchsBefehle, SortAsksAndSortsOnlyOnYes) {
