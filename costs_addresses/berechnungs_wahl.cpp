@@ -108,14 +108,22 @@ void BerechnungsWahl::CheckBox2Click() {
 }
 
 void BerechnungsWahl::liste_fuellt(QListWidget* liste, QLineEdit* feld) {
+    // A click, also on the entry already selected, and a selection moved by the keys.
     connect(liste, &QListWidget::itemClicked, feld, [feld](QListWidgetItem* e) {
         if (e) feld->setText(e->text());
+    });
+    connect(liste, &QListWidget::itemSelectionChanged, feld, [liste, feld] {
+        const QList<QListWidgetItem*> gewaehlt = liste->selectedItems();
+        if (!gewaehlt.isEmpty()) feld->setText(gewaehlt.first()->text());
     });
 }
 
 void BerechnungsWahl::wahl_zeile_zeigen(QLineEdit* feld, QListWidget* liste, bool an) {
     feld->setEnabled(an);
-    if (!an) feld->clear();
+    if (!an) {
+        feld->clear();
+        liste->clearSelection();  // the list shows no entry the field does not hold
+    }
     liste->setVisible(an);
     liste->setEnabled(an);
 }
