@@ -14,6 +14,7 @@
 #include "appearance/listen_teile.h"
 #include "costs_addresses/kosten_fenster_teile.h"
 #include "platform/gui/anordnung.h"
+#include "platform/gui/pickliste.h"
 #include "platform/gui/tspinedit.h"
 #include "platform/short_string.h"
 #include "storage/globale.h"
@@ -108,14 +109,7 @@ void BerechnungsWahl::CheckBox2Click() {
 }
 
 void BerechnungsWahl::liste_fuellt(QListWidget* liste, QLineEdit* feld) {
-    // A click, also on the entry already selected, and a selection moved by the keys.
-    connect(liste, &QListWidget::itemClicked, feld, [feld](QListWidgetItem* e) {
-        if (e) feld->setText(e->text());
-    });
-    connect(liste, &QListWidget::itemSelectionChanged, feld, [liste, feld] {
-        const QList<QListWidgetItem*> gewaehlt = liste->selectedItems();
-        if (!gewaehlt.isEmpty()) feld->setText(gewaehlt.first()->text());
-    });
+    pick_verbinden(liste, feld, [feld](QListWidgetItem* e) { feld->setText(e->text()); });
 }
 
 void BerechnungsWahl::wahl_zeile_zeigen(QLineEdit* feld, QListWidget* liste, bool an) {
