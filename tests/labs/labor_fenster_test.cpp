@@ -43,6 +43,7 @@
 #include "tests/labs/labor_hilfen.h"
 #include "tests/support/fenster_hilfen.h"
 #include "visits/besuch_labor.h"
+#include "appearance/tcolorbutton.h"
 #include "visits/tkh_bearbeiten.h"
 #include "storage/satz/buch_satz.h"
 

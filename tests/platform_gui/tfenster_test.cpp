@@ -285,6 +285,7 @@ TEST(TFenster, TabLeavesEveryMemoAndTypesNoTab) {
     f.e3->setObjectName(QStringLiteral("e3"));
     reich->setObjectName(QStringLiteral("reich"));
     reich->show();
+    QApplication::processEvents();
     EXPECT_EQ(tab_gang(f.e2, 3), (QStringList{"memo", "e3", "reich"}));
     EXPECT_EQ(tab_gang(reich, 3), (QStringList{"e1", "e2", "memo"}));
     EXPECT_EQ(tab_gang(f.e3, 3, true), (QStringList{"memo", "e2", "e1"}));

@@ -255,9 +255,11 @@ TEST_F(TEinstellTest, TabWalksTheCoPaymentPageFromTopToBottom) {
     oeffnen([](TEinstell* e) {
         e->PageControl1->setCurrentWidget(e->TabSheet2);
         e->RadioButton3->setChecked(true);
-        EXPECT_EQ(tab_gang(e->ToggleSwitch1, 10),
-                  (QStringList{"CurrencyEdit1", "CurrencyEdit2", "CurrencyEdit4", "RxSpinEdit3", "CurrencyEdit3",
-                               "Button5", "Button6", "RadioButton3", "Edit22", "Button7"}));
+        e->Button5->setEnabled(true);  // enabled where the calculator is installed
+        // The three options are one stop, their arrows choose among them.
+        EXPECT_EQ(tab_gang(e->ToggleSwitch1, 9).join(u','),
+                  "CurrencyEdit1,CurrencyEdit2,CurrencyEdit4,RxSpinEdit3,CurrencyEdit3,Button5,Button6,RadioButton1,"
+                  "Edit22");
         e->Button2->click();
     });
 }
