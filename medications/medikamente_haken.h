@@ -20,4 +20,3 @@ void medi_haupt_zuruecktreten();
 void medi_haupt_zurueckkehren();
 void medi_haupt_erneuern();
 void medi_hausapotheke();
-

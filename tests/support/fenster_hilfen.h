@@ -53,7 +53,8 @@ inline QStringList tab_gang(QWidget* start, int schritte, bool rueckwaerts = fal
     for (int i = 0; i < schritte; ++i) {
         QWidget* f = fenster->focusWidget();
         if (!f) break;
-        QTest::keyClick(f, rueckwaerts ? Qt::Key_Backtab : Qt::Key_Tab, rueckwaerts ? Qt::ShiftModifier : Qt::NoModifier);
+        QTest::keyClick(f, rueckwaerts ? Qt::Key_Backtab : Qt::Key_Tab,
+                        rueckwaerts ? Qt::ShiftModifier : Qt::NoModifier);
         weg << fokus_name(fenster);
     }
     return weg;
