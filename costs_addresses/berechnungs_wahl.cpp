@@ -14,6 +14,7 @@
 #include "appearance/listen_teile.h"
 #include "costs_addresses/kosten_fenster_teile.h"
 #include "platform/gui/anordnung.h"
+#include "platform/gui/pickliste.h"
 #include "platform/gui/tspinedit.h"
 #include "platform/short_string.h"
 #include "storage/globale.h"
@@ -108,14 +109,15 @@ void BerechnungsWahl::CheckBox2Click() {
 }
 
 void BerechnungsWahl::liste_fuellt(QListWidget* liste, QLineEdit* feld) {
-    connect(liste, &QListWidget::itemClicked, feld, [feld](QListWidgetItem* e) {
-        if (e) feld->setText(e->text());
-    });
+    pick_verbinden(liste, feld, [feld](QListWidgetItem* e) { feld->setText(e->text()); });
 }
 
 void BerechnungsWahl::wahl_zeile_zeigen(QLineEdit* feld, QListWidget* liste, bool an) {
     feld->setEnabled(an);
-    if (!an) feld->clear();
+    if (!an) {
+        feld->clear();
+        liste->clearSelection();  // the list shows no entry the field does not hold
+    }
     liste->setVisible(an);
     liste->setEnabled(an);
 }

@@ -50,10 +50,10 @@ protected:
     void bauen(int zeitraum_zeile, int jahr_min, const std::function<void(QGridLayout*)>& wahl,
                const std::function<void(QVBoxLayout*)>& listen);
 
-    // A click on an entry of `liste` puts its text into `feld`.
+    // An entry of `liste` selected by a click or by the keys puts its text into `feld`.
     void liste_fuellt(QListWidget* liste, QLineEdit* feld);
     // One choice row: its term field and its list enabled and shown (`an`), or the field
-    // emptied and both disabled, the list hidden.
+    // emptied, its list's selection cleared and both disabled, the list hidden.
     static void wahl_zeile_zeigen(QLineEdit* feld, QListWidget* liste, bool an);
 
     // The range runs forward: a last year or quarter below the first is raised to it.

@@ -22,6 +22,7 @@
 #include "costs_addresses/tzuzbearbeiten.h"
 #include "costs_addresses/zuzahlung_texte.h"
 #include "platform/gui/anordnung.h"
+#include "platform/gui/pickliste.h"
 #include "platform/gui/tspinedit.h"
 #include "storage/auswahllisten.h"
 #include "storage/globale.h"
@@ -107,7 +108,6 @@ void TForm11::listen_bauen(QFrame* panel) {
     for (int n = 1; n <= 5; ++n) {
         ListBox[n] = new QListWidget(GroupBox1);
         ListBox[n]->setObjectName(QStringLiteral("ListBox%1").arg(n));
-        ListBox[n]->setFocusPolicy(Qt::ClickFocus);
         ListBox[n]->setMinimumWidth(220);
         listen->addWidget(ListBox[n]);
     }
@@ -126,9 +126,7 @@ void TForm11::verbindungen() {
             if (an) feld_waehlen(n);
         });
     for (QListWidget* liste : ListBox)
-        connect(liste, &QListWidget::itemClicked, this, [this](QListWidgetItem* e) {
-            if (e) Edit1->setText(e->text());
-        });
+        pick_verbinden(liste, this, [this](QListWidgetItem* e) { Edit1->setText(e->text()); });
     connect(Button1, &QPushButton::clicked, this, &TForm11::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm11::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TFenster::hilfe_oeffnen);

@@ -1,4 +1,6 @@
 #include "labs/labor_formular.h"
+
+#include "platform/gui/modal.h"
 #include "storage/auswahl_namen.h"
 
 #include <QCloseEvent>
@@ -405,6 +407,7 @@ void LaborFormular::closeEvent(QCloseEvent* e) {
     im_schliessen_ = true;
     TFenster::closeEvent(e);
     im_schliessen_ = false;
+    if (!isVisible()) eigenstaendig_machen(this);  // no longer one of the record editor's windows
     schliessen_gewaehrt();
 }
 

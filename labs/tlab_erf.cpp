@@ -1,4 +1,6 @@
 #include "labs/tlab_erf.h"
+
+#include "platform/gui/modal.h"
 #include "storage/auswahl_namen.h"
 
 #include <QCheckBox>
@@ -105,9 +107,8 @@ void TLab_erf::oeffnen() {
     leeren();
     Edit[3]->setText(vorgabe_patient);
     aufruf_aus_editor = 0;
-    show();
-    raise();
-    activateWindow();
+    // Over a modal window (the record editor, the visit entry) it is one of its windows, in front and usable.
+    ohne_warten_zeigen(this);
     Edit[1]->setFocus();
 }
 

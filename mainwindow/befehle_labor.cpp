@@ -13,6 +13,7 @@
 #include "labs/tlabor.h"
 #include "labs/tlaborwerte.h"
 #include "mainwindow/befehle.h"
+#include "platform/gui/modal.h"
 #include "platform/meldung.h"
 #include "print_settings/druck_haken.h"
 #include "print_settings/zeitraum_dialog.h"
@@ -108,9 +109,7 @@ bool visit_aendern(int kennung, const QString& /*patient*/) {
     TLab_aend* a = TLab_aend::instanz();
     if (!a->verknuepften_zeigen(kennung)) return false;
     schliessen_ok = 0;
-    a->show();
-    a->raise();
-    a->activateWindow();
+    ohne_warten_zeigen(a);  // over the record editor, as one of its windows
     a->Edit[1]->setFocus();
     return true;
 }

@@ -160,7 +160,6 @@ QPlainTextEdit* bemerkung_memo(QWidget* fenster) {
     auto* m = new QPlainTextEdit(fenster);
     m->setObjectName(QStringLiteral("Memo1"));
     m->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m->setTabChangesFocus(false);
     m->viewport()->installEventFilter(fenster);
     zeichen_grenze_setzen(m, 5000, {}, Zeilenende::CrLf);  // stored with CR LF line ends
     return m;

@@ -1,8 +1,5 @@
 #include "medications/medikamente_haken.h"
 
-#include <QApplication>
-#include <QWidget>
-
 #include "storage/aktualisieren.h"
 #include "storage/globale.h"
 
@@ -40,27 +37,4 @@ void medi_haupt_erneuern() {
 
 void medi_hausapotheke() {
     if (haken().hausapotheke) haken().hausapotheke();
-}
-
-void ohne_warten_zeigen(QWidget* fenster) {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (modal == fenster || (modal && fenster->isAncestorOf(modal))) modal = nullptr;
-    if (fenster->parentWidget() != modal) {
-        const QRect lage = fenster->geometry();
-        const Qt::WindowFlags flags = fenster->windowFlags();
-        fenster->setParent(modal, flags | Qt::Window);
-        fenster->setGeometry(lage);
-    }
-    fenster->show();
-    fenster->raise();
-    fenster->activateWindow();
-}
-
-void eigenstaendig_machen(QWidget* fenster) {
-    if (!fenster || !fenster->parentWidget()) return;
-    const QRect lage = fenster->geometry();
-    const bool sichtbar = fenster->isVisible();
-    fenster->setParent(nullptr, fenster->windowFlags() | Qt::Window);
-    fenster->setGeometry(lage);
-    if (sichtbar) fenster->show();
 }

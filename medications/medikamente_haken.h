@@ -5,7 +5,7 @@
 #include <QString>
 #include <functional>
 
-class QWidget;
+#include "platform/gui/modal.h"  // ohne_warten_zeigen, eigenstaendig_machen
 
 struct MedikamenteHaken {
     std::function<void()> zuruecktreten;  // fenster_offen := 1, title labels and data panel hidden
@@ -20,9 +20,3 @@ void medi_haupt_zuruecktreten();
 void medi_haupt_zurueckkehren();
 void medi_haupt_erneuern();
 void medi_hausapotheke();
-
-// Shows a window without waiting. Over a modal dialog the window becomes one of the dialog's
-// windows, so the dialog does not block it; otherwise it stands on its own.
-void ohne_warten_zeigen(QWidget* fenster);
-// A window that was one of a dialog's windows stands on its own again (it stays where it is).
-void eigenstaendig_machen(QWidget* fenster);

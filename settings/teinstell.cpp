@@ -23,6 +23,7 @@
 #include "appearance/fensterfarben.h"
 #include "appearance/listen_teile.h"
 #include "settings/ordnerbaum.h"
+#include "platform/gui/anordnung.h"
 #include "platform/gui/tspinedit.h"
 #include "platform/gui/twaehrungedit.h"
 #include "platform/meldung.h"
@@ -305,6 +306,9 @@ void TEinstell::zuzahlung_seite_bauen() {
     Button7->setEnabled(false);
     s2->addWidget(kosten);
     s2->addStretch(1);
+    // From top to bottom, as the page shows them.
+    tab_folge_setzen({ToggleSwitch1, CurrencyEdit1, CurrencyEdit2, CurrencyEdit4, RxSpinEdit3, CurrencyEdit3, Button5,
+                      Button6, RadioButton1, RadioButton2, RadioButton3, Edit22, Button7});
 }
 
 void TEinstell::impfbuch_seite_bauen() {

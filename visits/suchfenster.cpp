@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "appearance/fensterfarben.h"
+#include "platform/gui/pickliste.h"
 #include "platform/gui/hauptfenster_dienste.h"
 #include "platform/gui/hilfe.h"
 #include "platform/gui/tdatumedit.h"
@@ -108,6 +109,9 @@ void TSuchfenster::teile_anlegen() {
         ListBox[n]->setObjectName(QStringLiteral("ListBox%1").arg(n));
         spalte->addWidget(ListBox[n]);
         if (n > 1) ListBox[n]->hide();
+        // An entry chosen by the arrow keys goes into the term as a click puts it there; the
+        // focus stays in the list for the next key.
+        tasten_pick_verbinden(ListBox[n], this, [this](QListWidgetItem* e) { Edit1->setText(e->text()); });
     }
 
     // None of the buttons is a default button: Enter does not start the search.

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
@@ -131,6 +132,7 @@ QHBoxLayout* TTabellenfenster::knopfleiste_bauen(int breite, int hoehe, int abst
 void TTabellenfenster::verbindungen() {
     connect(FilterGrid1, &TFilterGrid::klick, this, [this] { FilterGrid1Click(); });
     connect(FilterGrid1, &TFilterGrid::doppelklick, this, &TTabellenfenster::FilterGrid1DblClick);
+    FilterGrid1->installEventFilter(this);
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
@@ -176,6 +178,18 @@ void TTabellenfenster::FilterGrid1DblClick() {
     if (t.isEmpty()) return;
     datei_einlesen();
     Button1Click();
+}
+
+bool TTabellenfenster::eventFilter(QObject* o, QEvent* e) {
+    if (o == FilterGrid1 && e->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+        if (enter && (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            FilterGrid1DblClick();
+            return true;
+        }
+    }
+    return TFenster::eventFilter(o, e);
 }
 
 void TTabellenfenster::done(int r) {

@@ -47,7 +47,8 @@ void zeilen_eintragen(TFilterGrid* grid, const QList<QStringList>& zeilen);
 
 // The window of a table: the records above, under them the linked lab values (FilterGrid2)
 // and medications (FilterGrid3) and the remark, the button bar at the bottom. It covers the
-// desktop's work area and has no key handling of its own.
+// desktop's work area and has no key handling of its own, but for Enter on the records, which
+// opens the current row as a double click does.
 class TTabellenfenster : public TFenster {
     Q_OBJECT
 public:
@@ -79,6 +80,8 @@ public slots:
     void done(int r) override;
 
 protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
     TTabellenfenster(QWidget* parent, const char* name, const QString& titel);
 
     // Loads record datensatz_nr into the lower grids and the remark.

@@ -37,13 +37,24 @@ bool eigene_taste(QWidget* w, int taste) {
     return false;
 }
 
-// One filter for all windows: sees a key before the focused control does.
+// A memo passes Tab and Shift+Tab on to the next control instead of typing a TAB.
+void memo_tab_weitergeben(QObject* o) {
+    if (auto* m = qobject_cast<QPlainTextEdit*>(o)) m->setTabChangesFocus(true);
+    else if (auto* t = qobject_cast<QTextEdit*>(o)) t->setTabChangesFocus(true);
+}
+
+// One filter for all windows: sees a key before the focused control does, and every widget
+// before it is first shown (memos of every window get their Tab rule there).
 class TastenFilter : public QObject {
 public:
     using QObject::QObject;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Polish) {
+            memo_tab_weitergeben(o);
+            return false;
+        }
         if (e->type() != QEvent::KeyPress || !o->isWidgetType()) return false;
         auto* w = static_cast<QWidget*>(o);
         if (w != QApplication::focusWidget()) return false;

@@ -2,6 +2,7 @@
 // Base class of the program's windows: centring with the window's own offsets, the colouring
 // hook when the window is shown, Enter and the Down/Up keys moving the focus to the next or
 // previous control, F1 and a help button opening the help page of the window's context.
+// Tab in a memo of any window moves on to the next control, never typing a TAB.
 
 #include <QDialog>
 #include <QAbstractButton>

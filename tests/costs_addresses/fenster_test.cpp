@@ -278,6 +278,33 @@ TEST_F(KostenListenTest, ChoiceKeepsItsPeriodFieldsInRangeAndOneBoxChecked) {
     });
 }
 
+// Without the mouse: Tab reaches the pick list beside the read-only field, and an entry chosen by
+// the arrow keys fills the field as a click does; the list is computed for the entry the list
+// shows, also when the keys moved on from a click.
+TEST_F(KostenListenTest, ChoiceByKeysFillsTheFieldAndComputesForTheEntryTheListShows) {
+    rechnen(befehl_name::kGesamtkostenberechnen, [&](TMed_ausw* w) {
+        w->RadioButton2->click();
+        const QStringList weg = tab_gang(w->Edit2, 8);
+        ASSERT_TRUE(weg.contains(QStringLiteral("ListBox2"))) << weg.join(u',').toStdString();
+        QListWidget* liste = w->ListBox2;
+        ASSERT_EQ(liste->count(), 2);
+        tab_gang(w->Edit2, static_cast<int>(weg.indexOf(QStringLiteral("ListBox2"))) + 1);
+        ASSERT_EQ(w->focusWidget(), liste);
+        QTest::keyClick(liste, Qt::Key_Down);
+        QTest::keyClick(liste, Qt::Key_Up);
+        EXPECT_EQ(w->Edit2->text(), "Dr. Berg");
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(liste->item(0)).center());
+        EXPECT_EQ(w->Edit2->text(), "Dr. Berg");
+        QTest::keyClick(liste, Qt::Key_Down);
+        EXPECT_EQ(w->Edit2->text(), "Dr. Kurz");
+        w->Button1->click();
+    });
+    TKostenliste* ges = TKostenliste::instanz(KostenArt::Gesamt);
+    ASSERT_TRUE(ges->isVisible());
+    EXPECT_EQ(ges->windowTitle(), "Berechnung für Dr. Kurz");
+    ges->Button2Click();
+}
+
 TEST_F(KostenListenTest, DoctorAndTotalListsOfAQuarterWithRunningTotalsAndExport) {
     rechnen(befehl_name::kArztkostenberechnen, [&](TMed_ausw* w) {
         nehmen(w->ListBox1, QStringLiteral("Innere"));

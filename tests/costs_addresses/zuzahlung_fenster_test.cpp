@@ -402,6 +402,32 @@ TEST_F(ZuzahlungFenster, ListSearchAndEditorWalk) {
     EXPECT_EQ(fenster_offen, 0);
 }
 
+// The search's pick lists are a tab stop after the field choice, and a pick by the arrow keys
+// puts the entry into the term as a click does.
+TEST_F(ZuzahlungFenster, SearchListIsATabStopAndTakesAPickByKeys) {
+    datei_schreiben("Anna.zuz", zahlungen({{"15.02.2023", "Dr. Meier"}, {"16.02.2023", "Apotheke"}}));
+    ModalSchritte schritte;
+    schritte.schritte.push_back([](QDialog* d) {
+        auto* f = qobject_cast<TForm11*>(d);
+        ASSERT_NE(f, nullptr);
+        f->RadioButton[2]->setChecked(true);  // "Praxis"
+        QListWidget* liste = f->ListBox[2];
+        ASSERT_EQ(liste->count(), 2);
+        const QStringList weg = tab_gang(f->RadioButton[2], 6);
+        ASSERT_TRUE(weg.contains(QStringLiteral("ListBox2"))) << weg.join(u',').toStdString();
+        tab_gang(f->RadioButton[2], static_cast<int>(weg.indexOf(QStringLiteral("ListBox2"))) + 1);
+        ASSERT_EQ(f->focusWidget(), liste);
+        QTest::keyClick(liste, Qt::Key_Down);
+        EXPECT_EQ(f->Edit1->text(), liste->item(1)->text());
+        QTest::keyClick(liste, Qt::Key_Up);
+        EXPECT_EQ(f->Edit1->text(), liste->item(0)->text());
+        f->Button2->click();
+    });
+    schritte.einsetzen();
+    EXPECT_TRUE(befehl_ausfuehren(befehl_name::kDatensuchenZuzahlungsbuch));
+    EXPECT_EQ(schritte.gezeigt, QStringList{"TForm11"});
+}
+
 TEST_F(ZuzahlungFenster, NothingFoundAndEmptyBook) {
     EXPECT_TRUE(befehl_ausfuehren(befehl_name::kZuzahlungsbuchansehen));
     EXPECT_TRUE(befehl_ausfuehren(befehl_name::kDatensuchenZuzahlungsbuch));

@@ -13,7 +13,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextCursor>
+#include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 #include <cstring>
 #include <memory>
 
@@ -42,6 +44,9 @@
 #include "tests/labs/labor_hilfen.h"
 #include "tests/support/fenster_hilfen.h"
 #include "visits/besuch_labor.h"
+#include "appearance/tcolorbutton.h"
+#include "visits/tkh_bearbeiten.h"
+#include "storage/satz/buch_satz.h"
 
 namespace {
 
@@ -636,6 +641,64 @@ TEST_F(LaborFensterTest, VisitWindowsOpenTheEntryWithTheirHeaderOrTheEditorOnThe
     EXPECT_EQ(x->Edit9->text(), "42");
     schliessen_ok = 1;
     x->close();
+}
+
+// "Laborwerte" of the modal record editor: the lab entry (no linked record) or the lab editor
+// (a linked one) becomes one of the editor's windows, in front of it, and takes the keys the
+// user types while the editor stays open; closed, it stands on its own again.
+TEST_F(LaborFensterTest, FromTheModalRecordEditorTheLabFormStandsInFrontAndTakesKeys) {
+    auto verknuepft = lab("03.01.2024", {{"Chol", "", "1", ""}}, "B", 42);
+    schreiben({verknuepft.get()});
+    TypDatei<TBuch_satz> buch(pfad("Buch.Sal"));
+    for (int kennung : {42, 7}) {
+        TBuch_satz s;
+        std::memset(&s, 0, sizeof s);
+        s.datum.set(QStringLiteral("03.01.2024"));
+        s.arzt.set(QStringLiteral("Dr. Berg"));
+        s.kennung = kennung;
+        ASSERT_TRUE(buch.anhaengen(s));
+    }
+    befehle_labor_einrichten();
+    Tkh_bearbeiten::freigeben();
+    struct Fall {
+        int nr;
+        LaborFormular* (*formular)();
+        QString arzt;
+    };
+    const Fall faelle[] = {
+        {1, [] { return static_cast<LaborFormular*>(TLab_aend::instanz()); }, "B"},
+        {2, [] { return static_cast<LaborFormular*>(TLab_erf::instanz()); }, "Dr. Berg"},
+    };
+    for (const Fall& fall : faelle) {
+        QWidget* eltern = nullptr;
+        QString getippt;
+        modal_treiber_setzen([&](QDialog* d) {
+            auto* e = qobject_cast<Tkh_bearbeiten*>(d);
+            if (!e) return 0;
+            QTimer::singleShot(0, e, [&, e] {
+                e->ColorButton[3]->click();
+                LaborFormular* f = fall.formular();
+                eltern = f->parentWidget();
+                EXPECT_TRUE(f->isVisible());
+                f->Edit[2]->setFocus();
+                f->Edit[2]->end(false);
+                QWindow* fenster = f->windowHandle();
+                EXPECT_NE(fenster, nullptr);
+                if (fenster)
+                    for (char c : {'x', 'y'}) QTest::keyClick(fenster, c);
+                getippt = f->Edit[2]->text();
+                schliessen_ok = 1;
+                f->close();
+                EXPECT_EQ(f->parentWidget(), nullptr);
+                e->reject();
+            });
+            return d->exec();
+        });
+        kh_bearbeiten_oeffnen(fall.nr, false);
+        modal_treiber_setzen({});
+        EXPECT_EQ(eltern, Tkh_bearbeiten::instanz()) << fall.nr;
+        EXPECT_EQ(getippt, fall.arzt + "xy") << fall.nr;
+    }
 }
 
 TEST_F(LaborFensterTest, PeriodCodesPreScanTheLabDatesBeforeThePeriodDialog) {

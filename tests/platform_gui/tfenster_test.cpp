@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTextEdit>
 #include <QVBoxLayout>
 #include <xcb/xcb.h>
 
@@ -22,6 +23,7 @@
 
 #include "platform/gui/hilfe.h"
 #include "platform/gui/tfenster.h"
+#include "tests/support/fenster_hilfen.h"
 #include "tests/support/kindprozess.h"
 #include "tests/support/x_anzeige.h"
 
@@ -292,4 +294,23 @@ TEST(TFenster, F1ShowsTheHelpPageOfTheContextAndShowingColoursTheWindow) {
     fenster_faerber_setzen(nullptr);
     hilfe_fenster()->close();
     hilfe_ordner_setzen(QString());
+}
+
+// Tab and Shift+Tab in a memo, plain or rich, move on as in a single-line field; no TAB is typed.
+TEST(TFenster, TabLeavesEveryMemoAndTypesNoTab) {
+    Formular f;
+    auto* reich = new QTextEdit(&f.fenster);
+    f.fenster.layout()->addWidget(reich);
+    f.e1->setObjectName(QStringLiteral("e1"));
+    f.e2->setObjectName(QStringLiteral("e2"));
+    f.memo->setObjectName(QStringLiteral("memo"));
+    f.e3->setObjectName(QStringLiteral("e3"));
+    reich->setObjectName(QStringLiteral("reich"));
+    reich->show();
+    QApplication::processEvents();
+    EXPECT_EQ(tab_gang(f.e2, 3), (QStringList{"memo", "e3", "reich"}));
+    EXPECT_EQ(tab_gang(reich, 3), (QStringList{"e1", "e2", "memo"}));
+    EXPECT_EQ(tab_gang(f.e3, 3, true), (QStringList{"memo", "e2", "e1"}));
+    EXPECT_EQ(f.memo->toPlainText(), QString());
+    EXPECT_EQ(reich->toPlainText(), QString());
 }

@@ -8,6 +8,7 @@
 #include <QTabWidget>
 
 #include "tests/settings/einstell_hilfen.h"
+#include "tests/support/fenster_hilfen.h"
 #include "settings/teinstell.h"
 #include "platform/gui/tspinedit.h"
 #include "platform/gui/twaehrungedit.h"
@@ -247,6 +248,20 @@ TEST_F(TEinstellTest, OnlyTheOtherBookOptionEnablesTheBookFieldAndStoresIt) {
     });
     EXPECT_EQ(i32_bei(sti(), 468), 2);
     EXPECT_EQ(text_bei(sti(), 878), QByteArray("Opa"));
+}
+
+// The page "Zuzahlung" is walked by Tab from top to bottom, as it is laid out.
+TEST_F(TEinstellTest, TabWalksTheCoPaymentPageFromTopToBottom) {
+    oeffnen([](TEinstell* e) {
+        e->PageControl1->setCurrentWidget(e->TabSheet2);
+        e->RadioButton3->setChecked(true);
+        e->Button5->setEnabled(true);  // enabled where the calculator is installed
+        // The three options are one stop, their arrows choose among them.
+        EXPECT_EQ(tab_gang(e->ToggleSwitch1, 9).join(u','),
+                  "CurrencyEdit1,CurrencyEdit2,CurrencyEdit4,RxSpinEdit3,CurrencyEdit3,Button5,Button6,RadioButton1,"
+                  "Edit22");
+        e->Button2->click();
+    });
 }
 
 TEST_F(TEinstellTest, AllowancesAboveZeroBecomeTheCoPaymentDefaults) {

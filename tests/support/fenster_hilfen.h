@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QString>
+#include <QStringList>
 #include <QTest>
 #include <QWidget>
 #include <functional>
@@ -58,6 +59,33 @@ inline void tasten_pruefen(std::initializer_list<TastenFall> faelle) {
             << f.nach->objectName().toStdString() << ", got "
             << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
     }
+}
+
+// The name of the control that holds the focus in `w`'s window: the nearest widget with an
+// object name of its own (the inner edit of a spin field names its field).
+inline QString fokus_name(const QWidget* fenster) {
+    for (const QWidget* f = fenster->focusWidget(); f; f = f->parentWidget())
+        if (!f->objectName().isEmpty() && !f->objectName().startsWith(QLatin1String("qt_"))) return f->objectName();
+    return QString();
+}
+
+// Presses Tab (or Shift+Tab) `schritte` times from `start`, as the user does, and lists the
+// controls the focus meets.
+inline QStringList tab_gang(QWidget* start, int schritte, bool rueckwaerts = false) {
+    QWidget* fenster = start->window();
+    if (!fenster->isVisible()) fenster->show();
+    fenster->activateWindow();
+    start->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    QStringList weg;
+    for (int i = 0; i < schritte; ++i) {
+        QWidget* f = fenster->focusWidget();
+        if (!f) break;
+        QTest::keyClick(f, rueckwaerts ? Qt::Key_Backtab : Qt::Key_Tab,
+                        rueckwaerts ? Qt::ShiftModifier : Qt::NoModifier);
+        weg << fokus_name(fenster);
+    }
+    return weg;
 }
 
 // Shows the window and checks that every visible control lies inside it, that no label is cut

@@ -94,6 +94,23 @@ TEST_F(Tform9Test, OpensOnTheFirstFieldWithTheLabelsAndTheBooksValues) {
     EXPECT_EQ(fenster_offen, 1);
 }
 
+// An entry chosen in the list by the arrow keys goes into the term as a click puts it there,
+// and the focus stays in the list for the next key.
+TEST_F(Tform9Test, APickByTheArrowKeysFillsTheTerm) {
+    TForm9* f = oeffnen();
+    QListWidget* liste = f->ListBox[1];
+    ASSERT_GE(liste->count(), 2);
+    f->activateWindow();
+    liste->setFocus(Qt::TabFocusReason);
+    for (int zeile : {0, 1, 0}) {
+        if (liste->currentRow() >= 0) QTest::keyClick(liste, zeile > liste->currentRow() ? Qt::Key_Down : Qt::Key_Up);
+        else QTest::keyClick(liste, Qt::Key_Down);  // no current entry yet: Down takes the first
+        ASSERT_EQ(liste->currentRow(), zeile);
+        EXPECT_EQ(f->Edit1->text(), liste->item(zeile)->text());
+        EXPECT_EQ(f->focusWidget(), liste);
+    }
+}
+
 TEST_F(Tform9Test, EmptyBookOpensNoSearch) {
     buch_schreiben({});
     DatensuchenSalvorantesbuch1Click(nullptr);

@@ -9,6 +9,7 @@
 #include "mainwindow/befehle_tabelle.h"
 #include "appearance/stilmanager.h"
 #include "tests/support/csv_lesen.h"
+#include "tests/support/fenster_hilfen.h"
 #include "tests/visits/tabellen_testhilfe.h"
 
 namespace {
@@ -256,6 +257,27 @@ TEST_F(Tform21Test, CommandOpensTheTableOrSaysTheBookIsEmpty) {
     form21()->Button2->click();
     EXPECT_FALSE(form21()->isVisible());
     EXPECT_EQ(fenster_offen, 0);
+}
+
+// Without the mouse: Tab leaves the table and the remark for every button, and Enter on the row
+// the arrows chose opens that record in the editor, as a double click does.
+TEST_F(Tform21Test, TabReachesEveryButtonAndEnterOnARowOpensItsRecord) {
+    buch_schreiben({besuch("05.01.2023", "Dr. Adler", "Hausarzt", 0, 1), besuch("07.01.2023", "Dr. Braun", "", 0, 2)});
+    int bearbeitet = -1;
+    Tform21::satz_bearbeiten() = [&] { bearbeitet = datensatz_nr; };
+    Tform21* t = tabelle_oeffnen();
+    t->Memo1->setPlainText(QStringLiteral("Bemerkung"));
+    EXPECT_EQ(tab_gang(t->FilterGrid1, 8), (QStringList{"FilterGrid2", "FilterGrid3", "Memo1", "Button1", "Button2",
+                                                        "Button3", "Button4", "Button5"}));
+    EXPECT_EQ(t->Memo1->toPlainText(), QStringLiteral("Bemerkung"));
+
+    t->FilterGrid1->setFocus();
+    QTest::keyClick(t->FilterGrid1, Qt::Key_Down);
+    const int zweite = t->FilterGrid1->zelle(0, 2).trimmed().toInt();
+    QTest::keyClick(t->FilterGrid1, Qt::Key_Return);
+    EXPECT_EQ(bearbeitet, zweite);
+    EXPECT_FALSE(t->isVisible());
+    Tform21::satz_bearbeiten() = {};
 }
 
 // The table as the user sees it, saved for a look.
