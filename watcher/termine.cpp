@@ -32,7 +32,8 @@ QList<Termin> faellige_termine(const QList<TTermin_satz>& saetze, const QDate& h
         if (datum == QStringLiteral("  .  .    ")) continue;
         const std::optional<QDate> d = termin_datum(datum, heute);
         if (!d || !faellig(*d, s.vorlauf, heute)) continue;
-        r.push_back({s.arzt.get(), s.patient.get(), s.hinweis.get(), datum_text_aus(*d), zeit_vollstaendig(s.uhrzeit.get())});
+        r.push_back(
+            {s.arzt.get(), s.patient.get(), s.hinweis.get(), datum_text_aus(*d), zeit_vollstaendig(s.uhrzeit.get())});
     }
     return r;
 }

@@ -182,10 +182,10 @@ TEST_F(ZuzahlungFenster, TypedDatesAmountsAndTextsAreStoredAsShown) {
         const char* datum;
         const char* betrag;
         QString praxis;
-        bool eingefuegt;  // the practice pasted, not typed
-        const char* gezeigt;  // the amount field after leaving it
+        bool eingefuegt;                // the practice pasted, not typed
+        const char* gezeigt;            // the amount field after leaving it
         const char* datum_gespeichert;  // and shown
-        QString praxis_gespeichert;  // empty: refused with the amount message
+        QString praxis_gespeichert;     // empty: refused with the amount message
     };
     const Fall faelle[] = {
         {"28.12.26", "12,5", "Dr. Meier", false, "12,50", "28.12.2026", "Dr. Meier"},
@@ -196,7 +196,8 @@ TEST_F(ZuzahlungFenster, TypedDatesAmountsAndTextsAreStoredAsShown) {
         {"5.1.27", "12,345", "Dr. Meier", false, "12,345", "05.01.2027", {}},
         {"5.1.27", "0,005", "Dr. Meier", false, "0,005", "05.01.2027", {}},
         {"5.1.27", "1", QStringLiteral("Mu\u0308ller"), false, "1,00", "05.01.2027", QStringLiteral("Müller")},
-        {"5.1.27", "1", QStringLiteral("Apotheke\tMitte"), true, "1,00", "05.01.2027", QStringLiteral("Apotheke Mitte")},
+        {"5.1.27", "1", QStringLiteral("Apotheke\tMitte"), true, "1,00", "05.01.2027",
+         QStringLiteral("Apotheke Mitte")},
         {"5.1.27", "1", QString::fromUtf16(u"Dr.\0Berg\x01", 9), true, "1,00", "05.01.2027", QStringLiteral("Dr.Berg")},
     };
     modal_bedienen([&](QDialog* d) {

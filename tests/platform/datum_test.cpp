@@ -57,12 +57,23 @@ TEST(Pfad, MasksTakeOnlyStarAndQuestionMarkAsWildcards) {
 // no more than 50 years after today; the mask's blanks of a stored short form read the same.
 TEST(Datum, ShortFormsReadAsTheirFullDate) {
     const QDate heute(2026, 12, 28);
-    struct Fall { const char* text; QDate datum; };
+    struct Fall {
+        const char* text;
+        QDate datum;
+    };
     const Fall faelle[] = {
-        {"28.12.26", QDate(2026, 12, 28)}, {"28.12.26  ", QDate(2026, 12, 28)}, {"1 .1 .26  ", QDate(2026, 1, 1)},
-        {"5.1.27", QDate(2027, 1, 5)},     {"1.1.80", QDate(1980, 1, 1)},       {"28.12.76", QDate(2076, 12, 28)},
-        {"29.12.76", QDate(1976, 12, 29)}, {"29.2.00", QDate(2000, 2, 29)},     {"29.2.01", QDate()},
-        {"31.2.26", QDate()},              {"28.12.2", QDate()},                {"1.1.202", QDate()},
+        {"28.12.26", QDate(2026, 12, 28)},
+        {"28.12.26  ", QDate(2026, 12, 28)},
+        {"1 .1 .26  ", QDate(2026, 1, 1)},
+        {"5.1.27", QDate(2027, 1, 5)},
+        {"1.1.80", QDate(1980, 1, 1)},
+        {"28.12.76", QDate(2076, 12, 28)},
+        {"29.12.76", QDate(1976, 12, 29)},
+        {"29.2.00", QDate(2000, 2, 29)},
+        {"29.2.01", QDate()},
+        {"31.2.26", QDate()},
+        {"28.12.2", QDate()},
+        {"1.1.202", QDate()},
         {"  .  .    ", QDate()},
     };
     for (const Fall& f : faelle)

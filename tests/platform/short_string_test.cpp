@@ -42,7 +42,11 @@ TEST(ShortString, OverlongLengthByteReadsAsCapacity) {
 // Record texts compose their letters before the code page; a one-line text stores no control
 // character (a TAB becomes a blank), a memo keeps its line ends.
 TEST(ShortString, ComposesLettersAndLeavesOutControlCharacters) {
-    struct Fall { QString ein; QByteArray zeile; QByteArray memo; };
+    struct Fall {
+        QString ein;
+        QByteArray zeile;
+        QByteArray memo;
+    };
     const Fall faelle[] = {
         {QStringLiteral("Mu\u0308ller"), QByteArray("M\xfcller"), QByteArray("M\xfcller")},
         {QStringLiteral("A\tB"), QByteArray("A B"), QByteArray("A\tB")},

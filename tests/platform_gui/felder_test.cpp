@@ -12,7 +12,6 @@
 #include "platform/gui/tzeitedit.h"
 #include "tests/support/fenster_hilfen.h"
 
-
 TEST(TDatumEdit, EmptyFieldReadsAsTheBlankMask) {
     TDatumEdit e;
     EXPECT_EQ(e.text(), QStringLiteral("  .  .    "));
@@ -176,9 +175,13 @@ struct Tippfenster {
 // Typed key by key and left with Tab, a date or time shows its full form, which text() gives;
 // a text that is no date or time stays as typed and is refused by the save check.
 TEST(TypedFields, DatesAndTimesShowWhatTheyStore) {
-    struct Fall { const char* getippt; const char* gezeigt; bool gueltig; };
+    struct Fall {
+        const char* getippt;
+        const char* gezeigt;
+        bool gueltig;
+    };
     const Fall daten[] = {
-        {"28.12.26", "28.12.2026", true}, {"1.1.26", "01.01.2026", true}, {"5.1.27", "05.01.2027", true},
+        {"28.12.26", "28.12.2026", true}, {"1.1.26", "01.01.2026", true},   {"5.1.27", "05.01.2027", true},
         {"1.1.80", "01.01.1980", true},   {"07032025", "07.03.2025", true}, {"31.2.26", "31.2 .26  ", false},
         {"28.12.2", "28.12.2   ", false}, {"", "  .  .    ", true},
     };
@@ -190,8 +193,8 @@ TEST(TypedFields, DatesAndTimesShowWhatTheyStore) {
         EXPECT_EQ(w.feld->text(), QString::fromLatin1(f.gezeigt)) << f.getippt;
         EXPECT_EQ(falsches_datum({w.feld}) == nullptr, f.gueltig) << f.getippt;
     }
-    const Fall zeiten[] = {{"9:5", "09:05", true}, {"9:30", "09:30", true}, {"0930", "09:30", true},
-                           {"25:00", "25:00", false}, {"9:", "9 :  ", false}, {"", "  :  ", true}};
+    const Fall zeiten[] = {{"9:5", "09:05", true},    {"9:30", "09:30", true}, {"0930", "09:30", true},
+                           {"25:00", "25:00", false}, {"9:", "9 :  ", false},  {"", "  :  ", true}};
     for (const Fall& f : zeiten) {
         Tippfenster<TZeitEdit> w;
         feld_tippen(w.feld, QString::fromLatin1(f.getippt));
@@ -204,11 +207,20 @@ TEST(TypedFields, DatesAndTimesShowWhatTheyStore) {
 // A money field lays out what reads as an amount of at most two decimals; any other text stays
 // as typed, so the save's check (geld_lesen) sees it and refuses it.
 TEST(TypedFields, AMoneyFieldKeepsWhatIsNoAmountOfCents) {
-    struct Fall { const char* getippt; const char* gezeigt; std::optional<double> betrag; };
+    struct Fall {
+        const char* getippt;
+        const char* gezeigt;
+        std::optional<double> betrag;
+    };
     const Fall faelle[] = {
-        {"12,5", "12,50", 12.5},         {"1234,5", "1.234,50", 1234.5}, {"12.5", "12,50", 12.5},
-        {"12.34.5", "12.34.5", std::nullopt}, {"12,345", "12,345", std::nullopt},
-        {"0,005", "0,005", std::nullopt},    {"1.2.3", "1.2.3", std::nullopt}, {"", "", std::nullopt},
+        {"12,5", "12,50", 12.5},
+        {"1234,5", "1.234,50", 1234.5},
+        {"12.5", "12,50", 12.5},
+        {"12.34.5", "12.34.5", std::nullopt},
+        {"12,345", "12,345", std::nullopt},
+        {"0,005", "0,005", std::nullopt},
+        {"1.2.3", "1.2.3", std::nullopt},
+        {"", "", std::nullopt},
     };
     for (const Fall& f : faelle) {
         Tippfenster<TWaehrungEdit> w;

@@ -126,7 +126,8 @@ TEST_F(TerminFensterTest, EntrySavesInARowCountsAndKeepsThePatient) {
 // forms, and the watcher, reading the file its own way, announces the appointment.
 TEST_F(TerminFensterTest, ATypedShortDateIsStoredInFullAndAnnouncedByTheWatcher) {
     const QDate heute = QDate::currentDate();
-    const QString kurz = QStringLiteral("%1.%2.%3").arg(heute.day()).arg(heute.month()).arg(heute.year() % 100, 2, 10, QChar(u'0'));
+    const QString kurz =
+        QStringLiteral("%1.%2.%3").arg(heute.day()).arg(heute.month()).arg(heute.year() % 100, 2, 10, QChar(u'0'));
     TTermi* t = TTermi::instanz();
     t->vorbereiten(true);
     feld_tippen(t->ComboBox1, QStringLiteral("Berg, Udo"));

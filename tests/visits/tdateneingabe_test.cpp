@@ -342,7 +342,7 @@ TEST_F(Dateneingabe, CostsBeyondAMoneyFieldOrNoAmountAreRefused) {
         {"10000000", "", QStringLiteral("Label10")},
         {"", "-10.000.000", QStringLiteral("Label11")},
         {"12.34.5", "", QStringLiteral("Label10")},  // no amount: the field's old value is not stored either
-        {"12,345", "", QStringLiteral("Label10")},    // more than cents: not rounded when leaving the field
+        {"12,345", "", QStringLiteral("Label10")},   // more than cents: not rounded when leaving the field
         {"", "0,005", QStringLiteral("Label11")},
     };
     for (const Fall& fall : faelle) {
