@@ -88,9 +88,9 @@ bool TWaehrungEdit::text_uebernehmen(const QString& text) {
     }
     const auto w = waehrung_lesen(text);
     if (w) wert_uebernehmen(*w);
-    // A field of cents never lays out a text that is no amount or has more than two decimals:
-    // the text stays as typed, for the window's check to refuse.
-    if (stellen_ >= 2 && (!w || std::round(*w * 100.0) / 100.0 != *w)) roh_ = true;
+    // A text that is no amount or has more than two decimals is never laid out: it stays as
+    // typed, for the window's check to refuse (the value stays the last amount read).
+    if (!w || std::round(*w * 100.0) / 100.0 != *w) roh_ = true;
     return w.has_value();
 }
 

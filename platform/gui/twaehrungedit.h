@@ -31,9 +31,8 @@ public:
     void setValue(double wert);
     // Takes the amount of the text (blanks removed, decimal comma) and shows it formatted; a
     // text that is no amount is shown as it is and leaves the value, and so is the text of an
-    // amount too large to show to its places exactly (its value is taken). A field of two or
-    // more places also keeps an amount of more than two decimals as it is (its value is taken).
-    // Typed text follows the same rule when the field is left.
+    // amount too large to show to its places exactly, or one of more than two decimals (their
+    // value is taken). Typed text follows the same rule when the field is left.
     void setText(const QString& text);
 
     // The display text of an amount.

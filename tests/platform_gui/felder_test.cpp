@@ -229,9 +229,14 @@ TEST(TypedFields, AMoneyFieldKeepsWhatIsNoAmountOfCents) {
         EXPECT_EQ(w.feld->QLineEdit::text(), QString::fromLatin1(f.gezeigt)) << f.getippt;
         EXPECT_EQ(geld_lesen(w.feld->QLineEdit::text()), f.betrag) << f.getippt;
     }
-    // A field of whole numbers still rounds to its places.
-    Tippfenster<TWaehrungEdit> ganz;
-    ganz.feld->anzeigeformat_setzen(QStringLiteral(",0;-,0"));
-    feld_tippen(ganz.feld, QStringLiteral("120,6"));
-    EXPECT_EQ(ganz.feld->QLineEdit::text(), QStringLiteral("121"));
+    // A field of whole numbers (the settings' allowances) rounds an amount of cents to its
+    // places and keeps any other text as typed too.
+    for (const Fall& f : {Fall{"120,6", "121", 121.0}, Fall{"12.34.5", "12.34.5", std::nullopt},
+                          Fall{"12,345", "12,345", std::nullopt}}) {
+        Tippfenster<TWaehrungEdit> ganz;
+        ganz.feld->anzeigeformat_setzen(QStringLiteral(",0;-,0"));
+        feld_tippen(ganz.feld, QString::fromLatin1(f.getippt));
+        EXPECT_EQ(ganz.feld->QLineEdit::text(), QString::fromLatin1(f.gezeigt)) << f.getippt;
+        EXPECT_EQ(geld_lesen(ganz.feld->QLineEdit::text()), f.betrag) << f.getippt;
+    }
 }
