@@ -110,7 +110,7 @@ void kopf_schreiben(TMedi_satz& s, const Medikamentkopf& k) {
     std::memset(s.bemerkung, 0, sizeof s.bemerkung);
     QString text = k.bemerkung;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\n', QStringLiteral("\r\n"));
-    const QByteArray roh = cp1252::encode(text).left(static_cast<int>(sizeof s.bemerkung) - 1);
+    const QByteArray roh = cp1252::memo_kodieren(text).left(static_cast<int>(sizeof s.bemerkung) - 1);
     std::memcpy(s.bemerkung, roh.constData(), static_cast<std::size_t>(roh.size()));
 }
 

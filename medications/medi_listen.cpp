@@ -126,7 +126,7 @@ TArchiv_satz archiv_satz_aus(const Archivfelder& f) {
     s.preis = preis.isEmpty() ? 0.0 : geld_lesen(preis).value_or(0.0);
     QString text = f.bemerkung;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\n', QStringLiteral("\r\n"));
-    const QByteArray roh = cp1252::encode(text).left(static_cast<int>(sizeof s.bemerkung) - 1);
+    const QByteArray roh = cp1252::memo_kodieren(text).left(static_cast<int>(sizeof s.bemerkung) - 1);
     std::memcpy(s.bemerkung, roh.constData(), static_cast<std::size_t>(roh.size()));
     s.beschwerden.set(f.beschwerden);
     s.medikament.set(f.medikament);

@@ -14,7 +14,9 @@ bool nur_ziffern(const QString& s) {
 }
 }  // namespace
 
-std::optional<QDate> datum_lesen(const QString& text) {
+std::optional<QDate> datum_lesen(const QString& text) { return datum_lesen(text, QDate::currentDate()); }
+
+std::optional<QDate> datum_lesen(const QString& text, const QDate& heute) {
     // The stored form "dd.mm.yyyy" read directly: the same result as the general reading.
     if (text.size() == 10 && text[2] == u'.' && text[5] == u'.') {
         int z[10] = {};
@@ -35,11 +37,23 @@ std::optional<QDate> datum_lesen(const QString& text) {
     QString t = teile[0].trimmed(), m = teile[1].trimmed(), j = teile[2].trimmed();
     if (!nur_ziffern(t) || !nur_ziffern(m) || !nur_ziffern(j)) return std::nullopt;
     if (t.size() > 2 || m.size() > 2 || (j.size() != 4 && j.size() != 2)) return std::nullopt;
-    int jahr = j.toInt();
-    if (j.size() == 2) jahr += jahr < 50 ? 2000 : 1900;
-    const QDate d(jahr, m.toInt(), t.toInt());
+    QDate d(j.toInt(), m.toInt(), t.toInt());
+    if (j.size() == 2) {
+        d = QDate(2000 + j.toInt(), m.toInt(), t.toInt());
+        if (d.isValid() && d > heute.addYears(50)) d = QDate(1900 + j.toInt(), m.toInt(), t.toInt());
+    }
     if (!d.isValid()) return std::nullopt;
     return d;
+}
+
+QString datum_vollstaendig(const QString& text) {
+    const auto d = datum_lesen(text);
+    return d ? datum_text_aus(*d) : text;
+}
+
+QString zeit_vollstaendig(const QString& text) {
+    const auto t = zeit_lesen(text);
+    return t ? zeit_text_aus(*t) : text;
 }
 
 std::optional<QTime> zeit_lesen(const QString& text) {

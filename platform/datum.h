@@ -10,8 +10,11 @@
 inline const QString kLeeresDatum = QStringLiteral("  .  .    ");
 inline const QString kLeereZeit = QStringLiteral("  :  ");
 
-// Date written day, month, year separated by points; nullopt when it is no date.
+// Date written day, month, year separated by points, day and month of one or two digits; nullopt
+// when it is no date. A two-digit year yy is 20yy, or 19yy where the date in 20yy would lie more
+// than 50 years after `heute` (today when not given).
 std::optional<QDate> datum_lesen(const QString& text);
+std::optional<QDate> datum_lesen(const QString& text, const QDate& heute);
 // Time of day "hh:nn" (seconds allowed); nullopt when it is no time.
 std::optional<QTime> zeit_lesen(const QString& text);
 
@@ -30,6 +33,10 @@ std::optional<double> zeit_bruchteil(const QString& text);
 QString datum_text_aus(const QDate& d);          // "dd.mm.yyyy"
 QString datum_text_aus_tagnummer(double tag);    // "dd.mm.yyyy"
 QString zeit_text_aus(const QTime& t);           // "hh:mm"
+// The full form "dd.mm.yyyy" / "hh:mm" of a date or time text in any form read above; any other
+// text as it is.
+QString datum_vollstaendig(const QString& text);
+QString zeit_vollstaendig(const QString& text);
 
 // German weekday name ("Montag" ...) and amount text ("1.234,50").
 QString wochentag_name(const QDate& d);

@@ -4,7 +4,9 @@
 #include <QMutex>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <algorithm>
 #include <array>
+#include <initializer_list>
 
 namespace cp1252 {
 
@@ -86,6 +88,28 @@ QByteArray encode(const QString& text) {
     }
     return r;
 }
+
+namespace {
+bool steuerzeichen(char16_t c) { return c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0); }
+
+// Composed letters (NFC) without the control characters, except those `behalten` names; a TAB
+// not kept becomes a blank.
+QString bereinigt(const QString& text, std::initializer_list<char16_t> behalten) {
+    const QString nfc = text.normalized(QString::NormalizationForm_C);
+    QString r;
+    r.reserve(nfc.size());
+    for (QChar ch : nfc) {
+        const char16_t c = ch.unicode();
+        if (!steuerzeichen(c) || std::find(behalten.begin(), behalten.end(), c) != behalten.end()) r += ch;
+        else if (c == u'\t') r += u' ';
+    }
+    return r;
+}
+}  // namespace
+
+QByteArray zeile_kodieren(const QString& text) { return encode(bereinigt(text, {})); }
+
+QByteArray memo_kodieren(const QString& text) { return encode(bereinigt(text, {u'\r', u'\n', u'\t'})); }
 
 bool darstellbar(const QString& text) {
     const QByteArray b = encode(text);

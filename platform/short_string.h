@@ -13,6 +13,11 @@ namespace cp1252 {
 QString decode(const char* data, std::size_t len);
 // Encodes to Windows-1252; characters the code page lacks become '?'.
 QByteArray encode(const QString& text);
+// The bytes of a one-line text of a record: letters composed ("u" + U+0308 as "ü") before the
+// code page, no control characters (a TAB becomes a blank, the others are dropped).
+QByteArray zeile_kodieren(const QString& text);
+// The bytes of a memo: as zeile_kodieren, but its line ends (CR, LF) and TABs are kept.
+QByteArray memo_kodieren(const QString& text);
 // True when every character of text exists in Windows-1252.
 bool darstellbar(const QString& text);
 // True when the converter for Windows-1252 is available.
@@ -33,7 +38,9 @@ struct ShortString {
     QString get() const { return cp1252::decode(zeichen, len()); }
     QByteArray bytes() const { return QByteArray(zeichen, static_cast<qsizetype>(len())); }
 
-    void set(const QString& text) { set_bytes(cp1252::encode(text)); }
+    // A one-line text (zeile_kodieren); memo_setzen for a memo's text with its line ends.
+    void set(const QString& text) { set_bytes(cp1252::zeile_kodieren(text)); }
+    void memo_setzen(const QString& text) { set_bytes(cp1252::memo_kodieren(text)); }
     void set_bytes(const QByteArray& b) {
         const std::size_t n = static_cast<std::size_t>(b.size()) > N ? N : static_cast<std::size_t>(b.size());
         std::memset(zeichen, 0, N);

@@ -87,7 +87,7 @@ bool lab_ohne_eintrag(const TLabor_satz& s) {
 
 void bemerkung_setzen(TLabor_satz& s, const QString& text) {
     std::memset(s.bemerkung, 0, sizeof(s.bemerkung));
-    const QByteArray b = cp1252::encode(text.left(5000)).left(5000);
+    const QByteArray b = cp1252::memo_kodieren(text.left(5000)).left(5000);
     std::memcpy(s.bemerkung, b.constData(), static_cast<size_t>(b.size()));
 }
 

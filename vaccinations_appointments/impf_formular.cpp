@@ -221,7 +221,7 @@ TImpf_satz ImpfFormular::satz_aus_feldern() const {
     s.uhrzeit.set(MaskEdit1->text().left(10));
     s.sonstiges_1.set(Edit[5]->text().left(60));
     s.sonstiges_2.set(Edit[6]->text().left(60));
-    s.bemerkung.set(Memo1->toPlainText().left(255));
+    s.bemerkung.memo_setzen(Memo1->toPlainText().left(255));
     return s;
 }
 

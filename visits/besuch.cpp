@@ -30,7 +30,7 @@ void bemerkung_setzen(char (&ziel)[5001], const QString& text) {
     QString t = text;
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     t.replace(u'\n', QStringLiteral("\r\n"));
-    const QByteArray b = cp1252::encode(t).left(5000);
+    const QByteArray b = cp1252::memo_kodieren(t).left(5000);
     std::memcpy(ziel, b.constData(), static_cast<std::size_t>(b.size()));
 }
 

@@ -162,7 +162,7 @@ TPef_satz pef_satz_bauen(const PefFelder& f) {
     s.datum.set(f.datum.left(20));
     s.tageszeit.set(f.tageszeit.left(20));
     s.uhrzeit.set(f.uhrzeit.left(20));
-    s.bemerkung.set(f.bemerkung.left(255));
+    s.bemerkung.memo_setzen(f.bemerkung.left(255));
     return s;
 }
 

@@ -19,7 +19,7 @@ TSchmerz_satz schmerz_satz_bauen(const SchmerzFelder& f) {
     QString b = f.bemerkung;
     b.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     b.replace(u'\n', QStringLiteral("\r\n"));
-    s.bemerkung.set(b.left(255));
+    s.bemerkung.memo_setzen(b.left(255));
     return s;
 }
 

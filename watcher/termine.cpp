@@ -3,6 +3,8 @@
 #include <QFile>
 #include <cstring>
 
+#include "platform/datum.h"
+
 namespace waechter {
 
 QList<TTermin_satz> termine_lesen(const QString& pfad) {
@@ -17,14 +19,7 @@ QList<TTermin_satz> termine_lesen(const QString& pfad) {
     return r;
 }
 
-std::optional<QDate> termin_datum(const QString& text) {
-    if (text.size() != 10 || text[2] != u'.' || text[5] != u'.') return std::nullopt;
-    for (int i : {0, 1, 3, 4, 6, 7, 8, 9})
-        if (text[i] < u'0' || text[i] > u'9') return std::nullopt;
-    const QDate d(text.mid(6, 4).toInt(), text.mid(3, 2).toInt(), text.left(2).toInt());
-    if (!d.isValid()) return std::nullopt;
-    return d;
-}
+std::optional<QDate> termin_datum(const QString& text, const QDate& heute) { return datum_lesen(text, heute); }
 
 bool faellig(const QDate& datum, int vorlauf, const QDate& heute) {
     return datum.addDays(-static_cast<qint64>(vorlauf)) <= heute && heute <= datum;
@@ -35,9 +30,10 @@ QList<Termin> faellige_termine(const QList<TTermin_satz>& saetze, const QDate& h
     for (const TTermin_satz& s : saetze) {
         const QString datum = s.datum.get();
         if (datum == QStringLiteral("  .  .    ")) continue;
-        const std::optional<QDate> d = termin_datum(datum);
+        const std::optional<QDate> d = termin_datum(datum, heute);
         if (!d || !faellig(*d, s.vorlauf, heute)) continue;
-        r.push_back({s.arzt.get(), s.patient.get(), s.hinweis.get(), datum, s.uhrzeit.get()});
+        r.push_back(
+            {s.arzt.get(), s.patient.get(), s.hinweis.get(), datum_text_aus(*d), zeit_vollstaendig(s.uhrzeit.get())});
     }
     return r;
 }

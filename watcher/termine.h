@@ -18,12 +18,13 @@ struct Termin {
 // writing the file) and a missing file give nothing more.
 QList<TTermin_satz> termine_lesen(const QString& pfad);
 
-// The date of a text "dd.mm.yyyy", whatever the locale; nullopt when it names no date.
-std::optional<QDate> termin_datum(const QString& text);
+// The date of a stored date text, whatever the locale: "dd.mm.yyyy", or a short form as
+// older records hold it ("1 .1 .26  ", its year read against `heute`); nullopt when it names no date.
+std::optional<QDate> termin_datum(const QString& text, const QDate& heute);
 // Due when datum - vorlauf <= heute <= datum.
 bool faellig(const QDate& datum, int vorlauf, const QDate& heute);
-// The due appointments in file order; records with the empty date or a date that does not read
-// are skipped.
+// The due appointments in file order, date and time in their full form; records with the
+// empty date or a date that does not read are skipped.
 QList<Termin> faellige_termine(const QList<TTermin_satz>& saetze, const QDate& heute);
 
 // "dd.mm.yyyy     >>    hh:nn", at most 31 characters.

@@ -41,7 +41,7 @@ TDatumEdit::TDatumEdit(QWidget* parent) : QLineEdit(parent) {
     connect(knopf, &QAction::triggered, this, &TDatumEdit::kalender_zeigen);
 }
 
-QString TDatumEdit::text() const { return QLineEdit::displayText(); }
+QString TDatumEdit::text() const { return datum_vollstaendig(QLineEdit::displayText()); }
 
 void TDatumEdit::setText(const QString& text) {
     if (nur_maske(text)) {
@@ -65,6 +65,11 @@ void TDatumEdit::datum_setzen(const QDate& d) {
 bool TDatumEdit::leer() const { return nur_maske(text()); }
 
 void TDatumEdit::leeren() { QLineEdit::clear(); }
+
+void TDatumEdit::focusOutEvent(QFocusEvent* e) {
+    QLineEdit::focusOutEvent(e);
+    volle_form_zeigen(this, text());
+}
 
 void TDatumEdit::mousePressEvent(QMouseEvent* e) {
     QLineEdit::mousePressEvent(e);

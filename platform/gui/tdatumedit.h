@@ -1,6 +1,7 @@
 #pragma once
 // Date field: a line edit with the mask "99.99.9999" and a calendar pop-up. Its text keeps
-// the mask's blanks, so an empty field reads "  .  .    " as the windows expect.
+// the mask's blanks, so an empty field reads "  .  .    " as the windows expect; a date typed
+// short reads, and is shown after leaving the field, as "dd.mm.yyyy".
 // Use it through TDatumEdit* (text() and setText() are this class's own); the argument of
 // textChanged is Qt's text without the blanks, so handlers read text().
 
@@ -16,7 +17,8 @@ class TDatumEdit : public QLineEdit {
 public:
     explicit TDatumEdit(QWidget* parent = nullptr);
 
-    // "dd.mm.yyyy", or "  .  .    " when empty (a partly typed date keeps its blanks).
+    // "dd.mm.yyyy" for a date in any form the field takes ("1.1.26" typed), "  .  .    " when
+    // empty; a text that is no date as it stands, with the mask's blanks.
     QString text() const;
     // An empty text or the empty mask empties the field; a date in any German form is shown
     // as "dd.mm.yyyy"; other texts go into the mask as typed.
@@ -36,6 +38,8 @@ signals:
     void geklickt();
 
 protected:
+    // Leaving the field shows a date in the form text() gives.
+    void focusOutEvent(QFocusEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
 
 private:

@@ -51,14 +51,15 @@ double zahl_aus_text(const QString& text) {
 
 double datum_aus_text(const QString& text) {
     const QString t = blanks_weg(text);
-    const QStringList teile = t.split(u' ', Qt::SkipEmptyParts);
-    if (!teile.isEmpty()) {
-        if (auto d = datum_tagnummer(teile[0])) {
-            double wert = *d;
-            if (teile.size() > 1)
-                if (auto z = zeit_bruchteil(teile[1])) wert += *z;
-            return wert;
-        }
+    if (auto d = datum_tagnummer(t)) return *d;
+    // A date with a time behind it; a date stored short holds blanks of its own ("1 .1 .26").
+    for (qsizetype i = t.indexOf(u' '); i > 0; i = t.indexOf(u' ', i + 1)) {
+        const auto d = datum_tagnummer(t.left(i));
+        if (!d) continue;
+        const QString rest = t.mid(i).trimmed();
+        if (auto z = zeit_bruchteil(rest)) return *d + *z;
+        if (auto z = zeit_bruchteil(rest.section(u' ', 0, 0))) return *d + *z;
+        return *d;
     }
     if (auto z = zeit_bruchteil(t)) return *z;
     return kKeinDatum;

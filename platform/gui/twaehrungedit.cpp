@@ -62,19 +62,15 @@ void TWaehrungEdit::wert_uebernehmen(double wert) {
 void TWaehrungEdit::setText(const QString& text) {
     if (waehrung_leer(text)) {
         setValue(0.0);
-    } else if (auto w = waehrung_lesen(text)) {
-        wert_uebernehmen(*w);
-        if (roh_) {
-            intern_ = true;
-            QLineEdit::setText(text);
-            intern_ = false;
-        }
-        formatieren();
-    } else {
-        intern_ = true;
-        QLineEdit::setText(text);
-        intern_ = false;
+        return;
     }
+    if (text_uebernehmen(text) && !roh_) {
+        formatieren();
+        return;
+    }
+    intern_ = true;
+    QLineEdit::setText(text);
+    intern_ = false;
 }
 
 QString TWaehrungEdit::anzeige(double wert) const {
@@ -84,13 +80,18 @@ QString TWaehrungEdit::anzeige(double wert) const {
     return s;
 }
 
-void TWaehrungEdit::text_uebernehmen(const QString& text) {
+bool TWaehrungEdit::text_uebernehmen(const QString& text) {
     if (waehrung_leer(text)) {
         wert_ = 0.0;
         roh_ = false;
-    } else if (auto w = waehrung_lesen(text)) {
-        wert_uebernehmen(*w);
+        return true;
     }
+    const auto w = waehrung_lesen(text);
+    if (w) wert_uebernehmen(*w);
+    // A text that is no amount or has more than two decimals is never laid out: it stays as
+    // typed, for the window's check to refuse (the value stays the last amount read).
+    if (!w || std::round(*w * 100.0) / 100.0 != *w) roh_ = true;
+    return w.has_value();
 }
 
 void TWaehrungEdit::formatieren() {

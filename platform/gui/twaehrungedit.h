@@ -31,7 +31,8 @@ public:
     void setValue(double wert);
     // Takes the amount of the text (blanks removed, decimal comma) and shows it formatted; a
     // text that is no amount is shown as it is and leaves the value, and so is the text of an
-    // amount too large to show to its places exactly (its value is taken).
+    // amount too large to show to its places exactly, or one of more than two decimals (their
+    // value is taken). Typed text follows the same rule when the field is left.
     void setText(const QString& text);
 
     // The display text of an amount.
@@ -42,7 +43,8 @@ protected:
     void focusOutEvent(QFocusEvent* e) override;
 
 private:
-    void text_uebernehmen(const QString& text);
+    // Takes the value of a text; false when it is no amount.
+    bool text_uebernehmen(const QString& text);
     void wert_uebernehmen(double wert);
     void formatieren();
 
@@ -52,6 +54,6 @@ private:
     bool null_leer_ = true;
     bool beim_bearbeiten_ = false;
     bool intern_ = false;
-    bool roh_ = false;  // the amount is too large to show exactly: its text stays as typed
+    bool roh_ = false;  // the text stays as typed: no amount, or one the layout would change
     double wert_ = 0.0;
 };

@@ -18,7 +18,12 @@ void TZeitEdit::mousePressEvent(QMouseEvent* e) {
     cursor_zur_ersten_luecke(this);
 }
 
-QString TZeitEdit::text() const { return QLineEdit::displayText(); }
+QString TZeitEdit::text() const { return zeit_vollstaendig(QLineEdit::displayText()); }
+
+void TZeitEdit::focusOutEvent(QFocusEvent* e) {
+    QLineEdit::focusOutEvent(e);
+    volle_form_zeigen(this, text());
+}
 
 void TZeitEdit::setText(const QString& text) {
     if (nur_maske(text)) {

@@ -12,7 +12,7 @@ class TZeitEdit : public QLineEdit {
 public:
     explicit TZeitEdit(QWidget* parent = nullptr);
 
-    QString text() const;                  // "hh:mm" or "  :  "
+    QString text() const;                  // "hh:mm" (also for "9:5" typed) or "  :  "
     void setText(const QString& text);     // a valid time is shown as "hh:mm"
     std::optional<QTime> zeit() const;
     void zeit_setzen(const QTime& t);      // an invalid time empties the field
@@ -20,5 +20,6 @@ public:
     void leeren();
 
 protected:
+    void focusOutEvent(QFocusEvent* e) override;  // shows a time as text() gives it
     void mousePressEvent(QMouseEvent* e) override;
 };

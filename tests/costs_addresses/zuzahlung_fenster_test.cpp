@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
@@ -171,6 +174,74 @@ TEST_F(ZuzahlungFenster, EntryChecksStoresInOrderAndReloadsItsLists) {
     EXPECT_EQ(b[3].patient.get(), "Anna");
     EXPECT_EQ(rueckmeldung.pieps, 3);  // each one appended at the end
     EXPECT_EQ(fenster_offen, 0);
+}
+
+// Typed key by key (or pasted) and left with Tab, as a user does: each field shows what is
+// stored; an amount the field does not lay out stays as typed and is refused, nothing stored.
+TEST_F(ZuzahlungFenster, TypedDatesAmountsAndTextsAreStoredAsShown) {
+    struct Fall {
+        const char* datum;
+        const char* betrag;
+        QString praxis;
+        bool eingefuegt;                // the practice pasted, not typed
+        const char* gezeigt;            // the amount field after leaving it
+        const char* datum_gespeichert;  // and shown
+        QString praxis_gespeichert;     // empty: refused with the amount message
+    };
+    const Fall faelle[] = {
+        {"28.12.26", "12,5", "Dr. Meier", false, "12,50", "28.12.2026", "Dr. Meier"},
+        {"1.1.26", "1234,5", "Dr. Meier", false, "1.234,50", "01.01.2026", "Dr. Meier"},
+        {"5.1.27", "7", "Dr. Meier", false, "7,00", "05.01.2027", "Dr. Meier"},
+        {"1.1.80", "0,5", "Dr. Meier", false, "0,50", "01.01.1980", "Dr. Meier"},
+        {"5.1.27", "12.34.5", "Dr. Meier", false, "12.34.5", "05.01.2027", {}},
+        {"5.1.27", "12,345", "Dr. Meier", false, "12,345", "05.01.2027", {}},
+        {"5.1.27", "0,005", "Dr. Meier", false, "0,005", "05.01.2027", {}},
+        {"5.1.27", "1", QStringLiteral("Mu\u0308ller"), false, "1,00", "05.01.2027", QStringLiteral("Müller")},
+        {"5.1.27", "1", QStringLiteral("Apotheke\tMitte"), true, "1,00", "05.01.2027",
+         QStringLiteral("Apotheke Mitte")},
+        {"5.1.27", "1", QString::fromUtf16(u"Dr.\0Berg\x01", 9), true, "1,00", "05.01.2027", QStringLiteral("Dr.Berg")},
+    };
+    modal_bedienen([&](QDialog* d) {
+        auto* f = qobject_cast<Tzuzaeing*>(d);
+        ASSERT_NE(f, nullptr);
+        std::size_t gespeichert = 0;
+        for (const Fall& fall : faelle) {
+            SCOPED_TRACE(fall.betrag + (u' ' + fall.praxis).toStdString());
+            meldungen.gezeigt.clear();
+            if (fall.eingefuegt) {
+                QApplication::clipboard()->setText(fall.praxis);
+                feld_tippen(f->Edit[2], {});
+                f->Edit[2]->setFocus();
+                QTest::keyClick(f->Edit[2], Qt::Key_V, Qt::ControlModifier);
+                QTest::keyClick(f->Edit[2], Qt::Key_Tab);
+            } else {
+                feld_tippen(f->Edit[2], fall.praxis);
+            }
+            feld_tippen(f->DateEdit1, QString::fromLatin1(fall.datum));
+            feld_tippen(f->CurrencyEdit1, QString::fromLatin1(fall.betrag));
+            EXPECT_EQ(f->CurrencyEdit1->text(), QString::fromLatin1(fall.gezeigt));
+            EXPECT_EQ(f->DateEdit1->displayText(), fall.datum_gespeichert);
+            QTest::mouseClick(f->Button1, Qt::LeftButton);
+            const auto b = buch();
+            if (fall.praxis_gespeichert.isEmpty()) {
+                EXPECT_EQ(meldungen.texte(), QStringList{zuz_text::kFalscherBetrag});
+                EXPECT_EQ(f->CurrencyEdit1->text(), QString::fromLatin1(fall.gezeigt));  // as typed
+                EXPECT_EQ(b.size(), gespeichert);
+                continue;
+            }
+            EXPECT_TRUE(meldungen.texte().isEmpty());
+            ASSERT_EQ(b.size(), ++gespeichert);
+            // The file keeps date order: the new record is the one with these fields.
+            const auto neu = std::find_if(b.begin(), b.end(), [&](const TZuza_satz& z) {
+                return z.datum.get() == QLatin1String(fall.datum_gespeichert) &&
+                       std::optional<double>(z.betrag) == geld_lesen(fall.gezeigt) &&
+                       z.arzt_apotheke.bytes() == cp1252::encode(fall.praxis_gespeichert);
+            });
+            EXPECT_NE(neu, b.end());
+        }
+        f->Button2->click();
+    });
+    EXPECT_TRUE(befehl_ausfuehren(befehl_name::kZuzahlungenerfassen));
 }
 
 // The cost transfer of the visit entry, by transfer mode and target book.

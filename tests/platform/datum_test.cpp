@@ -52,3 +52,37 @@ TEST(Pfad, MasksTakeOnlyStarAndQuestionMarkAsWildcards) {
     EXPECT_EQ(dateien_auflisten(d.path(), "?.blt"), (QStringList{"B.blt"}));
     EXPECT_EQ(pfad_aufloesen(d.path(), "b.BLT"), d.path() + "/B.blt");
 }
+
+// A date typed short: day and month of one digit, a two-digit year in the century that puts it
+// no more than 50 years after today; the mask's blanks of a stored short form read the same.
+TEST(Datum, ShortFormsReadAsTheirFullDate) {
+    const QDate heute(2026, 12, 28);
+    struct Fall {
+        const char* text;
+        QDate datum;
+    };
+    const Fall faelle[] = {
+        {"28.12.26", QDate(2026, 12, 28)},
+        {"28.12.26  ", QDate(2026, 12, 28)},
+        {"1 .1 .26  ", QDate(2026, 1, 1)},
+        {"5.1.27", QDate(2027, 1, 5)},
+        {"1.1.80", QDate(1980, 1, 1)},
+        {"28.12.76", QDate(2076, 12, 28)},
+        {"29.12.76", QDate(1976, 12, 29)},
+        {"29.2.00", QDate(2000, 2, 29)},
+        {"29.2.01", QDate()},
+        {"31.2.26", QDate()},
+        {"28.12.2", QDate()},
+        {"1.1.202", QDate()},
+        {"  .  .    ", QDate()},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(datum_lesen(QString::fromLatin1(f.text), heute).value_or(QDate()), f.datum) << f.text;
+    // The full forms: a date or a time in any form read, other texts as they are.
+    EXPECT_EQ(datum_vollstaendig(QStringLiteral("1 .1 .26  ")), QStringLiteral("01.01.2026"));
+    EXPECT_EQ(datum_vollstaendig(QStringLiteral("31.2 .26  ")), QStringLiteral("31.2 .26  "));
+    EXPECT_EQ(datum_vollstaendig(kLeeresDatum), kLeeresDatum);
+    EXPECT_EQ(zeit_vollstaendig(QStringLiteral("9 :5 ")), QStringLiteral("09:05"));
+    EXPECT_EQ(zeit_vollstaendig(QStringLiteral("9 :  ")), QStringLiteral("9 :  "));
+    EXPECT_EQ(zeit_vollstaendig(kLeereZeit), kLeereZeit);
+}

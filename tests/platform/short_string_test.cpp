@@ -38,3 +38,30 @@ TEST(ShortString, OverlongLengthByteReadsAsCapacity) {
     EXPECT_EQ(r.a.get(), QStringLiteral("abc"));
     EXPECT_EQ(r.danach, 'Z');
 }
+
+// Record texts compose their letters before the code page; a one-line text stores no control
+// character (a TAB becomes a blank), a memo keeps its line ends.
+TEST(ShortString, ComposesLettersAndLeavesOutControlCharacters) {
+    struct Fall {
+        QString ein;
+        QByteArray zeile;
+        QByteArray memo;
+    };
+    const Fall faelle[] = {
+        {QStringLiteral("Mu\u0308ller"), QByteArray("M\xfcller"), QByteArray("M\xfcller")},
+        {QStringLiteral("A\tB"), QByteArray("A B"), QByteArray("A\tB")},
+        {QString::fromUtf16(u"A\0B", 3), QByteArray("AB"), QByteArray("AB")},
+        {QStringLiteral("A\r\nB\x01\x7f\u0085C"), QByteArray("ABC"), QByteArray("A\r\nBC")},
+        {QStringLiteral("e\u0301\u4e2d"), QByteArray("\xe9?"), QByteArray("\xe9?")},
+    };
+    for (const Fall& f : faelle) {
+        ShortString<20> s{};
+        s.set(f.ein);
+        EXPECT_EQ(s.bytes(), f.zeile) << f.ein.toStdString();
+        s.memo_setzen(f.ein);
+        EXPECT_EQ(s.bytes(), f.memo) << f.ein.toStdString();
+        EXPECT_EQ(cp1252::memo_kodieren(f.ein), f.memo);
+    }
+    // The plain converter keeps every character: files and passwords are not record texts.
+    EXPECT_EQ(cp1252::encode(QStringLiteral("A\tB")), QByteArray("A\tB"));
+}

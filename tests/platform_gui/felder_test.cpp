@@ -3,21 +3,14 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include "platform/gui/tauswahlliste.h"
 #include "platform/gui/tdatumedit.h"
 #include "platform/gui/tspinedit.h"
 #include "platform/gui/twaehrungedit.h"
 #include "platform/gui/tzeitedit.h"
-
-namespace {
-void tippen(QWidget* w, const QString& text) {
-    for (QChar c : text) {
-        QKeyEvent druck(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(w, &druck);
-    }
-}
-}  // namespace
+#include "tests/support/fenster_hilfen.h"
 
 TEST(TDatumEdit, EmptyFieldReadsAsTheBlankMask) {
     TDatumEdit e;
@@ -162,4 +155,88 @@ TEST(TAuswahlListe, KeepsItemsSortedAndFindsExactlyIgnoringCase) {
     EXPECT_EQ(l.finde_genau(QStringLiteral("ÄRZTIN")), 0);
     EXPECT_EQ(l.finde_genau(QStringLiteral("chirurg")), 2);
     EXPECT_EQ(l.finde_genau(QStringLiteral("Chirur")), -1);
+}
+
+namespace {
+// A window of the field under test and a line edit behind it, for Tab to go to.
+template <class Feld>
+struct Tippfenster {
+    QWidget fenster;
+    Feld* feld = new Feld(&fenster);
+    QLineEdit* danach = new QLineEdit(&fenster);
+    Tippfenster() {
+        auto* lay = new QVBoxLayout(&fenster);
+        lay->addWidget(feld);
+        lay->addWidget(danach);
+    }
+};
+}  // namespace
+
+// Typed key by key and left with Tab, a date or time shows its full form, which text() gives;
+// a text that is no date or time stays as typed and is refused by the save check.
+TEST(TypedFields, DatesAndTimesShowWhatTheyStore) {
+    struct Fall {
+        const char* getippt;
+        const char* gezeigt;
+        bool gueltig;
+    };
+    const Fall daten[] = {
+        {"28.12.26", "28.12.2026", true}, {"1.1.26", "01.01.2026", true},   {"5.1.27", "05.01.2027", true},
+        {"1.1.80", "01.01.1980", true},   {"07032025", "07.03.2025", true}, {"31.2.26", "31.2 .26  ", false},
+        {"28.12.2", "28.12.2   ", false}, {"", "  .  .    ", true},
+    };
+    for (const Fall& f : daten) {
+        Tippfenster<TDatumEdit> w;
+        feld_tippen(w.feld, QString::fromLatin1(f.getippt));
+        ASSERT_TRUE(w.danach->hasFocus()) << f.getippt;
+        EXPECT_EQ(w.feld->displayText(), QString::fromLatin1(f.gezeigt)) << f.getippt;
+        EXPECT_EQ(w.feld->text(), QString::fromLatin1(f.gezeigt)) << f.getippt;
+        EXPECT_EQ(falsches_datum({w.feld}) == nullptr, f.gueltig) << f.getippt;
+    }
+    const Fall zeiten[] = {{"9:5", "09:05", true},    {"9:30", "09:30", true}, {"0930", "09:30", true},
+                           {"25:00", "25:00", false}, {"9:", "9 :  ", false},  {"", "  :  ", true}};
+    for (const Fall& f : zeiten) {
+        Tippfenster<TZeitEdit> w;
+        feld_tippen(w.feld, QString::fromLatin1(f.getippt));
+        EXPECT_EQ(w.feld->displayText(), QString::fromLatin1(f.gezeigt)) << f.getippt;
+        EXPECT_EQ(w.feld->text(), QString::fromLatin1(f.gezeigt)) << f.getippt;
+        EXPECT_EQ(w.feld->leer() || w.feld->zeit().has_value(), f.gueltig) << f.getippt;
+    }
+}
+
+// A money field lays out what reads as an amount of at most two decimals; any other text stays
+// as typed, so the save's check (geld_lesen) sees it and refuses it.
+TEST(TypedFields, AMoneyFieldKeepsWhatIsNoAmountOfCents) {
+    struct Fall {
+        const char* getippt;
+        const char* gezeigt;
+        std::optional<double> betrag;
+    };
+    const Fall faelle[] = {
+        {"12,5", "12,50", 12.5},
+        {"1234,5", "1.234,50", 1234.5},
+        {"12.5", "12,50", 12.5},
+        {"12.34.5", "12.34.5", std::nullopt},
+        {"12,345", "12,345", std::nullopt},
+        {"0,005", "0,005", std::nullopt},
+        {"1.2.3", "1.2.3", std::nullopt},
+        {"", "", std::nullopt},
+    };
+    for (const Fall& f : faelle) {
+        Tippfenster<TWaehrungEdit> w;
+        w.feld->setValue(7.0);  // what the field held before
+        feld_tippen(w.feld, QString::fromLatin1(f.getippt));
+        EXPECT_EQ(w.feld->QLineEdit::text(), QString::fromLatin1(f.gezeigt)) << f.getippt;
+        EXPECT_EQ(geld_lesen(w.feld->QLineEdit::text()), f.betrag) << f.getippt;
+    }
+    // A field of whole numbers (the settings' allowances) rounds an amount of cents to its
+    // places and keeps any other text as typed too.
+    for (const Fall& f : {Fall{"120,6", "121", 121.0}, Fall{"12.34.5", "12.34.5", std::nullopt},
+                          Fall{"12,345", "12,345", std::nullopt}}) {
+        Tippfenster<TWaehrungEdit> ganz;
+        ganz.feld->anzeigeformat_setzen(QStringLiteral(",0;-,0"));
+        feld_tippen(ganz.feld, QString::fromLatin1(f.getippt));
+        EXPECT_EQ(ganz.feld->QLineEdit::text(), QString::fromLatin1(f.gezeigt)) << f.getippt;
+        EXPECT_EQ(geld_lesen(ganz.feld->QLineEdit::text()), f.betrag) << f.getippt;
+    }
 }

@@ -50,6 +50,19 @@ TEST(TFilterGrid, SortsADateColumnByDateNewestFirstWithEqualDatesReversed) {
     EXPECT_EQ(spalte_lesen(g, 0), (QStringList{"3", "4", "5", "6"}));
 }
 
+// Records stored with a short date ("1 .1 .26  ", the mask's text) sort by their date too.
+TEST(TFilterGrid, SortsDatesStoredShortByTheirDate) {
+    TFilterGrid g;
+    fuellen(g, {" Nr. ", "Datum"},
+            {{"1 ", "05.03.2026"}, {"2 ", "1 .1 .26  "}, {"3 ", "28.12.25  "}, {"4 ", "10.02.2026 9 :5 "}});
+    g.spalte_typ_setzen(1, kMitte, u'D');
+    g.sortier_spalten_setzen(QStringLiteral("Datum"));
+    g.sortier_richtung_setzen(Sortierrichtung::Aufsteigend);
+    g.sortieren();
+    EXPECT_EQ(spalte_lesen(g, 0), (QStringList{"3", "2", "4", "1"}));
+    EXPECT_DOUBLE_EQ(g.datum(1, 3), 46063.0 + (9 * 60 + 5) / 1440.0);
+}
+
 TEST(TFilterGrid, SortsMoneyAndNumbersByValueAndTextsIgnoringCase) {
     struct Fall { QChar typ; QStringList zellen; QStringList erwartet; };
     const Fall faelle[] = {

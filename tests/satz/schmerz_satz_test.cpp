@@ -23,7 +23,7 @@ TEST(SchmerzSatz, RoundTripKeepsEveryFieldAtItsOffset) {
     a.dauerschmerz.set(QStringLiteral("3"));
     a.bewegung.set(QStringLiteral("2"));
     for (int i = 0; i < 7; ++i) a.befinden[i].set(befinden[i]);
-    a.bemerkung.set(bemerkung);
+    a.bemerkung.memo_setzen(bemerkung);  // a memo: its line ends are kept
 
     QByteArray datei;
     const TSchmerz_satz b = rundreise(a, QStringLiteral("Buch.smz"), datei);

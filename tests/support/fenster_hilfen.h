@@ -24,6 +24,29 @@ inline void tippen(QWidget* ziel, const QString& text) {
     }
 }
 
+// Types `text` into `feld` as the user does: its window shown and active, the field focused,
+// what it held selected and deleted, the keys one by one (QTest::keyClicks), then Tab to the
+// next field.
+inline void feld_tippen(QWidget* feld, const QString& text) {
+    QWidget* fenster = feld->window();
+    if (!fenster->isVisible()) fenster->show();
+    fenster->activateWindow();
+    QApplication::processEvents();
+    if (!fenster->isActiveWindow()) QApplication::setActiveWindow(fenster);
+    feld->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    QTest::keyClick(feld, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(feld, Qt::Key_Delete);
+    QTest::keyClick(feld, Qt::Key_Home);
+    for (QChar c : text) {
+        // A key beyond ASCII (an umlaut, a dead key's accent) gives its character as text.
+        if (c.unicode() < 0x80) QTest::keyClicks(feld, QString(c));
+        else QTest::sendKeyEvent(QTest::Click, feld, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+    QTest::keyClick(feld, Qt::Key_Tab);
+    QApplication::processEvents();
+}
+
 // Presses Enter in `feld` as the user does: its window shown and active, the field focused.
 inline void enter_druecken(QWidget* feld) {
     QWidget* fenster = feld->window();

@@ -37,7 +37,9 @@
 #include "storage/einstellungen.h"
 #include "storage/labor.h"
 #include "tests/support/csv_lesen.h"
+#include "watcher/termine.h"
 #include "tests/vaccinations_appointments/termin_hilfen.h"
+#include "tests/support/fenster_hilfen.h"
 #include "tests/support/pdf_text.h"
 #include "tests/support/fenster_hilfen.h"
 #include "tests/support/pdf_rand.h"
@@ -120,6 +122,40 @@ TEST_F(TerminFensterTest, EntrySavesInARowCountsAndKeepsThePatient) {
     t->DateEdit1Click();
     EXPECT_EQ(t->DateEdit1->text(), datum_text_aus(QDate::currentDate()));
     EXPECT_TRUE(t->close());  // after a save the close box closes
+}
+
+// Today's date typed short and a short time, key by key: the window shows and stores the full
+// forms, and the watcher, reading the file its own way, announces the appointment.
+TEST_F(TerminFensterTest, ATypedShortDateIsStoredInFullAndAnnouncedByTheWatcher) {
+    const QDate heute = QDate::currentDate();
+    const QString kurz =
+        QStringLiteral("%1.%2.%3").arg(heute.day()).arg(heute.month()).arg(heute.year() % 100, 2, 10, QChar(u'0'));
+    TTermi* t = TTermi::instanz();
+    t->vorbereiten(true);
+    feld_tippen(t->ComboBox1, QStringLiteral("Berg, Udo"));
+    feld_tippen(t->Edit[3], QStringLiteral("Zähne"));
+    feld_tippen(t->DateEdit1, kurz);
+    EXPECT_EQ(t->DateEdit1->displayText(), datum_text_aus(heute));
+    feld_tippen(t->MaskEdit2, QStringLiteral("9:5"));
+    EXPECT_EQ(t->MaskEdit2->displayText(), "09:05");
+    bild(t, QStringLiteral("termin_kurz_getippt"));
+    QTest::mouseClick(t->Button1, Qt::LeftButton);
+    const std::vector<TTermin_satz> s = termine_lesen();
+    ASSERT_EQ(s.size(), 1u);
+    EXPECT_EQ(s[0].datum.get(), datum_text_aus(heute));
+    EXPECT_EQ(s[0].uhrzeit.get(), "09:05");
+    const QList<waechter::Termin> gemeldet =
+        waechter::faellige_termine(waechter::termine_lesen(pfad(QStringLiteral("Termin.trm"))), heute);
+    ASSERT_EQ(gemeldet.size(), 1);
+    EXPECT_EQ(gemeldet[0].hinweis, "Zähne");
+    EXPECT_EQ(waechter::datum_zeile(gemeldet[0]), datum_text_aus(heute) + "     >>    09:05");
+    // A date that is none keeps the message and stores nothing.
+    feld_tippen(t->Edit[3], QStringLiteral("Augen"));
+    feld_tippen(t->DateEdit1, QStringLiteral("31.2.26"));
+    QTest::mouseClick(t->Button1, Qt::LeftButton);
+    EXPECT_EQ(meldungen.letzter(), termin_text::kFalschesDatum);
+    EXPECT_EQ(termine_lesen().size(), 1u);
+    schliessen_ok = 1;
 }
 
 TEST_F(TerminFensterTest, ListShowsTheActiveBookAndUnnamedOnesLatestFirstAndColoursDueDates) {

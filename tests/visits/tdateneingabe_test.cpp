@@ -17,6 +17,7 @@
 #include "appearance/farben.h"
 #include "appearance/stilmanager.h"
 #include "platform/gui/tfenster.h"
+#include "tests/support/fenster_hilfen.h"
 #include <QImage>
 
 namespace {
@@ -342,6 +343,8 @@ TEST_F(Dateneingabe, CostsBeyondAMoneyFieldOrNoAmountAreRefused) {
         {"10000000", "", QStringLiteral("Label10")},
         {"", "-10.000.000", QStringLiteral("Label11")},
         {"12.34.5", "", QStringLiteral("Label10")},  // no amount: the field's old value is not stored either
+        {"12,345", "", QStringLiteral("Label10")},   // more than cents: not rounded when leaving the field
+        {"", "0,005", QStringLiteral("Label11")},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.arzt);
@@ -349,12 +352,14 @@ TEST_F(Dateneingabe, CostsBeyondAMoneyFieldOrNoAmountAreRefused) {
         QString erwartet;
         eingeben([&](TDateneingabe* f) {
             erwartet = arzt_falsch.arg(f->findChild<QLabel*>(fall.meldung)->text());
-            f->Edit[2]->setText("Dr. Geld");
-            f->DateEdit1->setText("01.06.2024");
-            f->CurrencyEdit1->setText(QString::fromLatin1(fall.arzt));
-            f->CurrencyEdit2->setText(QString::fromLatin1(fall.medikamente));
-            f->Button1->click();
+            // Typed key by key and left with Tab, as a user does.
+            feld_tippen(f->Edit[2], "Dr. Geld");
+            feld_tippen(f->DateEdit1, "1.6.24");
+            feld_tippen(f->CurrencyEdit1, QString::fromLatin1(fall.arzt));
+            feld_tippen(f->CurrencyEdit2, QString::fromLatin1(fall.medikamente));
+            QTest::mouseClick(f->Button1, Qt::LeftButton);
             EXPECT_EQ(f->Edit[2]->text(), "Dr. Geld");
+            EXPECT_EQ(f->DateEdit1->displayText(), "01.06.2024");
         });
         EXPECT_EQ(meldungen.texte(), QStringList{erwartet});
         EXPECT_TRUE(buch().empty());

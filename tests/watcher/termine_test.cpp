@@ -34,15 +34,19 @@ TEST(FaelligTest, DatumWirdDeutschGelesen) {
         {"29.02.2024", QDate(2024, 2, 29)},
         {"31.02.2024", QDate()},
         {"  .  .    ", QDate()},
-        {"7.4.2025", QDate()},
         {"07-04-2025", QDate()},
         {"2025-04-07", QDate()},
-        {"07.04.25  ", QDate()},
+        // The short forms older records hold, as the main program reads them.
+        {"7.4.2025", QDate(2025, 4, 7)},
+        {"07.04.25  ", QDate(2025, 4, 7)},
+        {"7 .4 .25  ", QDate(2025, 4, 7)},
+        {"1 .1 .80  ", QDate(1980, 1, 1)},
+        {"7 .4 .2   ", QDate()},
     };
     const QLocale alt;
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     for (const Fall& f : faelle) {
-        const std::optional<QDate> d = termin_datum(QString::fromLatin1(f.text));
+        const std::optional<QDate> d = termin_datum(QString::fromLatin1(f.text), QDate(2025, 4, 7));
         EXPECT_EQ(d.value_or(QDate()), f.datum) << f.text;
     }
     QLocale::setDefault(alt);
@@ -64,6 +68,17 @@ TEST_F(TermineTest, UngueltigesDatumUndTeilsatzHaltenDenDurchgangNichtAuf) {
     EXPECT_EQ(f[1].arzt, "Dr. Weber");
     EXPECT_EQ(f[1].hinweis, "nüchtern kommen");
     EXPECT_EQ(datum_zeile(f[1]), "09.04.2025     >>    09:30");
+}
+
+// An appointment stored short is announced like any other, shown in the full form.
+TEST_F(TermineTest, KurzGespeicherterTerminWirdGemeldet) {
+    // Today (07.04.2025) typed "7.4.25" into the mask of a field that kept the mask's text.
+    TTermin_satz kurz = termin(QStringLiteral("7 .4 .25  "), 0, "Kurz");
+    kurz.uhrzeit.set(QStringLiteral("9 :5 "));
+    termine_schreiben({kurz});
+    const QList<Termin> f = faellige_termine(termine_lesen(ordner_().datei("Termin.trm")), heute);
+    ASSERT_EQ(f.size(), 1);
+    EXPECT_EQ(datum_zeile(f[0]), tag(heute) + "     >>    09:05");
 }
 
 TEST_F(TermineTest, FehlendeDateiGibtNichts) { EXPECT_TRUE(termine_lesen(ordner_().datei("Termin.trm")).isEmpty()); }
