@@ -56,7 +56,7 @@ void TBlutdruckDialog::felder_bauen() {
 }
 
 bool TBlutdruckDialog::pruefen() {
-    if (!datum_zeit_pruefen()) return false;
+    if (!eingaben_pruefen()) return false;
     if (ganzzahl_text(CurrencyEdit1).isEmpty() || ganzzahl_text(CurrencyEdit2).isEmpty() ||
         !(DateEdit1->text() > QStringLiteral(" . .   "))) {
         meldung(kBlutdruckPflicht, MeldungArt::Information);

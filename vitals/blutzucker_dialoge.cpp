@@ -109,7 +109,7 @@ QString TBlutzuckerDialog::wert_text() const {
 }
 
 bool TBlutzuckerDialog::pruefen() {
-    if (!datum_zeit_pruefen()) return false;
+    if (!eingaben_pruefen()) return false;
     if (!(wert_text() > QStringLiteral("0")) || !(DateEdit1->text() > QStringLiteral(" . .   "))) {
         meldung(kBlutzuckerPflicht, MeldungArt::Information);
         CurrencyEdit1->setFocus();

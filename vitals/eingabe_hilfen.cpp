@@ -6,6 +6,8 @@
 
 #include "platform/gui/twaehrungedit.h"
 #include "platform/gui/zeichengrenze.h"
+#include "platform/meldung.h"
+#include "vitals/vitals_texte.h"
 #include "vitals/messreihen.h"
 
 namespace {
@@ -39,6 +41,16 @@ void ganzzahl_feld(TWaehrungEdit* feld, int grenze) {
     feld->null_leer_setzen(true);
     feld->setAlignment(Qt::AlignRight);
     zeichen_grenze_setzen(feld, grenze);
+}
+
+bool zahlen_pruefen(const QWidget* fenster) {
+    for (TWaehrungEdit* feld : fenster->findChildren<TWaehrungEdit*>()) {
+        if (feld->gueltig() || !feld->isVisibleTo(fenster) || feld->isReadOnly()) continue;
+        meldung(vitals_text::kWertKeineZahl.arg(feld->text().trimmed()), MeldungArt::Information);
+        feld->setFocus();
+        return false;
+    }
+    return true;
 }
 
 QString ganzzahl_text(const TWaehrungEdit* feld) {

@@ -15,6 +15,9 @@ QToolButton* leer_knopf(QWidget* eltern, const QString& name, const QString& tip
 void bei_klick(QWidget* feld, std::function<void()> f);
 // A whole-number field: display format ",0;-,0", empty for 0, `grenze` characters.
 void ganzzahl_feld(TWaehrungEdit* feld, int grenze = 10);
+// True when every number field of `fenster` shows a number it can store; otherwise says which
+// text is none, puts the focus there and returns false.
+bool zahlen_pruefen(const QWidget* fenster);
 // Its value as the record stores it: the digits with a minus sign, empty for 0.
 QString ganzzahl_text(const TWaehrungEdit* feld);
 // A decimal field's value as the record stores it (decimal comma, no thousands points,

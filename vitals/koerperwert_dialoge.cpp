@@ -108,7 +108,7 @@ void TKoerperwertEingabe::vorbereiten(bool /*aus_auswahl*/) {
 }
 
 void TKoerperwertEingabe::Button1Click() {
-    if (datum_zeit_pruefen() && wert_pruefen()) {
+    if (eingaben_pruefen() && wert_pruefen()) {
         // With no series file of the kind the value goes into the book's own series.
         if (buecher_anzahl == 0) messreihe_name = aktives_buch;
         satz_fuellen();
@@ -333,7 +333,7 @@ void TKoerperwertEditor::showEvent(QShowEvent* e) {
 }
 
 bool TKoerperwertEditor::pruefen() const {
-    if (!datum_zeit_pruefen()) return false;
+    if (!eingaben_pruefen()) return false;
     // 0 leaves the field empty; unlike the entry the editor stores a negative value.
     if (!wert_text().isEmpty()) return true;
     meldung(gewicht(art_) ? kGewichtPflicht : kTemperaturPflicht, MeldungArt::Information);

@@ -107,7 +107,8 @@ void TMesswertDialog::datum_klick_heute() {
     });
 }
 
-bool TMesswertDialog::datum_zeit_pruefen() const {
+bool TMesswertDialog::eingaben_pruefen() const {
+    if (!zahlen_pruefen(this)) return false;
     datum_text = DateEdit1->text().left(10);
     if (!datum_pruefen()) {
         meldung(kFalschesDatum, MeldungArt::Information);

@@ -37,8 +37,8 @@ public:
     // `bemerkung_grenze`: the remark's typing limit.
     TMesswertDialog(const QString& titel, const QString& leiste, int bemerkung_grenze, QWidget* parent = nullptr);
 
-    // Date, then time; shows the first failing check's message.
-    bool datum_zeit_pruefen() const;
+    // Number fields, date, then time; shows the first failing check's message.
+    bool eingaben_pruefen() const;
 
     // A row of the field panel: the label, an optional note beside it, then the widgets.
     void zeile(const QString& text, std::initializer_list<QWidget*> widgets, const QString& zusatz = QString());

@@ -23,6 +23,7 @@
 #include "storage/globale_saetze.h"
 #include "storage/satz_datei.h"
 #include "vitals/blaetter_leiste.h"
+#include "vitals/eingabe_hilfen.h"
 #include "vitals/messreihen.h"
 #include "vitals/vitals_haken.h"
 #include "vitals/vitals_texte.h"
@@ -100,6 +101,7 @@ void TForm333::blaettern(Blatt b) {
 }
 
 void TForm333::Button1Click() {
+    if (!zahlen_pruefen(this)) return;
     datum_text = DateEdit1->text().left(10);
     if (!datum_pruefen()) {
         meldung(kFalschesDatum, MeldungArt::Information);

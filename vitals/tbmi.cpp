@@ -166,6 +166,7 @@ void TBmi::showEvent(QShowEvent* e) {
 }
 
 void TBmi::Button1Click() {
+    if (!zahlen_pruefen(this)) return;
     const QString w = dezimal_feld_text(CurrencyEdit1, 1), h = dezimal_feld_text(CurrencyEdit2, 2),
                   a = dezimal_feld_text(CurrencyEdit3, 0);
     // Positive numbers sort after these texts; negative ones and 0 (an empty text) do not.

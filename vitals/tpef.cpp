@@ -435,6 +435,7 @@ void TPef::vorbereiten(bool farben) {
 }
 
 void TPef::Button1Click() {
+    if (!zahlen_pruefen(this)) return;
     datum_text = DateEdit1->text().left(10);
     if (!datum_pruefen()) {
         meldung(vitals_text::kFalschesDatum, MeldungArt::Information);

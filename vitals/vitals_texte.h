@@ -73,6 +73,7 @@ inline const QString kTemperaturLeer =
 inline const QString kBmiPflicht = QStringLiteral(
     "   Zum ermitteln des BMI-Wertes müssen alle Eingabefelder          \n                       einen Wert "
     "aufweisen.                            ");
+inline const QString kWertKeineZahl = QStringLiteral("\n  '%1' ist keine gültige Zahl.  \n");
 inline const QString kGrenzeKeineZahl = QStringLiteral("\n  '%1' ist keine gültige ganze Zahl.  \n");
 
 // The chart window without a printer: its own command for the PDF file.

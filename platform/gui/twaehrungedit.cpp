@@ -47,6 +47,17 @@ void TWaehrungEdit::null_leer_setzen(bool an) {
     formatieren();
 }
 
+bool TWaehrungEdit::gueltig() const {
+    const QString t = text();
+    if (waehrung_leer(t)) return true;
+    if (!waehrung_lesen(t)) return false;
+    int stellen = 0;
+    const qsizetype komma = t.indexOf(u',');
+    if (komma >= 0)
+        for (qsizetype i = komma + 1; i < t.size() && t[i].isDigit(); ++i) ++stellen;
+    return stellen <= std::max(2, stellen_);
+}
+
 void TWaehrungEdit::setValue(double wert) {
     wert_ = wert;
     roh_ = false;

@@ -28,6 +28,9 @@ public:
     void beim_bearbeiten_formatieren_setzen(bool an) { beim_bearbeiten_ = an; }
 
     double value() const { return wert_; }
+    // True when the text is empty or an amount of at most two decimals (or of the field's
+    // places, where it has more): then value() is what the field shows.
+    bool gueltig() const;
     void setValue(double wert);
     // Takes the amount of the text (blanks removed, decimal comma) and shows it formatted; a
     // text that is no amount is shown as it is and leaves the value, and so is the text of an

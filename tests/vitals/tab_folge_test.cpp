@@ -15,6 +15,7 @@
 #include "platform/gui/twaehrungedit.h"
 #include "platform/gui/tzeitedit.h"
 #include "tests/vitals/vitals_hilfen.h"
+#include "vitals/vitals_texte.h"
 #include "vitals/blutdruck_dialoge.h"
 #include "vitals/blutzucker_dialoge.h"
 #include "vitals/koerperwert_dialoge.h"
@@ -200,4 +201,33 @@ TEST_F(TabFolgeTest, DatumNachTabKommtInDieDatei) {
     ASSERT_EQ(gewichte.size(), 1u) << meldungen.letzter().toStdString();
     EXPECT_EQ(gewichte[0].datum.get(), QStringLiteral("02.01.2025"));
     EXPECT_EQ(gewichte[0].gewicht.get(), QStringLiteral("81,5"));
+}
+
+// A value typed that is no number (or has more places than it can store) stays as typed and is
+// refused at the save with its own message; nothing is stored, not the last number read while typing.
+TEST_F(TabFolgeTest, EinWertOhneZahlWirdAbgelehntUndNichtsGespeichert) {
+    buecher_anzahl = 1;
+    for (const char* wert : {"12.34.5", "81,555"}) {
+        SCOPED_TRACE(wert);
+        const QString text = QString::fromLatin1(wert);
+        TGewicht gewicht;
+        gewicht.vorbereiten(true);
+        wert_und_datum_tippen(gewicht, text, 6, QStringLiteral("02.01.2025"));
+        EXPECT_EQ(gewicht.CurrencyEdit1->text(), text);
+        EXPECT_EQ(meldungen.letzter(), vitals_text::kWertKeineZahl.arg(text));
+        EXPECT_TRUE(alle<TGewicht_satz>(QStringLiteral("Buch.gew")).empty());
+
+        TForm2 druck;
+        druck.vorbereiten();
+        zeigen(&druck);
+        druck.CurrencyEdit1->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(druck.CurrencyEdit1, text);
+        QTest::keyClick(druck.CurrencyEdit1, Qt::Key_Tab);
+        QTest::keyClicks(druck.CurrencyEdit2, QStringLiteral("80"));
+        QTest::keyClick(druck.CurrencyEdit2, Qt::Key_Tab);
+        QTest::mouseClick(druck.Button1, Qt::LeftButton);
+        EXPECT_EQ(druck.CurrencyEdit1->text(), text);
+        EXPECT_EQ(meldungen.letzter(), vitals_text::kWertKeineZahl.arg(text));
+        EXPECT_TRUE(alle<TBlutdruck_satz>(QStringLiteral("Buch.blt")).empty());
+    }
 }
