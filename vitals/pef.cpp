@@ -208,16 +208,10 @@ QStringList pef_zellen(const PefWert& w, bool suche) {
 
 Diagramm pef_listen_diagramm(const std::vector<PefWert>& werte, const TStamm_satz& s, const TFarb_satz& f,
                              bool suche) {
-    Diagramm d = diagramm_grundlage(f);
-    d.drei_d = true;  // the list chart keeps its three-dimensional design
-    d.titel = QStringLiteral("PEF-Werte.");
-    d.achse_werte_titel = QStringLiteral("Ltr. / Min.");
-    // The period search draws bars whatever the chart kind.
-    const auto art = suche ? std::optional<DiagrammArt>(DiagrammArt::Balken) : diagramm_art_von(s.diagramm_typ);
-    if (!art) return d;
-    DiagrammReihe r;
-    r.name = QStringLiteral("PEF-Werte");
-    r.art = *art;
+    Diagramm d = listen_diagramm_kopf(f, QStringLiteral("PEF-Werte."), QStringLiteral("Ltr. / Min."),
+                                      QStringLiteral("PEF-Werte"), s.diagramm_typ, suche);
+    if (d.reihen.empty()) return d;
+    DiagrammReihe& r = d.reihen.back();
     for (const PefWert& w : werte) {
         const QString datum = w.satz.datum.get().trimmed();
         const QString vm = suche ? QString::number(w.nr) : (QStringLiteral("vM ") + datum).left(23);
@@ -225,6 +219,5 @@ Diagramm pef_listen_diagramm(const std::vector<PefWert>& werte, const TStamm_sat
         r.punkte.push_back({double(w.satz.pef_vor), vm, pef_farbe(w.satz.pef_vor, w.satz.referenz_vor, s)});
         r.punkte.push_back({double(w.satz.pef_nach), nm, pef_farbe(w.satz.pef_nach, w.satz.referenz_nach, s)});
     }
-    d.reihen.push_back(r);
     return d;
 }
