@@ -204,23 +204,21 @@ std::vector<QStringList> temperatur_zeilen(const std::vector<TemperaturWert>& we
 
 Diagramm gewicht_listen_diagramm(const std::vector<GewichtWert>& datei_folge, const TStamm_satz& s,
                                  const TFarb_satz& f, bool suche) {
-    Diagramm d = listen_diagramm_kopf(f, QStringLiteral("Gewichtseingaben."), QStringLiteral("Kg"),
-                                      QStringLiteral("Gewicht"), s.diagramm_typ, suche);
-    if (d.reihen.empty()) return d;
-    DiagrammReihe& r = d.reihen.back();
-    for (auto it = datei_folge.rbegin(); it != datei_folge.rend(); ++it)
-        r.punkte.push_back({it->gewicht, suche ? QString::number(it->nr) : it->satz.datum.get().trimmed(),
-                            farbe(f.diagramm_positiv_farbe)});
-    return d;
+    return listen_diagramm(
+        f, QStringLiteral("Gewichtseingaben."), QStringLiteral("Kg"), QStringLiteral("Gewicht"), s.diagramm_typ, suche,
+        [&](DiagrammReihe& r) {
+            for (auto it = datei_folge.rbegin(); it != datei_folge.rend(); ++it)
+                r.punkte.push_back({it->gewicht, suche ? QString::number(it->nr) : it->satz.datum.get().trimmed(),
+                                    farbe(f.diagramm_positiv_farbe)});
+        });
 }
 
 Diagramm temperatur_listen_diagramm(const std::vector<TemperaturWert>& datei_folge, const TStamm_satz& s,
                                     const TFarb_satz& f) {
-    Diagramm d = listen_diagramm_kopf(f, QStringLiteral("Temperaturwerte"), QStringLiteral("Grad"),
-                                      QStringLiteral("Temperatur"), s.diagramm_typ, false);
-    if (d.reihen.empty()) return d;
-    DiagrammReihe& r = d.reihen.back();
-    for (const TemperaturWert& w : datei_folge)
-        if (w.grad > 0) r.punkte.push_back({w.grad, QString::number(w.nr), farbe(f.diagramm_positiv_farbe)});
-    return d;
+    return listen_diagramm(
+        f, QStringLiteral("Temperaturwerte"), QStringLiteral("Grad"), QStringLiteral("Temperatur"), s.diagramm_typ,
+        false, [&](DiagrammReihe& r) {
+            for (const TemperaturWert& w : datei_folge)
+                if (w.grad > 0) r.punkte.push_back({w.grad, QString::number(w.nr), farbe(f.diagramm_positiv_farbe)});
+        });
 }

@@ -208,16 +208,15 @@ QStringList pef_zellen(const PefWert& w, bool suche) {
 
 Diagramm pef_listen_diagramm(const std::vector<PefWert>& werte, const TStamm_satz& s, const TFarb_satz& f,
                              bool suche) {
-    Diagramm d = listen_diagramm_kopf(f, QStringLiteral("PEF-Werte."), QStringLiteral("Ltr. / Min."),
-                                      QStringLiteral("PEF-Werte"), s.diagramm_typ, suche);
-    if (d.reihen.empty()) return d;
-    DiagrammReihe& r = d.reihen.back();
-    for (const PefWert& w : werte) {
-        const QString datum = w.satz.datum.get().trimmed();
-        const QString vm = suche ? QString::number(w.nr) : (QStringLiteral("vM ") + datum).left(23);
-        const QString nm = suche ? QString::number(w.nr) : (QStringLiteral("nM ") + datum).left(23);
-        r.punkte.push_back({double(w.satz.pef_vor), vm, pef_farbe(w.satz.pef_vor, w.satz.referenz_vor, s)});
-        r.punkte.push_back({double(w.satz.pef_nach), nm, pef_farbe(w.satz.pef_nach, w.satz.referenz_nach, s)});
-    }
-    return d;
+    return listen_diagramm(
+        f, QStringLiteral("PEF-Werte."), QStringLiteral("Ltr. / Min."), QStringLiteral("PEF-Werte"), s.diagramm_typ,
+        suche, [&](DiagrammReihe& r) {
+            for (const PefWert& w : werte) {
+                const QString datum = w.satz.datum.get().trimmed();
+                const QString vm = suche ? QString::number(w.nr) : (QStringLiteral("vM ") + datum).left(23);
+                const QString nm = suche ? QString::number(w.nr) : (QStringLiteral("nM ") + datum).left(23);
+                r.punkte.push_back({double(w.satz.pef_vor), vm, pef_farbe(w.satz.pef_vor, w.satz.referenz_vor, s)});
+                r.punkte.push_back({double(w.satz.pef_nach), nm, pef_farbe(w.satz.pef_nach, w.satz.referenz_nach, s)});
+            }
+        });
 }
