@@ -66,18 +66,6 @@ std::vector<PlatzZeile> medikament_zeilen(const QString& name, bool zeitraum) {
 
 // ---- Archive ----
 
-QString arc_pfad() { return buch_datei(endung::kArc); }
-
-int arc_satzanzahl() {
-    if (aktives_buch.isEmpty()) return 0;
-    return SatzDatei(arc_pfad(), sizeof(TArchiv_satz)).anzahl();
-}
-
-std::optional<TArchiv_satz> arc_satz_lesen(int nr) {
-    if (aktives_buch.isEmpty()) return std::nullopt;
-    return TypDatei<TArchiv_satz>(arc_pfad()).lesen(nr);
-}
-
 QStringList archiv_zeile(int nr, const TArchiv_satz& s) {
     return {QString::number(nr).rightJustified(8),
             breit(s.patient.get(), 15),
@@ -166,29 +154,4 @@ Archivfelder archiv_felder(const TArchiv_satz& s) {
     f.verschreibungspflichtig = s.verschreibungspflichtig.get();
     f.haltbar_bis = s.haltbar_bis.get();
     return f;
-}
-
-namespace {
-ArcAenderung arc_ergebnis(SatzAenderung e) {
-    switch (e) {
-        case SatzAenderung::Erledigt: return ArcAenderung::Erledigt;
-        case SatzAenderung::Veraendert: return ArcAenderung::NichtVorhanden;
-        case SatzAenderung::Fehler: break;
-    }
-    return ArcAenderung::Fehler;
-}
-}  // namespace
-
-ArcAenderung arc_satz_aendern(int nr, const TArchiv_satz& gelesen, const TArchiv_satz& neu) {
-    if (aktives_buch.isEmpty()) return ArcAenderung::NichtVorhanden;
-    SatzDatei datei(arc_pfad(), sizeof(TArchiv_satz));
-    if (const SatzAenderung stand = datei.vergleichen(nr, &gelesen); stand != SatzAenderung::Erledigt)
-        return arc_ergebnis(stand);
-    // Out at its place and in behind the others, written once beside the file.
-    return datei.versetzen(nr, datei.anzahl() - 1, &neu) ? ArcAenderung::Erledigt : ArcAenderung::Fehler;
-}
-
-ArcAenderung arc_satz_entfernen(int nr, const TArchiv_satz& gelesen) {
-    if (aktives_buch.isEmpty()) return ArcAenderung::NichtVorhanden;
-    return arc_ergebnis(SatzDatei(arc_pfad(), sizeof(TArchiv_satz)).loeschen_wenn_gleich(nr, &gelesen));
 }

@@ -1,8 +1,7 @@
 #pragma once
 // The rows of the medication tables (all records, the slots of one medication name, the
-// archive) and the routines of the medication archive ".arc": appending, changing (the
-// changed record moves last), deleting, and the record built from the fields of the archive
-// windows. No widgets.
+// archive) and the archive record built from the fields of the archive windows; the archive
+// file itself is stored, changed and deleted by storage/medlab.h. No widgets.
 
 #include <QString>
 #include <QStringList>
@@ -36,10 +35,6 @@ std::vector<PlatzZeile> medikament_zeilen(const QString& name, bool zeitraum);
 
 // ---- Archive ----
 
-QString arc_pfad();
-int arc_satzanzahl();
-std::optional<TArchiv_satz> arc_satz_lesen(int nr);
-
 // The 18 cells of an archive record's row.
 QStringList archiv_zeile(int nr, const TArchiv_satz& s);
 
@@ -57,14 +52,3 @@ std::optional<QString> archiv_pruefen(const Archivfelder& f);
 TArchiv_satz archiv_satz_aus(const Archivfelder& f);
 // The fields of a stored record (the price as the amount field takes it).
 Archivfelder archiv_felder(const TArchiv_satz& s);
-
-enum class ArcAenderung {
-    Erledigt,
-    NichtVorhanden,  // the record at the position is no longer the one read: nothing changed
-    Fehler,          // the file could not be read or written: nothing changed
-};
-// Replaces record `nr`, while it still is `gelesen` byte for byte, by `neu` and moves it last:
-// the other records keep their order, in one atomic rewrite.
-[[nodiscard]] ArcAenderung arc_satz_aendern(int nr, const TArchiv_satz& gelesen, const TArchiv_satz& neu);
-// Removes record `nr` while it still is `gelesen`; later records move up one place.
-[[nodiscard]] ArcAenderung arc_satz_entfernen(int nr, const TArchiv_satz& gelesen);

@@ -73,8 +73,7 @@ void Tmedika_arch_erf::Button1Click() {
         meldung(*fehler, MeldungArt::Information);
         return;
     }
-    archiv_satz = archiv_satz_aus(f);
-    if (!arc_speichern()) return;  // the store has reported the failure; the input stays
+    if (!arc_speichern(archiv_satz_aus(f))) return;  // the store has reported the failure; the input stays
     // Ready for the next medication; price and remark stay.
     felder_leeren();
     listen_erneuern();

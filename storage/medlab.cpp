@@ -199,27 +199,7 @@ void med_lesen() {
     priscus_lesen_aufrufen();
 }
 
-// ---- Archive ----
-
-bool arc_speichern() {
-    if (aktives_buch.isEmpty()) return false;
-    SatzDatei datei(pfad_von(dateiart::arc), dateiart::arc.satzgroesse);
-    if (!datei.existiert()) return arc_anlegen();
-    const bool ok = datei.anhaengen(&archiv_satz);
-    if (!ok) meldung(kSpeicherFehler, MeldungArt::Fehler);
-    return ok;
-}
-
-bool arc_anlegen() {
-    if (aktives_buch.isEmpty()) return false;
-    SatzDatei datei(pfad_von(dateiart::arc), dateiart::arc.satzgroesse);
-    const bool ok = datei.leer_anlegen() && datei.anhaengen(&archiv_satz);
-    if (!ok) {
-        (void)datei.entfernen();  // a failed first store leaves no empty file
-        meldung(kSpeicherFehler, MeldungArt::Fehler);
-    }
-    return ok;
-}
+// ---- Archive lists ----
 
 void arc_lesen() {
     if (aktives_buch.isEmpty()) return;
@@ -313,7 +293,8 @@ namespace {
 
 constexpr int kMedGroesse = static_cast<int>(sizeof(TMedi_satz));
 
-MedAenderung med_ergebnis(SatzAenderung e) {
+// The outcome of a record change as the medication and archive routines report it.
+MedAenderung ergebnis(SatzAenderung e) {
     switch (e) {
         case SatzAenderung::Erledigt: return MedAenderung::Erledigt;
         case SatzAenderung::Veraendert: return MedAenderung::NichtVorhanden;
@@ -328,7 +309,7 @@ MedAenderung med_satz_aendern(int nr, const TMedi_satz& gelesen, const TMedi_sat
     if (aktives_buch.isEmpty()) return MedAenderung::NichtVorhanden;
     SatzDatei datei(pfad_von(dateiart::med), kMedGroesse);
     if (const SatzAenderung stand = datei.vergleichen(nr, &gelesen); stand != SatzAenderung::Erledigt)
-        return med_ergebnis(stand);
+        return ergebnis(stand);
     auto saetze = datei.alle_lesen();
     if (!saetze || nr > saetze->size()) return MedAenderung::Fehler;
 
@@ -350,7 +331,7 @@ MedAenderung med_satz_aendern(int nr, const TMedi_satz& gelesen, const TMedi_sat
 
 MedAenderung med_satz_entfernen(int nr, const TMedi_satz& gelesen) {
     if (aktives_buch.isEmpty()) return MedAenderung::NichtVorhanden;
-    return med_ergebnis(SatzDatei(pfad_von(dateiart::med), kMedGroesse).loeschen_wenn_gleich(nr, &gelesen));
+    return ergebnis(SatzDatei(pfad_von(dateiart::med), kMedGroesse).loeschen_wenn_gleich(nr, &gelesen));
 }
 
 bool med_datei_bereitstellen(bool* angelegt) {
@@ -367,4 +348,52 @@ void med_datei_zuruecknehmen() {
     if (aktives_buch.isEmpty()) return;
     SatzDatei datei(pfad_von(dateiart::med), kMedGroesse);
     if (datei.existiert() && datei.anzahl() == 0) (void)datei.entfernen();
+}
+
+// ---- Storing, changing and removing one archive record ----
+
+QString arc_pfad() { return pfad_von(dateiart::arc); }
+
+int arc_satzanzahl() {
+    if (aktives_buch.isEmpty()) return 0;
+    return SatzDatei(arc_pfad(), dateiart::arc.satzgroesse).anzahl();
+}
+
+std::optional<TArchiv_satz> arc_satz_lesen(int nr) {
+    if (aktives_buch.isEmpty()) return std::nullopt;
+    return TypDatei<TArchiv_satz>(arc_pfad()).lesen(nr);
+}
+
+bool arc_speichern(const TArchiv_satz& satz) {
+    if (aktives_buch.isEmpty()) return false;
+    SatzDatei datei(arc_pfad(), dateiart::arc.satzgroesse);
+    if (!datei.existiert()) return arc_anlegen(satz);
+    const bool ok = datei.anhaengen(&satz);
+    if (!ok) meldung(kSpeicherFehler, MeldungArt::Fehler);
+    return ok;
+}
+
+bool arc_anlegen(const TArchiv_satz& satz) {
+    if (aktives_buch.isEmpty()) return false;
+    SatzDatei datei(arc_pfad(), dateiart::arc.satzgroesse);
+    const bool ok = datei.leer_anlegen() && datei.anhaengen(&satz);
+    if (!ok) {
+        (void)datei.entfernen();  // a failed first store leaves no empty file
+        meldung(kSpeicherFehler, MeldungArt::Fehler);
+    }
+    return ok;
+}
+
+ArcAenderung arc_satz_aendern(int nr, const TArchiv_satz& gelesen, const TArchiv_satz& neu) {
+    if (aktives_buch.isEmpty()) return ArcAenderung::NichtVorhanden;
+    SatzDatei datei(arc_pfad(), dateiart::arc.satzgroesse);
+    if (const SatzAenderung stand = datei.vergleichen(nr, &gelesen); stand != SatzAenderung::Erledigt)
+        return ergebnis(stand);
+    // Out at its place and in behind the others, written once beside the file.
+    return datei.versetzen(nr, datei.anzahl() - 1, &neu) ? ArcAenderung::Erledigt : ArcAenderung::Fehler;
+}
+
+ArcAenderung arc_satz_entfernen(int nr, const TArchiv_satz& gelesen) {
+    if (aktives_buch.isEmpty()) return ArcAenderung::NichtVorhanden;
+    return ergebnis(SatzDatei(arc_pfad(), dateiart::arc.satzgroesse).loeschen_wenn_gleich(nr, &gelesen));
 }

@@ -1,12 +1,15 @@
 #pragma once
 // The medications (aktives_buch + ".med"), the medication archive (".arc") and the lab values
-// (".lab") of the active book: storing, sorting and the list readers that fill the choice
+// (".lab") of the active book: storing, changing, sorting and the list readers that fill the choice
 // lists of the medication, archive, lab-value and plan windows (auswahllisten.h).
 //
 // While aktives_buch is empty every routine here does nothing.
 
 #include <QString>
 #include <functional>
+#include <optional>
+
+#include "storage/satz/archiv_satz.h"
 
 // Stores medi_speicher_satz in the book's date order (sort setting of stamm_satz). The file
 // must exist (the entry window creates it); a missing file stores nothing and is reported.
@@ -16,11 +19,6 @@
 [[nodiscard]] bool med_einfuegen();
 // Sorts ".med" through aktives_buch + ".ame".
 [[nodiscard]] bool med_sortieren();
-
-// Appends archiv_satz; creates the file when it is missing. A failed write is reported.
-[[nodiscard]] bool arc_speichern();
-// Creates ".arc" empty and appends archiv_satz.
-[[nodiscard]] bool arc_anlegen();
 
 // As med_speichern/med_einfuegen for labor_speicher_satz and ".lab".
 [[nodiscard]] bool lab_speichern();
@@ -82,3 +80,26 @@ enum class MedAenderung {
 [[nodiscard]] bool med_datei_bereitstellen(bool* angelegt = nullptr);
 // Removes ".med" while it holds no record: after a failed first store into the file just created.
 void med_datei_zuruecknehmen();
+
+// ---- The medication archive ".arc" ----
+
+// The path of the book's ".arc".
+QString arc_pfad();
+// The number of its records; 0 while aktives_buch is empty or the file is missing.
+int arc_satzanzahl();
+// Record `nr` (from 1); nullopt when it cannot be read.
+std::optional<TArchiv_satz> arc_satz_lesen(int nr);
+
+// Appends `satz` behind the last record; creates the file when it is missing. A failed write
+// is reported.
+[[nodiscard]] bool arc_speichern(const TArchiv_satz& satz);
+// Creates ".arc" empty and appends `satz`; a failed first store leaves no file and is reported.
+[[nodiscard]] bool arc_anlegen(const TArchiv_satz& satz);
+
+// The outcomes of a change are those of a medication record's.
+using ArcAenderung = MedAenderung;
+// Replaces record `nr`, while it still is `gelesen` byte for byte, by `neu` and moves it last:
+// the other records keep their order, in one atomic rewrite.
+[[nodiscard]] ArcAenderung arc_satz_aendern(int nr, const TArchiv_satz& gelesen, const TArchiv_satz& neu);
+// Removes record `nr` while it still is `gelesen`; later records move up one place.
+[[nodiscard]] ArcAenderung arc_satz_entfernen(int nr, const TArchiv_satz& gelesen);

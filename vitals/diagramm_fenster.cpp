@@ -41,6 +41,14 @@ TForm17::TForm17(QWidget* parent) : TFenster(parent) {
     Chart1 = new TDiagramm(this);
     Chart1->setObjectName(QStringLiteral("Chart1"));
     haupt->addWidget(Chart1, 1);
+    haupt->addWidget(knopfleiste_bauen());
+    druckmenue_bauen();
+    verbindungen();
+    beim_zeigen_zentrieren(false);
+    arbeitsflaeche_fuellen();
+}
+
+QFrame* TForm17::knopfleiste_bauen() {
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setProperty(kFarbrolle, QString::fromLatin1(kRolleKnopfleiste));
@@ -56,9 +64,11 @@ TForm17::TForm17(QWidget* parent) : TFenster(parent) {
     leiste->addStretch(1);
     for (QPushButton* b : {Button1, Button2, Button3, Button4, Button5}) leiste->addWidget(b);
     leiste->addStretch(1);
-    haupt->addWidget(Panel1);
+    return Panel1;
+}
 
-    // Printing offers the printer and a PDF file.
+// Printing offers the printer and a PDF file.
+void TForm17::druckmenue_bauen() {
     auto* menue = new QMenu(Button1);
     menue->setObjectName(QStringLiteral("DruckMenue"));
     QAction* drucken = menue->addAction(QStringLiteral("Auf dem Drucker ausgeben"));
@@ -68,13 +78,13 @@ TForm17::TForm17(QWidget* parent) : TFenster(parent) {
     Button1->setMenu(menue);
     connect(drucken, &QAction::triggered, this, &TForm17::Button1Click);
     connect(pdf, &QAction::triggered, this, &TForm17::pdf_schreiben_klick);
+}
+
+void TForm17::verbindungen() {
     connect(Button2, &QPushButton::clicked, this, &TForm17::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TForm17::Button3Click);
     connect(Button4, &QPushButton::clicked, this, &TForm17::Button4Click);
     connect(Button5, &QPushButton::clicked, this, &TForm17::Button5Click);
-
-    beim_zeigen_zentrieren(false);
-    arbeitsflaeche_fuellen();
 }
 
 const Diagramm& TForm17::diagramm() const { return Chart1->beschreibung(); }

@@ -54,6 +54,9 @@ protected:
     void closeEvent(class QCloseEvent* e) override;
 
 private:
+    QFrame* knopfleiste_bauen();
+    void druckmenue_bauen();
+    void verbindungen();
     bool zeigen_oder_melden(const struct PeriodenDiagramm& p, const QString& leer);
     int ansicht_ = -1;
     bool beendet_ = false;

@@ -204,35 +204,21 @@ std::vector<QStringList> temperatur_zeilen(const std::vector<TemperaturWert>& we
 
 Diagramm gewicht_listen_diagramm(const std::vector<GewichtWert>& datei_folge, const TStamm_satz& s,
                                  const TFarb_satz& f, bool suche) {
-    Diagramm d = diagramm_grundlage(f);
-    d.drei_d = true;  // the list charts keep their three-dimensional design
-    d.titel = QStringLiteral("Gewichtseingaben.");
-    d.achse_werte_titel = QStringLiteral("Kg");
-    const auto art = suche ? std::optional<DiagrammArt>(DiagrammArt::Balken) : diagramm_art_von(s.diagramm_typ);
-    if (!art) return d;
-    DiagrammReihe r;
-    r.name = QStringLiteral("Gewicht");
-    r.art = *art;
-    for (auto it = datei_folge.rbegin(); it != datei_folge.rend(); ++it)
-        r.punkte.push_back({it->gewicht, suche ? QString::number(it->nr) : it->satz.datum.get().trimmed(),
-                            farbe(f.diagramm_positiv_farbe)});
-    d.reihen.push_back(r);
-    return d;
+    return listen_diagramm(
+        f, QStringLiteral("Gewichtseingaben."), QStringLiteral("Kg"), QStringLiteral("Gewicht"), s.diagramm_typ, suche,
+        [&](DiagrammReihe& r) {
+            for (auto it = datei_folge.rbegin(); it != datei_folge.rend(); ++it)
+                r.punkte.push_back({it->gewicht, suche ? QString::number(it->nr) : it->satz.datum.get().trimmed(),
+                                    farbe(f.diagramm_positiv_farbe)});
+        });
 }
 
 Diagramm temperatur_listen_diagramm(const std::vector<TemperaturWert>& datei_folge, const TStamm_satz& s,
                                     const TFarb_satz& f) {
-    Diagramm d = diagramm_grundlage(f);
-    d.drei_d = true;
-    d.titel = QStringLiteral("Temperaturwerte");
-    d.achse_werte_titel = QStringLiteral("Grad");
-    const auto art = diagramm_art_von(s.diagramm_typ);
-    if (!art) return d;
-    DiagrammReihe r;
-    r.name = QStringLiteral("Temperatur");
-    r.art = *art;
-    for (const TemperaturWert& w : datei_folge)
-        if (w.grad > 0) r.punkte.push_back({w.grad, QString::number(w.nr), farbe(f.diagramm_positiv_farbe)});
-    d.reihen.push_back(r);
-    return d;
+    return listen_diagramm(
+        f, QStringLiteral("Temperaturwerte"), QStringLiteral("Grad"), QStringLiteral("Temperatur"), s.diagramm_typ,
+        false, [&](DiagrammReihe& r) {
+            for (const TemperaturWert& w : datei_folge)
+                if (w.grad > 0) r.punkte.push_back({w.grad, QString::number(w.nr), farbe(f.diagramm_positiv_farbe)});
+        });
 }

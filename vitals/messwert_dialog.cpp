@@ -207,33 +207,40 @@ bool MesswertEditorTeile::hat_satz() const { return editor_->hat_satz(); }
 MesswertEditor::MesswertEditor(TMesswertDialog* dialog, MesswertEditorTeile& teile, Reihenart art,
                                const QString& speichern)
     : QObject(dialog), t_(teile), dialog_(dialog), art_(art) {
-    QFrame*& Panel2 = t_.Panel2;
-    QLabel*& Label7 = t_.Label7;
-    QLabel*& Label8 = t_.Label8;
-    QPushButton *&Button1 = t_.Button1, *&Button2 = t_.Button2, *&Button3 = t_.Button3, *&Button4 = t_.Button4;
-    QPushButton *&Button6 = t_.Button6, *&Button7 = t_.Button7, *&Button8 = t_.Button8, *&Button9 = t_.Button9;
-    const BlaetterLeiste leiste = blaetter_leiste_bauen(dialog, QStringLiteral("Panel2"));
-    Panel2 = leiste.panel;
-    Label7 = leiste.nummer;
-    Label8 = leiste.anzahl;
-    Button6 = leiste.knoepfe[0];
-    Button7 = leiste.knoepfe[1];
-    Button8 = leiste.knoepfe[2];
-    Button9 = leiste.knoepfe[3];
-    auto* haupt = static_cast<QVBoxLayout*>(dialog->layout());
-    haupt->insertWidget(haupt->indexOf(dialog->Panel1) + 1, Panel2);
+    blaetterleiste_bauen();
+    knopfleiste_bauen(speichern);
+    verbindungen();
+}
 
-    Button1 = dialog->knopf(1, speichern);
-    Button2 = dialog->knopf(2, QStringLiteral("Beenden"));
-    Button3 = dialog->knopf(3, QStringLiteral("Hilfe"));
-    Button4 = dialog->knopf(4, QStringLiteral("Löschen !!!"));
-    connect(Button1, &QPushButton::clicked, this, &MesswertEditor::speichern);
-    connect(Button3, &QPushButton::clicked, dialog, &TFenster::hilfe_oeffnen);
-    connect(Button4, &QPushButton::clicked, this, &MesswertEditor::loeschen);
-    connect(Button6, &QPushButton::clicked, this, [this] { blaettern(Blatt::Erster); });
-    connect(Button7, &QPushButton::clicked, this, [this] { blaettern(Blatt::Voriger); });
-    connect(Button8, &QPushButton::clicked, this, [this] { blaettern(Blatt::Naechster); });
-    connect(Button9, &QPushButton::clicked, this, [this] { blaettern(Blatt::Letzter); });
+// The paging bar below the field panel.
+void MesswertEditor::blaetterleiste_bauen() {
+    const BlaetterLeiste leiste = blaetter_leiste_bauen(dialog_, QStringLiteral("Panel2"));
+    t_.Panel2 = leiste.panel;
+    t_.Label7 = leiste.nummer;
+    t_.Label8 = leiste.anzahl;
+    t_.Button6 = leiste.knoepfe[0];
+    t_.Button7 = leiste.knoepfe[1];
+    t_.Button8 = leiste.knoepfe[2];
+    t_.Button9 = leiste.knoepfe[3];
+    auto* haupt = static_cast<QVBoxLayout*>(dialog_->layout());
+    haupt->insertWidget(haupt->indexOf(dialog_->Panel1) + 1, t_.Panel2);
+}
+
+void MesswertEditor::knopfleiste_bauen(const QString& speichern) {
+    t_.Button1 = dialog_->knopf(1, speichern);
+    t_.Button2 = dialog_->knopf(2, QStringLiteral("Beenden"));
+    t_.Button3 = dialog_->knopf(3, QStringLiteral("Hilfe"));
+    t_.Button4 = dialog_->knopf(4, QStringLiteral("Löschen !!!"));
+}
+
+void MesswertEditor::verbindungen() {
+    connect(t_.Button1, &QPushButton::clicked, this, &MesswertEditor::speichern);
+    connect(t_.Button3, &QPushButton::clicked, dialog_, &TFenster::hilfe_oeffnen);
+    connect(t_.Button4, &QPushButton::clicked, this, &MesswertEditor::loeschen);
+    connect(t_.Button6, &QPushButton::clicked, this, [this] { blaettern(Blatt::Erster); });
+    connect(t_.Button7, &QPushButton::clicked, this, [this] { blaettern(Blatt::Voriger); });
+    connect(t_.Button8, &QPushButton::clicked, this, [this] { blaettern(Blatt::Naechster); });
+    connect(t_.Button9, &QPushButton::clicked, this, [this] { blaettern(Blatt::Letzter); });
 }
 
 void MesswertEditor::knoepfe_setzen() {

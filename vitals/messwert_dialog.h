@@ -147,6 +147,9 @@ public:
     const QByteArray& gezeigt() const { return gezeigt_; }
 
 private:
+    void blaetterleiste_bauen();
+    void knopfleiste_bauen(const QString& speichern);
+    void verbindungen();
     void knoepfe_setzen();
     // The file changed under the editor: says so and shows it anew.
     void neu_zeigen();

@@ -33,7 +33,19 @@ using namespace vitals_text;
 TForm333::TForm333(QWidget* parent) : TPefDialog(false, parent) {
     setObjectName(QStringLiteral("Form333"));
     hilfe_kontext_setzen(1210);
+    blaetterleiste_bauen();
+    knopfleiste_bauen();
+    verbindungen();
+    tab_folge_setzen({DateEdit1,     ComboBox1,     MaskEdit1,     RxSpinEdit(1), RxSpinEdit(2), RxSpinEdit(3),
+                      RxSpinEdit(4), RxSpinEdit(5), Memo1,         Button6,       Button7,       Button8,
+                      Button9,       CurrencyEdit1, CurrencyEdit2, CurrencyEdit3, CurrencyEdit4, Edit(1),
+                      Edit(2),       Edit(3),       Edit(4),       Edit(5),       Button1,       Button2,
+                      Button3,       Button4});
+    erstes_feld_setzen(DateEdit1);
+}
 
+// The paging bar above the button bar.
+void TForm333::blaetterleiste_bauen() {
     const BlaetterLeiste leiste = blaetter_leiste_bauen(this, QStringLiteral("Panel4"), QMargins(12, 4, 12, 4));
     Panel4 = leiste.panel;
     Label7 = leiste.nummer;
@@ -44,7 +56,9 @@ TForm333::TForm333(QWidget* parent) : TPefDialog(false, parent) {
     Button9 = leiste.knoepfe[3];
     auto* spalte = static_cast<QVBoxLayout*>(layout());
     spalte->insertWidget(spalte->indexOf(Panel3), Panel4);
+}
 
+void TForm333::knopfleiste_bauen() {
     Button1 = leisten_knopf(Panel3, 1, QStringLiteral("Speichern"));
     Button4 = leisten_knopf(Panel3, 4, QStringLiteral("Löschen !!"));
     Button2 = leisten_knopf(Panel3, 2, QStringLiteral("Beenden"));
@@ -53,6 +67,9 @@ TForm333::TForm333(QWidget* parent) : TPefDialog(false, parent) {
     l->addStretch(1);
     for (QPushButton* b : {Button1, Button4, Button2, Button3}) l->addWidget(b);
     l->addStretch(1);
+}
+
+void TForm333::verbindungen() {
     connect(Button1, &QPushButton::clicked, this, &TForm333::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm333::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TFenster::hilfe_oeffnen);
@@ -61,12 +78,6 @@ TForm333::TForm333(QWidget* parent) : TPefDialog(false, parent) {
     connect(Button7, &QPushButton::clicked, this, &TForm333::Button7Click);
     connect(Button8, &QPushButton::clicked, this, &TForm333::Button8Click);
     connect(Button9, &QPushButton::clicked, this, &TForm333::Button9Click);
-    tab_folge_setzen({DateEdit1,     ComboBox1,     MaskEdit1,     RxSpinEdit(1), RxSpinEdit(2), RxSpinEdit(3),
-                      RxSpinEdit(4), RxSpinEdit(5), Memo1,         Button6,       Button7,       Button8,
-                      Button9,       CurrencyEdit1, CurrencyEdit2, CurrencyEdit3, CurrencyEdit4, Edit(1),
-                      Edit(2),       Edit(3),       Edit(4),       Edit(5),       Button1,       Button2,
-                      Button3,       Button4});
-    erstes_feld_setzen(DateEdit1);
 }
 
 void TForm333::knoepfe_setzen() {

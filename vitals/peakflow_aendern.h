@@ -40,6 +40,9 @@ protected:
     void beenden() override { Button2Click(); }
 
 private:
+    void blaetterleiste_bauen();
+    void knopfleiste_bauen();
+    void verbindungen();
     void knoepfe_setzen();
     void blaettern(Blatt b);
     // The file changed under the window: says so and shows it anew.

@@ -208,23 +208,15 @@ QStringList pef_zellen(const PefWert& w, bool suche) {
 
 Diagramm pef_listen_diagramm(const std::vector<PefWert>& werte, const TStamm_satz& s, const TFarb_satz& f,
                              bool suche) {
-    Diagramm d = diagramm_grundlage(f);
-    d.drei_d = true;  // the list chart keeps its three-dimensional design
-    d.titel = QStringLiteral("PEF-Werte.");
-    d.achse_werte_titel = QStringLiteral("Ltr. / Min.");
-    // The period search draws bars whatever the chart kind.
-    const auto art = suche ? std::optional<DiagrammArt>(DiagrammArt::Balken) : diagramm_art_von(s.diagramm_typ);
-    if (!art) return d;
-    DiagrammReihe r;
-    r.name = QStringLiteral("PEF-Werte");
-    r.art = *art;
-    for (const PefWert& w : werte) {
-        const QString datum = w.satz.datum.get().trimmed();
-        const QString vm = suche ? QString::number(w.nr) : (QStringLiteral("vM ") + datum).left(23);
-        const QString nm = suche ? QString::number(w.nr) : (QStringLiteral("nM ") + datum).left(23);
-        r.punkte.push_back({double(w.satz.pef_vor), vm, pef_farbe(w.satz.pef_vor, w.satz.referenz_vor, s)});
-        r.punkte.push_back({double(w.satz.pef_nach), nm, pef_farbe(w.satz.pef_nach, w.satz.referenz_nach, s)});
-    }
-    d.reihen.push_back(r);
-    return d;
+    return listen_diagramm(
+        f, QStringLiteral("PEF-Werte."), QStringLiteral("Ltr. / Min."), QStringLiteral("PEF-Werte"), s.diagramm_typ,
+        suche, [&](DiagrammReihe& r) {
+            for (const PefWert& w : werte) {
+                const QString datum = w.satz.datum.get().trimmed();
+                const QString vm = suche ? QString::number(w.nr) : (QStringLiteral("vM ") + datum).left(23);
+                const QString nm = suche ? QString::number(w.nr) : (QStringLiteral("nM ") + datum).left(23);
+                r.punkte.push_back({double(w.satz.pef_vor), vm, pef_farbe(w.satz.pef_vor, w.satz.referenz_vor, s)});
+                r.punkte.push_back({double(w.satz.pef_nach), nm, pef_farbe(w.satz.pef_nach, w.satz.referenz_nach, s)});
+            }
+        });
 }

@@ -53,8 +53,17 @@ TAufrufen::TAufrufen(const QString& titel, const QString& maske, bool rot, QWidg
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setMinimumSize(311, 215);
     tasten_navigation_setzen(false);
-
     auto* haupt = randlose_spalte(this);
+    haupt->addWidget(felder_bauen(), 1);
+    haupt->addWidget(knopfleiste_bauen());
+    liste_fuellen(maske, rot);
+    Button1->setEnabled(false);
+    hilfe_kontext_setzen(aufrufen_hilfe(aufruf_code));
+    verbindungen();
+}
+
+// The request beside the list of the series files.
+QFrame* TAufrufen::felder_bauen() {
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFrameShape(QFrame::StyledPanel);
@@ -75,8 +84,10 @@ TAufrufen::TAufrufen(const QString& titel, const QString& maske, bool rot, QWidg
     FileListBox1->setMinimumWidth(160);
     p1->addLayout(texte);
     p1->addWidget(FileListBox1, 1);
-    haupt->addWidget(Panel1, 1);
+    return Panel1;
+}
 
+QFrame* TAufrufen::knopfleiste_bauen() {
     Panel2 = new QFrame(this);
     Panel2->setObjectName(QStringLiteral("Panel2"));
     Panel2->setProperty(kFarbrolle, QString::fromLatin1(kRolleKnopfleiste));
@@ -89,17 +100,20 @@ TAufrufen::TAufrufen(const QString& titel, const QString& maske, bool rot, QWidg
     leiste->addStretch(1);
     for (QPushButton* b : {Button1, Button2, Button3}) leiste->addWidget(b);
     leiste->addStretch(1);
-    haupt->addWidget(Panel2);
+    return Panel2;
+}
 
+// The series files of `maske`, in red for a deletion.
+void TAufrufen::liste_fuellen(const QString& maske, bool rot) {
     for (const QString& datei : buch_reihen(maske)) FileListBox1->addItem(datei);
     if (rot) {
         QPalette p = FileListBox1->palette();
         p.setColor(QPalette::Text, Qt::red);
         FileListBox1->setPalette(p);
     }
-    Button1->setEnabled(false);
-    hilfe_kontext_setzen(aufrufen_hilfe(aufruf_code));
+}
 
+void TAufrufen::verbindungen() {
     connect(FileListBox1, &QListWidget::itemSelectionChanged, this, &TAufrufen::FileListBox1Click);
     connect(FileListBox1, &QListWidget::itemDoubleClicked, this, &TAufrufen::FileListBox1DblClick);
     connect(Button1, &QPushButton::clicked, this, &TAufrufen::Button1Click);

@@ -38,6 +38,10 @@ protected:
     void closeEvent(class QCloseEvent* e) override;
 
 private:
+    QFrame* felder_bauen();
+    QFrame* knopfleiste_bauen();
+    void liste_fuellen(const QString& maske, bool rot);
+    void verbindungen();
     bool erledigt_ = false;
 };
 

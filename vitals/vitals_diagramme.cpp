@@ -44,44 +44,45 @@ std::optional<DiagrammArt> diagramm_art_von(int typ) {
     }
 }
 
-Diagramm blutdruck_listen_diagramm(const std::vector<BlutdruckWert>& werte, const TStamm_satz& s,
-                                   const TFarb_satz& f, bool suche) {
+Diagramm listen_diagramm(const TFarb_satz& f, const QString& titel, const QString& achse, const QString& reihe, int typ,
+                         bool suche, const std::function<void(DiagrammReihe&)>& punkte) {
     Diagramm d = diagramm_grundlage(f);
     d.drei_d = true;  // the list charts keep their three-dimensional design
-    d.titel = QStringLiteral("Blutdruckwerte.");
-    d.achse_werte_titel = QStringLiteral("mm Hg");
-    // The period search draws bars whatever the chart kind.
-    const auto art = suche ? std::optional<DiagrammArt>(DiagrammArt::Balken) : diagramm_art_von(s.diagramm_typ);
+    d.titel = titel;
+    d.achse_werte_titel = achse;
+    const auto art = suche ? std::optional<DiagrammArt>(DiagrammArt::Balken) : diagramm_art_von(typ);
     if (!art) return d;
     DiagrammReihe r;
-    r.name = QStringLiteral("Blutdruck");
+    r.name = reihe;
     r.art = *art;
-    for (const BlutdruckWert& w : werte) {
-        const QString label = suche ? QString::number(w.nr) : w.satz.datum.get().trimmed();
-        r.punkte.push_back({w.oben, label, farbe(f.diagramm_positiv_farbe)});
-        r.punkte.push_back({w.unten, label, farbe(f.diagramm_negativ_farbe)});
-    }
+    punkte(r);
     d.reihen.push_back(r);
     return d;
 }
 
-Diagramm blutzucker_listen_diagramm(const std::vector<BlutzuckerWert>& werte, const TStamm_satz& s,
-                                    const TFarb_satz& f, bool suche) {
-    Diagramm d = diagramm_grundlage(f);
-    d.drei_d = true;
-    d.titel = QStringLiteral("Blutzuckerwerte.");
-    d.achse_werte_titel = s.blutzucker_einheit.get();
-    const auto art = suche ? std::optional<DiagrammArt>(DiagrammArt::Balken) : diagramm_art_von(s.diagramm_typ);
-    if (!art) return d;
-    DiagrammReihe r;
-    r.name = QStringLiteral("Blutzucker");
-    r.art = *art;
-    r.nachkommastellen = 3;
-    for (const BlutzuckerWert& w : werte)
-        r.punkte.push_back(
-            {w.wert, suche ? QString::number(w.nr) : w.satz.datum.get().trimmed(), farbe(f.diagramm_positiv_farbe)});
-    d.reihen.push_back(r);
-    return d;
+Diagramm blutdruck_listen_diagramm(const std::vector<BlutdruckWert>& werte, const TStamm_satz& s,
+                                   const TFarb_satz& f, bool suche) {
+    return listen_diagramm(
+        f, QStringLiteral("Blutdruckwerte."), QStringLiteral("mm Hg"), QStringLiteral("Blutdruck"), s.diagramm_typ,
+        suche, [&](DiagrammReihe& r) {
+            for (const BlutdruckWert& w : werte) {
+                const QString label = suche ? QString::number(w.nr) : w.satz.datum.get().trimmed();
+                r.punkte.push_back({w.oben, label, farbe(f.diagramm_positiv_farbe)});
+                r.punkte.push_back({w.unten, label, farbe(f.diagramm_negativ_farbe)});
+            }
+        });
+}
+
+Diagramm blutzucker_listen_diagramm(const std::vector<BlutzuckerWert>& werte, const TStamm_satz& s, const TFarb_satz& f,
+                                    bool suche) {
+    return listen_diagramm(
+        f, QStringLiteral("Blutzuckerwerte."), s.blutzucker_einheit.get(), QStringLiteral("Blutzucker"), s.diagramm_typ,
+        suche, [&](DiagrammReihe& r) {
+            r.nachkommastellen = 3;
+            for (const BlutzuckerWert& w : werte)
+                r.punkte.push_back({w.wert, suche ? QString::number(w.nr) : w.satz.datum.get().trimmed(),
+                                    farbe(f.diagramm_positiv_farbe)});
+        });
 }
 
 int monat_nummer(const QString& name) {

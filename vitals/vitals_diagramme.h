@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -19,6 +20,12 @@ Diagramm diagramm_grundlage(const TFarb_satz& f, std::optional<int> ansicht = st
 // The series kind of the chart-kind setting (0 vertical bars, 1 horizontal bars, 2 line);
 // nullopt for any other value (no points).
 std::optional<DiagrammArt> diagramm_art_von(int typ);
+// A list window's chart: the base of the colours, three-dimensional, `titel` and the value
+// axis' `achse`, and the one series `reihe` drawn as the master data's chart kind `typ`, whose
+// points `punkte` adds; a period search (`suche`) draws bars whatever that kind. Without a
+// series when `typ` names no kind.
+Diagramm listen_diagramm(const TFarb_satz& f, const QString& titel, const QString& achse, const QString& reihe, int typ,
+                         bool suche, const std::function<void(DiagrammReihe&)>& punkte);
 
 // The list charts; `werte` in the order the list shows them (newest first). The period
 // search labels each point with the record's position instead of its date and draws

@@ -25,6 +25,7 @@
 #include "platform/gui/dialoge.h"
 #include "print_settings/zeitraum_dialog.h"
 #include "storage/labor.h"
+#include "storage/medlab.h"
 
 namespace {
 

@@ -155,13 +155,11 @@ TEST_F(MedLabTest, ArcLesenFillsBothArchiveWindows) {
     s->arzt = QStringLiteral("Dr. A");
     s->patient = QStringLiteral("Anna");
     s->medikament = QStringLiteral("Aspirin");
-    archiv_satz = *s;
-    ASSERT_TRUE(arc_speichern());  // creates the file
+    ASSERT_TRUE(arc_speichern(*s));  // creates the file
     s->arzt = QStringLiteral(" ");
     s->patient = QStringLiteral("");
     s->medikament = QStringLiteral("aspirin");
-    archiv_satz = *s;
-    ASSERT_TRUE(arc_speichern());
+    ASSERT_TRUE(arc_speichern(*s));
     EXPECT_EQ(aerzte<TArchiv_satz>(pfad("Buch.arc")), (QStringList{"Dr. A", " "}));
     EXPECT_TRUE(meldungen.gezeigt.empty());
 
@@ -257,8 +255,8 @@ TEST_F(MedLabTest, NoActiveBookTouchesNoFile) {
     EXPECT_FALSE(med_einfuegen());
     EXPECT_FALSE(lab_speichern());
     EXPECT_FALSE(lab_einfuegen());
-    EXPECT_FALSE(arc_speichern());
-    EXPECT_FALSE(arc_anlegen());
+    EXPECT_FALSE(arc_speichern(archiv_satz));
+    EXPECT_FALSE(arc_anlegen(archiv_satz));
     EXPECT_FALSE(med_sortieren());
     EXPECT_FALSE(lab_sortieren());
     med_lesen();

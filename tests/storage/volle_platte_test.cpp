@@ -184,7 +184,7 @@ TEST_F(VollePlatteTest, AFailedFirstStoreLeavesNoEmptyFile) {
         {"series", "Anna.blt", [] { return blt_speichern(); }},
         {"co-payment", "Anna.zuz", [] { return zuz_speichern(); }},
         {"co-payment defaults", "Zuza_Stamm.zst", [] { return zuza_stamm_speichern(); }},
-        {"archive", "Anna.arc", [] { return arc_speichern(); }},
+        {"archive", "Anna.arc", [] { return arc_speichern(archiv_satz); }},
         {"vaccination", "Anna.ipf", [] { return impf_speichern(); }},
         {"home pharmacy link", kHausDatei, [] { return haus_speichern(); }},
     };
