@@ -43,11 +43,7 @@ Tadress_anz::Tadress_anz(QWidget* parent) : TFenster(parent), rahmen_(new TFilte
     listenfenster_einrichten(this, 900);
     QSplitter* teiler = felder_bauen();
     knopfleiste_bauen();
-    auto* haupt = randlose_spalte(this);
-    haupt->addWidget(teiler, 1);
-    haupt->addWidget(Panel1);
-    FilterGrid1->spalten_anzahl_setzen(kSpalten);
-    FilterGrid1->zeilen_anzahl_setzen(2);
+    listenfenster_anordnen(this, teiler, Panel1, FilterGrid1, kSpalten);
     verbindungen();
     arbeitsflaeche_fuellen();
 }

@@ -50,9 +50,7 @@ Tzuzbearbeiten::Tzuzbearbeiten(QWidget* parent) : TFenster(parent), rahmen_(new 
     listenfenster_einrichten(this, 1000);
     felder_bauen();
     knopfleiste_bauen();
-    auto* haupt = randlose_spalte(this);
-    haupt->addWidget(FilterGrid1, 1);
-    haupt->addWidget(Panel1);
+    listenfenster_anordnen(this, FilterGrid1, Panel1, FilterGrid1, kSpalten);
     verbindungen();
     arbeitsflaeche_fuellen();
 }
@@ -63,8 +61,6 @@ void Tzuzbearbeiten::felder_bauen() {
     FilterGrid1->setObjectName(QStringLiteral("FilterGrid1"));
     FilterGrid1->setProperty(kFarbrolle, QString::fromLatin1(kRolleListeOhneVerlauf));
     FilterGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    FilterGrid1->spalten_anzahl_setzen(kSpalten);
-    FilterGrid1->zeilen_anzahl_setzen(2);
 }
 
 void Tzuzbearbeiten::knopfleiste_bauen() {

@@ -31,11 +31,7 @@ TImpf_anz::TImpf_anz(QWidget* parent) : TFenster(parent), rahmen_(new TFilterGri
     listenfenster_einrichten(this, QStringLiteral("Impf_anz"), QStringLiteral("Impfdaten bearbeiten"), 800);
     QSplitter* teiler = felder_bauen();
     knopfleiste_bauen();
-    auto* haupt = randlose_spalte(this);
-    haupt->addWidget(teiler, 1);
-    haupt->addWidget(Panel1);
-    FilterGrid1->spalten_anzahl_setzen(kSpalten);
-    FilterGrid1->zeilen_anzahl_setzen(2);
+    listenfenster_anordnen(this, teiler, Panel1, FilterGrid1, kSpalten);
     verbindungen();
     beim_zeigen_zentrieren(false);
     arbeitsflaeche_fuellen();

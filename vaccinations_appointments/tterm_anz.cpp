@@ -50,11 +50,7 @@ TTerm_anz::TTerm_anz(QWidget* parent) : TFenster(parent), rahmen_(new TFilterGri
     FilterGrid1 = listen_grid(rahmen_, 1);
     FilterGrid1->setParent(this);
     knopfleiste_bauen();
-    auto* haupt = randlose_spalte(this);
-    haupt->addWidget(FilterGrid1, 1);
-    haupt->addWidget(Panel1);
-    FilterGrid1->spalten_anzahl_setzen(kSpalten);
-    FilterGrid1->zeilen_anzahl_setzen(2);
+    listenfenster_anordnen(this, FilterGrid1, Panel1, FilterGrid1, kSpalten);
     verbindungen();
     beim_zeigen_zentrieren(false);
     arbeitsflaeche_fuellen();
