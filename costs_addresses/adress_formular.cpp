@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 
+#include "platform/gui/anordnung.h"
 #include "platform/gui/zeichengrenze.h"
 
 namespace {
@@ -48,7 +49,7 @@ void AdressFormular::felder_anlegen() {
     zeichen_grenze_setzen(Edit[kFelder], kLaenge[kFelder - 1]);
     raster->setRowStretch(kFelder, 1);
     raster->setColumnStretch(1, 1);
-    for (int n = 1; n < kFelder; ++n) setTabOrder(Edit[n], Edit[n + 1]);
+    tab_folge_setzen(std::vector<QWidget*>(Edit.begin(), Edit.end()));
     erstes_feld_setzen(Edit[1]);
     tasten_setzen();
 }

@@ -41,34 +41,37 @@ Tadress_anz::Tadress_anz(QWidget* parent) : TFenster(parent), rahmen_(new TFilte
     setObjectName(QStringLiteral("adress_anz"));
     setWindowTitle(QStringLiteral("Adressen bearbeiten"));
     listenfenster_einrichten(this, 900);
+    QSplitter* teiler = felder_bauen();
+    knopfleiste_bauen();
+    listenfenster_anordnen(this, teiler, Panel1, FilterGrid1, kSpalten);
+    verbindungen();
+    arbeitsflaeche_fuellen();
+}
 
+// The list above its remark.
+QSplitter* Tadress_anz::felder_bauen() {
     FilterGrid1 = rahmen_.grid();
     FilterGrid1->setObjectName(QStringLiteral("FilterGrid1"));
     FilterGrid1->titel_sortierung_setzen(false);
     FilterGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    return liste_mit_bemerkung(this, FilterGrid1, &GroupBox1, &Memo1);
+}
 
-    auto* teiler = liste_mit_bemerkung(this, FilterGrid1, &GroupBox1, &Memo1);
-
+void Tadress_anz::knopfleiste_bauen() {
     Button1 = leisten_knopf(this, 1, QStringLiteral("Bearbeiten"));
     Button2 = leisten_knopf(this, 2, QStringLiteral("Beenden"));
     Button4 = leisten_knopf(this, 4, QStringLiteral("Export nach *.csv"));
     Button3 = leisten_knopf(this, 3, QStringLiteral("Hilfe"));
     Panel1 = knopfleiste(this, {Button1, Button2, Button4, Button3});
+}
 
-    auto* haupt = randlose_spalte(this);
-    haupt->addWidget(teiler, 1);
-    haupt->addWidget(Panel1);
-
-    FilterGrid1->spalten_anzahl_setzen(kSpalten);
-    FilterGrid1->zeilen_anzahl_setzen(2);
-
+void Tadress_anz::verbindungen() {
     connect(FilterGrid1, &TFilterGrid::klick, this, &Tadress_anz::FilterGrid1Click);
     connect(FilterGrid1, &TFilterGrid::doppelklick, this, &Tadress_anz::FilterGrid1Click);
     connect(Button1, &QPushButton::clicked, this, &Tadress_anz::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &Tadress_anz::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TFenster::hilfe_oeffnen);
     connect(Button4, &QPushButton::clicked, this, &Tadress_anz::Button4Click);
-    arbeitsflaeche_fuellen();
 }
 
 void Tadress_anz::daten_ansehen() {

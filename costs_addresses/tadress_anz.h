@@ -11,6 +11,7 @@ class QFrame;
 class QGroupBox;
 class QPlainTextEdit;
 class QPushButton;
+class QSplitter;
 
 class Tadress_anz : public TFenster {
     Q_OBJECT
@@ -47,6 +48,9 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    QSplitter* felder_bauen();
+    void knopfleiste_bauen();
+    void verbindungen();
     TListenRahmen rahmen_;
     bool eigener_schluss_ = false;
 };

@@ -6,6 +6,7 @@
 
 #include "costs_addresses/kosten_adressen_texte.h"
 #include "costs_addresses/kosten_haken.h"
+#include "platform/gui/anordnung.h"
 #include "platform/meldung.h"
 #include "storage/globale.h"
 #include "storage/labor.h"
@@ -23,10 +24,7 @@ TAdress_dat::TAdress_dat(QWidget* parent) : AdressFormular(6, &adress_listen::ed
     connect(Button2, &QPushButton::clicked, this, &TAdress_dat::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TAdress_dat::Button3Click);
     connect(Button4, &QPushButton::clicked, this, &TFenster::hilfe_oeffnen);
-    setTabOrder(Edit[kFelder], Button1);
-    setTabOrder(Button1, Button2);
-    setTabOrder(Button2, Button3);
-    setTabOrder(Button3, Button4);
+    tab_folge_setzen({Edit[kFelder], Button1, Button2, Button3, Button4});
     resize(860, 480);
 }
 

@@ -9,6 +9,7 @@
 #include "platform/gui/einzelfenster.h"
 #include "costs_addresses/kosten_adressen_texte.h"
 #include "costs_addresses/kosten_haken.h"
+#include "platform/gui/anordnung.h"
 #include "platform/meldung.h"
 #include "storage/auswahllisten.h"
 #include "storage/globale.h"
@@ -34,10 +35,7 @@ TAdressen::TAdressen(QWidget* parent) : AdressFormular(7, &adress_listen::eingab
     connect(Button2, &QPushButton::clicked, this, &TAdressen::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TFenster::hilfe_oeffnen);
     connect(Button4, &QPushButton::clicked, this, &TAdressen::Button4Click);
-    setTabOrder(Edit[kFelder], Button1);
-    setTabOrder(Button1, Button2);
-    setTabOrder(Button2, Button3);
-    setTabOrder(Button3, Button4);
+    tab_folge_setzen({Edit[kFelder], Button1, Button2, Button3, Button4});
     resize(860, 480);
 }
 

@@ -78,22 +78,36 @@ TKostenliste::TKostenliste(KostenArt art, QWidget* parent)
       art_(art),
       rahmen1_(new TFilterGrid, art == KostenArt::Arzt ? Zeilenfamilie::D : Zeilenfamilie::C),
       rahmen2_(new TFilterGrid, Zeilenfamilie::C) {
-    const bool medi = art == KostenArt::Medikamente;
-    setObjectName(art == KostenArt::Arzt ? QStringLiteral("arzt_Ber")
-                  : medi                 ? QStringLiteral("medi_Ber")
-                                         : QStringLiteral("ges_Ber"));
+    setObjectName(art == KostenArt::Arzt          ? QStringLiteral("arzt_Ber")
+                  : art == KostenArt::Medikamente ? QStringLiteral("medi_Ber")
+                                                  : QStringLiteral("ges_Ber"));
     setWindowTitle(QStringLiteral("Berechnung"));
     listenfenster_einrichten(this, 1960);
+    felder_bauen();
+    QSplitter* teiler = teiler_bauen();
+    knopfleiste_bauen();
+    auto* haupt = randlose_spalte(this);
+    haupt->addWidget(teiler, 1);
+    haupt->addWidget(Panel1);
+    grids_einteilen();
+    verbindungen();
+    arbeitsflaeche_fuellen();
+}
 
+// The two grids (the lower one for the medication list only) and the remark below them.
+void TKostenliste::felder_bauen() {
     FilterGrid1 = rahmen1_.grid();
     FilterGrid1->setObjectName(QStringLiteral("FilterGrid1"));
     FilterGrid1->titel_sortierung_setzen(true);
     FilterGrid2 = rahmen2_.grid();
     FilterGrid2->setObjectName(QStringLiteral("FilterGrid2"));
     FilterGrid2->titel_sortierung_setzen(false);
-    FilterGrid2->setVisible(medi);
-
+    FilterGrid2->setVisible(art_ == KostenArt::Medikamente);
     bemerkung_anlegen();
+}
+
+// The upper grid above the lower one and the remark.
+QSplitter* TKostenliste::teiler_bauen() {
     auto* teiler = new QSplitter(Qt::Vertical, this);
     teiler->setChildrenCollapsible(false);
     teiler->addWidget(FilterGrid1);
@@ -104,20 +118,15 @@ TKostenliste::TKostenliste(KostenArt art, QWidget* parent)
     unter_lay->addWidget(GroupBox1, 1);
     teiler->addWidget(unterteil);
     teiler->setStretchFactor(0, 3);
-    teiler->setStretchFactor(1, medi ? 3 : 1);
+    teiler->setStretchFactor(1, art_ == KostenArt::Medikamente ? 3 : 1);
+    return teiler;
+}
 
-    leiste_anlegen();
-    auto* haupt = randlose_spalte(this);
-    haupt->addWidget(teiler, 1);
-    haupt->addWidget(Panel1);
-
+void TKostenliste::grids_einteilen() {
     FilterGrid1->spalten_anzahl_setzen(spalten());
     FilterGrid1->zeilen_anzahl_setzen(2);
     FilterGrid2->spalten_anzahl_setzen(kDetailSpalten);
     FilterGrid2->zeilen_anzahl_setzen(kDetailZeilen);
-
-    verbinden();
-    arbeitsflaeche_fuellen();
 }
 
 // Below the grid: the remark, the period and the counts.
@@ -160,7 +169,7 @@ void TKostenliste::bemerkung_anlegen() {
     unten->addLayout(rechts);
 }
 
-void TKostenliste::leiste_anlegen() {
+void TKostenliste::knopfleiste_bauen() {
     Button1 = leisten_knopf(this, 1, QStringLiteral("Neue Berechnung"));
     Button2 = leisten_knopf(this, 2, QStringLiteral("Beenden"));
     Button3 = leisten_knopf(this, 3, QStringLiteral("Hilfe"));
@@ -168,7 +177,7 @@ void TKostenliste::leiste_anlegen() {
     Panel1 = knopfleiste(this, {Button1, Button2, Button3, Button4});
 }
 
-void TKostenliste::verbinden() {
+void TKostenliste::verbindungen() {
     connect(FilterGrid1, &TFilterGrid::klick, this, &TKostenliste::FilterGrid1Click);
     connect(FilterGrid1, &TFilterGrid::doppelklick, this, &TKostenliste::FilterGrid1DblClick);
     connect(Button1, &QPushButton::clicked, this, &TKostenliste::Button1Click);

@@ -14,6 +14,7 @@ class QGroupBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+class QSplitter;
 struct TMedi_satz;
 
 class TKostenliste : public TFenster {
@@ -63,9 +64,12 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    void felder_bauen();
     void bemerkung_anlegen();
-    void leiste_anlegen();
-    void verbinden();
+    QSplitter* teiler_bauen();
+    void knopfleiste_bauen();
+    void grids_einteilen();
+    void verbindungen();
     int spalten() const;
     void kopf_setzen();
     void details_leeren();

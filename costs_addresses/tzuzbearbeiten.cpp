@@ -48,25 +48,30 @@ Tzuzbearbeiten::Tzuzbearbeiten(QWidget* parent) : TFenster(parent), rahmen_(new 
     setObjectName(QStringLiteral("zuzbearbeiten"));
     setWindowTitle(QStringLiteral("Zuzahlungsbuch bearbeiten"));
     listenfenster_einrichten(this, 1000);
+    felder_bauen();
+    knopfleiste_bauen();
+    listenfenster_anordnen(this, FilterGrid1, Panel1, FilterGrid1, kSpalten);
+    verbindungen();
+    arbeitsflaeche_fuellen();
+}
 
+void Tzuzbearbeiten::felder_bauen() {
     FilterGrid1 = rahmen_.grid();
     FilterGrid1->setParent(this);
     FilterGrid1->setObjectName(QStringLiteral("FilterGrid1"));
     FilterGrid1->setProperty(kFarbrolle, QString::fromLatin1(kRolleListeOhneVerlauf));
     FilterGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    FilterGrid1->spalten_anzahl_setzen(kSpalten);
-    FilterGrid1->zeilen_anzahl_setzen(2);
+}
 
+void Tzuzbearbeiten::knopfleiste_bauen() {
     Button1 = leisten_knopf(this, 1, QStringLiteral("Bearbeiten >>"));
     Button2 = leisten_knopf(this, 2, QStringLiteral("Beenden"));
     Button3 = leisten_knopf(this, 3, QStringLiteral("Hilfe"));
     Button4 = leisten_knopf(this, 4, QStringLiteral("Export nach *.csv"));
     Panel1 = knopfleiste(this, {Button1, Button2, Button3, Button4});
+}
 
-    auto* haupt = randlose_spalte(this);
-    haupt->addWidget(FilterGrid1, 1);
-    haupt->addWidget(Panel1);
-
+void Tzuzbearbeiten::verbindungen() {
     connect(FilterGrid1, &TFilterGrid::klick, this, &Tzuzbearbeiten::Filtergrid1Click);
     connect(FilterGrid1, &TFilterGrid::doppelklick, this, [this] {
         Filtergrid1Click();
@@ -76,7 +81,6 @@ Tzuzbearbeiten::Tzuzbearbeiten(QWidget* parent) : TFenster(parent), rahmen_(new 
     connect(Button2, &QPushButton::clicked, this, &Tzuzbearbeiten::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TFenster::hilfe_oeffnen);
     connect(Button4, &QPushButton::clicked, this, &Tzuzbearbeiten::Button4Click);
-    arbeitsflaeche_fuellen();
 }
 
 void Tzuzbearbeiten::leeren(const QStringList& titel) {

@@ -51,6 +51,9 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    void felder_bauen();
+    void knopfleiste_bauen();
+    void verbindungen();
     // Grid look, empty grid with captions; the rows then follow.
     void leeren(const QStringList& titel);
     void zeilen_schreiben(const std::vector<QStringList>& zeilen);

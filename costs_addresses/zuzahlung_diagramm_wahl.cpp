@@ -4,7 +4,6 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -12,6 +11,7 @@
 
 #include "appearance/farben.h"
 #include "appearance/fensterfarben.h"
+#include "appearance/listen_teile.h"
 #include "costs_addresses/belastung_diagramme.h"
 #include "costs_addresses/belastung_texte.h"
 #include "costs_addresses/kosten_haken.h"
@@ -35,6 +35,16 @@ TForm18::TForm18(QWidget* parent) : TFenster(parent) {
     setWindowTitle(belastung_text::kDiagrammauswahl);
     hilfe_kontext_setzen(belastung_hilfe::kDiagramm);
     auto* haupt = randlose_spalte(this);
+    felder_bauen();
+    haupt->addWidget(GroupBox1, 1);
+    knopfleiste_bauen();
+    haupt->addWidget(Panel1);
+    verbindungen();
+    resize(420, 260);
+}
+
+// The group of the four charts and the years.
+void TForm18::felder_bauen() {
     GroupBox1 = new QGroupBox(belastung_text::kDiagrammauswahl, this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1->setProperty(kFarbrolle, QString::fromLatin1(kRollePanel));
@@ -46,9 +56,6 @@ TForm18::TForm18(QWidget* parent) : TFenster(parent) {
         RadioButton[k] = new QRadioButton(QString::fromUtf8(texte[k - 1]), GroupBox1);
         RadioButton[k]->setObjectName(QStringLiteral("RadioButton%1").arg(k));
         g->addWidget(RadioButton[k], k - 1, 0, 1, 4);
-        connect(RadioButton[k], &QRadioButton::toggled, this, [this, k](bool an) {
-            if (an) RadioButtonClick(k);
-        });
     }
     Label1 = new QLabel(QStringLiteral("Jahr"), GroupBox1);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -59,33 +66,31 @@ TForm18::TForm18(QWidget* parent) : TFenster(parent) {
     RxSpinEdit2 = new TSpinEdit(GroupBox1);
     RxSpinEdit2->setObjectName(QStringLiteral("RxSpinEdit2"));
     for (TSpinEdit* s : {RxSpinEdit1, RxSpinEdit2}) {
-        // Years may be typed digit by digit: the book's range is kept when editing finishes.
         s->setRange(0, 9999);
         s->setMinimumWidth(80);
-        connect(s, &QSpinBox::editingFinished, this, [this, s] { jahre_begrenzen(s); });
     }
     g->addWidget(Label1, 4, 0);
     g->addWidget(RxSpinEdit1, 4, 1);
     g->addWidget(Label2, 4, 2, Qt::AlignCenter);
     g->addWidget(RxSpinEdit2, 4, 3);
-    haupt->addWidget(GroupBox1, 1);
+}
 
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setProperty(kFarbrolle, QString::fromLatin1(kRolleKnopfleiste));
-    Panel1->setAutoFillBackground(true);
-    auto* leiste = new QHBoxLayout(Panel1);
-    leiste->setContentsMargins(8, 6, 8, 6);
-    Button1 = leisten_knopf(Panel1, 1, QStringLiteral("Weiter >>"));
-    Button2 = leisten_knopf(Panel1, 2, QStringLiteral("Beenden"));
-    leiste->addStretch(1);
-    leiste->addWidget(Button1);
-    leiste->addWidget(Button2);
-    leiste->addStretch(1);
-    haupt->addWidget(Panel1);
+void TForm18::knopfleiste_bauen() {
+    Button1 = leisten_knopf(this, 1, QStringLiteral("Weiter >>"));
+    Button2 = leisten_knopf(this, 2, QStringLiteral("Beenden"));
+    Panel1 = knopfleiste(this, {Button1, Button2});
+}
+
+void TForm18::verbindungen() {
+    for (int k = 1; k <= 4; ++k)
+        connect(RadioButton[k], &QRadioButton::toggled, this, [this, k](bool an) {
+            if (an) RadioButtonClick(k);
+        });
+    // Years may be typed digit by digit: the book's range is kept when editing finishes.
+    for (TSpinEdit* s : {RxSpinEdit1, RxSpinEdit2})
+        connect(s, &QSpinBox::editingFinished, this, [this, s] { jahre_begrenzen(s); });
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, &TForm18::Button2Click);
-    resize(420, 260);
 }
 
 void TForm18::vorbereiten(const BelastungJahre& jahre) {

@@ -50,6 +50,9 @@ protected:
     void closeEvent(class QCloseEvent* e) override;
 
 private:
+    void felder_bauen();
+    void knopfleiste_bauen();
+    void verbindungen();
     void jahre_begrenzen(TSpinEdit* feld);
 
     BelastungJahre jahre_;

@@ -182,16 +182,8 @@ void ImpfFormular::verbindungen(bool aendern) {
     if (!aendern)
         connect(DateEdit2, &TDatumEdit::geklickt, this, [this, heute_wenn_leer] { heute_wenn_leer(DateEdit2); });
     connect(CheckBox1, &QCheckBox::toggled, this, &ImpfFormular::CheckBox1Click);
-    setTabOrder(DateEdit1, Edit[1]);
-    setTabOrder(Edit[1], Edit[2]);
-    setTabOrder(Edit[2], ComboBox1);
-    setTabOrder(ComboBox1, Edit[4]);
-    setTabOrder(Edit[4], DateEdit2);
-    setTabOrder(DateEdit2, MaskEdit1);
-    setTabOrder(MaskEdit1, Edit[5]);
-    setTabOrder(Edit[5], Edit[6]);
-    setTabOrder(Edit[6], Memo1);
-    setTabOrder(Memo1, CheckBox1);
+    tab_folge_setzen(
+        {DateEdit1, Edit[1], Edit[2], ComboBox1, Edit[4], DateEdit2, MaskEdit1, Edit[5], Edit[6], Memo1, CheckBox1});
 }
 
 bool ImpfFormular::eventFilter(QObject* o, QEvent* e) {

@@ -29,33 +29,36 @@ constexpr int kSpalten = 10;
 
 TImpf_anz::TImpf_anz(QWidget* parent) : TFenster(parent), rahmen_(new TFilterGrid, Zeilenfamilie::A) {
     listenfenster_einrichten(this, QStringLiteral("Impf_anz"), QStringLiteral("Impfdaten bearbeiten"), 800);
+    QSplitter* teiler = felder_bauen();
+    knopfleiste_bauen();
+    listenfenster_anordnen(this, teiler, Panel1, FilterGrid1, kSpalten);
+    verbindungen();
+    beim_zeigen_zentrieren(false);
+    arbeitsflaeche_fuellen();
+}
+
+// The list above its remark.
+QSplitter* TImpf_anz::felder_bauen() {
     FilterGrid1 = listen_grid(rahmen_, 1);
     FilterGrid1->feste_spalten_setzen(1);
+    return liste_mit_bemerkung(this, FilterGrid1, &GroupBox1, &Memo1);
+}
 
-    auto* teiler = liste_mit_bemerkung(this, FilterGrid1, &GroupBox1, &Memo1);
-
+void TImpf_anz::knopfleiste_bauen() {
     Button1 = leisten_knopf(this, 1, QStringLiteral("Bearbeiten"));
     Button2 = leisten_knopf(this, 2, QStringLiteral("Beenden"));
     Button3 = leisten_knopf(this, 3, QStringLiteral("Hilfe"));
     Button4 = leisten_knopf(this, 4, QStringLiteral("Export nach *.csv"));
     Panel1 = knopfleiste(this, {Button1, Button2, Button3, Button4});
+}
 
-    auto* haupt = randlose_spalte(this);
-    haupt->addWidget(teiler, 1);
-    haupt->addWidget(Panel1);
-
-    FilterGrid1->spalten_anzahl_setzen(kSpalten);
-    FilterGrid1->zeilen_anzahl_setzen(2);
-
+void TImpf_anz::verbindungen() {
     connect(FilterGrid1, &TFilterGrid::klick, this, &TImpf_anz::FilterGrid1Click);
     connect(FilterGrid1, &TFilterGrid::doppelklick, this, &TImpf_anz::FilterGrid1Click);
     connect(Button1, &QPushButton::clicked, this, &TImpf_anz::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TImpf_anz::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TFenster::hilfe_oeffnen);
     connect(Button4, &QPushButton::clicked, this, &TImpf_anz::Button4Click);
-
-    beim_zeigen_zentrieren(false);
-    arbeitsflaeche_fuellen();
 }
 
 bool TImpf_anz::daten_ansehen() {

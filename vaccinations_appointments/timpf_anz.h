@@ -12,6 +12,7 @@ class QFrame;
 class QGroupBox;
 class QPlainTextEdit;
 class QPushButton;
+class QSplitter;
 
 class TImpf_anz : public TFenster {
     Q_OBJECT
@@ -43,6 +44,9 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    QSplitter* felder_bauen();
+    void knopfleiste_bauen();
+    void verbindungen();
     TListenRahmen rahmen_;
     int anzahl_ = 0;
     bool bearbeiten_ = false;

@@ -51,6 +51,18 @@ Tt_ausw::Tt_ausw(QWidget* parent) : TFenster(parent) {
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     tasten_navigation_setzen(false);
     auto* haupt = randlose_spalte(this);
+    felder_bauen();
+    knopfleiste_bauen();
+    haupt->addWidget(Panel1);
+    haupt->addWidget(ListBox1, 1);
+    haupt->addWidget(Panel2);
+    verbindungen();
+    // Wide enough for the caption beside the title-bar buttons.
+    resize(300, 329);
+}
+
+// The caption above the list of books.
+void Tt_ausw::felder_bauen() {
     Panel1 = new QLabel(QStringLiteral("Vorhandene Salvorantesbücher"), this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setAlignment(Qt::AlignCenter);
@@ -59,6 +71,9 @@ Tt_ausw::Tt_ausw(QWidget* parent) : TFenster(parent) {
     Panel1->setAutoFillBackground(true);
     ListBox1 = new QListWidget(this);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
+}
+
+void Tt_ausw::knopfleiste_bauen() {
     Panel2 = new QFrame(this);
     Panel2->setObjectName(QStringLiteral("Panel2"));
     Panel2->setProperty(kFarbrolle, QString::fromLatin1(kRolleKnopfleiste));
@@ -69,17 +84,14 @@ Tt_ausw::Tt_ausw(QWidget* parent) : TFenster(parent) {
     Button2 = leisten_knopf(Panel2, 2, QStringLiteral("Beenden"));
     leiste->addWidget(Button1);
     leiste->addWidget(Button2);
-    haupt->addWidget(Panel1);
-    haupt->addWidget(ListBox1, 1);
-    haupt->addWidget(Panel2);
+}
 
+void Tt_ausw::verbindungen() {
     connect(ListBox1, &QListWidget::itemClicked, this, &Tt_ausw::ListBox1Click);
     connect(ListBox1, &QListWidget::currentRowChanged, this, &Tt_ausw::ListBox1Click);
     connect(ListBox1, &QListWidget::itemActivated, this, &Tt_ausw::Button1Click);
     connect(Button1, &QPushButton::clicked, this, &Tt_ausw::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &Tt_ausw::Button2Click);
-    // Wide enough for the caption beside the title-bar buttons.
-    resize(300, 329);
 }
 
 void Tt_ausw::fuellen() {

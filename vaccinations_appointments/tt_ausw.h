@@ -34,6 +34,9 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    void felder_bauen();
+    void knopfleiste_bauen();
+    void verbindungen();
     bool eigener_schluss_ = false;
 };
 

@@ -49,29 +49,28 @@ TTerm_anz::TTerm_anz(QWidget* parent) : TFenster(parent), rahmen_(new TFilterGri
     listenfenster_einrichten(this, QStringLiteral("Term_anz"), QStringLiteral("Termine bearbeiten"), 900);
     FilterGrid1 = listen_grid(rahmen_, 1);
     FilterGrid1->setParent(this);
+    knopfleiste_bauen();
+    listenfenster_anordnen(this, FilterGrid1, Panel1, FilterGrid1, kSpalten);
+    verbindungen();
+    beim_zeigen_zentrieren(false);
+    arbeitsflaeche_fuellen();
+}
 
+void TTerm_anz::knopfleiste_bauen() {
     Button1 = leisten_knopf(this, 1, QStringLiteral("Bearbeiten"));
     Button2 = leisten_knopf(this, 2, QStringLiteral("Beenden"));
     Button3 = leisten_knopf(this, 3, QStringLiteral("Export nach *.csv"));
     Button4 = leisten_knopf(this, 4, QStringLiteral("Hilfe"));
     Panel1 = knopfleiste(this, {Button1, Button2, Button3, Button4});
+}
 
-    auto* haupt = randlose_spalte(this);
-    haupt->addWidget(FilterGrid1, 1);
-    haupt->addWidget(Panel1);
-
-    FilterGrid1->spalten_anzahl_setzen(kSpalten);
-    FilterGrid1->zeilen_anzahl_setzen(2);
-
+void TTerm_anz::verbindungen() {
     connect(FilterGrid1, &TFilterGrid::klick, this, &TTerm_anz::FilterGrid1Click);
     connect(FilterGrid1, &TFilterGrid::doppelklick, this, &TTerm_anz::FilterGrid1Click);
     connect(Button1, &QPushButton::clicked, this, &TTerm_anz::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TTerm_anz::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TTerm_anz::Button3Click);
     connect(Button4, &QPushButton::clicked, this, &TFenster::hilfe_oeffnen);
-
-    beim_zeigen_zentrieren(false);
-    arbeitsflaeche_fuellen();
 }
 
 bool TTerm_anz::daten_ansehen() {

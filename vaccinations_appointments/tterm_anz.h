@@ -41,6 +41,8 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    void knopfleiste_bauen();
+    void verbindungen();
     TListenRahmen rahmen_;
     int gezeigt_ = 0;
     bool eigener_schluss_ = false;

@@ -1,6 +1,10 @@
 #include "platform/gui/listen_fenster.h"
 
+#include <QVBoxLayout>
+
+#include "platform/gui/anordnung.h"
 #include "platform/gui/tfenster.h"
+#include "platform/gui/tfiltergrid.h"
 #include "platform/gui/tlistenrahmen.h"
 
 void listenfenster_einrichten(TFenster* w, const QString& objekt, const QString& titel, int hilfe) {
@@ -21,4 +25,12 @@ TFilterGrid* listen_grid(TListenRahmen& rahmen, int nummer, bool titel_sortierun
     g->setObjectName(QStringLiteral("FilterGrid%1").arg(nummer));
     g->titel_sortierung_setzen(titel_sortierung);
     return g;
+}
+
+void listenfenster_anordnen(QWidget* fenster, QWidget* mitte, QWidget* leiste, TFilterGrid* grid, int spalten) {
+    auto* haupt = randlose_spalte(fenster);
+    haupt->addWidget(mitte, 1);
+    haupt->addWidget(leiste);
+    grid->spalten_anzahl_setzen(spalten);
+    grid->zeilen_anzahl_setzen(2);
 }
