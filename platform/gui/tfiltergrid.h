@@ -193,6 +193,12 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
+    // The view's fixed settings: caption row, delegate, row heights, selection by rows.
+    void ansicht_einrichten();
+    // Captions, selection and clicks to the grid's own signals.
+    void verbindungen();
+    // Every change of the cells or their number makes the next width fit measure again.
+    void modell_beobachten();
     // A cell's text by Qt row (caption row -1); empty outside the grid.
     const QString& text(int spalte, int qt_zeile) const;
     void titel_geklickt(int spalte);
