@@ -21,8 +21,8 @@
 #include "visits/aufenthalt_liste.h"
 #include "visits/besuch_suche.h"
 #include "visits/besuche_haken.h"
-#include "visits/fensterteile.h"
 #include "visits/buch_tabelle.h"
+#include "visits/fensterteile.h"
 #include "visits/tkh_eingabe.h"
 
 namespace {
