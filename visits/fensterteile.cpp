@@ -18,6 +18,13 @@
 #include "visits/aufenthalt_satz.h"
 #include "visits/besuch.h"
 
+QFrame* panel_anlegen(QWidget* eltern, const QString& name) {
+    auto* panel = new QFrame(eltern);
+    panel->setObjectName(name);
+    panel->setProperty(kFarbrolle, QString::fromLatin1(kRollePanel));
+    return panel;
+}
+
 Knopfbalken knopfbalken_anlegen(QWidget* fenster) {
     Knopfbalken k;
     k.panel = new QFrame(fenster);

@@ -22,6 +22,9 @@ class QWidget;
 struct Aufenthaltseingabe;
 struct Besuchseingabe;
 
+// A frame of the window coloured as a panel, with this object name.
+QFrame* panel_anlegen(QWidget* eltern, const QString& name);
+
 // "Panel2", coloured as a button bar, with its row of buttons (8 pixels around).
 struct Knopfbalken {
     QFrame* panel = nullptr;

@@ -67,10 +67,15 @@ TBtnRightDlg2::TBtnRightDlg2(QWidget* parent) : TFenster(parent) {
     versatz_setzen(0, 0, 50);
 
     auto* haupt = randlose_spalte(this);
+    haupt->addWidget(felder_bauen(), 1);
+    haupt->addWidget(knopfleiste_bauen());
+    verbindungen();
+    resize(360, 440);
+}
 
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setProperty(kFarbrolle, QString::fromLatin1(kRollePanel));
+// Panel1: the two caption lines over the three lists, one of them shown.
+QFrame* TBtnRightDlg2::felder_bauen() {
+    Panel1 = panel_anlegen(this, QStringLiteral("Panel1"));
     auto* oben = new QVBoxLayout(Panel1);
     oben->setContentsMargins(12, 10, 12, 10);
     Label1 = new QLabel(QStringLiteral("Bitte einen Facharzt für die "), Panel1);
@@ -79,12 +84,11 @@ TBtnRightDlg2::TBtnRightDlg2(QWidget* parent) : TFenster(parent) {
     Label2->setObjectName(QStringLiteral("Label2"));
     QFont f = Label1->font();
     f.setBold(true);
-    Label1->setFont(f);
-    Label2->setFont(f);
-    Label1->setAlignment(Qt::AlignHCenter);
-    Label2->setAlignment(Qt::AlignHCenter);
-    oben->addWidget(Label1);
-    oben->addWidget(Label2);
+    for (QLabel* l : {Label1, Label2}) {
+        l->setFont(f);
+        l->setAlignment(Qt::AlignHCenter);
+        oben->addWidget(l);
+    }
     int i = 0;
     for (QListWidget** l : {&ListBox1, &ListBox2, &ListBox3}) {
         *l = new QListWidget(Panel1);
@@ -94,11 +98,13 @@ TBtnRightDlg2::TBtnRightDlg2(QWidget* parent) : TFenster(parent) {
     }
     ListBox2->hide();
     ListBox3->hide();
-    haupt->addWidget(Panel1, 1);
+    return Panel1;
+}
 
+// Panel2: "Weiter >>", "Beenden" and "Hilfe" in the middle.
+QFrame* TBtnRightDlg2::knopfleiste_bauen() {
     const Knopfbalken balken = knopfbalken_anlegen(this);
     Panel2 = balken.panel;
-    auto* leiste = balken.reihe;
     auto knopf = [&](const char* name, const char* text) {
         auto* b = new QPushButton(QString::fromUtf8(text), Panel2);
         b->setObjectName(QString::fromLatin1(name));
@@ -110,11 +116,13 @@ TBtnRightDlg2::TBtnRightDlg2(QWidget* parent) : TFenster(parent) {
     Button1 = knopf("Button1", "Weiter >>");
     Button2 = knopf("Button2", "Beenden");
     Button3 = knopf("Button3", "Hilfe");
-    leiste->addStretch(1);
-    for (QPushButton* b : {Button1, Button2, Button3}) leiste->addWidget(b);
-    leiste->addStretch(1);
-    haupt->addWidget(Panel2);
+    balken.reihe->addStretch(1);
+    for (QPushButton* b : {Button1, Button2, Button3}) balken.reihe->addWidget(b);
+    balken.reihe->addStretch(1);
+    return Panel2;
+}
 
+void TBtnRightDlg2::verbindungen() {
     connect(Button1, &QPushButton::clicked, this, &TBtnRightDlg2::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TBtnRightDlg2::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TBtnRightDlg2::Button3Click);
@@ -122,7 +130,6 @@ TBtnRightDlg2::TBtnRightDlg2(QWidget* parent) : TFenster(parent) {
         connect(l, &QListWidget::currentRowChanged, this, [this, l](int row) { ListBoxClick(l, row); });
         connect(l, &QListWidget::itemClicked, this, [this, l](QListWidgetItem* e) { ListBoxClick(l, l->row(e)); });
     }
-    resize(360, 440);
 }
 
 void TBtnRightDlg2::vorbereiten(int code) {

@@ -60,4 +60,10 @@ public slots:
 
     // Every close passes here: the main window shows its data again.
     void done(int r) override;
+
+private:
+    // The parts of the window.
+    QFrame* felder_bauen();
+    QFrame* knopfleiste_bauen();
+    void verbindungen();
 };

@@ -81,24 +81,27 @@ TDateneingabe::TDateneingabe(QWidget* parent) : TEingabefenster(parent) {
     versatz_setzen(0, 0, 20);
 
     auto* haupt = randlose_spalte(this);
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setProperty(kFarbrolle, QString::fromLatin1(kRollePanel));
+    haupt->addWidget(panel_bauen(), 1);
+    haupt->addWidget(knopfleiste_bauen());
+    verbindungen();
+    // The fields from top to bottom, then the bottom bar.
+    tab_folge_setzen({Edit[1], Edit[2], Edit[3], Edit[4], Edit[5], Edit[6], Edit[7], Edit[8], DateEdit1, CurrencyEdit1,
+                      CurrencyEdit2, CurrencyEdit3, CheckBox1, Button1, Button2, Button3, Button9});
+    tasten_setzen();
+    resize(900, 640);
+}
+
+// Panel1: left the fields, right the pick lists, under both the remark.
+QFrame* TDateneingabe::panel_bauen() {
+    Panel1 = panel_anlegen(this, QStringLiteral("Panel1"));
     auto* oben = new QVBoxLayout(Panel1);
     oben->setContentsMargins(8, 8, 8, 8);
     auto* spalten = new QHBoxLayout;
     oben->addLayout(spalten, 1);
-    // Left the fields, right the pick lists, under both the remark.
     spalten->addWidget(felder_bauen(), 3);
     spalten->addWidget(listen_bauen(), 2);
     oben->addWidget(bemerkung_bauen());
-    haupt->addWidget(Panel1, 1);
-    haupt->addWidget(knopfleiste_bauen());
-
-    verbindungen();
-    tab_folge();
-    tasten_setzen();
-    resize(900, 640);
+    return Panel1;
 }
 
 // The field record of a visit, one row each: labels Label1 .. Label12 beside Edit1 .. Edit8,
@@ -279,17 +282,6 @@ void TDateneingabe::verbindungen() {
     });
     connect(SpeedButton1, &QToolButton::clicked, this, &TDateneingabe::SpeedButton1Click);
     connect(Button5, &QPushButton::clicked, this, &TDateneingabe::Button5Click);
-}
-
-void TDateneingabe::tab_folge() {
-    // Tab order: the fields from top to bottom, then the bottom bar.
-    QWidget* vorher = Edit[1];
-    for (QWidget* w : std::initializer_list<QWidget*>{Edit[2], Edit[3], Edit[4], Edit[5], Edit[6], Edit[7], Edit[8],
-                                                      DateEdit1, CurrencyEdit1, CurrencyEdit2, CurrencyEdit3,
-                                                      CheckBox1, Button1, Button2, Button3, Button9}) {
-        setTabOrder(vorher, w);
-        vorher = w;
-    }
 }
 
 // Down in the id moves nowhere (Up in Edit1 neither: erstes_feld); the rest follow the tab order.

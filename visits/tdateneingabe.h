@@ -60,6 +60,7 @@ protected:
 
 private:
     // The parts of the window.
+    QFrame* panel_bauen();
     QGroupBox* felder_bauen();
     void betraege_bauen(QGridLayout* raster);
     QGridLayout* verknuepfungen_bauen();
@@ -67,7 +68,6 @@ private:
     QGroupBox* bemerkung_bauen();
     QFrame* knopfleiste_bauen();
     void verbindungen();
-    void tab_folge();
     void tasten_setzen();
 
     void ListBoxClick(int n, QListWidgetItem* eintrag);

@@ -138,19 +138,27 @@ Tkh_bearbeiten::Tkh_bearbeiten(QWidget* parent)
 
     felder_bauen();
     verknuepfungen_bauen();
-
     auto* haupt = randlose_spalte(this);
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setProperty(kFarbrolle, QString::fromLatin1(kRollePanel));
+    haupt->addWidget(panel_bauen(), 1);
+    haupt->addWidget(knopfleiste_bauen());
+    verbindungen();
+    // The visit's face, then the stay's.
+    tab_folge_setzen({Edit[17], Edit[18], Edit[19], Edit[20], Edit[21], Edit[22], Edit[23], Edit[24], DateEdit[4],
+                      CurrencyEdit1, CurrencyEdit2, Edit[26]});
+    tab_folge_setzen({Edit[1], Edit[2], Edit[3], Edit[4], Edit[5], Edit[6], Edit[7], Edit[8], Edit[9], DateEdit[3],
+                      CheckBox2, Edit[16], DateEdit[1], DateEdit[2], Edit[25], Edit[10], Edit[11], Edit[12], Edit[13],
+                      Edit[14], Edit[15]});
+    tasten_setzen();
+    resize(900, 660);
+}
+
+// Panel1: left the three pages in one place (Panel3, one shown at a time), right the pick lists.
+QFrame* Tkh_bearbeiten::panel_bauen() {
+    Panel1 = panel_anlegen(this, QStringLiteral("Panel1"));
     auto* spalten = new QHBoxLayout(Panel1);
     spalten->setContentsMargins(6, 6, 6, 6);
     spalten->setSpacing(6);
-
-    // The three pages in one place, one shown at a time.
-    Panel3 = new QFrame(Panel1);
-    Panel3->setObjectName(QStringLiteral("Panel3"));
-    Panel3->setProperty(kFarbrolle, QString::fromLatin1(kRollePanel));
+    Panel3 = panel_anlegen(Panel1, QStringLiteral("Panel3"));
     auto* seiten = new QVBoxLayout(Panel3);
     seiten->setContentsMargins(0, 0, 0, 0);
     seiten->addWidget(besuchsseite_bauen());
@@ -159,15 +167,8 @@ Tkh_bearbeiten::Tkh_bearbeiten(QWidget* parent)
     GroupBox1->hide();
     GroupBox4->hide();
     spalten->addWidget(Panel3, 3);
-
     spalten->addWidget(listen_bauen(), 2);
-    haupt->addWidget(Panel1, 1);
-    haupt->addWidget(knopfleiste_bauen());
-
-    verbindungen();
-    tab_folge();
-    tasten_setzen();
-    resize(900, 660);
+    return Panel1;
 }
 
 QPushButton* Tkh_bearbeiten::knopf_anlegen(int n, const QString& text, QWidget* eltern) {
@@ -439,9 +440,7 @@ QGroupBox* Tkh_bearbeiten::bemerkungsseite_bauen() {
     zeichen_grenze_setzen(Memo1, 5000, {}, Zeilenende::CrLf);  // stored with CR LF line ends
     Memo1->viewport()->installEventFilter(this);
     v->addWidget(Memo1, 1);
-    Panel4 = new QFrame(GroupBox4);
-    Panel4->setObjectName(QStringLiteral("Panel4"));
-    Panel4->setProperty(kFarbrolle, QString::fromLatin1(kRollePanel));
+    Panel4 = panel_anlegen(GroupBox4, QStringLiteral("Panel4"));
     auto* z = new QHBoxLayout(Panel4);
     z->setContentsMargins(0, 4, 0, 0);
     z->addStretch(1);
@@ -456,9 +455,7 @@ QGroupBox* Tkh_bearbeiten::bemerkungsseite_bauen() {
 QGroupBox* Tkh_bearbeiten::listen_bauen() {
     GroupBox2 = picklisten_bauen(Panel1, ListBox, 220, 1, [this](int n, QListWidgetItem* e) { ListBoxClick(n, e); });
     auto* v = static_cast<QVBoxLayout*>(GroupBox2->layout());
-    Panel6 = new QFrame(GroupBox2);
-    Panel6->setObjectName(QStringLiteral("Panel6"));
-    Panel6->setProperty(kFarbrolle, QString::fromLatin1(kRollePanel));
+    Panel6 = panel_anlegen(GroupBox2, QStringLiteral("Panel6"));
     Panel6->setFrameShape(QFrame::StyledPanel);
     auto* n = new QVBoxLayout(Panel6);
     n->setContentsMargins(6, 4, 6, 4);
@@ -516,22 +513,6 @@ void Tkh_bearbeiten::verbindungen() {
         connect(Edit[n], &QLineEdit::textChanged, this, [this] {
             if (!zeile_anzeigen_) dsSpeichern();
         });
-}
-
-void Tkh_bearbeiten::tab_folge() {
-    // Tab order of both faces.
-    QWidget* vorher = nullptr;
-    auto folge = [&](std::initializer_list<QWidget*> ws) {
-        for (QWidget* w : ws) {
-            if (vorher) setTabOrder(vorher, w);
-            vorher = w;
-        }
-    };
-    folge({Edit[17], Edit[18], Edit[19], Edit[20], Edit[21], Edit[22], Edit[23], Edit[24], DateEdit[4], CurrencyEdit1,
-           CurrencyEdit2, Edit[26]});
-    vorher = nullptr;
-    folge({Edit[1], Edit[2], Edit[3], Edit[4], Edit[5], Edit[6], Edit[7], Edit[8], Edit[9], DateEdit[3], CheckBox2,
-           Edit[16], DateEdit[1], DateEdit[2], Edit[25], Edit[10], Edit[11], Edit[12], Edit[13], Edit[14], Edit[15]});
 }
 
 // Down and Up in both faces: the treatment fields follow straight on the stay's Edit9, the

@@ -115,6 +115,7 @@ private:
     // The parts of the window.
     void felder_bauen();
     void verknuepfungen_bauen();
+    QFrame* panel_bauen();
     QGroupBox* besuchsseite_bauen();
     QGroupBox* aufenthaltsseite_bauen();
     QGroupBox* behandlungen_bauen();
@@ -122,7 +123,6 @@ private:
     QGroupBox* listen_bauen();
     QFrame* knopfleiste_bauen();
     void verbindungen();
-    void tab_folge();
     void tasten_setzen();
     QPushButton* knopf_anlegen(int n, const QString& text, QWidget* eltern);
     QHBoxLayout* datum_zeile(int n);

@@ -104,17 +104,25 @@ Tkh_eingabe::Tkh_eingabe(QWidget* parent) : TEingabefenster(parent) {
     tasten_navigation_setzen(false);
 
     felder_bauen();
-
     auto* haupt = randlose_spalte(this);
+    haupt->addLayout(seiten_bauen(), 1);
+    haupt->addWidget(knopfleiste_bauen());
+    verbindungen();
+    // The "Dateneingabe" page, then the bottom bar.
+    tab_folge_setzen({Edit[1], Edit[2], Edit[3], Edit[4], Edit[5], Edit[6], Edit[7], Edit[8], Edit[9], DateEdit3,
+                      Edit[10], Edit[11], Edit[12], Edit[13], Edit[14], Edit[15], Edit[16], DateEdit1, DateEdit2,
+                      CheckBox1, Button[13], Edit[17], CheckBox2, Button[1], Button[2], Button[3], Button[4],
+                      Button[5], Button[14]});
+    tasten_setzen();
+    resize(940, 600);
+}
+
+// Left the "Dateneingabe" and "Bemerkung" pages in Panel1 (one shown), right the pick lists.
+QHBoxLayout* Tkh_eingabe::seiten_bauen() {
     auto* oben = new QHBoxLayout;
     oben->setContentsMargins(6, 6, 6, 6);
     oben->setSpacing(6);
-    haupt->addLayout(oben, 1);
-
-    // Left the "Dateneingabe" and "Bemerkung" pages (one shown), right the pick lists.
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setProperty(kFarbrolle, QString::fromLatin1(kRollePanel));
+    Panel1 = panel_anlegen(this, QStringLiteral("Panel1"));
     auto* seiten = new QVBoxLayout(Panel1);
     seiten->setContentsMargins(0, 0, 0, 0);
     oben->addWidget(Panel1, 3);
@@ -122,12 +130,7 @@ Tkh_eingabe::Tkh_eingabe(QWidget* parent) : TEingabefenster(parent) {
     seiten->addWidget(bemerkungsseite_bauen());
     GroupBox4->hide();
     oben->addWidget(listen_bauen(), 1);
-    haupt->addWidget(knopfleiste_bauen());
-
-    verbindungen();
-    tab_folge();
-    tasten_setzen();
-    resize(940, 600);
+    return oben;
 }
 
 // The controls, placed on their pages later.
@@ -248,9 +251,7 @@ QGroupBox* Tkh_eingabe::behandlungen_bauen() {
     GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
     auto* zeilen = new QVBoxLayout(GroupBox3);
     zeilen->setSpacing(2);
-    Panel5 = new QFrame(GroupBox3);
-    Panel5->setObjectName(QStringLiteral("Panel5"));
-    Panel5->setProperty(kFarbrolle, QString::fromLatin1(kRollePanel));
+    Panel5 = panel_anlegen(GroupBox3, QStringLiteral("Panel5"));
     auto* nav = new QHBoxLayout(Panel5);
     nav->setContentsMargins(0, 0, 0, 4);
     nav->setSpacing(3);
@@ -295,9 +296,7 @@ QGroupBox* Tkh_eingabe::bemerkungsseite_bauen() {
 }
 
 QFrame* Tkh_eingabe::listen_bauen() {
-    Panel4 = new QFrame(this);
-    Panel4->setObjectName(QStringLiteral("Panel4"));
-    Panel4->setProperty(kFarbrolle, QString::fromLatin1(kRollePanel));
+    Panel4 = panel_anlegen(this, QStringLiteral("Panel4"));
     auto* rechts_lay = new QVBoxLayout(Panel4);
     rechts_lay->setContentsMargins(0, 0, 0, 0);
     GroupBox2 = picklisten_bauen(Panel4, ListBox, 220, 0, [this](int n, QListWidgetItem* e) { ListBoxClick(n, e); });
@@ -359,18 +358,6 @@ void Tkh_eingabe::verbindungen() {
         connect(Edit[n], &QLineEdit::textChanged, this, [this] {
             if (!zeile_laden_) dsSpeichern();
         });
-}
-
-void Tkh_eingabe::tab_folge() {
-    // Tab order of the "Dateneingabe" page, then the bottom bar.
-    QWidget* vorher = Edit[1];
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             Edit[2], Edit[3], Edit[4], Edit[5], Edit[6], Edit[7], Edit[8], Edit[9], DateEdit3, Edit[10], Edit[11],
-             Edit[12], Edit[13], Edit[14], Edit[15], Edit[16], DateEdit1, DateEdit2, CheckBox1, Button[13], Edit[17],
-             CheckBox2, Button[1], Button[2], Button[3], Button[4], Button[5], Button[14]}) {
-        setTabOrder(vorher, w);
-        vorher = w;
-    }
 }
 
 // ---- Opening ----

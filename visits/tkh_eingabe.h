@@ -7,6 +7,8 @@
 #include "visits/aufenthalt_satz.h"
 #include "visits/eingabefenster.h"
 
+class QHBoxLayout;
+
 class Tkh_eingabe : public TEingabefenster {
     Q_OBJECT
 public:
@@ -86,6 +88,7 @@ protected:
 private:
     // The parts of the window.
     void felder_bauen();
+    QHBoxLayout* seiten_bauen();
     QGroupBox* datenseite_bauen();
     QGridLayout* aufenthaltsfelder_bauen();
     QVBoxLayout* rechte_spalte_bauen();
@@ -94,7 +97,6 @@ private:
     QFrame* listen_bauen();
     QFrame* knopfleiste_bauen();
     void verbindungen();
-    void tab_folge();
 
     void ListBoxClick(int n, QListWidgetItem* eintrag);
     // The field whose list is n, and the list of field n (0 when none).

@@ -11,6 +11,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <utility>
+#include <vector>
 
 #include "appearance/fensterfarben.h"
 #include "platform/gui/hilfe.h"
@@ -20,31 +22,47 @@
 #include "visits/besuch_suche.h"
 #include "visits/besuche_haken.h"
 #include "visits/buch_tabelle.h"
+#include "visits/fensterteile.h"
 #include "visits/tkh_eingabe.h"
 
 namespace {
 
-QPushButton* knopf(const char* name, const char* text, QWidget* eltern) {
+QPushButton* knopf(int nummer, const char* text, QWidget* eltern) {
     auto* b = new QPushButton(QString::fromUtf8(text), eltern);
-    b->setObjectName(QString::fromLatin1(name));
+    b->setObjectName(QStringLiteral("Button%1").arg(nummer));
     b->setAutoDefault(false);
     b->setFixedSize(90, 28);
     return b;
 }
 
-QFrame* knopfleiste(QWidget* eltern, std::initializer_list<QPushButton*> knoepfe) {
-    auto* leiste = new QFrame(eltern);
+// Panel2, coloured in `rolle`: Button1 .. Button3 with these texts side by side in its middle.
+QFrame* knopfleiste(QWidget* fenster, std::initializer_list<std::pair<QPushButton**, const char*>> knoepfe,
+                    const char* rolle) {
+    std::vector<QPushButton*> reihe;
+    for (const auto& [ziel, text] : knoepfe)
+        reihe.push_back(*ziel = knopf(static_cast<int>(reihe.size()) + 1, text, fenster));
+    auto* leiste = new QFrame(fenster);
     leiste->setObjectName(QStringLiteral("Panel2"));
     auto* lay = new QHBoxLayout(leiste);
     lay->setContentsMargins(8, 8, 8, 8);
     lay->setSpacing(5);
     lay->addStretch(1);
-    for (QPushButton* b : knoepfe) {
+    for (QPushButton* b : reihe) {
         b->setParent(leiste);
         lay->addWidget(b);
     }
     lay->addStretch(1);
+    leiste->setProperty(kFarbrolle, QString::fromLatin1(rolle));
     return leiste;
+}
+
+// The window's column: Panel1 stretched over the bar Panel2.
+void spalte_setzen(QWidget* fenster, QFrame* panel1, QFrame* panel2, const QMargins& rand, int abstand) {
+    auto* haupt = new QVBoxLayout(fenster);
+    haupt->setContentsMargins(rand);
+    haupt->setSpacing(abstand);
+    haupt->addWidget(panel1, 1);
+    haupt->addWidget(panel2);
 }
 
 }  // namespace
@@ -63,10 +81,17 @@ Treha_krank::Treha_krank(QWidget* parent) : TFenster(parent) {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     hilfe_kontext_setzen(210);
 
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
+    felder_bauen();
+    Panel2 = knopfleiste(this, {{&Button1, "Ja"}, {&Button2, "Nein"}, {&Button3, "Hilfe ?"}}, kRolleKnopfleiste);
+    spalte_setzen(this, Panel1, Panel2, QMargins(8, 8, 8, 0), 6);
+    resize(390, 186);
+    verbindungen();
+}
+
+// Panel1: the question in two centred lines, a little larger.
+void Treha_krank::felder_bauen() {
+    Panel1 = panel_anlegen(this, QStringLiteral("Panel1"));
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Panel1->setProperty(kFarbrolle, QString::fromLatin1(kRollePanel));
     auto* text = new QVBoxLayout(Panel1);
     text->addStretch(1);
     Label1 = new QLabel(QStringLiteral("Möchten Sie eine bereits vorhandene"), Panel1);
@@ -81,20 +106,9 @@ Treha_krank::Treha_krank(QWidget* parent) : TFenster(parent) {
         text->addWidget(l);
     }
     text->addStretch(1);
+}
 
-    Button1 = knopf("Button1", "Ja", this);
-    Button2 = knopf("Button2", "Nein", this);
-    Button3 = knopf("Button3", "Hilfe ?", this);
-    Panel2 = knopfleiste(this, {Button1, Button2, Button3});
-    Panel2->setProperty(kFarbrolle, QString::fromLatin1(kRolleKnopfleiste));
-
-    auto* haupt = new QVBoxLayout(this);
-    haupt->setContentsMargins(8, 8, 8, 0);
-    haupt->setSpacing(6);
-    haupt->addWidget(Panel1, 1);
-    haupt->addWidget(Panel2);
-    resize(390, 186);
-
+void Treha_krank::verbindungen() {
     connect(Button1, &QPushButton::clicked, this, &Treha_krank::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &Treha_krank::Button2Click);
     connect(Button3, &QPushButton::clicked, this, [] { hilfe_zeigen(210); });
@@ -135,13 +149,27 @@ Tuebernehmen::Tuebernehmen(QWidget* parent) : TFenster(parent) {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::WindowStaysOnTopHint);
     hilfe_kontext_setzen(210);
-    // Grey, whatever the colour record says.
+    grau_faerben();
+
+    felder_bauen();
+    Panel2 = knopfleiste(this, {{&Button1, "Weiter"}, {&Button2, "Abbrechen"}, {&Button3, "Hilfe"}}, kRollePanel);
+    spalte_setzen(this, Panel1, Panel2, QMargins(6, 6, 6, 0), 4);
+    resize(311, 215);
+    verbindungen();
+    Button1->setEnabled(false);
+}
+
+// Grey, whatever the colour record says.
+void Tuebernehmen::grau_faerben() {
     setProperty(kFarbrolle, QString::fromLatin1(kRolleKeine));
     QPalette p = palette();
     p.setColor(QPalette::Window, QColor(0xAE, 0xAE, 0xAE));
     setPalette(p);
     setAutoFillBackground(true);
+}
 
+// Panel1: the list of clinics in a thin box.
+void Tuebernehmen::felder_bauen() {
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
@@ -151,20 +179,9 @@ Tuebernehmen::Tuebernehmen(QWidget* parent) : TFenster(parent) {
     ListBox1 = new QListWidget(Panel1);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     innen->addWidget(ListBox1);
+}
 
-    Button1 = knopf("Button1", "Weiter", this);
-    Button2 = knopf("Button2", "Abbrechen", this);
-    Button3 = knopf("Button3", "Hilfe", this);
-    Panel2 = knopfleiste(this, {Button1, Button2, Button3});
-    Panel2->setProperty(kFarbrolle, QString::fromLatin1(kRollePanel));
-
-    auto* haupt = new QVBoxLayout(this);
-    haupt->setContentsMargins(6, 6, 6, 0);
-    haupt->setSpacing(4);
-    haupt->addWidget(Panel1, 1);
-    haupt->addWidget(Panel2);
-    resize(311, 215);
-
+void Tuebernehmen::verbindungen() {
     connect(ListBox1, &QListWidget::itemClicked, this, &Tuebernehmen::ListBox1Click);
     connect(ListBox1, &QListWidget::itemActivated, this, &Tuebernehmen::ListBox1Click);
     // Moving through the list with the keys chooses too.
@@ -172,7 +189,6 @@ Tuebernehmen::Tuebernehmen(QWidget* parent) : TFenster(parent) {
     connect(Button1, &QPushButton::clicked, this, &Tuebernehmen::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &Tuebernehmen::Button2Click);
     connect(Button3, &QPushButton::clicked, this, [] { hilfe_zeigen(210); });
-    Button1->setEnabled(false);
 }
 
 void Tuebernehmen::daten_einlesen() {

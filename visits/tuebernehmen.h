@@ -31,6 +31,11 @@ public:
 public slots:
     void Button1Click();
     void Button2Click();
+
+private:
+    // The parts of the window.
+    void felder_bauen();
+    void verbindungen();
 };
 
 class Tuebernehmen : public TFenster {
@@ -61,5 +66,10 @@ public slots:
     void done(int r) override;
 
 private:
+    // The parts of the window.
+    void grau_faerben();
+    void felder_bauen();
+    void verbindungen();
+
     bool weiter_ = false;
 };
