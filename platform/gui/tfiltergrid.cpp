@@ -257,6 +257,12 @@ public:
 };
 
 TFilterGrid::TFilterGrid(QWidget* parent) : QTableView(parent), modell_(new GridModell(this)) {
+    ansicht_einrichten();
+    verbindungen();
+    inhalt_beobachten();
+}
+
+void TFilterGrid::ansicht_einrichten() {
     // The caption row first: the model is then joined to its final headers once.
     auto* kopf = new Kopf(this);
     setHorizontalHeader(kopf);
@@ -275,7 +281,9 @@ TFilterGrid::TFilterGrid(QWidget* parent) : QTableView(parent), modell_(new Grid
     setSortingEnabled(false);
     setTabKeyNavigation(false);
     setCornerButtonEnabled(false);
+}
 
+void TFilterGrid::verbindungen() {
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &TFilterGrid::titel_geklickt);
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int, int, int) {
         if (!breiten_intern_) breiten_auto_ = false;
@@ -289,8 +297,10 @@ TFilterGrid::TFilterGrid(QWidget* parent) : QTableView(parent), modell_(new Grid
         zeile_vor_druck_ = -2;
     });
     connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex&) { emit doppelklick(); });
+}
 
-    // Every change of the cells or of their number makes the next width fit measure again.
+// Every change of the cells or of their number makes the next width fit measure again.
+void TFilterGrid::inhalt_beobachten() {
     const auto geaendert = [this] { ++inhalt_stand_; };
     connect(modell_, &QAbstractItemModel::dataChanged, this, geaendert);
     connect(modell_, &QAbstractItemModel::headerDataChanged, this, geaendert);

@@ -189,6 +189,9 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
+    void ansicht_einrichten();
+    void verbindungen();
+    void inhalt_beobachten();
     // A cell's text by Qt row (caption row -1); empty outside the grid.
     const QString& text(int spalte, int qt_zeile) const;
     void titel_geklickt(int spalte);
