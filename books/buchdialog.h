@@ -17,6 +17,14 @@ QFrame* panel_bauen(QWidget* eltern);
 struct Knopfleiste {
     QFrame* panel = nullptr;               // "Panel2", coloured as a button bar
     QPushButton* knopf[3] = {nullptr, nullptr, nullptr};  // "Button1" .. "Button3"
+
+    // Hands the panel and its buttons to the window's members.
+    void uebergeben(QFrame*& p, QPushButton*& b1, QPushButton*& b2, QPushButton*& b3) const {
+        p = panel;
+        b1 = knopf[0];
+        b2 = knopf[1];
+        b3 = knopf[2];
+    }
 };
 
 // Three buttons of one width, 5 pixels apart; the row sits 10 pixels left of the middle

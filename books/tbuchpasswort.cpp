@@ -17,13 +17,18 @@ TBuchPasswort::TBuchPasswort(const QString& buch, QWidget* parent) : TFenster(pa
     setObjectName(QStringLiteral("TBuchPasswort"));
     setWindowTitle(QStringLiteral("Salvorantes -Master Zugangskontrolle"));
     hilfe_kontext_setzen(2750);
-
     auto* haupt = randlose_spalte(this);
+    haupt->addWidget(felder_bauen(), 1);
+    haupt->addWidget(knoepfe_bauen());
+    verbindungen();
+}
+
+QFrame* TBuchPasswort::felder_bauen() {
     Panel1 = panel_bauen(this);
     auto* p = new QVBoxLayout(Panel1);
     p->setContentsMargins(20, 16, 20, 16);
     p->setSpacing(8);
-    Label1 = new QLabel(QStringLiteral("Das Salvorantesbuch  >  ") + buch + QStringLiteral(" <"), Panel1);
+    Label1 = new QLabel(QStringLiteral("Das Salvorantesbuch  >  ") + buch_ + QStringLiteral(" <"), Panel1);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label2 = new QLabel(QStringLiteral("ist durch ein Passwort geschützt."), Panel1);
     Label2->setObjectName(QStringLiteral("Label2"));
@@ -42,16 +47,16 @@ TBuchPasswort::TBuchPasswort(const QString& buch, QWidget* parent) : TFenster(pa
     p->addWidget(Label3);
     p->addSpacing(4);
     p->addWidget(Edit1);
-    haupt->addWidget(Panel1, 1);
+    return Panel1;
+}
 
-    const Knopfleiste k = knopfleiste_bauen(this, QStringLiteral("Weiter >>"), QStringLiteral("Abbrechen"),
-                                            QStringLiteral("Hilfe"));
-    Panel2 = k.panel;
-    Button1 = k.knopf[0];
-    Button2 = k.knopf[1];
-    Button3 = k.knopf[2];
-    haupt->addWidget(Panel2);
+QFrame* TBuchPasswort::knoepfe_bauen() {
+    knopfleiste_bauen(this, QStringLiteral("Weiter >>"), QStringLiteral("Abbrechen"), QStringLiteral("Hilfe"))
+        .uebergeben(Panel2, Button1, Button2, Button3);
+    return Panel2;
+}
 
+void TBuchPasswort::verbindungen() {
     enter_knopf_setzen(Button1);  // Enter in the password field: "Weiter >>"
     connect(Button1, &QPushButton::clicked, this, &TBuchPasswort::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TBuchPasswort::Button2Click);

@@ -40,6 +40,10 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    QFrame* felder_bauen();
+    QFrame* knoepfe_bauen();
+    void verbindungen();
+
     QString buch_;
     bool richtig_ = false;
     bool falsch_ = false;

@@ -29,9 +29,13 @@ Tdat_anlegen::Tdat_anlegen(QWidget* parent) : TFenster(parent) {
     setObjectName(QStringLiteral("Tdat_anlegen"));
     setWindowTitle(QStringLiteral("Ein neues Salvorantesbuch anlegen."));
     hilfe_kontext_setzen(600);
-
     auto* haupt = randlose_spalte(this);
+    haupt->addWidget(felder_bauen(), 1);
+    haupt->addWidget(knoepfe_bauen());
+    verbindungen();
+}
 
+QFrame* Tdat_anlegen::felder_bauen() {
     Panel1 = panel_bauen(this);
     auto* p = new QGridLayout(Panel1);
     p->setContentsMargins(24, 18, 24, 18);
@@ -59,22 +63,21 @@ Tdat_anlegen::Tdat_anlegen(QWidget* parent) : TFenster(parent) {
     p->setRowMinimumHeight(2, 10);
     p->addWidget(Label3, 3, 0);
     p->addWidget(Edit1, 3, 1);
-    haupt->addWidget(Panel1, 1);
+    return Panel1;
+}
 
-    const Knopfleiste k = knopfleiste_bauen(this, QStringLiteral("Anlegen >>"), QStringLiteral("Abbrechen"),
-                                            QStringLiteral("Hilfe ?"));
-    Panel2 = k.panel;
-    Button1 = k.knopf[0];
-    Button2 = k.knopf[1];
-    Button3 = k.knopf[2];
-    haupt->addWidget(Panel2);
+QFrame* Tdat_anlegen::knoepfe_bauen() {
+    knopfleiste_bauen(this, QStringLiteral("Anlegen >>"), QStringLiteral("Abbrechen"), QStringLiteral("Hilfe ?"))
+        .uebergeben(Panel2, Button1, Button2, Button3);
+    return Panel2;
+}
 
+void Tdat_anlegen::verbindungen() {
     enter_knopf_setzen(Button1);  // Enter in the name field: "Anlegen >>"
     connect(Button1, &QPushButton::clicked, this, &Tdat_anlegen::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &Tdat_anlegen::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TFenster::hilfe_oeffnen);
 }
-
 
 void Tdat_anlegen::Button1Click() {
     const QString name = Edit1->text();

@@ -26,4 +26,9 @@ public:
 
     void Button1Click();
     void Button2Click();
+
+private:
+    QFrame* felder_bauen();
+    QFrame* knoepfe_bauen();
+    void verbindungen();
 };

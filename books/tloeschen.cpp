@@ -30,8 +30,14 @@ Tloeschen::Tloeschen(QWidget* parent) : TFenster(parent) {
     setObjectName(QStringLiteral("Tloeschen"));
     setWindowTitle(QStringLiteral("Salvorantesbuch löschen !!"));
     hilfe_kontext_setzen(650);
-
     auto* haupt = randlose_spalte(this);
+    haupt->addWidget(felder_bauen(), 1);
+    haupt->addWidget(knoepfe_bauen());
+    verbindungen();
+    rot_setzen();
+}
+
+QFrame* Tloeschen::felder_bauen() {
     const Buchliste b = buchliste_bauen(this, {QStringLiteral("Welches"), QStringLiteral("Salvorantesbuch"),
                                                QStringLiteral("möchten Sie "), QStringLiteral("löschen ?")});
     Panel1 = b.panel;
@@ -40,21 +46,20 @@ Tloeschen::Tloeschen(QWidget* parent) : TFenster(parent) {
     Label3 = b.label[2];
     Label4 = b.label[3];
     FileListBox1 = b.liste;
-    haupt->addWidget(Panel1, 1);
+    return Panel1;
+}
 
-    const Knopfleiste k =
-        knopfleiste_bauen(this, QStringLiteral("Löschen !!"), QStringLiteral("Abbrechen"), QStringLiteral("Hilfe"));
-    Panel2 = k.panel;
-    Button1 = k.knopf[0];
-    Button2 = k.knopf[1];
-    Button3 = k.knopf[2];
-    haupt->addWidget(Panel2);
+QFrame* Tloeschen::knoepfe_bauen() {
+    knopfleiste_bauen(this, QStringLiteral("Löschen !!"), QStringLiteral("Abbrechen"), QStringLiteral("Hilfe"))
+        .uebergeben(Panel2, Button1, Button2, Button3);
+    return Panel2;
+}
 
+void Tloeschen::verbindungen() {
     connect(FileListBox1, &QListWidget::itemSelectionChanged, this, &Tloeschen::FileListBox1Click);
     connect(Button1, &QPushButton::clicked, this, &Tloeschen::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &Tloeschen::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TFenster::hilfe_oeffnen);
-    rot_setzen();
 }
 
 void Tloeschen::liste_fuellen() {

@@ -39,6 +39,9 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    QFrame* felder_bauen();
+    QFrame* knoepfe_bauen();
+    void verbindungen();
     void rot_setzen();
     bool geloescht_ = false;
 };

@@ -231,12 +231,8 @@ void TPagesDlg::kassenadresse_seite_bauen() {
 }
 
 QFrame* TPagesDlg::knopfleiste_anlegen() {
-    const Knopfleiste k =
-        knopfleiste_bauen(this, QStringLiteral("Speichern"), QStringLiteral("Beenden"), QStringLiteral("Hilfe"));
-    Panel2 = k.panel;
-    Button1 = k.knopf[0];
-    Button2 = k.knopf[1];
-    Button3 = k.knopf[2];
+    knopfleiste_bauen(this, QStringLiteral("Speichern"), QStringLiteral("Beenden"), QStringLiteral("Hilfe"))
+        .uebergeben(Panel2, Button1, Button2, Button3);
     return Panel2;
 }
 

@@ -90,12 +90,8 @@ void TPassw::passwort_felder_bauen() {
 }
 
 QFrame* TPassw::knoepfe_bauen() {
-    const Knopfleiste k =
-        knopfleiste_bauen(this, QStringLiteral("Speichern"), QStringLiteral("Beenden"), QStringLiteral("Hilfe"));
-    Panel2 = k.panel;
-    Button1 = k.knopf[0];
-    Button2 = k.knopf[1];
-    Button3 = k.knopf[2];
+    knopfleiste_bauen(this, QStringLiteral("Speichern"), QStringLiteral("Beenden"), QStringLiteral("Hilfe"))
+        .uebergeben(Panel2, Button1, Button2, Button3);
     return Panel2;
 }
 

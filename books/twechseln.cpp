@@ -23,8 +23,13 @@ TWechseln::TWechseln(QWidget* parent) : TFenster(parent) {
     setObjectName(QStringLiteral("TWechseln"));
     setWindowTitle(QStringLiteral("Bitte wählen Sie ein neues Salvorantebuch aus."));
     hilfe_kontext_setzen(550);
-
     auto* haupt = randlose_spalte(this);
+    haupt->addWidget(felder_bauen(), 1);
+    haupt->addWidget(knoepfe_bauen());
+    verbindungen();
+}
+
+QFrame* TWechseln::felder_bauen() {
     const Buchliste b = buchliste_bauen(this, {QStringLiteral("Bitte wählen Sie ein"), QStringLiteral("Salvorantesbuch"),
                                                QStringLiteral("mit der Maus aus.")});
     Panel1 = b.panel;
@@ -32,16 +37,16 @@ TWechseln::TWechseln(QWidget* parent) : TFenster(parent) {
     Label2 = b.label[1];
     Label3 = b.label[2];
     FileListBox1 = b.liste;
-    haupt->addWidget(Panel1, 1);
+    return Panel1;
+}
 
-    const Knopfleiste k =
-        knopfleiste_bauen(this, QStringLiteral("Wechseln >>"), QStringLiteral("Abbrechen"), QStringLiteral("Hilfe"));
-    Panel2 = k.panel;
-    Button1 = k.knopf[0];
-    Button2 = k.knopf[1];
-    Button3 = k.knopf[2];
-    haupt->addWidget(Panel2);
+QFrame* TWechseln::knoepfe_bauen() {
+    knopfleiste_bauen(this, QStringLiteral("Wechseln >>"), QStringLiteral("Abbrechen"), QStringLiteral("Hilfe"))
+        .uebergeben(Panel2, Button1, Button2, Button3);
+    return Panel2;
+}
 
+void TWechseln::verbindungen() {
     connect(FileListBox1, &QListWidget::itemSelectionChanged, this, &TWechseln::FileListBox1Click);
     connect(FileListBox1, &QListWidget::itemDoubleClicked, this, &TWechseln::Button1Click);
     connect(Button1, &QPushButton::clicked, this, &TWechseln::Button1Click);

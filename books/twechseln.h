@@ -36,6 +36,10 @@ public:
     static TWechseln* ohne_warten_oeffnen(const QString& titel);
 
 private:
+    QFrame* felder_bauen();
+    QFrame* knoepfe_bauen();
+    void verbindungen();
+
     bool gewechselt_ = false;
 };
 

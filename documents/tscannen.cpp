@@ -27,6 +27,7 @@
 #include "documents/dokumente_texte.h"
 #include "documents/tbild.h"
 #include "documents/tscanoptionen.h"
+#include "platform/gui/anordnung.h"
 #include "platform/gui/dialoge.h"
 #include "platform/gui/tdatumedit.h"
 #include "platform/gui/tspinedit.h"
@@ -70,7 +71,8 @@ TScannen::TScannen(QWidget* parent) : TFenster(parent) {
     liste_bauen();
     knopfleiste_bauen();
     verbindungen();
-    tab_reihenfolge();
+    tab_folge_setzen({Edit[1], Edit[2], Edit[3], DateEdit1, RxSpinEdit1, CheckBox1, Edit[4], Button5, Button4, Edit[5],
+                      ListBox1, Button3, Button1, Button2});
     resize(800, 580);
 }
 
@@ -293,15 +295,6 @@ void TScannen::verbindungen() {
     // The name fields react to a click and to each key released, as typing shows.
     Edit[4]->installEventFilter(this);
     Edit[5]->installEventFilter(this);
-}
-
-void TScannen::tab_reihenfolge() {
-    QWidget* vorher = Edit[1];
-    for (QWidget* w : std::initializer_list<QWidget*>{Edit[2], Edit[3], DateEdit1, RxSpinEdit1, CheckBox1, Edit[4],
-                                                      Button5, Button4, Edit[5], ListBox1, Button3, Button1, Button2}) {
-        setTabOrder(vorher, w);
-        vorher = w;
-    }
 }
 
 bool TScannen::eventFilter(QObject* o, QEvent* e) {

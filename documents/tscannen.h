@@ -117,7 +117,6 @@ private:
     void liste_bauen();
     void knopfleiste_bauen();
     void verbindungen();
-    void tab_reihenfolge();
 
     void liste_fuellen(const QString& nummer);
     void liste_alle();

@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QToolButton>
 #include <algorithm>
+#include <vector>
 
 #include "platform/datum.h"
 #include "platform/gui/datum_loeschknopf.h"
@@ -29,14 +30,12 @@ void PlanFenster::erfassen_leiste_bauen(QWidget* vorher) {
 void PlanFenster::knoepfe_einreihen(const QList<QPushButton*>& knoepfe, QWidget* vorher) {
     auto* leiste = static_cast<QHBoxLayout*>(Panel1->layout());
     leiste->addStretch(1);
-    for (QPushButton* b : knoepfe) {
-        leiste->addWidget(b);
-        if (vorher) {
-            setTabOrder(vorher, b);
-            vorher = b;
-        }
-    }
+    for (QPushButton* b : knoepfe) leiste->addWidget(b);
     leiste->addStretch(1);
+    if (!vorher) return;
+    std::vector<QWidget*> folge{vorher};
+    folge.insert(folge.end(), knoepfe.begin(), knoepfe.end());
+    tab_folge_setzen(folge);
 }
 
 void PlanFenster::vorne_zeigen() {

@@ -11,6 +11,7 @@
 #include <initializer_list>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "platform/gui/anordnung.h"
 #include "platform/gui/tfenster.h"
@@ -69,6 +70,13 @@ void plan_heute_bei_klick(TDatumEdit* datum, QObject* kontext);
 // Pick list `liste` filled with choice list n of window `fenster`, alphabetical regardless
 // of case whatever order the file's lists came in.
 void plan_liste_fuellen(QListWidget* liste, QLatin1StringView fenster, int n);
+// A schedule row's controls in tab order: each of the four times with its amount, then "alle"
+// with its hours and amount (a row of TWochenplan or TMedikamentZeilen).
+template <class Zeilen>
+void plan_zeile_einreihen(std::vector<QWidget*>& folge, const Zeilen* z, int r) {
+    for (int zeit = 1; zeit <= 4; ++zeit) folge.insert(folge.end(), {z->zeit_box(r, zeit), z->menge(r, zeit)});
+    folge.insert(folge.end(), {z->alle_box(r), z->stunden(r), z->alle_menge(r)});
+}
 
 // What a change window needs of its plan file.
 template <class Satz>

@@ -63,26 +63,34 @@ TPlanListe::TPlanListe(Art art, const char* name, QSize groesse, QWidget* parent
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
     hilfe_kontext_setzen(plan_text::kHilfeListe);
     tasten_navigation_setzen(false);
-
-    FilterGrid1 = rahmen_.grid();
-    FilterGrid1->setParent(this);
-    FilterGrid1->setObjectName(QStringLiteral("FilterGrid1"));
-    FilterGrid1->titel_sortierung_setzen(true);
-    FilterGrid1->spalten_anzahl_setzen(art == Art::Plan1 ? 7 : 5);
-    FilterGrid1->zeilen_anzahl_setzen(2);
-
-    Button1 = leisten_knopf(Panel1, 1, QStringLiteral("Bearbeiten >>"));
-    Button2 = leisten_knopf(Panel1, 2, QStringLiteral("Beenden"));
-    // The help button is Button3 in the plan-1 list, Button4 in the other two.
-    Button3 = leisten_knopf(Panel1, art == Art::Plan1 ? 3 : 4, QStringLiteral("Hilfe"));
-    knoepfe_einreihen({Button1, Button2, Button3}, nullptr);
-    Button1->setEnabled(false);
-
+    tabelle_bauen();
+    knopfleiste_bauen();
     auto* haupt = randlose_spalte(this);
     haupt->addWidget(FilterGrid1, 1);
     haupt->addWidget(Panel1);
     resize(groesse);
+    verbindungen();
+}
 
+void TPlanListe::tabelle_bauen() {
+    FilterGrid1 = rahmen_.grid();
+    FilterGrid1->setParent(this);
+    FilterGrid1->setObjectName(QStringLiteral("FilterGrid1"));
+    FilterGrid1->titel_sortierung_setzen(true);
+    FilterGrid1->spalten_anzahl_setzen(art_ == Art::Plan1 ? 7 : 5);
+    FilterGrid1->zeilen_anzahl_setzen(2);
+}
+
+void TPlanListe::knopfleiste_bauen() {
+    Button1 = leisten_knopf(Panel1, 1, QStringLiteral("Bearbeiten >>"));
+    Button2 = leisten_knopf(Panel1, 2, QStringLiteral("Beenden"));
+    // The help button is Button3 in the plan-1 list, Button4 in the other two.
+    Button3 = leisten_knopf(Panel1, art_ == Art::Plan1 ? 3 : 4, QStringLiteral("Hilfe"));
+    knoepfe_einreihen({Button1, Button2, Button3}, nullptr);
+    Button1->setEnabled(false);
+}
+
+void TPlanListe::verbindungen() {
     connect(FilterGrid1, &TFilterGrid::klick, this, &TPlanListe::FilterGrid1Click);
     connect(FilterGrid1, &TFilterGrid::doppelklick, this, &TPlanListe::FilterGrid1DblClick);
     connect(Button1, &QPushButton::clicked, this, &TPlanListe::Button1Click);

@@ -31,6 +31,9 @@ protected:
     TPlanListe(Art art, const char* name, QSize groesse, QWidget* parent);
 
 private:
+    void tabelle_bauen();
+    void knopfleiste_bauen();
+    void verbindungen();
     int zeilen_fuellen();
 
     Art art_;

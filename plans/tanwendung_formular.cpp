@@ -147,24 +147,13 @@ void TAnwendungFormular::aufbauen(QWidget* unter_plan) {
 void TAnwendungFormular::tab_folge() {
     // Header: Patient, Medikament, Art der Anwendung, the two times, "M", the dates, Dosierung;
     // then the schedule row by row.
-    QWidget* vorher = Edit111;
-    auto weiter = [&](QWidget* w) {
-        setTabOrder(vorher, w);
-        vorher = w;
-    };
-    for (QWidget* w : std::initializer_list<QWidget*>{Edit222, Edit333, MaskEdit33, MaskEdit44, m_knopf, DateEdit1,
-                                                      DateEdit2, Edit36})
-        weiter(w);
+    std::vector<QWidget*> folge{Edit111,   Edit222,   Edit333, MaskEdit33, MaskEdit44,
+                                m_knopf,   DateEdit1, DateEdit2, Edit36};
     for (int t = 1; t <= TWochenplan::kTage; ++t) {
-        weiter(plan->tag_box(t));
-        for (int z = 1; z <= 4; ++z) {
-            weiter(plan->zeit_box(t, z));
-            weiter(plan->menge(t, z));
-        }
-        weiter(plan->alle_box(t));
-        weiter(plan->stunden(t));
-        weiter(plan->alle_menge(t));
+        folge.push_back(plan->tag_box(t));
+        plan_zeile_einreihen(folge, plan, t);
     }
+    tab_folge_setzen(folge);
 }
 
 void TAnwendungFormular::verbindungen() {

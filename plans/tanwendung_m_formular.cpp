@@ -124,25 +124,12 @@ void TAnwendungMFormular::aufbauen(QWidget* unter_zeilen) {
 }
 
 void TAnwendungMFormular::tab_folge() {
-    QWidget* vorher = Edit111;
-    auto weiter = [&](QWidget* w) {
-        setTabOrder(vorher, w);
-        vorher = w;
-    };
-    weiter(DateEdit1);
-    weiter(DateEdit2);
-    weiter(ColorButton1);
-    weiter(ColorButton2);
+    std::vector<QWidget*> folge{Edit111, DateEdit1, DateEdit2, ColorButton1, ColorButton2};
     for (int r = 1; r <= TMedikamentZeilen::kZeilen; ++r) {
-        weiter(zeilen->name(r));
-        for (int z = 1; z <= 4; ++z) {
-            weiter(zeilen->zeit_box(r, z));
-            weiter(zeilen->menge(r, z));
-        }
-        weiter(zeilen->alle_box(r));
-        weiter(zeilen->stunden(r));
-        weiter(zeilen->alle_menge(r));
+        folge.push_back(zeilen->name(r));
+        plan_zeile_einreihen(folge, zeilen, r);
     }
+    tab_folge_setzen(folge);
 }
 
 void TAnwendungMFormular::verbindungen() {

@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <vector>
 
 #include "appearance/fensterfarben.h"
 #include "platform/datum.h"
@@ -56,15 +57,7 @@ TAnwendung_n::TAnwendung_n(bool aendern, QWidget* parent)
     setObjectName(QStringLiteral("Anwendung_n"));
     setWindowTitle(QStringLiteral("Medikationsplan"));
     hilfe_kontext_setzen(plan_text::kHilfeMedikationsplan);
-    auto* mitte = new QWidget(this);
-    auto* m = new QVBoxLayout(mitte);
-    m->setContentsMargins(8, 8, 8, 8);
-    auto* oben = new QHBoxLayout;
-    oben->addWidget(kopf_bauen(), 1);
-    oben->addWidget(listen_bauen());
-    m->addLayout(oben);
-    m->addWidget(zeilen_bauen(aendern), 1);
-    spalte_ = m;
+    QWidget* mitte = mitte_bauen(aendern);
     auto* haupt = randlose_spalte(this);
     haupt->addWidget(mitte, 1);
     haupt->addWidget(Panel1);
@@ -76,6 +69,20 @@ TAnwendung_n::TAnwendung_n(bool aendern, QWidget* parent)
     }
     erstes_feld_setzen(feld(Medikament, 1));
     plan_heute_bei_klick(DateEdit1, this);
+}
+
+// The column above the button bar: the header and the pick lists, below them the rows.
+QWidget* TAnwendung_n::mitte_bauen(bool aendern) {
+    auto* mitte = new QWidget(this);
+    auto* m = new QVBoxLayout(mitte);
+    m->setContentsMargins(8, 8, 8, 8);
+    auto* oben = new QHBoxLayout;
+    oben->addWidget(kopf_bauen(), 1);
+    oben->addWidget(listen_bauen());
+    m->addLayout(oben);
+    m->addWidget(zeilen_bauen(aendern), 1);
+    spalte_ = m;
+    return mitte;
 }
 
 QWidget* TAnwendung_n::kopf_bauen() {
@@ -213,27 +220,20 @@ QWidget* TAnwendung_n::zeilen_bauen(bool aendern) {
 }
 
 void TAnwendung_n::tab_folge() {
-    QWidget* vorher = nullptr;
-    auto weiter = [&](QWidget* w) {
-        if (vorher) setTabOrder(vorher, w);
-        vorher = w;
-    };
+    std::vector<QWidget*> folge;
     for (int r = 1; r <= kZeilen; ++r) {
-        weiter(feld(Medikament, r));
-        weiter(feld(Wirkstoff, r));
-        weiter(S[r]);
-        weiter(feld(Form, r));
+        folge.insert(folge.end(), {feld(Medikament, r), feld(Wirkstoff, r), S[r], feld(Form, r)});
         if (r <= 10)
-            for (int i = 1; i <= 4; ++i) weiter(menge(r, i));
+            for (int i = 1; i <= 4; ++i) folge.push_back(menge(r, i));
         else
-            weiter(zeitpunkt(r));
-        for (Spalte s : {Einheit, Hinweise, Grund, Arzt}) weiter(feld(s, r));
+            folge.push_back(zeitpunkt(r));
+        for (Spalte s : {Einheit, Hinweise, Grund, Arzt}) folge.push_back(feld(s, r));
     }
-    for (QWidget* w : std::initializer_list<QWidget*>{DateEdit1, DateEdit2, Edit111, Edit1, Edit2, Edit3, Edit4})
-        weiter(w);
-    for (QListWidget* l : ListBox) weiter(l);
+    folge.insert(folge.end(), {DateEdit1, DateEdit2, Edit111, Edit1, Edit2, Edit3, Edit4});
+    for (QListWidget* l : ListBox) folge.push_back(l);
     for (QPushButton* b : {Button1, Button2, Button3})
-        if (b) weiter(b);
+        if (b) folge.push_back(b);
+    tab_folge_setzen(folge);
 }
 
 QLineEdit* TAnwendung_n::feld(Spalte s, int r) const { return Feld[kZeilen * (s - 1) + r]; }

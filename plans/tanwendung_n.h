@@ -88,6 +88,7 @@ protected:
     Nummernfeld<QToolButton, kZeilen> SpeedButton;  // the change window's row clear buttons
 
 private:
+    QWidget* mitte_bauen(bool aendern);
     QWidget* kopf_bauen();
     QWidget* listen_bauen();
     QWidget* zeilen_bauen(bool aendern);

@@ -41,7 +41,15 @@ TDruckLayoutDialog::TDruckLayoutDialog(int zeilen, const QString& knopf5, int hi
     setWindowTitle(QStringLiteral("Druckbezeichnungen auswählen."));
     hilfe_kontext_setzen(hilfe);
     versatz_setzen(0, 0, 0);
+    felder_bauen(zeilen, knopf5);
+    knopfleiste_bauen();
+    auto* haupt = randlose_spalte(this);
+    haupt->addWidget(Panel1, 1);
+    haupt->addWidget(Panel2);
+    verbindungen();
+}
 
+void TDruckLayoutDialog::felder_bauen(int zeilen, const QString& knopf5) {
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setProperty(kFarbrolle, QString::fromLatin1(kRollePanel));
@@ -57,6 +65,10 @@ TDruckLayoutDialog::TDruckLayoutDialog(int zeilen, const QString& knopf5, int hi
     panel_lay->setContentsMargins(12, 10, 12, 10);
     panel_lay->addLayout(raster);
     panel_lay->addSpacing(14);
+    panel_lay->addLayout(rechte_spalte_bauen(knopf5));
+}
+
+QVBoxLayout* TDruckLayoutDialog::rechte_spalte_bauen(const QString& knopf5) {
     auto* rechte_spalte = new QVBoxLayout;
     rechte_spalte->addLayout(rechts);
     rechte_spalte->addStretch(1);
@@ -64,13 +76,7 @@ TDruckLayoutDialog::TDruckLayoutDialog(int zeilen, const QString& knopf5, int hi
     b5->setObjectName(QStringLiteral("Button5"));
     b5->setAutoDefault(false);
     rechte_spalte->addWidget(b5);
-    panel_lay->addLayout(rechte_spalte);
-
-    knopfleiste_bauen();
-    auto* haupt = randlose_spalte(this);
-    haupt->addWidget(Panel1, 1);
-    haupt->addWidget(Panel2);
-    verbindungen();
+    return rechte_spalte;
 }
 
 QFrame* TDruckLayoutDialog::richtung_bauen() {

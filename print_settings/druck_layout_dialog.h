@@ -72,6 +72,9 @@ protected:
     QVBoxLayout* rechts;
 
 private:
+    // The rows, the orientation choice and the printer-settings button on "Panel1".
+    void felder_bauen(int zeilen, const QString& knopf5);
+    QVBoxLayout* rechte_spalte_bauen(const QString& knopf5);
     // The orientation choice beside the rows, and the connections of the dialog's own controls.
     QFrame* richtung_bauen();
     void verbindungen();

@@ -63,7 +63,16 @@ TForm15::TForm15(bool vom_hauptfenster, QWidget* parent)
     setWindowTitle(QStringLiteral("Druckereinstellung"));
     hilfe_kontext_setzen(kHilfeDruckereinstellung);
     versatz_setzen(0, 0, 50);
+    mitte_bauen();
+    knopfleiste_bauen();
+    auto* haupt = randlose_spalte(this);
+    haupt->addWidget(Panel1, 1);
+    haupt->addWidget(Panel7);
+    resize(560, 330);
+}
 
+// "Panel1": the job buttons on the left, the shown job's fields on the right.
+void TForm15::mitte_bauen() {
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setProperty(kFarbrolle, QString::fromLatin1(kRollePanel));
@@ -79,12 +88,6 @@ TForm15::TForm15(bool vom_hauptfenster, QWidget* parent)
     felder_bauen(felder);
     panel_lay->addLayout(knoepfe);
     panel_lay->addLayout(felder, 1);
-
-    knopfleiste_bauen();
-    auto* haupt = randlose_spalte(this);
-    haupt->addWidget(Panel1, 1);
-    haupt->addWidget(Panel7);
-    resize(560, 330);
 }
 
 void TForm15::knoepfe_bauen(QGridLayout* raster) {

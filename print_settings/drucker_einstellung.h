@@ -59,6 +59,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    void mitte_bauen();
     void felder_bauen(class QGridLayout* raster);
     void knoepfe_bauen(class QGridLayout* raster);
     void knopfleiste_bauen();

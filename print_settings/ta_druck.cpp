@@ -39,6 +39,12 @@ Ta_druck::Ta_druck(QWidget* parent)
     : TDruckLayoutDialog(TDruck_layout_satz::kZeilen, QStringLiteral("Druckereinstellung aufrufen"), kHilfeDrucklayout,
                          parent) {
     setObjectName(QStringLiteral("a_druck"));
+    ausdruck_wahl_bauen();
+    zeilen_einrichten();
+    verbindungen();
+}
+
+void Ta_druck::ausdruck_wahl_bauen() {
     auto* rahmen = new QFrame(Panel1);
     rahmen->setObjectName(QStringLiteral("Panel4"));
     rahmen->setProperty(kFarbrolle, QString::fromLatin1(kRolleKnopfleiste));
@@ -58,20 +64,25 @@ Ta_druck::Ta_druck(QWidget* parent)
     RadioButton6->hide();
     rechts->addSpacing(16);
     rechts->addWidget(rahmen);
-    for (const Wahl& w : kWahlen) {
-        const Ausdruck a = w.art;
-        connect(knopf(a), &QRadioButton::toggled, this, [this, a](bool an) {
-            if (an) ausdruck_waehlen(a);
-        });
-    }
+}
 
-    // Rows 8 to 12 take one digit 1 to 5; the labels are chosen from their lists only.
+// Rows 8 to 12 take one digit 1 to 5; the labels are chosen from their lists only.
+void Ta_druck::zeilen_einrichten() {
     for (int j = 8; j <= zeilen(); ++j) {
         N[j]->setReadOnly(false);
         N[j]->setMaxLength(2);
         N[j]->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[1-5]?")), N[j]));
     }
     for (int j = 1; j <= zeilen(); ++j) C[j]->lineEdit()->setReadOnly(true);
+}
+
+void Ta_druck::verbindungen() {
+    for (const Wahl& w : kWahlen) {
+        const Ausdruck a = w.art;
+        connect(knopf(a), &QRadioButton::toggled, this, [this, a](bool an) {
+            if (an) ausdruck_waehlen(a);
+        });
+    }
     connect(k[8], &QLineEdit::textChanged, this, [this](const QString& t) {
         if (t == QStringLiteral("0")) C[8]->setEditText(QString());
     });

@@ -36,6 +36,9 @@ protected:
     void richtung_gesetzt(int druckrichtung) override;
 
 private:
+    void ausdruck_wahl_bauen();
+    void zeilen_einrichten();
+    void verbindungen();
     void laden(Ausdruck a, const TDruck_layout_satz& satz);
     QRadioButton* knopf(Ausdruck a) const;
 };

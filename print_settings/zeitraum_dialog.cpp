@@ -71,7 +71,14 @@ TForm8::TForm8(QWidget* parent)
     mitte->addWidget(GroupBox1, 1);
     haupt->addLayout(mitte, 1);
     haupt->addWidget(Panel2);
+    verbindungen();
+    // Group captions maroon, control captions as the style draws them.
+    for (QGroupBox* g : {GroupBox1, GroupBox2})
+        g->setStyleSheet(QStringLiteral("QGroupBox::title { color: #800000; }"));
+    resize(290, 330);
+}
 
+void TForm8::verbindungen() {
     connect(CheckBox1, &QCheckBox::toggled, this, &TForm8::CheckBox1Click);
     connect(CheckBox2, &QCheckBox::toggled, this, &TForm8::CheckBox2Click);
     connect(CheckBox3, &QCheckBox::toggled, this, &TForm8::CheckBox3Click);
@@ -79,10 +86,6 @@ TForm8::TForm8(QWidget* parent)
     connect(RxSpinEdit1, &QSpinBox::editingFinished, this, &TForm8::jahr_begrenzen);
     connect(Button1, &QPushButton::clicked, this, &TForm8::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm8::Button2Click);
-    // Group captions maroon, control captions as the style draws them.
-    for (QGroupBox* g : {GroupBox1, GroupBox2})
-        g->setStyleSheet(QStringLiteral("QGroupBox::title { color: #800000; }"));
-    resize(290, 330);
 }
 
 void TForm8::monat_jahr_bauen() {

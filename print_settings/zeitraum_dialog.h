@@ -78,6 +78,7 @@ private:
     void monat_jahr_bauen();
     void datum_bauen();
     void knopfleiste_bauen();
+    void verbindungen();
     // Enabled states after a tick-box rule.
     void freigeben(bool monat, bool jahr, bool bereich, bool einzeln);
     // Clears tick boxes without running their rules.

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "appearance/fensterfarben.h"
+#include "platform/gui/anordnung.h"
 #include "platform/gui/dialoge.h"
 #include "platform/gui/tspinedit.h"
 #include "platform/meldung.h"
@@ -47,6 +48,7 @@ TForm14::TForm14(QWidget* parent) : TFenster(parent, Qt::Window) {
     felder_bauen();
     knopfleiste_bauen();
     verbindungen();
+    tab_folge_setzen({Button1, Button4, Button2, Button3, Button5, Button7, Button6});
 }
 
 void TForm14::felder_bauen() {
@@ -116,13 +118,6 @@ void TForm14::knopfleiste_bauen() {
     fenster->setSpacing(0);
     fenster->addWidget(NicePreview1, 1);
     fenster->addWidget(Panel1);
-
-    setTabOrder(Button1, Button4);
-    setTabOrder(Button4, Button2);
-    setTabOrder(Button2, Button3);
-    setTabOrder(Button3, Button5);
-    setTabOrder(Button5, Button7);
-    setTabOrder(Button7, Button6);
 }
 
 void TForm14::verbindungen() {

@@ -39,6 +39,17 @@ MeldungsBox::MeldungsBox(const QString& text, MeldungArt art, const QString& tit
     setWindowTitle(titel_oder_eigener(titel));
     setModal(true);
     auto* spalte = new QVBoxLayout(this);
+    spalte->addLayout(text_zeile_bauen(text, art));
+    knoepfe_ = new QHBoxLayout;
+    knoepfe_->addStretch(1);
+    spalte->addLayout(knoepfe_);
+    // A short text would leave the box too narrow for its caption, which the title bar then cuts.
+    spalte->addItem(new QSpacerItem(titel_breite(windowTitle()), 0, QSizePolicy::Fixed, QSizePolicy::Minimum));
+    spalte->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+// The symbol of the message's kind (none for MeldungArt::Keine) beside the text.
+QHBoxLayout* MeldungsBox::text_zeile_bauen(const QString& text, MeldungArt art) {
     auto* zeile = new QHBoxLayout;
     bool hat_bild = false;
     const QStyle::StandardPixmap bild = bild_fuer(art, hat_bild);
@@ -57,13 +68,7 @@ MeldungsBox::MeldungsBox(const QString& text, MeldungArt art, const QString& tit
     text_->setWordWrap(false);
     text_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     zeile->addWidget(text_, 1);
-    spalte->addLayout(zeile);
-    knoepfe_ = new QHBoxLayout;
-    knoepfe_->addStretch(1);
-    spalte->addLayout(knoepfe_);
-    // A short text would leave the box too narrow for its caption, which the title bar then cuts.
-    spalte->addItem(new QSpacerItem(titel_breite(windowTitle()), 0, QSizePolicy::Fixed, QSizePolicy::Minimum));
-    spalte->setSizeConstraint(QLayout::SetFixedSize);
+    return zeile;
 }
 
 int MeldungsBox::titel_breite(const QString& titel) const {

@@ -27,6 +27,8 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    QHBoxLayout* text_zeile_bauen(const QString& text, MeldungArt art);
+
     QLabel* text_ = nullptr;
     QHBoxLayout* knoepfe_ = nullptr;
     Antwort antwort_ = Antwort::Ok;

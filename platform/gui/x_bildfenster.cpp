@@ -31,6 +31,11 @@ struct XBildfenster::Daten {
         if (c) xcb_disconnect(c);
     }
 
+    // Connects to the display and finds its screen: nullptr when either fails.
+    const xcb_screen_t* verbinden(const QByteArray& anzeige, const QSize& g);
+    // The picture, its graphics context and the unmapped window painted from it.
+    void fenster_anlegen(const QRect& lage, xcb_visualid_t visual);
+
     // A round trip: every request before it is done by the server. False when the connection
     // failed or a request before it was refused.
     bool abgleichen() {
@@ -94,75 +99,113 @@ void eigenschaft(xcb_connection_t* c, xcb_window_t w, xcb_atom_t name, xcb_atom_
                  uint32_t anzahl, const void* daten) {
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, name, typ, format, anzahl, daten);
 }
+
+// The atoms the window's properties name.
+enum AtomNr { kName, kUtf8, kTyp, kTypSplash, kTypKde, kTypNormal, kPid, kAtome };
+const char* const kAtomNamen[kAtome] = {"_NET_WM_NAME",
+                                        "UTF8_STRING",
+                                        "_NET_WM_WINDOW_TYPE",
+                                        "_NET_WM_WINDOW_TYPE_SPLASH",
+                                        "_KDE_NET_WM_WINDOW_TYPE_OVERRIDE",
+                                        "_NET_WM_WINDOW_TYPE_NORMAL",
+                                        "_NET_WM_PID"};
+using Atome = std::array<xcb_atom_t, kAtome>;
+using Atomfragen = std::array<xcb_intern_atom_cookie_t, kAtome>;
+
+Atomfragen atome_erfragen(xcb_connection_t* c) {
+    Atomfragen fragen{};
+    for (std::size_t i = 0; i < kAtome; ++i)
+        fragen[i] = xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(kAtomNamen[i])), kAtomNamen[i]);
+    return fragen;
+}
+
+// The answers to atome_erfragen; none when one failed.
+std::optional<Atome> atome_lesen(xcb_connection_t* c, const Atomfragen& fragen) {
+    Atome atom{};
+    for (std::size_t i = 0; i < kAtome; ++i) {
+        xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(c, fragen[i], nullptr);
+        if (!r) return std::nullopt;
+        atom[i] = r->atom;
+        std::free(r);
+    }
+    return atom;
+}
+
+// Title, class and kind: a splash of no frame (the manager's own hint for that too), else a normal window.
+void namen_setzen(xcb_connection_t* c, xcb_window_t w, const XBildfenster::Angaben& a, const Atome& atom) {
+    const QByteArray titel = a.titel.toUtf8();
+    const QByteArray titel_latin = a.titel.toLatin1();
+    eigenschaft(c, w, atom[kName], atom[kUtf8], 8, static_cast<uint32_t>(titel.size()), titel.constData());
+    eigenschaft(c, w, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, static_cast<uint32_t>(titel_latin.size()),
+                titel_latin.constData());
+    eigenschaft(c, w, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 8, static_cast<uint32_t>(a.klasse.size()),
+                a.klasse.constData());
+    const uint32_t typen[] = {atom[kTypSplash], atom[kTypKde], atom[kTypNormal]};
+    eigenschaft(c, w, atom[kTyp], XCB_ATOM_ATOM, 32, 3, typen);
+}
+
+// Placed and sized by the program, of a fixed size; the process and machine it belongs to.
+void lage_setzen(xcb_connection_t* c, xcb_window_t w, const QRect& lage, const Atome& atom) {
+    const auto breite = static_cast<uint16_t>(lage.width()), hoehe = static_cast<uint16_t>(lage.height());
+    enum : uint32_t { kUsLage = 1, kUsGroesse = 2, kMinimum = 16, kMaximum = 32, kSchwerkraft = 512 };
+    uint32_t massen[18] = {kUsLage | kUsGroesse | kMinimum | kMaximum | kSchwerkraft};
+    massen[1] = static_cast<uint32_t>(lage.x());
+    massen[2] = static_cast<uint32_t>(lage.y());
+    massen[3] = massen[5] = massen[7] = breite;
+    massen[4] = massen[6] = massen[8] = hoehe;
+    massen[17] = XCB_GRAVITY_STATIC;
+    eigenschaft(c, w, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 32, 18, massen);
+    enum : uint32_t { kEingabe = 1, kZustand = 2, kNormal = 1 };
+    const uint32_t hinweise[9] = {kEingabe | kZustand, 1, kNormal};
+    eigenschaft(c, w, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 32, 9, hinweise);
+    const uint32_t pid = static_cast<uint32_t>(::getpid());
+    eigenschaft(c, w, atom[kPid], XCB_ATOM_CARDINAL, 32, 1, &pid);
+    char rechner[256] = {};
+    if (::gethostname(rechner, sizeof rechner - 1) == 0)
+        eigenschaft(c, w, XCB_ATOM_WM_CLIENT_MACHINE, XCB_ATOM_STRING, 8, static_cast<uint32_t>(std::strlen(rechner)),
+                    rechner);
+}
 }  // namespace
+
+const xcb_screen_t* XBildfenster::Daten::verbinden(const QByteArray& anzeige, const QSize& g) {
+    int nummer = 0;
+    c = xcb_connect(anzeige.isEmpty() ? nullptr : anzeige.constData(), &nummer);
+    if (xcb_connection_has_error(c)) return nullptr;
+    const xcb_screen_t* s = passender_bildschirm(c, nummer);
+    if (!s) return nullptr;
+    wurzel = s->root;
+    groesse = g;
+    // The longest request the server takes, less the put request's own fields.
+    je_anfrage = static_cast<std::size_t>(xcb_get_maximum_request_length(c)) * 4 - sizeof(xcb_put_image_request_t);
+    return s;
+}
+
+void XBildfenster::Daten::fenster_anlegen(const QRect& lage, xcb_visualid_t visual) {
+    const auto breite = static_cast<uint16_t>(groesse.width()), hoehe = static_cast<uint16_t>(groesse.height());
+    bild = xcb_generate_id(c);
+    xcb_create_pixmap(c, 24, bild, wurzel, breite, hoehe);
+    gc = xcb_generate_id(c);
+    xcb_create_gc(c, gc, bild, 0, nullptr);
+
+    // The server paints the window from the picture wherever it is exposed.
+    fenster = xcb_generate_id(c);
+    const uint32_t werte[] = {bild, 0, 1, XCB_EVENT_MASK_STRUCTURE_NOTIFY};
+    xcb_create_window(c, 24, fenster, wurzel, static_cast<int16_t>(lage.x()), static_cast<int16_t>(lage.y()), breite,
+                      hoehe, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, visual,
+                      XCB_CW_BACK_PIXMAP | XCB_CW_BORDER_PIXEL | XCB_CW_SAVE_UNDER | XCB_CW_EVENT_MASK, werte);
+}
 
 XBildfenster::XBildfenster(const Angaben& a) : d_(std::make_unique<Daten>()) {
     Daten& d = *d_;
     if (a.lage.isEmpty()) return;
-    int nummer = 0;
-    d.c = xcb_connect(a.anzeige.isEmpty() ? nullptr : a.anzeige.constData(), &nummer);
-    if (xcb_connection_has_error(d.c)) return;
-    const xcb_screen_t* s = passender_bildschirm(d.c, nummer);
+    const xcb_screen_t* s = d.verbinden(a.anzeige, a.lage.size());
     if (!s) return;
-    d.wurzel = s->root;
-    d.groesse = a.lage.size();
-    // The longest request the server takes, less the put request's own fields.
-    d.je_anfrage = static_cast<std::size_t>(xcb_get_maximum_request_length(d.c)) * 4 - sizeof(xcb_put_image_request_t);
-
-    const char* namen[] = {"_NET_WM_NAME", "UTF8_STRING", "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_SPLASH",
-                           "_KDE_NET_WM_WINDOW_TYPE_OVERRIDE", "_NET_WM_WINDOW_TYPE_NORMAL", "_NET_WM_PID"};
-    std::array<xcb_intern_atom_cookie_t, std::size(namen)> fragen{};
-    for (std::size_t i = 0; i < std::size(namen); ++i)
-        fragen[i] = xcb_intern_atom(d.c, 0, static_cast<uint16_t>(std::strlen(namen[i])), namen[i]);
-
-    const auto breite = static_cast<uint16_t>(d.groesse.width()), hoehe = static_cast<uint16_t>(d.groesse.height());
-    d.bild = xcb_generate_id(d.c);
-    xcb_create_pixmap(d.c, 24, d.bild, d.wurzel, breite, hoehe);
-    d.gc = xcb_generate_id(d.c);
-    xcb_create_gc(d.c, d.gc, d.bild, 0, nullptr);
-
-    // The server paints the window from the picture wherever it is exposed.
-    d.fenster = xcb_generate_id(d.c);
-    const uint32_t werte[] = {d.bild, 0, 1, XCB_EVENT_MASK_STRUCTURE_NOTIFY};
-    xcb_create_window(d.c, 24, d.fenster, d.wurzel, static_cast<int16_t>(a.lage.x()), static_cast<int16_t>(a.lage.y()),
-                      breite, hoehe, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, s->root_visual,
-                      XCB_CW_BACK_PIXMAP | XCB_CW_BORDER_PIXEL | XCB_CW_SAVE_UNDER | XCB_CW_EVENT_MASK, werte);
-
-    std::array<xcb_atom_t, std::size(namen)> atom{};
-    for (std::size_t i = 0; i < std::size(namen); ++i) {
-        xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(d.c, fragen[i], nullptr);
-        if (!r) return;
-        atom[i] = r->atom;
-        std::free(r);
-    }
-    const QByteArray titel = a.titel.toUtf8();
-    const QByteArray titel_latin = a.titel.toLatin1();
-    eigenschaft(d.c, d.fenster, atom[0], atom[1], 8, static_cast<uint32_t>(titel.size()), titel.constData());
-    eigenschaft(d.c, d.fenster, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, static_cast<uint32_t>(titel_latin.size()),
-                titel_latin.constData());
-    eigenschaft(d.c, d.fenster, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 8, static_cast<uint32_t>(a.klasse.size()),
-                a.klasse.constData());
-    // A splash of no frame (the manager's own hint for that too), else a normal window.
-    const uint32_t typen[] = {atom[3], atom[4], atom[5]};
-    eigenschaft(d.c, d.fenster, atom[2], XCB_ATOM_ATOM, 32, 3, typen);
-    // Placed and sized by the program, of a fixed size.
-    enum : uint32_t { kUsLage = 1, kUsGroesse = 2, kMinimum = 16, kMaximum = 32, kSchwerkraft = 512 };
-    uint32_t massen[18] = {kUsLage | kUsGroesse | kMinimum | kMaximum | kSchwerkraft};
-    massen[1] = static_cast<uint32_t>(a.lage.x());
-    massen[2] = static_cast<uint32_t>(a.lage.y());
-    massen[3] = massen[5] = massen[7] = breite;
-    massen[4] = massen[6] = massen[8] = hoehe;
-    massen[17] = XCB_GRAVITY_STATIC;
-    eigenschaft(d.c, d.fenster, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 32, 18, massen);
-    enum : uint32_t { kEingabe = 1, kZustand = 2, kNormal = 1 };
-    const uint32_t hinweise[9] = {kEingabe | kZustand, 1, kNormal};
-    eigenschaft(d.c, d.fenster, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 32, 9, hinweise);
-    const uint32_t pid = static_cast<uint32_t>(::getpid());
-    eigenschaft(d.c, d.fenster, atom[6], XCB_ATOM_CARDINAL, 32, 1, &pid);
-    char rechner[256] = {};
-    if (::gethostname(rechner, sizeof rechner - 1) == 0)
-        eigenschaft(d.c, d.fenster, XCB_ATOM_WM_CLIENT_MACHINE, XCB_ATOM_STRING, 8,
-                    static_cast<uint32_t>(std::strlen(rechner)), rechner);
+    const Atomfragen fragen = atome_erfragen(d.c);
+    d.fenster_anlegen(a.lage, s->root_visual);
+    const std::optional<Atome> atom = atome_lesen(d.c, fragen);
+    if (!atom) return;
+    namen_setzen(d.c, d.fenster, a, *atom);
+    lage_setzen(d.c, d.fenster, a.lage, *atom);
     d.ok = d.abgleichen();
 }
 
