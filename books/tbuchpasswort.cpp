@@ -10,12 +10,13 @@
 #include "platform/gui/anordnung.h"
 #include "platform/meldung.h"
 #include "platform/gui/modal.h"
+#include "storage/buch_texte.h"
 #include "storage/buchverwaltung.h"
 #include "storage/passwort.h"
 
 TBuchPasswort::TBuchPasswort(const QString& buch, QWidget* parent) : TFenster(parent), buch_(buch) {
     setObjectName(QStringLiteral("TBuchPasswort"));
-    setWindowTitle(QStringLiteral("Salvorantes -Master Zugangskontrolle"));
+    setWindowTitle(kZugangskontrolleTitel);
     hilfe_kontext_setzen(2750);
     auto* haupt = randlose_spalte(this);
     haupt->addWidget(felder_bauen(), 1);

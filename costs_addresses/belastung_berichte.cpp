@@ -188,17 +188,17 @@ int zuza_auswahl_zeichnen(Seitenliste& seiten, const std::vector<TZuza_satz>& sa
         c.text_aus(kSeitenRand + 10 + 2 * m, y_pos, links(QStringLiteral("Berechnungsgrundlage:"), 25));
         c.text_aus(kSeitenRand + 410 + 2 * m, y_pos, links(QStringLiteral("Berechnung:"), 35));
         y_pos += text_hoehe + sp;
-        c.text_aus(l, y_pos, links(QStringLiteral("Anrechenbares Bruttoeinkommen pro Jahr"), 40));
+        c.text_aus(l, y_pos, links(belastung_text::kBruttoeinkommenZeile, 40));
         c.text_aus(r + 190, y_pos, geld(einkommen, 10));
         c.text_aus(kSeitenRand + 320 + 2 * m, y_pos, links(QStringLiteral("Gesamtsumme Berechnung"), 35));
         c.text_aus(r + 570, y_pos, geld(summe, 10));
         y_pos += text_hoehe + sp;
-        c.text_aus(l, y_pos, links(QStringLiteral("Maximaler Eigenanteil pro jahr %"), 40));
+        c.text_aus(l, y_pos, links(belastung_text::kEigenanteilProzentZeile, 40));
         c.text_aus(r + 192, y_pos, prozent_text(prozent));
         c.text_aus(kSeitenRand + 320 + 2 * m, y_pos, links(QStringLiteral("Anrechenbar für gewählten Zeitraum"), 35));
         c.text_aus(r + 565, y_pos, geld(grenze, 10));
         y_pos += text_hoehe + sp;
-        c.text_aus(l, y_pos, links(QStringLiteral("Maximaler Eigenanteil pro jahr "), 40));
+        c.text_aus(l, y_pos, links(belastung_text::kEigenanteilZeile, 40));
         c.text_aus(r + 200, y_pos, geld(jahres_grenze(einkommen, prozent), 10));
         c.text_aus(kSeitenRand + 320 + 2 * m, y_pos,
                    links(differenz > 0 ? QStringLiteral("Guthaben") : QStringLiteral("Noch zahlbar"), 35));
@@ -253,13 +253,13 @@ int zuza_gesamt_zeichnen(Seitenliste& seiten, const std::vector<TZuza_satz>& sae
     y_pos += text_hoehe + sp;
     c.text_aus(l, y_pos, links(QStringLiteral("Berechnungsgrundlage:"), 25));
     y_pos += text_hoehe + sp;
-    c.text_aus(l, y_pos, links(QStringLiteral("Anrechenbares Bruttoeinkommen pro Jahr"), 40));
+    c.text_aus(l, y_pos, links(belastung_text::kBruttoeinkommenZeile, 40));
     c.text_aus(r + 176, y_pos, links(belastung_geld(einkommen), 10));
     y_pos += text_hoehe + sp;
-    c.text_aus(l, y_pos, links(QStringLiteral("Maximaler Eigenanteil pro jahr %"), 40));
+    c.text_aus(l, y_pos, links(belastung_text::kEigenanteilProzentZeile, 40));
     c.text_aus(r + 180, y_pos, prozent_text(prozent));
     y_pos += text_hoehe + sp;
-    c.text_aus(l, y_pos, links(QStringLiteral("Maximaler Eigenanteil pro jahr "), 40));
+    c.text_aus(l, y_pos, links(belastung_text::kEigenanteilZeile, 40));
     c.text_aus(r + 188, y_pos, geld(jahres_grenze(einkommen, prozent), 10));
     y_pos += text_hoehe + sp;
     regel();

@@ -34,6 +34,10 @@ inline const QString kNurWebadressen = QStringLiteral(
     "\n  Die Adresse der Webseite kann nicht geöffnet werden.  \n"
     "  Es werden nur Adressen mit http:// oder https:// geöffnet.  \n");
 
+// Rows of the printed calculation.
+inline const QString kBruttoeinkommenZeile = QStringLiteral("Anrechenbares Bruttoeinkommen pro Jahr");
+inline const QString kEigenanteilProzentZeile = QStringLiteral("Maximaler Eigenanteil pro jahr %");
+inline const QString kEigenanteilZeile = QStringLiteral("Maximaler Eigenanteil pro jahr ");
 }  // namespace belastung_text
 
 namespace belastung_hilfe {

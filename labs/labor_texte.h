@@ -34,10 +34,4 @@ inline const QString kLabAnlegenFehler = QStringLiteral(
 inline const QString kDiagrammSchalterFehler =
     QStringLiteral("\n  Die Einstellung des Diagramms konnte nicht gespeichert werden.  \n");
 
-// The sort question of "Aktive Laborwerte sortieren".
-inline QString sortier_frage(const QString& buch) {
-    return QStringLiteral(" Möchten Sie die aktiven Laborwerte \n     \"") + buch +
-           QStringLiteral(".lab\" nach Datum sortieren? \nMachen Sie bitte zuvor eine Datensicherung.\n");
-}
-
 }  // namespace labor_text

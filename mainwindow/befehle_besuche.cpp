@@ -58,10 +58,8 @@ void Dateneingeben1Click() {
 
 void Datendateisortieren1Click() {
     hauptfenster_zuruecktreten();
-    const QString text = QStringLiteral(" Möchten Sie das aktive Salvorantesbuch \n     ") + u'"' + aktives_buch +
-                         QStringLiteral(".sal") + u'"' + QStringLiteral(" nach Datum sortieren? \n") +
-                         QStringLiteral("Machen Sie bitte zuvor eine Datensicherung.\n");
-    if (frage(text, MeldungArt::Information, Knoepfe::JaNein, Vorgabe::Ja) == Antwort::Ja)
+    if (frage(sortier_frage(dateiart::sal, aktives_buch), MeldungArt::Information, Knoepfe::JaNein, Vorgabe::Ja) ==
+        Antwort::Ja)
         (void)buch_sortieren();  // shows a failure itself; the book stays as it was
     hauptfenster_zurueckkehren();
 }

@@ -44,7 +44,7 @@ void Laborwerteanzeigen2Click() {
 
 void Laborwertesortieren1Click() {
     hauptfenster_zuruecktreten();
-    if (frage(labor_text::sortier_frage(aktives_buch), MeldungArt::Information, Knoepfe::JaNein, Vorgabe::Ja) ==
+    if (frage(sortier_frage(dateiart::lab, aktives_buch), MeldungArt::Information, Knoepfe::JaNein, Vorgabe::Ja) ==
         Antwort::Ja)
         (void)lab_sortieren();  // shows a failure itself; the file stays as it was
     hauptfenster_zurueckkehren();

@@ -212,7 +212,8 @@ void PriscusListe1Click() {
 
 void Medikamentesortieren1Click() {
     hauptfenster_zuruecktreten();
-    if (frage(medi_sortier_frage(aktives_buch), MeldungArt::Information, Knoepfe::JaNein, Vorgabe::Ja) == Antwort::Ja) {
+    if (frage(sortier_frage(dateiart::med, aktives_buch), MeldungArt::Information, Knoepfe::JaNein, Vorgabe::Ja) ==
+        Antwort::Ja) {
         // The sort reports its own failures; the file stays as it was then.
         [[maybe_unused]] const bool sortiert = med_sortieren();
     }

@@ -180,19 +180,33 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
                               [this] { FormShow(); }, [this] { Bildschirm_einlesen(datenbild()); }});
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Salvorantes-Master"));
+    flaeche_bauen();
+    titel_bauen();
+    // What takes no font comes before the data panel: the main thread's first font (the
+    // grids') waits until the font database is filled on its worker, so the menu and the
+    // commands are built while it fills.
+    menue_bauen();
+    befehle_einrichten();
+    datenbild_bauen(flaeche_);
+    statusleiste_bauen();
+    verbindungen();
+    FormCreate();
+}
 
-    auto* flaeche = new TForm1Flaeche(this, this);
-    flaeche_ = flaeche;
-    setCentralWidget(flaeche);
-    auto* lay = new QVBoxLayout(flaeche);
+void TForm1::flaeche_bauen() {
+    flaeche_ = new TForm1Flaeche(this, this);
+    setCentralWidget(flaeche_);
+    auto* lay = new QVBoxLayout(flaeche_);
     lay->setContentsMargins(0, 0, 0, 0);
     lay->setSpacing(0);
     werkzeugleiste_bauen();
     lay->addWidget(Panel1);
     lay->addStretch();
+}
 
-    Label1 = new TitelLabel(QStringLiteral("Salvorantes -"), flaeche);
-    Label2 = new TitelLabel(QStringLiteral("Master"), flaeche);
+void TForm1::titel_bauen() {
+    Label1 = new TitelLabel(QStringLiteral("Salvorantes -"), flaeche_);
+    Label2 = new TitelLabel(QStringLiteral("Master"), flaeche_);
     for (QLabel* l : {Label1, Label2}) {
         l->setObjectName(l == Label1 ? QStringLiteral("Label1") : QStringLiteral("Label2"));
         QFont f(QStringLiteral("Serif"), 72, QFont::Bold, true);
@@ -201,13 +215,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
         l->setAttribute(Qt::WA_TranslucentBackground);
         l->setAutoFillBackground(false);
     }
+}
 
-    // What takes no font comes before the data panel: the main thread's first font (the
-    // grids') waits until the font database is filled on its worker, so the menu and the
-    // commands are built while it fills.
-    menue_bauen();
-
-    // The main window's own commands.
+void TForm1::befehle_einrichten() {
     befehl_registrieren(befehl_name::kDatenbildschirm, [](QObject*) {
         if (Form1) Form1->Datenbildschirm1Click();
     });
@@ -222,9 +232,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     });
     befehle_beobachter_setzen([] { if (Form1) Form1->befehle_freigeben(); });
     befehle_freigeben();
+}
 
-    datenbild_bauen(flaeche);
-
+void TForm1::statusleiste_bauen() {
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
@@ -242,12 +252,13 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     // Among the window's children (and so in the accessibility tree) the status bar stays
     // before the menu bar, as when it was built first.
     StatusBar1->stackUnder(menuBar());
+}
 
+void TForm1::verbindungen() {
     Datenbild_verbinden(datenbild());
     datenbild_doppelklick_ziel_setzen(kTabelleTermine, [] { befehl_ausfuehren(befehl_name::kTerminliste); });
     aktualisierer_setzen([] { if (Form1) Form1->aktualisieren(); }, [] { if (Form1) Form1->FormShow(); });
     qApp->installEventFilter(this);
-    FormCreate();
 }
 
 TForm1::~TForm1() {

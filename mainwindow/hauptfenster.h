@@ -91,9 +91,17 @@ protected:
 
 private:
     void FormCreate();
+    // The window's parts in the order they are built: the central area with the tool bar, the
+    // title over the background, the menu, the window's own commands, the data panel, the
+    // status bar, and what ties them to the rest of the program.
+    void flaeche_bauen();
+    void titel_bauen();
     void menue_bauen();
+    void befehle_einrichten();
     void werkzeugleiste_bauen();
     void datenbild_bauen(QWidget* flaeche);
+    void statusleiste_bauen();
+    void verbindungen();
     void werkzeugknopf_klick(int nr);
     void hintergrund_malen(QPainter& p, const QRect& flaeche);
     void befehl_starten(const QString& name, QObject* sender);

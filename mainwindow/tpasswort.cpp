@@ -14,6 +14,7 @@
 #include "mainwindow/start.h"
 #include "platform/meldung.h"
 #include "platform/gui/modal.h"
+#include "storage/buch_texte.h"
 #include "storage/globale.h"
 #include "storage/passwort.h"
 
@@ -23,28 +24,27 @@ const QString kWechselBefehl = befehl_name::kSalvorantesbuchwechseln;
 
 TPasswort::TPasswort(QWidget* parent) : TFenster(parent) {
     setObjectName(QStringLiteral("Passwort"));
-    setWindowTitle(QStringLiteral("Salvorantes -Master Zugangskontrolle"));
+    setWindowTitle(kZugangskontrolleTitel);
     setProperty(kFarbrolle, QString::fromLatin1(kRolleKnopfleiste));
     hilfe_kontext_setzen(2750);
 
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(8, 8, 8, 8);
     lay->setSpacing(8);
+    lay->addWidget(felder_bauen());
+    lay->addLayout(knopfleiste_bauen());
+    verbindungen();
+    setMinimumWidth(470);
+}
+
+QFrame* TPasswort::felder_bauen() {
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFrameShape(QFrame::Panel);
     Panel1->setFrameShadow(QFrame::Raised);
     auto* p = new QVBoxLayout(Panel1);
     p->setContentsMargins(16, 12, 16, 12);
-    Label1 = new QLabel(QStringLiteral("Bitte geben Sie das Passwort ein oder wählen Sie mit dem  "), Panel1);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label3 = new QLabel(QStringLiteral("Button >Datei wechseln< ein anderes Salvorantesbuch. "), Panel1);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    Label2 = new QLabel(QStringLiteral("                Passwort vorhanden."), Panel1);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    QFont fett = Label2->font();
-    fett.setBold(true);
-    Label2->setFont(fett);
+    beschriftungen_bauen();
     Edit1 = new QLineEdit(Panel1);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setMaxLength(kPasswortMaxLaenge);
@@ -55,8 +55,22 @@ TPasswort::TPasswort(QWidget* parent) : TFenster(parent) {
     p->addSpacing(6);
     p->addWidget(Label2);
     p->addWidget(Edit1);
-    lay->addWidget(Panel1);
+    return Panel1;
+}
 
+void TPasswort::beschriftungen_bauen() {
+    Label1 = new QLabel(QStringLiteral("Bitte geben Sie das Passwort ein oder wählen Sie mit dem  "), Panel1);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label3 = new QLabel(QStringLiteral("Button >Datei wechseln< ein anderes Salvorantesbuch. "), Panel1);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label2 = new QLabel(QStringLiteral("                Passwort vorhanden."), Panel1);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    QFont fett = Label2->font();
+    fett.setBold(true);
+    Label2->setFont(fett);
+}
+
+QHBoxLayout* TPasswort::knopfleiste_bauen() {
     auto* knoepfe = new QHBoxLayout;
     Button1 = new QPushButton(QStringLiteral("Weiter >>"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
@@ -68,10 +82,12 @@ TPasswort::TPasswort(QWidget* parent) : TFenster(parent) {
     knoepfe->addWidget(Button3);
     knoepfe->addStretch();
     knoepfe->addWidget(Button2);
-    lay->addLayout(knoepfe);
     Button1->setDefault(true);
     Button1->setAutoDefault(true);
+    return knoepfe;
+}
 
+void TPasswort::verbindungen() {
     enter_knopf_setzen(Button1);  // Enter in the password field: "Weiter >>"
     connect(Button1, &QPushButton::clicked, this, &TPasswort::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TPasswort::Button2Click);
@@ -79,7 +95,6 @@ TPasswort::TPasswort(QWidget* parent) : TFenster(parent) {
     for (QWidget* w : {static_cast<QWidget*>(Panel1), static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2),
                        static_cast<QWidget*>(Label3)})
         w->installEventFilter(this);
-    setMinimumWidth(470);
 }
 
 void TPasswort::FormCreate() {

@@ -5,6 +5,7 @@
 #include "platform/gui/tfenster.h"
 
 class QFrame;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -43,6 +44,13 @@ public slots:
     void reject() override;
 
 private:
+    // The panel with the text and the password field; the three hint lines; the button bar;
+    // the buttons' and the clicks' handlers (a click anywhere but the field puts the cursor there).
+    QFrame* felder_bauen();
+    void beschriftungen_bauen();
+    QHBoxLayout* knopfleiste_bauen();
+    void verbindungen();
+
     enum class Ausgang { Offen, Erlaubt, Beendet, Wechsel };
     Ausgang ausgang_ = Ausgang::Offen;
 };

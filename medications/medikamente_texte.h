@@ -37,12 +37,9 @@ inline const QString& kMediLoeschFehler = kSatzNichtGeloescht;
 inline const QString kMediDateiFehler =
     QStringLiteral("\n  Die Medikamentendatei konnte nicht angelegt werden.  \n  Es wurde nichts gespeichert.  \n");
 
-// The sort command's question for the book `buch`.
-inline QString medi_sortier_frage(const QString& buch) {
-    return QStringLiteral(" Möchten Sie die aktive Medikamentendatei \n     ") + u'"' + buch + endung::kMed + u'"' +
-           QStringLiteral(" nach Datum sortieren? \n") +
-           QStringLiteral("Machen Sie bitte zuvor eine Datensicherung.\n");
-}
+// The entry windows' choice to close after storing, and the archive list's title.
+inline const QString kFormularSchliessen = QStringLiteral("Formular beim speichern schliessen.");
+inline const QString kArchivListenTitel = QStringLiteral("Medikamenenarchiv bearbeiten/ansehen");
 
 // ---- PRISCUS windows ----
 

@@ -26,7 +26,7 @@ Tmedika_arch_erf* Tmedika_arch_erf::instanz() {
 }
 
 Tmedika_arch_erf::Tmedika_arch_erf(QWidget* parent) : TArchivFormular(kMedikaArchErf, parent) {
-    CheckBox1 = new QCheckBox(QStringLiteral("Formular beim speichern schliessen."), this);
+    CheckBox1 = new QCheckBox(kFormularSchliessen, this);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     aufbauen(CheckBox1);
     auto* leiste = static_cast<QHBoxLayout*>(Panel2->layout());

@@ -42,8 +42,7 @@ TMedika_archiv_anz* TMedika_archiv_anz::instanz() {
 }
 
 TMedika_archiv_anz::TMedika_archiv_anz(QWidget* parent)
-    : TMediListe("TMedika_archiv_anz", QStringLiteral("Medikamenenarchiv bearbeiten/ansehen"), Zeilenfamilie::C,
-                 QStringLiteral("Bearbeiten"), parent) {
+    : TMediListe("TMedika_archiv_anz", kArchivListenTitel, Zeilenfamilie::C, QStringLiteral("Bearbeiten"), parent) {
     setWindowFlag(Qt::WindowMinimizeButtonHint, false);
     hilfe_kontext_setzen(3850);
     // Sorted by the purchase date only; the titles do not sort.
@@ -73,7 +72,7 @@ TMedika_archiv_anz::TMedika_archiv_anz(QWidget* parent)
 
 bool TMedika_archiv_anz::oeffnen() {
     medi_haupt_zuruecktreten();
-    setWindowTitle(QStringLiteral("Medikamenenarchiv bearbeiten/ansehen"));
+    setWindowTitle(kArchivListenTitel);
     arc_lesen();
     auswahl_code = 8;
     if (aktives_buch.isEmpty() || arc_anzahl < 1) {

@@ -66,7 +66,7 @@ QWidget* Tmedika_erf::kennung_bauen() {
 }
 
 QWidget* Tmedika_erf::platz_extra_bauen() {
-    CheckBox1 = new QCheckBox(QStringLiteral("Formular beim speichern schliessen."), this);
+    CheckBox1 = new QCheckBox(kFormularSchliessen, this);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     archiv_knopf_bauen(QStringLiteral("Medikamet ins Archiv"));
     auto* extra = new QWidget(this);

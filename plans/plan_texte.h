@@ -15,7 +15,7 @@ inline const QString kEndeFalsch =
     QStringLiteral(" Bitte ein korrektes Datum bei >Beenden am< eingeben. \n") + QString(49, u' ');
 inline const QString kMBeginnFalsch = QStringLiteral("Das Datum für >Beginnen am< ist kein gültiges Datum.");
 inline const QString kMEndeFalsch = QStringLiteral("Das Datum für >Beenden am< ist kein gültiges Datum.");
-inline const QString kGespeichert = QStringLiteral("Datensatz erfolgreich gespeichert");
+inline const QString& kGespeichert = kDatensatzGespeichert;
 inline const QString kDatenEingeben = QStringLiteral("Daten eingeben");
 inline const QString& kLoeschFrage = kDatensatzLoeschenFrage;
 inline const QString kKeineDaten = QStringLiteral("   Noch keine Daten vorhanden. \n") + QString(33, u' ');

@@ -35,6 +35,8 @@
 
 namespace {
 
+const QString kSicherungTitel = QStringLiteral("Salvorantes-Master Datensicherung");
+
 QPointer<TBack5>& fenster() {
     static QPointer<TBack5> f;
     return f;
@@ -69,7 +71,7 @@ TBack5* TBack5::instanz() {
 
 TBack5::TBack5(QWidget* parent) : TFenster(parent) {
     setObjectName(QStringLiteral("TBack5"));
-    setWindowTitle(QStringLiteral("Salvorantes-Master Datensicherung"));
+    setWindowTitle(kSicherungTitel);
     setProperty(kFarbrolle, QString::fromLatin1(kRolleKnopfleiste));
     hilfe_kontext_setzen(kHilfeSicherung);
 
@@ -220,7 +222,7 @@ void TBack5::sicherung_fuellen() {
     QString wurzel = stamm_satz.sicherungs_ordner.get();
     if (sicherung_wurzel_leer(wurzel)) wurzel = sicherung_vorgabe_dialog();
     Edit2->setText(wurzel);
-    setWindowTitle(QStringLiteral("Salvorantes-Master Datensicherung"));
+    setWindowTitle(kSicherungTitel);
     Panel4->setText(QStringLiteral("Wählen Sie bei Bedarf ein anderes Zielverzeichnis."));
     Button1->setText(QStringLiteral("Daten sichern >>"));
     Button1->setEnabled(true);

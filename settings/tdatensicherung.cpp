@@ -43,6 +43,13 @@ TDatensicherung::TDatensicherung(QWidget* parent) : TFenster(parent) {
     auto* p = new QVBoxLayout(Panel1);
     p->setContentsMargins(24, 18, 24, 10);
     p->setSpacing(10);
+    beschriftungen_bauen(p);
+    fortschritt_bauen(p);
+    connect(Button1, &QPushButton::clicked, this, &TDatensicherung::Button1Click);
+    resize(520, 220);
+}
+
+void TDatensicherung::beschriftungen_bauen(QVBoxLayout* p) {
     Label3 = new QLabel(QStringLiteral("Bitte warten . . ."), Panel1);
     Label3->setObjectName(QStringLiteral("Label3"));
     QFont f = Label3->font();
@@ -53,6 +60,13 @@ TDatensicherung::TDatensicherung(QWidget* parent) : TFenster(parent) {
     Label1->setObjectName(QStringLiteral("Label1"));
     Label2 = new QLabel(QStringLiteral("Nach "), Panel1);
     Label2->setObjectName(QStringLiteral("Label2"));
+    for (QLabel* l : {Label3, Label1, Label2}) {
+        l->setAlignment(Qt::AlignHCenter);
+        p->addWidget(l);
+    }
+}
+
+void TDatensicherung::fortschritt_bauen(QVBoxLayout* p) {
     ProgressBar1 = new QProgressBar(Panel1);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->setRange(0, 1);
@@ -61,14 +75,8 @@ TDatensicherung::TDatensicherung(QWidget* parent) : TFenster(parent) {
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setAutoDefault(false);
     Button1->setMinimumWidth(110);
-    for (QLabel* l : {Label3, Label1, Label2}) {
-        l->setAlignment(Qt::AlignHCenter);
-        p->addWidget(l);
-    }
     p->addWidget(ProgressBar1);
     p->addWidget(Button1, 0, Qt::AlignHCenter);
-    connect(Button1, &QPushButton::clicked, this, &TDatensicherung::Button1Click);
-    resize(520, 220);
 }
 
 QString TDatensicherung::wurzel() {

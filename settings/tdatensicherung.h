@@ -11,6 +11,7 @@ class QFrame;
 class QLabel;
 class QProgressBar;
 class QPushButton;
+class QVBoxLayout;
 
 class TDatensicherung : public TFenster {
     Q_OBJECT
@@ -38,5 +39,8 @@ public slots:
     void Button1Click();
 
 private:
+    // The three lines of text, then the progress bar with "Abbrechen" under them.
+    void beschriftungen_bauen(QVBoxLayout* p);
+    void fortschritt_bauen(QVBoxLayout* p);
     bool abgebrochen_ = false;
 };

@@ -32,6 +32,7 @@
 #include "storage/aktualisieren.h"
 #include "storage/auswahllisten.h"
 #include "storage/buch.h"
+#include "storage/buch_texte.h"
 #include "storage/dateiarten.h"
 #include "storage/einstellungen.h"
 #include "storage/geordnet.h"
@@ -43,6 +44,8 @@
 #include "storage/zuzahlung.h"
 
 namespace {
+
+const QString kFreibetragKinder = QStringLiteral("Anrechenbarer Freibetrag für Kinder");
 
 EinstellHaken& haken() {
     static EinstellHaken h;
@@ -100,10 +103,7 @@ TSpinEdit* zahlfeld(const char* name, int von, int bis, QWidget* eltern) {
     return e;
 }
 
-const char* const kSortFragen[] = {" Möchten Sie das aktive Salvorantesbuch \n     ",
-                                   " Möchten Sie die aktive Medikamentendatei \n     ",
-                                   " Möchten Sie die aktiven Laborwerte \n     "};
-// The files of the three sorts; the question names the ending in lower case.
+// The files of the three sorts.
 const Dateiart* const kSortArten[] = {&dateiart::sal, &dateiart::med, &dateiart::lab};
 
 }  // namespace
@@ -139,7 +139,13 @@ TEinstell::TEinstell(QWidget* parent) : TFenster(parent) {
     auto* haupt = new QVBoxLayout(this);
     haupt->setContentsMargins(0, 0, 0, 0);
     haupt->setSpacing(0);
+    haupt->addWidget(seiten_bauen(), 1);
+    haupt->addWidget(knopfleiste_bauen());
+    verbindungen();
+    resize(760, 560);
+}
 
+QFrame* TEinstell::seiten_bauen() {
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setProperty(kFarbrolle, QString::fromLatin1(kRollePanel));
@@ -148,15 +154,11 @@ TEinstell::TEinstell(QWidget* parent) : TFenster(parent) {
     PageControl1 = new QTabWidget(Panel1);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     seiten->addWidget(PageControl1);
-    haupt->addWidget(Panel1, 1);
-
     anzeige_seite_bauen();
     zuzahlung_seite_bauen();
     impfbuch_seite_bauen();
     apotheke_seite_bauen();
-    haupt->addWidget(knopfleiste_bauen());
-    verbindungen();
-    resize(760, 560);
+    return Panel1;
 }
 
 void TEinstell::anzeige_seite_bauen() {
@@ -258,7 +260,7 @@ void TEinstell::zuzahlung_seite_bauen() {
                  1, 0);
     g->addWidget(CurrencyEdit1, 1, 1);
     g->addWidget(Label7, 1, 2);
-    g->addWidget(beschriftung(QStringLiteral("Anrechenbarer Freibetrag für Kinder"), gruppe, "Label6"), 2, 0);
+    g->addWidget(beschriftung(kFreibetragKinder, gruppe, "Label6"), 2, 0);
     g->addWidget(CurrencyEdit2, 2, 1);
     g->addWidget(Label15, 2, 2);
     g->addWidget(beschriftung(QStringLiteral("Maximale Zuzahlung in Prozent"), gruppe, "Label8"), 3, 0);
@@ -493,8 +495,7 @@ bool TEinstell::werte_uebernehmen(bool alle) {
         return falsch(CurrencyEdit1, QStringLiteral("Freibetrag für nicht mitverdienenden Ehepartner"),
                       CurrencyEdit1->text());
     const auto kinder_frei = betrag(CurrencyEdit2);
-    if (!kinder_frei)
-        return falsch(CurrencyEdit2, QStringLiteral("Anrechenbarer Freibetrag für Kinder"), CurrencyEdit2->text());
+    if (!kinder_frei) return falsch(CurrencyEdit2, kFreibetragKinder, CurrencyEdit2->text());
     std::optional<int> prozent;
     if (!waehrung_leer(CurrencyEdit4->text())) {
         const auto p = betrag(CurrencyEdit4);
@@ -619,11 +620,9 @@ void TEinstell::sortieren(int art) {
         meldung(kSortRichtungFehlt);
         return;
     }
-    const QString text = QString::fromUtf8(kSortFragen[art]) + u'"' + aktives_buch +
-                         QString::fromLatin1(kSortArten[art]->endung).toLower() + u'"' +
-                         QStringLiteral(" nach Datum sortieren? \n") +
-                         QStringLiteral("Machen Sie bitte zuvor eine Datensicherung.\n");
-    if (frage(text, MeldungArt::Information, Knoepfe::JaNein, Vorgabe::Ja) != Antwort::Ja) return;
+    if (frage(sortier_frage(*kSortArten[art], aktives_buch), MeldungArt::Information, Knoepfe::JaNein, Vorgabe::Ja) !=
+        Antwort::Ja)
+        return;
     bool ok = false;
     switch (art) {
         case 0: ok = buch_sortieren(); break;

@@ -142,7 +142,9 @@ public slots:
     void PageControl1Change(int seite);
 
 private:
-    // The four pages, the button bar and the connections of the window's parts.
+    // The panel with the tabs and their four pages, the button bar and the connections of the
+    // window's parts.
+    QFrame* seiten_bauen();
     void anzeige_seite_bauen();
     void zuzahlung_seite_bauen();
     void impfbuch_seite_bauen();

@@ -54,6 +54,13 @@ TForm25::TForm25(QWidget* parent) : TFenster(parent) {
     auto* haupt = new QVBoxLayout(this);
     haupt->setContentsMargins(0, 0, 0, 0);
     haupt->setSpacing(0);
+    haupt->addWidget(text_bauen(), 1);
+    haupt->addWidget(knopfleiste_bauen());
+    resize(432, 330);
+    connect(Button1, &QPushButton::clicked, this, &TForm25::Button1Click);
+}
+
+QTextEdit* TForm25::text_bauen() {
     Memo1 = new QTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setReadOnly(true);
@@ -64,7 +71,10 @@ TForm25::TForm25(QWidget* parent) : TFenster(parent) {
     QTextBlockFormat mitte;
     mitte.setAlignment(Qt::AlignHCenter);
     c.mergeBlockFormat(mitte);
-    haupt->addWidget(Memo1, 1);
+    return Memo1;
+}
+
+QFrame* TForm25::knopfleiste_bauen() {
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setProperty(kFarbrolle, QString::fromLatin1(kRolleKeine));
@@ -74,9 +84,7 @@ TForm25::TForm25(QWidget* parent) : TFenster(parent) {
     l->addStretch(1);
     l->addWidget(Button1);
     l->addStretch(1);
-    haupt->addWidget(Panel1);
-    resize(432, 330);
-    connect(Button1, &QPushButton::clicked, this, &TForm25::Button1Click);
+    return Panel1;
 }
 
 void TForm25::Button1Click() { close(); }

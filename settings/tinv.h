@@ -25,6 +25,11 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+
+private:
+    // The credits text, centred, and the bar with "Beenden".
+    QTextEdit* text_bauen();
+    QFrame* knopfleiste_bauen();
 };
 
 class TInv : public TFenster {

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include "storage/dateiarten.h"
+
 // A date that does not exist ("31.02.2024") or is only partly typed.
 inline const QString kFalschesDatumMeldung = QStringLiteral(" Sie haben ein falsches Datum eingegeben. \n");
 
@@ -61,3 +63,20 @@ inline const QString kKeinAktivesBuch = QStringLiteral(
     "   Wählen Sie ein anderes Salvorantesbuch unter                             >Salvorantesbuch wechseln<                    \n"
     "   oder legen Sie ein neues Salvorantesbuch unter                     >Neues Salvorantesbuch anlegen< an.              \n"
     "                                                            ");
+
+// The caption of an entry window after its record is stored.
+inline const QString kDatensatzGespeichert = QStringLiteral("Datensatz erfolgreich gespeichert");
+
+// The question before the sort of the book's file of kind `art` (".Sal", ".med" or ".lab"); it
+// names the file with its ending in lower case.
+inline QString sortier_frage(const Dateiart& art, const QString& buch) {
+    const QString datei = &art == &dateiart::med   ? QStringLiteral("die aktive Medikamentendatei")
+                          : &art == &dateiart::lab ? QStringLiteral("die aktiven Laborwerte")
+                                                   : QStringLiteral("das aktive Salvorantesbuch");
+    return QStringLiteral(" Möchten Sie ") + datei + QStringLiteral(" \n     \"") + buch +
+           QString::fromLatin1(art.endung).toLower() +
+           QStringLiteral("\" nach Datum sortieren? \nMachen Sie bitte zuvor eine Datensicherung.\n");
+}
+
+// The title of the password query of a protected book.
+inline const QString kZugangskontrolleTitel = QStringLiteral("Salvorantes -Master Zugangskontrolle");

@@ -21,7 +21,7 @@
 TBeschriftungsEditor::TBeschriftungsEditor(int zeilen, const QString& rahmen_name, const QString& rahmen_titel,
                                            int hilfe, QWidget* parent)
     : TFenster(parent) {
-    setWindowTitle(QStringLiteral("Eingabefeldbeschriftung \"Dateneingabe\" ändern"));
+    setWindowTitle(kDatenBeschriftungTitel);
     hilfe_kontext_setzen(hilfe);
     versatz_setzen(0, 0, 50);
 

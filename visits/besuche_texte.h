@@ -46,3 +46,9 @@ inline const QString kKeineBuchdaten =
 
 // Stay search
 inline const QString& kKeineSalvorantesdaten = kNochKeineBuchdatenLeerzeile;
+
+// The visit entry windows: their title (before the owner's name) and their keep-fields choice.
+inline const QString kBehandlungsdatenTitel = QStringLiteral("Behandlungsdaten erfassen für ");
+inline const QString kFelderNichtLoeschen = QStringLiteral("Eingabefelder nach dem Speichern nicht löschen");
+// The visit label editor.
+inline const QString kDatenBeschriftungTitel = QStringLiteral("Eingabefeldbeschriftung \"Dateneingabe\" ändern");

@@ -143,7 +143,7 @@ QGroupBox* TDateneingabe::felder_bauen() {
     betraege_bauen(raster);
     raster->addLayout(verknuepfungen_bauen(), 9, 2, 3, 2, Qt::AlignRight | Qt::AlignVCenter);
 
-    CheckBox1 = new QCheckBox(QStringLiteral("Eingabefelder nach dem Speichern nicht löschen"), GroupBox1);
+    CheckBox1 = new QCheckBox(kFelderNichtLoeschen, GroupBox1);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     raster->addWidget(CheckBox1, 12, 0, 1, 4);
     raster->setColumnStretch(1, 1);
@@ -288,8 +288,7 @@ void TDateneingabe::verbindungen() {
 void TDateneingabe::tasten_setzen() { tasten_ziel_setzen(CurrencyEdit3, Qt::Key_Down, nullptr); }
 
 void TDateneingabe::fuellen() {
-    setWindowTitle(QStringLiteral("Behandlungsdaten erfassen für ") + stamm_satz.vorname.get() + u' ' +
-                   stamm_satz.name.get());
+    setWindowTitle(kBehandlungsdatenTitel + stamm_satz.vorname.get() + u' ' + stamm_satz.name.get());
     Label[13]->setText(stamm_satz.waehrungsbezeichnung.get());
     Label[14]->setText(stamm_satz.waehrungsbezeichnung.get());
     const QDate heute = heute_setzen();
@@ -384,7 +383,7 @@ void TDateneingabe::Button1Click() {
             return;
         }
 
-        setWindowTitle(QStringLiteral("Datensatz erfolgreich gespeichert"));
+        setWindowTitle(kDatensatzGespeichert);
         buch_geaendert = 1;
         kennung_ermitteln();
         // The costs into the co-payment book, when the book is set up for it.

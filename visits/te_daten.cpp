@@ -5,10 +5,10 @@
 #include "storage/globale_saetze.h"
 #include "visits/beschriftung.h"
 #include "visits/besuche_haken.h"
+#include "visits/besuche_texte.h"
 
 TE_daten::TE_daten(QWidget* parent)
-    : TBeschriftungsEditor(12, QStringLiteral("GroupBox2"),
-                           QStringLiteral("Eingabefeldbeschriftung \"Dateneingabe\" ändern"), 2770, parent) {
+    : TBeschriftungsEditor(12, QStringLiteral("GroupBox2"), kDatenBeschriftungTitel, 2770, parent) {
     setObjectName(QStringLiteral("TE_daten"));
 }
 

@@ -868,7 +868,7 @@ void Tkh_bearbeiten::Button1Click() {
     }
     einfuege_position = position;
     speichern_melden(true, Rueckmeldeziel::Dateneingabe);
-    setWindowTitle(QStringLiteral("Datensatz erfolgreich gespeichert"));
+    setWindowTitle(kDatensatzGespeichert);
     buch_geaendert = 1;
     buch_lesen();
     beenden_nach_aenderung(false);

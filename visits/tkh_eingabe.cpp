@@ -158,7 +158,7 @@ void Tkh_eingabe::felder_bauen() {
     SpeedButton1 = datum_loeschknopf(this, "SpeedButton1");
     SpeedButton2 = datum_loeschknopf(this, "SpeedButton2");
     SpeedButton3 = datum_loeschknopf(this, "SpeedButton3");
-    CheckBox1 = new QCheckBox(QStringLiteral("Eingabefelder nach dem Speichern nicht löschen"), this);
+    CheckBox1 = new QCheckBox(kFelderNichtLoeschen, this);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     CheckBox2 = new QCheckBox(QStringLiteral("Stationär ?"), this);
     CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
@@ -364,8 +364,7 @@ void Tkh_eingabe::verbindungen() {
 
 void Tkh_eingabe::vorbereiten() {
     behandlung_nr = 1;
-    setWindowTitle(QStringLiteral("Behandlungsdaten erfassen für ") + stamm_satz.vorname.get() + u' ' +
-                   stamm_satz.name.get());
+    setWindowTitle(kBehandlungsdatenTitel + stamm_satz.vorname.get() + u' ' + stamm_satz.name.get());
     DateEdit1->datum_setzen(QDate::currentDate());
     listen_laden();
     liste_zeigen(1);
@@ -539,7 +538,7 @@ void Tkh_eingabe::Button1Click() {
         buch_satz = aufenthalt_satz_bauen(eingabe());
         if (!buch_speichern()) return;  // the store has reported the failure
 
-        setWindowTitle(QStringLiteral("Datensatz erfolgreich gespeichert"));
+        setWindowTitle(kDatensatzGespeichert);
         buch_geaendert = 1;
         kennung_ermitteln();
         if (!CheckBox1->isChecked()) {

@@ -231,7 +231,7 @@ void TForm16::vorbereiten() {
     ComboBox1->setCurrentIndex(-1);
     RadioButton[1]->setText(feld_label(3, "Behandelnder Arzt"));
     RadioButton[2]->setText(feld_label(2, "Ärztliche Fachrichtung"));
-    RadioButton[3]->setText(QStringLiteral("Anzahl verschriebene Medikamente"));
+    RadioButton[3]->setText(vitals_text::kAnzahlMedikamente);
     CheckBox1->setChecked(false);
     CheckBox2->setChecked(false);
     CheckBox3->setChecked(true);

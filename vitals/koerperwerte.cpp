@@ -9,6 +9,7 @@
 #include "platform/datum.h"
 #include "storage/satz_datei.h"
 #include "vitals/vitals_diagramme.h"
+#include "vitals/vitals_texte.h"
 
 namespace {
 
@@ -97,14 +98,14 @@ QString gewicht_ergebnis(double d, bool gelesen, bool aus_auswahl) {
     const QString anfang = aus_auswahl ? QStringLiteral("Sie haben zum Anfangsgwicht ") : QStringLiteral("Sie hatten zuletzt ");
     if (g > 0) return anfang + gewicht_differenz(d) + QStringLiteral(" Kg zugenommen.");
     if (g < 0) return anfang + gewicht_differenz(d) + QStringLiteral(" Kg abgenommen.");
-    return QStringLiteral("Ihr Gewicht ist gleichgeblieben.");
+    return vitals_text::kGewichtGleich;
 }
 
 QString gewicht_tendenz(double d, bool erster_wert) {
     if (erster_wert) return QStringLiteral("Ihr erstes Gewicht.");
     if (d > 0) return QStringLiteral("Sie haben zum Anfangsgwicht zugenom");
     if (d < 0) return QStringLiteral("Sie haben zum Anfangsgwicht abgenom");
-    return QStringLiteral("Ihr Gewicht ist gleichgeblieben.");
+    return vitals_text::kGewichtGleich;
 }
 
 double bmi(double gewicht, double groesse) { return groesse > 0 ? gewicht / (groesse * groesse) : 0.0; }

@@ -30,4 +30,7 @@ inline const QString kTagFehler = QStringLiteral("\n  Der Tag konnte nicht gespe
 
 inline const char* const kTageszeiten[] = {"Morgens", "Mittags", "Nachmittags", "Abends", "Nachts"};
 
+// The pain diary's label editor: its title and its group.
+inline const QString kBeschriftungTitel = QStringLiteral("Eingabefeldbeschriftung \"Schmerztagebuch\" ändern");
+
 }  // namespace pef_schmerz_text

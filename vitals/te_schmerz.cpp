@@ -24,7 +24,7 @@ using namespace pef_schmerz_text;
 
 TE_schmerz::TE_schmerz(QWidget* parent) : TFenster(parent) {
     setObjectName(QStringLiteral("E_schmerz"));
-    setWindowTitle(QStringLiteral("Eingabefeldbeschriftung \"Schmerztagebuch\" ändern"));
+    setWindowTitle(pef_schmerz_text::kBeschriftungTitel);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     hilfe_kontext_setzen(2780);
     auto* haupt = randlose_spalte(this);
@@ -38,7 +38,7 @@ TE_schmerz::TE_schmerz(QWidget* parent) : TFenster(parent) {
 }
 
 QGroupBox* TE_schmerz::felder_bauen() {
-    GroupBox2 = new QGroupBox(QStringLiteral("Eingabefeldbeschriftung \"Schmerztagebuch\" ändern"), this);
+    GroupBox2 = new QGroupBox(pef_schmerz_text::kBeschriftungTitel, this);
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
     GroupBox2->setAutoFillBackground(true);
     auto* g = new QGridLayout(GroupBox2);

@@ -318,8 +318,8 @@ PeriodenDiagramm arzt_diagramm(const QString& sal_pfad, bool facharzt, const QSt
 
 PeriodenDiagramm medikamenten_diagramm(const QString& med_pfad, const QStringList& namen, const DiagrammZeitraum& z,
                                        const TStamm_satz& s, const TFarb_satz& f) {
-    Rahmen r = rahmen(QStringLiteral("Erhaltene Medikamente"), z, QStringLiteral("Anzahl verschriebene Medikamente"), s,
-                      f, QStringLiteral(" vom Jahr "), QStringLiteral(" vom "));
+    Rahmen r = rahmen(QStringLiteral("Erhaltene Medikamente"), z, vitals_text::kAnzahlMedikamente, s, f,
+                      QStringLiteral(" vom Jahr "), QStringLiteral(" vom "));
     std::vector<int> zahl(static_cast<size_t>(namen.size()), 0);
     jeder_satz<TMedi_satz>(med_pfad, [&](const TMedi_satz& m) {
         const auto d = datum_lesen(m.datum.get().trimmed());

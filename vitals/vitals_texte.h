@@ -81,4 +81,9 @@ inline const QString kDiagrammKeinDrucker = QStringLiteral(
     "Es ist kein Drucker eingerichtet.\n"
     "Das Diagramm kann mit \"Als PDF-Datei speichern ...\" als PDF-Datei gespeichert werden.");
 
+// The medication count chart: its choice and its axis.
+inline const QString kAnzahlMedikamente = QStringLiteral("Anzahl verschriebene Medikamente");
+// The weight against the one before, when it has not changed.
+inline const QString kGewichtGleich = QStringLiteral("Ihr Gewicht ist gleichgeblieben.");
+
 }  // namespace vitals_text

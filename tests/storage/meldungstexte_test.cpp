@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -11,13 +12,16 @@
 // Every message text stands once: in the text headers (*_texte.h) and the program's .cpp files
 // a text is spelled in one constant; the others name it by reference. The texts are read from
 // the sources: a constant `const QString kName = …;` made of QStringLiteral("…"), QString(n, u' ')
-// and u'…' joined by '+' counts, with its blanks and line breaks.
+// and u'…' joined by '+' counts, with its blanks and line breaks; and so does a QStringLiteral("…")
+// standing anywhere else, when it is as long as a message or a window title (kMeldungslaenge
+// characters); shorter ones are mostly the windows' labels. Style sheets are no texts.
 
 namespace {
 
 namespace fs = std::filesystem;
 
 const fs::path kQuelle = fs::path(PROGRAM_DATA_DIR).parent_path();
+constexpr std::size_t kMeldungslaenge = 30;
 
 struct Leser {
     const std::string& t;
@@ -101,7 +105,19 @@ bool gelesen(const fs::path& datei) {
     return name.ends_with("_texte.h") || name.ends_with(".cpp");
 }
 
-// Text → where it is spelled ("visits/besuche_texte.h kKeineDaten").
+// Characters of a UTF-8 text.
+std::size_t zeichenzahl(const std::string& s) {
+    std::size_t n = 0;
+    for (const char c : s) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return n;
+}
+
+bool meldungstext(const std::string& s) {
+    const bool stil = s.find('{') != std::string::npos || (!s.empty() && s.back() == ';');
+    return !stil && zeichenzahl(s) >= kMeldungslaenge;
+}
+
+// Text → where it is spelled ("visits/besuche_texte.h kKeineDaten", "visits/tkh_eingabe.cpp:555").
 std::map<std::string, std::vector<std::string>> texte_lesen() {
     std::map<std::string, std::vector<std::string>> texte;
     for (auto it = fs::recursive_directory_iterator(kQuelle); it != fs::recursive_directory_iterator(); ++it) {
@@ -115,6 +131,8 @@ std::map<std::string, std::vector<std::string>> texte_lesen() {
         std::stringstream ss;
         ss << ein.rdbuf();
         const std::string t = ss.str();
+        const std::string datei = fs::relative(it->path(), kQuelle).string();
+        std::vector<std::pair<std::size_t, std::size_t>> konstanten;  // their spans in the file
         for (std::size_t p = t.find("const QString k"); p != std::string::npos; p = t.find("const QString k", p + 1)) {
             std::size_t q = p + std::char_traits<char>::length("const QString ");
             std::size_t e = q;
@@ -122,8 +140,20 @@ std::map<std::string, std::vector<std::string>> texte_lesen() {
             Leser l{t, e};
             if (!l.nimm("=")) continue;
             std::string text;
-            if (l.wert(text))
-                texte[text].push_back(fs::relative(it->path(), kQuelle).string() + " " + t.substr(q, e - q));
+            if (!l.wert(text)) continue;
+            texte[text].push_back(datei + " " + t.substr(q, e - q));
+            konstanten.emplace_back(p, l.p);
+        }
+        for (std::size_t p = t.find("QStringLiteral("); p != std::string::npos; p = t.find("QStringLiteral(", p + 1)) {
+            if (std::any_of(konstanten.begin(), konstanten.end(), [p](auto s) { return s.first <= p && p < s.second; }))
+                continue;
+            Leser l{t, p + std::char_traits<char>::length("QStringLiteral(")};
+            std::string text;
+            if (!l.literal(text)) continue;
+            while (l.literal(text)) {
+            }
+            if (meldungstext(text))
+                texte[text].push_back(datei + ":" + std::to_string(std::count(t.begin(), t.begin() + p, '\n') + 1));
         }
     }
     return texte;
@@ -136,6 +166,12 @@ TEST(MeldungstexteTest, JederTextStehtEinmal) {
     ASSERT_NE(frage, texte.end());
     EXPECT_EQ(frage->second, std::vector<std::string>{"storage/buch_texte.h kDatensatzLoeschenFrage"});
     ASSERT_TRUE(texte.contains(std::string("   Noch keine Salvorantesdaten vorhanden. \n") + std::string(40, ' ')));
+    // … and the long literals standing in the code, with their place.
+    const auto titel = texte.find("Die automatische Datensicherung wird ausgeführt.");
+    ASSERT_NE(titel, texte.end());
+    ASSERT_EQ(titel->second.size(), 1u);
+    EXPECT_TRUE(titel->second[0].starts_with("settings/tdatensicherung.cpp:")) << titel->second[0];
+    EXPECT_FALSE(texte.contains("QLineEdit { lineedit-password-character: 35; }"));  // a style sheet is no text
 
     for (const auto& [text, stellen] : texte) {
         if (stellen.size() < 2) continue;
