@@ -19,7 +19,7 @@
 #include "appearance/stilmanager.h"
 #include "books/buecher_haken.h"
 #include "mainwindow/befehle.h"
-#include "mainwindow/befehle_buecher.h"
+#include "mainwindow/befehle_books.h"
 #include "mainwindow/start.h"
 #include "platform/gui/tfenster.h"
 #include "platform/gui/modal.h"
@@ -59,7 +59,7 @@ protected:
     void SetUp() override {
         ProgrammOrdnerTest::SetUp();
         befehle_leeren();
-        befehle_buecher_einrichten();
+        befehle_books_einrichten();
         farben_lesen();
         stilmanager_einrichten();
         alte_ende = programm_ende_setzen([this] { ++enden; });

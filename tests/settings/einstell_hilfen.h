@@ -17,7 +17,7 @@
 #include "settings/tback5.h"
 #include "tests/support/fenster_hilfen.h"
 #include "mainwindow/befehle.h"
-#include "mainwindow/befehle_einstellungen.h"
+#include "mainwindow/befehle_settings.h"
 #include "platform/gui/modal.h"
 #include "tests/support/programmordner.h"
 #include "storage/auswahllisten.h"
@@ -51,7 +51,7 @@ protected:
         befehle_leeren();
         auswahl::alle_leeren();
         farben_lesen();
-        befehle_einstellungen_einrichten();
+        befehle_settings_einrichten();
         // The dialog is shown while the test works it, as exec() would show it.
         modal_treiber_setzen([this](QDialog* d) {
             ++modal_gezeigt;

@@ -19,4 +19,4 @@ void StammdatenPasswort1Click(QObject* sender = nullptr);
 
 // Registers the five commands and the main-window services the book windows use
 // (buecher_haken.h).
-void befehle_buecher_einrichten();
+void befehle_books_einrichten();

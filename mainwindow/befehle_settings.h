@@ -15,4 +15,4 @@ void Datensicherung_Lesen();
 
 // Registers the commands above, the start-up creation of TBack5 and TDatensicherung, and the
 // main-window services of the settings dialog.
-void befehle_einstellungen_einrichten();
+void befehle_settings_einrichten();

@@ -1,4 +1,4 @@
-#include "mainwindow/befehle_buecher.h"
+#include "mainwindow/befehle_books.h"
 #include "platform/befehl_namen.h"
 
 #include <QLineEdit>
@@ -79,7 +79,7 @@ void StammdatenPasswort1Click(QObject*) {
     d->Edit1->setFocus();
 }
 
-void befehle_buecher_einrichten() {
+void befehle_books_einrichten() {
     befehl_registrieren(befehl_name::kNeueDateianlegen, &NeueDateianlegen1Click);
     befehl_registrieren(befehl_name::kSalvorantesbuchwechseln, &Salvorantesbuchwechseln1Click);
     befehl_registrieren(befehl_name::kSalvorantesbuchloeschen, &Salvorantesbuchloeschen1Click);

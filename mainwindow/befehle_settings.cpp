@@ -1,4 +1,4 @@
-#include "mainwindow/befehle_einstellungen.h"
+#include "mainwindow/befehle_settings.h"
 #include "platform/befehl_namen.h"
 
 #include <QListWidget>
@@ -120,7 +120,7 @@ void Datensicherung_Lesen() {
     d->Lesen();
 }
 
-void befehle_einstellungen_einrichten() {
+void befehle_settings_einrichten() {
     const auto ohne_sender = [](void (*routine)()) { return [routine](QObject*) { routine(); }; };
     befehl_registrieren(befehl_name::kEinstellungenndern, ohne_sender(&Einstellungenndern1Click));
     befehl_registrieren(befehl_name::kDatensicherung, ohne_sender(&Datensicherung1Click));
