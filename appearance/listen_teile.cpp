@@ -24,7 +24,7 @@ QFrame* knopfleiste(QWidget* fenster, std::initializer_list<QWidget*> knoepfe, c
     return leiste;
 }
 
-QSplitter* liste_mit_bemerkung(QWidget* fenster, QWidget* liste, QGroupBox** box, QPlainTextEdit** memo) {
+QGroupBox* bemerkung_box(QWidget* fenster, QPlainTextEdit** memo) {
     auto* gruppe = new QGroupBox(QStringLiteral("Bemerkung"), fenster);
     gruppe->setObjectName(QStringLiteral("GroupBox1"));
     auto* text = new QPlainTextEdit(gruppe);
@@ -33,6 +33,12 @@ QSplitter* liste_mit_bemerkung(QWidget* fenster, QWidget* liste, QGroupBox** box
     auto* lay = new QVBoxLayout(gruppe);
     lay->setContentsMargins(6, 4, 6, 6);
     lay->addWidget(text);
+    *memo = text;
+    return gruppe;
+}
+
+QSplitter* liste_mit_bemerkung(QWidget* fenster, QWidget* liste, QGroupBox** box, QPlainTextEdit** memo) {
+    QGroupBox* gruppe = bemerkung_box(fenster, memo);
     auto* teiler = new QSplitter(Qt::Vertical, fenster);
     teiler->setChildrenCollapsible(false);
     teiler->addWidget(liste);
@@ -40,7 +46,6 @@ QSplitter* liste_mit_bemerkung(QWidget* fenster, QWidget* liste, QGroupBox** box
     teiler->setStretchFactor(0, 5);
     teiler->setStretchFactor(1, 1);
     *box = gruppe;
-    *memo = text;
     return teiler;
 }
 

@@ -16,6 +16,9 @@ class QWidget;
 // given order (they move into the bar).
 QFrame* knopfleiste(QWidget* fenster, std::initializer_list<QWidget*> knoepfe, const QString& name = QStringLiteral("Panel1"));
 
+// The read-only remark box "GroupBox1" ("Bemerkung") with "Memo1" of a list window.
+QGroupBox* bemerkung_box(QWidget* fenster, QPlainTextEdit** memo);
+
 // A list above its read-only remark box "GroupBox1" ("Bemerkung") with "Memo1", in a splitter.
 QSplitter* liste_mit_bemerkung(QWidget* fenster, QWidget* liste, QGroupBox** box, QPlainTextEdit** memo);
 

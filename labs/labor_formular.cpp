@@ -193,6 +193,24 @@ void LaborFormular::felder_bauen() {
     haupt->addWidget(Panel2);
 }
 
+void LaborFormular::knopfleiste_fuellen(std::initializer_list<Leistenknopf> knoepfe) {
+    int nummer = 0;
+    knopfreihe->addStretch(1);
+    for (const Leistenknopf& k : knoepfe) {
+        auto* b = new QPushButton(QString::fromUtf8(k.text), Panel2);
+        b->setObjectName(QStringLiteral("Button%1").arg(++nummer));
+        b->setAutoDefault(false);
+        b->setFixedSize(100, 30);
+        knopfreihe->addWidget(b);
+        *k.knopf = b;
+    }
+    knopfreihe->addStretch(1);
+}
+
+void LaborFormular::kennung_beschriften() {
+    kopf_raster->addWidget(new QLabel(QStringLiteral("Datensatz Kennung"), GroupBox2), 5, 0);
+}
+
 void LaborFormular::listen_bauen() {
     auto* lay = new QVBoxLayout(GroupBox1);
     for (int n = 1; n <= kListen; ++n) {

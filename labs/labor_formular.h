@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <array>
+#include <initializer_list>
 
 #include "platform/gui/tfenster.h"
 #include "storage/satz/labor_satz.h"
@@ -92,6 +93,16 @@ protected:
 
     // Entry limit of Edit n (0: none).
     int zeichen_grenze(int n) const;
+    // A button of the bottom bar: where it goes and its text.
+    struct Leistenknopf {
+        QPushButton** knopf;
+        const char* text;
+    };
+    // The bottom bar: Button1 .. ButtonN (100 × 30, no auto default) centred in their order.
+    void knopfleiste_fuellen(std::initializer_list<Leistenknopf> knoepfe);
+    // "Datensatz Kennung" in the header grid; the window puts its id beside it.
+    void kennung_beschriften();
+
     // Row of the header grid where a window adds its own lines.
     QGridLayout* kopf_raster = nullptr;
     int naechste_kopfzeile = 0;

@@ -47,7 +47,7 @@ TLab_aend::TLab_aend(QWidget* parent) : LaborFormular(auswahl::kLabAend, true, p
     versatz_setzen(0, 0, 20);
     kennung_zeile_bauen();
     leeren_knopf_bauen();
-    knopfleiste_bauen();
+    knopfleiste_fuellen({{&Button1, "Speichern"}, {&Button2, "Löschen"}, {&Button3, "Beenden"}, {&Button4, "Hilfe"}});
     verbindungen();
     tab_folge_setzen(
         {Edit[1], Edit[2], Edit[3], Edit[4], DateEdit1, Edit9, Edit[5], Edit[6], Edit[7], Edit[8], Button1});
@@ -79,7 +79,7 @@ void TLab_aend::kennung_zeile_bauen() {
     Button12 = blaetter_knopf(12, ">");
     Button13 = blaetter_knopf(13, ">|");
     for (QPushButton* b : {Button10, Button11, Button12, Button13}) id_reihe->addWidget(b);
-    kopf_raster->addWidget(new QLabel(QStringLiteral("Datensatz Kennung"), GroupBox2), 5, 0);
+    kennung_beschriften();
     kopf_raster->addLayout(id_reihe, 5, 1, 1, 2);
 }
 
@@ -99,23 +99,6 @@ void TLab_aend::leeren_knopf_bauen() {
     SpeedButton1->setToolTip(QStringLiteral("Diesen Laborwert leeren"));
     SpeedButton1->setFocusPolicy(Qt::NoFocus);
     kopf_raster->addWidget(SpeedButton1, 8, 3);
-}
-
-void TLab_aend::knopfleiste_bauen() {
-    auto knopf = [this](int n, const char* text) {
-        auto* b = new QPushButton(QString::fromUtf8(text), Panel2);
-        b->setObjectName(QStringLiteral("Button%1").arg(n));
-        b->setAutoDefault(false);
-        b->setFixedSize(100, 30);
-        return b;
-    };
-    Button1 = knopf(1, "Speichern");
-    Button2 = knopf(2, "Löschen");
-    Button3 = knopf(3, "Beenden");
-    Button4 = knopf(4, "Hilfe");
-    knopfreihe->addStretch(1);
-    for (QPushButton* b : {Button1, Button2, Button3, Button4}) knopfreihe->addWidget(b);
-    knopfreihe->addStretch(1);
 }
 
 void TLab_aend::verbindungen() {

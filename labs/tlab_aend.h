@@ -58,7 +58,6 @@ private:
     QPushButton* blaetter_knopf(int nummer, const char* text);
     // The button beside the entry that empties it.
     void leeren_knopf_bauen();
-    void knopfleiste_bauen();
     void verbindungen();
     // Writes the record; false (with the message shown) when nothing was written.
     bool speichern();

@@ -52,17 +52,24 @@ Tlab_anz::Tlab_anz(QWidget* parent)
     FilterGrid1 = listen_grid(rahmen1_, 1);
     FilterGrid2 = listen_grid(rahmen2_, 2, false);
     FilterGrid2->setSelectionMode(QAbstractItemView::NoSelection);
+    QSplitter* teiler = teiler_bauen();
+    knopfleiste_bauen();
+    auto* haupt = randlose_spalte(this);
+    haupt->addWidget(teiler, 1);
+    haupt->addWidget(Panel1);
+    FilterGrid1->spalten_anzahl_setzen(kSpalten);
+    FilterGrid1->zeilen_anzahl_setzen(2);
+    FilterGrid2->spalten_anzahl_setzen(kDetailSpalten);
+    FilterGrid2->zeilen_anzahl_setzen(kDetailZeilen);
+    Button1->setEnabled(false);
+    verbindungen();
+    beim_zeigen_zentrieren(false);
+    arbeitsflaeche_fuellen();
+}
 
-    GroupBox1 = new QGroupBox(QStringLiteral("Bemerkung"), this);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    Memo1 = new QPlainTextEdit(GroupBox1);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setReadOnly(true);
+QSplitter* Tlab_anz::teiler_bauen() {
+    GroupBox1 = bemerkung_box(this, &Memo1);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    auto* memo_lay = new QVBoxLayout(GroupBox1);
-    memo_lay->setContentsMargins(6, 4, 6, 6);
-    memo_lay->addWidget(Memo1);
-
     auto* unten = new QWidget(this);
     auto* unten_lay = new QVBoxLayout(unten);
     unten_lay->setContentsMargins(0, 0, 0, 0);
@@ -74,33 +81,25 @@ Tlab_anz::Tlab_anz(QWidget* parent)
     teiler->addWidget(unten);
     teiler->setStretchFactor(0, 3);
     teiler->setStretchFactor(1, 1);
+    return teiler;
+}
 
+void Tlab_anz::knopfleiste_bauen() {
     auto knopf = [this](int n, const char* text) { return leisten_knopf(this, n, QString::fromUtf8(text)); };
     Button1 = knopf(1, "Bearbeiten >>");
     Button2 = knopf(2, "Beenden");
     Button3 = knopf(3, "Hilfe");
     Button4 = knopf(4, "Export nach *.csv");
     Panel1 = knopfleiste(this, {Button1, Button2, Button3, Button4});
+}
 
-    auto* haupt = randlose_spalte(this);
-    haupt->addWidget(teiler, 1);
-    haupt->addWidget(Panel1);
-
-    FilterGrid1->spalten_anzahl_setzen(kSpalten);
-    FilterGrid1->zeilen_anzahl_setzen(2);
-    FilterGrid2->spalten_anzahl_setzen(kDetailSpalten);
-    FilterGrid2->zeilen_anzahl_setzen(kDetailZeilen);
-    Button1->setEnabled(false);
-
+void Tlab_anz::verbindungen() {
     connect(FilterGrid1, &TFilterGrid::klick, this, &Tlab_anz::FilterGrid1Click);
     connect(FilterGrid1, &TFilterGrid::doppelklick, this, &Tlab_anz::FilterGrid1DblClick);
     connect(Button1, &QPushButton::clicked, this, &Tlab_anz::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &Tlab_anz::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &Tlab_anz::Button3Click);
     connect(Button4, &QPushButton::clicked, this, &Tlab_anz::Button4Click);
-
-    beim_zeigen_zentrieren(false);
-    arbeitsflaeche_fuellen();
 }
 
 void Tlab_anz::zeilen_hoehe() {

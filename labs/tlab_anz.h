@@ -11,6 +11,7 @@ class QFrame;
 class QGroupBox;
 class QPlainTextEdit;
 class QPushButton;
+class QSplitter;
 
 class Tlab_anz : public TFenster {
     Q_OBJECT
@@ -46,6 +47,10 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    // The list above the detail grid and the remark.
+    QSplitter* teiler_bauen();
+    void knopfleiste_bauen();
+    void verbindungen();
     void detail_fuellen(const struct TLabor_satz& s, bool erster);
     void zeilen_hoehe();
     TListenRahmen rahmen1_, rahmen2_;

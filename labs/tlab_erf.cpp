@@ -4,7 +4,6 @@
 #include "storage/auswahl_namen.h"
 
 #include <QCheckBox>
-#include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -16,6 +15,7 @@
 
 #include "labs/labor_haken.h"
 #include "labs/labor_texte.h"
+#include "platform/gui/anordnung.h"
 #include "platform/gui/tdatumedit.h"
 #include "platform/meldung.h"
 #include "storage/globale.h"
@@ -45,43 +45,27 @@ TLab_erf::TLab_erf(QWidget* parent) : LaborFormular(auswahl::kLabErf, false, par
     setWindowTitle(QStringLiteral("Laborwerte erfassen"));
     hilfe_kontext_setzen(3550);
     versatz_setzen(0, 0, -50);
+    felder_bauen();
+    knopfleiste_fuellen({{&Button1, "Speichern"}, {&Button2, "Beenden"}, {&Button3, "Hilfe"}});
+    verbindungen();
+    tab_folge_setzen(
+        {Edit[1], Edit[2], Edit[3], Edit[4], DateEdit1, Edit[5], Edit[6], Edit[7], Edit[8], CheckBox1, Button1});
+}
 
+void TLab_erf::felder_bauen() {
     Label6 = new QLabel(QStringLiteral("0"), GroupBox2);
     Label6->setObjectName(QStringLiteral("Label6"));
-    kopf_raster->addWidget(new QLabel(QStringLiteral("Datensatz Kennung"), GroupBox2), 5, 0);
+    kennung_beschriften();
     kopf_raster->addWidget(Label6, 5, 1);
-
     CheckBox1 = new QCheckBox(QStringLiteral("Formular beim Speichern schliessen."), GroupBox4);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     GroupBox4->layout()->addWidget(CheckBox1);
+}
 
-    auto knopf = [this](const char* name, const char* text) {
-        auto* b = new QPushButton(QString::fromUtf8(text), Panel2);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
-        b->setFixedSize(100, 30);
-        return b;
-    };
-    Button1 = knopf("Button1", "Speichern");
-    Button2 = knopf("Button2", "Beenden");
-    Button3 = knopf("Button3", "Hilfe");
-    knopfreihe->addStretch(1);
-    for (QPushButton* b : {Button1, Button2, Button3}) knopfreihe->addWidget(b);
-    knopfreihe->addStretch(1);
-
+void TLab_erf::verbindungen() {
     connect(Button1, &QPushButton::clicked, this, &TLab_erf::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TLab_erf::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TFenster::hilfe_oeffnen);
-    setTabOrder(Edit[1], Edit[2]);
-    setTabOrder(Edit[2], Edit[3]);
-    setTabOrder(Edit[3], Edit[4]);
-    setTabOrder(Edit[4], DateEdit1);
-    setTabOrder(DateEdit1, Edit[5]);
-    setTabOrder(Edit[5], Edit[6]);
-    setTabOrder(Edit[6], Edit[7]);
-    setTabOrder(Edit[7], Edit[8]);
-    setTabOrder(Edit[8], CheckBox1);
-    setTabOrder(CheckBox1, Button1);
 }
 
 int TLab_erf::labor_pruefen() { return ::labor_pruefen(); }

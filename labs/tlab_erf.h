@@ -48,6 +48,9 @@ protected:
     void schliessen_gewaehrt() override;
 
 private:
+    // The id of the linked visit in the header, the close box below the remark.
+    void felder_bauen();
+    void verbindungen();
     void leeren();
     TLabor_satz eintraege_{};
 };

@@ -46,13 +46,27 @@ TLabor::TLabor(QWidget* parent) : TFenster(parent) {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(273, 336);
     tasten_navigation_setzen(false);
-
     auto* haupt = randlose_spalte(this);
+    haupt->addWidget(liste_bauen(), 1);
+    haupt->addWidget(knopfleiste_bauen());
+    verbindungen();
+}
+
+QFrame* TLabor::liste_bauen() {
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setProperty(kFarbrolle, QString::fromLatin1(kRollePanel));
     auto* p1 = new QVBoxLayout(Panel1);
     p1->setContentsMargins(4, 4, 4, 4);
+    aufforderung_bauen();
+    ListBox1 = new QListWidget(Panel1);
+    ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    p1->addWidget(Panel3);
+    p1->addWidget(ListBox1, 1);
+    return Panel1;
+}
+
+void TLabor::aufforderung_bauen() {
     Panel3 = new QFrame(Panel1);
     Panel3->setObjectName(QStringLiteral("Panel3"));
     auto* p3 = new QVBoxLayout(Panel3);
@@ -66,12 +80,9 @@ TLabor::TLabor(QWidget* parent) : TFenster(parent) {
         l->setAlignment(Qt::AlignHCenter);
         p3->addWidget(l);
     }
-    ListBox1 = new QListWidget(Panel1);
-    ListBox1->setObjectName(QStringLiteral("ListBox1"));
-    p1->addWidget(Panel3);
-    p1->addWidget(ListBox1, 1);
-    haupt->addWidget(Panel1, 1);
+}
 
+QFrame* TLabor::knopfleiste_bauen() {
     Panel2 = new QFrame(this);
     Panel2->setObjectName(QStringLiteral("Panel2"));
     Panel2->setProperty(kFarbrolle, QString::fromLatin1(kRolleKnopfleiste));
@@ -90,8 +101,10 @@ TLabor::TLabor(QWidget* parent) : TFenster(parent) {
     leiste->addStretch(1);
     for (QPushButton* b : {Button1, Button2, Button3}) leiste->addWidget(b);
     leiste->addStretch(1);
-    haupt->addWidget(Panel2);
+    return Panel2;
+}
 
+void TLabor::verbindungen() {
     // Marked by a click or the keys; the focus alone marks nothing.
     connect(ListBox1, &QListWidget::itemSelectionChanged, this, &TLabor::ListBox1Click);
     connect(Button1, &QPushButton::clicked, this, &TLabor::Button1Click);

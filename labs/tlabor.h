@@ -46,6 +46,11 @@ public:
     QPushButton* Button3 = nullptr;
 
 private:
+    // The request above the list and the list (Panel1), the button bar (Panel2).
+    QFrame* liste_bauen();
+    void aufforderung_bauen();
+    QFrame* knopfleiste_bauen();
+    void verbindungen();
     // Caption, Label1, Button1 and the message of an empty list of one kind of opener.
     struct Texte {
         QString titel, aufforderung, knopf, leer;

@@ -42,6 +42,11 @@ TArchivFormular::TArchivFormular(const char* name, QWidget* parent) : TFenster(p
     setWindowTitle(QStringLiteral("Medikamenten Archiv"));
     hilfe_kontext_setzen(3500);
     versatz_setzen(0, 0, 40);
+    felder_bauen();
+    verbindungen();
+}
+
+void TArchivFormular::felder_bauen() {
     for (int n = 1; n <= 14; ++n) {
         Edit[n] = new QLineEdit(this);
         Edit[n]->setObjectName(QStringLiteral("Edit%1").arg(n));
@@ -51,8 +56,6 @@ TArchivFormular::TArchivFormular(const char* name, QWidget* parent) : TFenster(p
     }
     erstes_feld_setzen(Edit[1]);  // Up there moves nowhere
     medi_listen_bauen(this, ListBox);
-    for (int n = 1; n <= kListen; ++n)
-        connect(ListBox[n], &QListWidget::itemClicked, this, [this, n](QListWidgetItem* e) { ListBoxClick(n, e); });
     DateEdit1 = datum_feld(this, 1);
     DateEdit2 = datum_feld(this, 2);
     CurrencyEdit1 = preis_feld(this);
@@ -60,13 +63,18 @@ TArchivFormular::TArchivFormular(const char* name, QWidget* parent) : TFenster(p
     Label22 = new QLabel(this);
     Label22->setObjectName(QStringLiteral("Label22"));
     SpeedButton1 = datum_leeren_knopf(this, DateEdit1, "SpeedButton1");
-    connect(DateEdit1, &TDatumEdit::geklickt, this, [this] {
-        if (DateEdit1->leer()) DateEdit1->setText(datum_text_aus(QDate::currentDate()));
-    });
     Memo1 = bemerkung_memo(this);
     Button15 = new QPushButton(QStringLiteral("Zurück"), this);
     Button15->setObjectName(QStringLiteral("Button15"));
     Button15->setAutoDefault(false);
+}
+
+void TArchivFormular::verbindungen() {
+    for (int n = 1; n <= kListen; ++n)
+        connect(ListBox[n], &QListWidget::itemClicked, this, [this, n](QListWidgetItem* e) { ListBoxClick(n, e); });
+    connect(DateEdit1, &TDatumEdit::geklickt, this, [this] {
+        if (DateEdit1->leer()) DateEdit1->setText(datum_text_aus(QDate::currentDate()));
+    });
     connect(Button15, &QPushButton::clicked, this, &TArchivFormular::zurueck_zeigen);
     // A changed header or diagnosis: the next PRISCUS check of a medication window may warn again.
     for (int n : {1, 2, 3, 4}) connect(Edit[n], &QLineEdit::textChanged, this, [] { priscus_gewarnt = 0; });
@@ -84,16 +92,22 @@ void TArchivFormular::aufbauen(QWidget* unter_feldern) {
     r.spalten->addWidget(GroupBox1 = listen_gruppe(Panel1, ListBox), 2);
 
     // Tab order: the fields from top to bottom (Up and Down follow it).
-    QWidget* vorher = Edit[1];
-    for (QWidget* w : std::initializer_list<QWidget*>{Edit[2], Edit[3], CurrencyEdit1, DateEdit1, Edit[4], Edit[5],
-                                                      Edit[6], Edit[14], Edit[7], Edit[8], Edit[9], Edit[10], Edit[11],
-                                                      Edit[12], Edit[13], DateEdit2}) {
-        setTabOrder(vorher, w);
-        vorher = w;
-    }
+    tab_folge_setzen({Edit[1], Edit[2], Edit[3], CurrencyEdit1, DateEdit1, Edit[4], Edit[5], Edit[6], Edit[14], Edit[7],
+                      Edit[8], Edit[9], Edit[10], Edit[11], Edit[12], Edit[13], DateEdit2});
     // The price has no arrow keys of its own.
     tasten_ziel_setzen(CurrencyEdit1, Qt::Key_Up, nullptr);
     tasten_ziel_setzen(CurrencyEdit1, Qt::Key_Down, nullptr);
+}
+
+void TArchivFormular::knopfleiste_fuellen(std::initializer_list<Leistenknopf> knoepfe) {
+    auto* leiste = static_cast<QHBoxLayout*>(Panel2->layout());
+    int nummer = 0;
+    leiste->addStretch(1);
+    for (const Leistenknopf& k : knoepfe) {
+        *k.knopf = leisten_knopf(Panel2, ++nummer, QString::fromUtf8(k.text));
+        leiste->addWidget(*k.knopf);
+    }
+    leiste->addStretch(1);
 }
 
 QGroupBox* TArchivFormular::daten_bauen(QWidget* unter_feldern) {

@@ -12,6 +12,8 @@
 #include "platform/gui/nummernfeld.h"
 #include "platform/gui/tfenster.h"
 
+#include <initializer_list>
+
 class QFrame;
 class QGridLayout;
 class QGroupBox;
@@ -72,6 +74,13 @@ protected:
 
     // The window's own parts: below the medication fields, the bar's buttons.
     void aufbauen(QWidget* unter_feldern);
+    // A button of the bar: where it goes and its text.
+    struct Leistenknopf {
+        QPushButton** knopf;
+        const char* text;
+    };
+    // The bar: Button1 .. ButtonN centred in their order.
+    void knopfleiste_fuellen(std::initializer_list<Leistenknopf> knoepfe);
     // The opening both windows share: data view, list 1, captions, the fields emptied
     // (Patient := the default patient, Datum := today), the currency label.
     void oeffnung_vorbereiten();
@@ -91,6 +100,9 @@ protected:
     bool fokus_halten_ = false;  // a focus moved by the window shows no list by itself
 
 private:
+    // The fields, pick lists, dates, price, remark and "Zurück".
+    void felder_bauen();
+    void verbindungen();
     QGroupBox* daten_bauen(QWidget* unter_feldern);
     void ListBoxClick(int n, QListWidgetItem* eintrag);
     int feld_nummer(const QObject* o) const;

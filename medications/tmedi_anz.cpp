@@ -13,6 +13,7 @@
 #include <cstddef>
 
 #include "appearance/fensterfarben.h"
+#include "appearance/listen_teile.h"
 #include "appearance/tabellenstil.h"
 #include "medications/medi_formular.h"
 #include "medications/medi_listen.h"
@@ -50,6 +51,12 @@ Tmedi_anz::Tmedi_anz(QWidget* parent)
       rahmen2_(new TFilterGrid, Zeilenfamilie::C) {
     setWindowFlag(Qt::WindowMinimizeButtonHint, true);
     hilfe_kontext_setzen(950);
+    gitter_einrichten();
+    aufbauen(teiler_bauen());
+    verbindungen();
+}
+
+void Tmedi_anz::gitter_einrichten() {
     FilterGrid1->titel_sortierung_setzen(true);
     FilterGrid1->spalten_anzahl_setzen(kSpalten);
     FilterGrid2 = rahmen2_.grid();
@@ -58,18 +65,12 @@ Tmedi_anz::Tmedi_anz(QWidget* parent)
     FilterGrid2->setSelectionMode(QAbstractItemView::NoSelection);
     FilterGrid2->spalten_anzahl_setzen(kDetailSpalten);
     FilterGrid2->zeilen_anzahl_setzen(kDetailZeilen);
+}
 
-    GroupBox1 = new QGroupBox(QStringLiteral("Bemerkung"), this);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    Memo1 = new QPlainTextEdit(GroupBox1);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setReadOnly(true);
+QSplitter* Tmedi_anz::teiler_bauen() {
+    GroupBox1 = bemerkung_box(this, &Memo1);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    auto* memo_lay = new QVBoxLayout(GroupBox1);
-    memo_lay->setContentsMargins(6, 4, 6, 6);
-    memo_lay->addWidget(Memo1);
     GroupBox1->setMinimumWidth(240);
-
     // The slots below the table, the remark beside them.
     auto* unten = new QWidget(this);
     auto* unten_lay = new QHBoxLayout(unten);
@@ -82,8 +83,10 @@ Tmedi_anz::Tmedi_anz(QWidget* parent)
     teiler->addWidget(unten);
     teiler->setStretchFactor(0, 1);
     teiler->setStretchFactor(1, 0);
-    aufbauen(teiler);
+    return teiler;
+}
 
+void Tmedi_anz::verbindungen() {
     connect(FilterGrid1, &TFilterGrid::klick, this, &Tmedi_anz::FilterGrid1Click);
     connect(FilterGrid1, &TFilterGrid::doppelklick, this, &Tmedi_anz::FilterGrid1DblClick);
     connect(Button1, &QPushButton::clicked, this, &Tmedi_anz::Button1Click);

@@ -8,6 +8,7 @@
 
 class QGroupBox;
 class QPlainTextEdit;
+class QSplitter;
 struct TMedi_satz;
 
 class Tmedi_anz : public TMediListe {
@@ -33,6 +34,11 @@ public:
     QPlainTextEdit* Memo1 = nullptr;
 
 private:
+    // The table's and the slot list's grids.
+    void gitter_einrichten();
+    // The table above the slot list and the remark.
+    QSplitter* teiler_bauen();
+    void verbindungen();
     void detail_fuellen(const TMedi_satz& s);
     TListenRahmen rahmen2_;
 };

@@ -25,6 +25,14 @@ Tmedika_arch_aend* Tmedika_arch_aend::instanz() {
 }
 
 Tmedika_arch_aend::Tmedika_arch_aend(QWidget* parent) : TArchivFormular(kMedikaArchAend, parent) {
+    aufbauen(bemerkung_zeile_bauen());
+    knopfleiste_fuellen({{&Button1, "Speichern"}, {&Button2, "Löschen"}, {&Button3, "Beenden"}, {&Button4, "Hilfe"}});
+    verbindungen();
+    tab_folge_setzen({DateEdit2, Button5});
+    resize(860, 620);
+}
+
+QWidget* Tmedika_arch_aend::bemerkung_zeile_bauen() {
     Button5 = new QPushButton(QStringLiteral("Bemerkung"), this);
     Button5->setObjectName(QStringLiteral("Button5"));
     Button5->setAutoDefault(false);
@@ -33,22 +41,15 @@ Tmedika_arch_aend::Tmedika_arch_aend(QWidget* parent) : TArchivFormular(kMedikaA
     u->setContentsMargins(0, 0, 0, 0);
     u->addStretch(1);
     u->addWidget(Button5);
-    aufbauen(unter);
-    auto* leiste = static_cast<QHBoxLayout*>(Panel2->layout());
-    Button1 = leisten_knopf(Panel2, 1, QStringLiteral("Speichern"));
-    Button2 = leisten_knopf(Panel2, 2, QStringLiteral("Löschen"));
-    Button3 = leisten_knopf(Panel2, 3, QStringLiteral("Beenden"));
-    Button4 = leisten_knopf(Panel2, 4, QStringLiteral("Hilfe"));
-    leiste->addStretch(1);
-    for (QPushButton* b : {Button1, Button2, Button3, Button4}) leiste->addWidget(b);
-    leiste->addStretch(1);
-    setTabOrder(DateEdit2, Button5);
+    return unter;
+}
+
+void Tmedika_arch_aend::verbindungen() {
     connect(Button5, &QPushButton::clicked, this, &TArchivFormular::bemerkung_zeigen);
     connect(Button1, &QPushButton::clicked, this, &Tmedika_arch_aend::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &Tmedika_arch_aend::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &Tmedika_arch_aend::Button3Click);
     connect(Button4, &QPushButton::clicked, this, &TFenster::hilfe_oeffnen);
-    resize(860, 620);
 }
 
 void Tmedika_arch_aend::vorbereiten() {

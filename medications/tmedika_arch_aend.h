@@ -28,6 +28,9 @@ public slots:
     void Button3Click();
 
 private:
+    // "Bemerkung" on the right below the medication fields.
+    QWidget* bemerkung_zeile_bauen();
+    void verbindungen();
     // The file changed under the window: says so and shows it anew.
     void neu_zeigen();
 

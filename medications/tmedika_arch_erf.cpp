@@ -29,20 +29,17 @@ Tmedika_arch_erf::Tmedika_arch_erf(QWidget* parent) : TArchivFormular(kMedikaArc
     CheckBox1 = new QCheckBox(kFormularSchliessen, this);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     aufbauen(CheckBox1);
-    auto* leiste = static_cast<QHBoxLayout*>(Panel2->layout());
-    Button1 = leisten_knopf(Panel2, 1, QStringLiteral("Speichern"));
-    Button2 = leisten_knopf(Panel2, 2, QStringLiteral("Bemerkung"));
-    Button3 = leisten_knopf(Panel2, 3, QStringLiteral("Beenden"));
-    Button4 = leisten_knopf(Panel2, 4, QStringLiteral("Hilfe"));
-    leiste->addStretch(1);
-    for (QPushButton* b : {Button1, Button2, Button3, Button4}) leiste->addWidget(b);
-    leiste->addStretch(1);
-    setTabOrder(DateEdit2, CheckBox1);
+    knopfleiste_fuellen({{&Button1, "Speichern"}, {&Button2, "Bemerkung"}, {&Button3, "Beenden"}, {&Button4, "Hilfe"}});
+    verbindungen();
+    tab_folge_setzen({DateEdit2, CheckBox1});
+    resize(860, 600);
+}
+
+void Tmedika_arch_erf::verbindungen() {
     connect(Button1, &QPushButton::clicked, this, &Tmedika_arch_erf::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TArchivFormular::bemerkung_zeigen);
     connect(Button3, &QPushButton::clicked, this, &Tmedika_arch_erf::Button3Click);
     connect(Button4, &QPushButton::clicked, this, &TFenster::hilfe_oeffnen);
-    resize(860, 600);
 }
 
 void Tmedika_arch_erf::vorbereiten() {

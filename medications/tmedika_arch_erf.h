@@ -35,5 +35,6 @@ protected:
     void nach_schliessen() override;
 
 private:
+    void verbindungen();
     bool aus_fenster_ = false;  // opened from a medication window, which stays open
 };

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "appearance/fensterfarben.h"
+#include "appearance/listen_teile.h"
 #include "appearance/tabellenstil.h"
 #include "medications/medi_listen.h"
 #include "medications/medikamente_haken.h"
@@ -48,22 +49,22 @@ TMedika_archiv_anz::TMedika_archiv_anz(QWidget* parent)
     // Sorted by the purchase date only; the titles do not sort.
     FilterGrid1->titel_sortierung_setzen(false);
     FilterGrid1->spalten_anzahl_setzen(kSpalten);
-    GroupBox1 = new QGroupBox(QStringLiteral("Bemerkung"), this);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    Memo1 = new QPlainTextEdit(GroupBox1);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setReadOnly(true);
+    aufbauen(inhalt_bauen());
+    verbindungen();
+}
+
+QWidget* TMedika_archiv_anz::inhalt_bauen() {
+    GroupBox1 = bemerkung_box(this, &Memo1);
     Memo1->setFixedHeight(105);
-    auto* memo_lay = new QVBoxLayout(GroupBox1);
-    memo_lay->setContentsMargins(6, 4, 6, 6);
-    memo_lay->addWidget(Memo1);
     auto* inhalt = new QWidget(this);
     auto* spalte = new QVBoxLayout(inhalt);
     spalte->setContentsMargins(0, 0, 0, 0);
     spalte->addWidget(FilterGrid1, 1);
     spalte->addWidget(GroupBox1);
-    aufbauen(inhalt);
+    return inhalt;
+}
 
+void TMedika_archiv_anz::verbindungen() {
     // A double click picks the row as a click does; it opens nothing.
     connect(FilterGrid1, &TFilterGrid::klick, this, &TMedika_archiv_anz::FilterGrid1Click);
     connect(FilterGrid1, &TFilterGrid::doppelklick, this, &TMedika_archiv_anz::FilterGrid1Click);

@@ -26,4 +26,9 @@ public:
 
     QGroupBox* GroupBox1 = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
+
+private:
+    // The table above the remark.
+    QWidget* inhalt_bauen();
+    void verbindungen();
 };

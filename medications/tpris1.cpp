@@ -19,14 +19,32 @@ TPris1::TPris1(QWidget* parent) : TFenster(parent) {
     setWindowTitle(QStringLiteral("Priscus Liste"));
     hilfe_kontext_setzen(3700);
     versatz_setzen(0, 0, 0);
-
     auto* haupt = randlose_spalte(this);
+    haupt->addWidget(warnung_bauen(), 1);
+    Panel1 = pris_knopfleiste_anlegen(this, {&Button1, &Button2, &Button3});
+    haupt->addWidget(Panel1);
+    verbindungen();
+}
+
+QFrame* TPris1::warnung_bauen() {
     QFrame* inhalt = nullptr;
     QVBoxLayout* spalte = pris_inhalt_anlegen(this, &inhalt);
     spalte->addSpacing(10);
     spalte->addWidget(
         new QLabel(QStringLiteral("Das für Sie verschriebene Medikament kann gerade bei älteren"), inhalt));
     spalte->addWidget(new QLabel(QStringLiteral("Menschen durch den enthaltenen Wirkstoff: "), inhalt));
+    spalte->addLayout(wirkstoff_zeile_bauen(inhalt));
+    spalte->addWidget(new QLabel(QStringLiteral("wegen der Nebenwirkungen problematisch sein."), inhalt));
+    spalte->addSpacing(8);
+    spalte->addWidget(
+        new QLabel(QStringLiteral("Bitte überprüfen Sie ob es in der Priscus-Liste alternative"), inhalt));
+    spalte->addWidget(
+        new QLabel(QStringLiteral("Medikamente für Sie gibt und besprechen Sie dies mit Ihrem Arzt."), inhalt));
+    pris_seiten_anlegen(inhalt, spalte);
+    return inhalt;
+}
+
+QHBoxLayout* TPris1::wirkstoff_zeile_bauen(QFrame* inhalt) {
     auto* zeile = new QHBoxLayout;
     zeile->addWidget(new QLabel(QStringLiteral("Wirkstoff:"), inhalt));
     Edit1 = new QLineEdit(inhalt);
@@ -37,19 +55,10 @@ TPris1::TPris1(QWidget* parent) : TFenster(parent) {
     Edit1->setProperty(kFarbrolle, QString::fromLatin1(kRolleKeine));
     Edit1->setStyleSheet(QStringLiteral("QLineEdit { background: #ff0000; color: #ffffff; font-weight: bold; }"));
     zeile->addWidget(Edit1, 1);
-    spalte->addLayout(zeile);
-    spalte->addWidget(new QLabel(QStringLiteral("wegen der Nebenwirkungen problematisch sein."), inhalt));
-    spalte->addSpacing(8);
-    spalte->addWidget(
-        new QLabel(QStringLiteral("Bitte überprüfen Sie ob es in der Priscus-Liste alternative"), inhalt));
-    spalte->addWidget(
-        new QLabel(QStringLiteral("Medikamente für Sie gibt und besprechen Sie dies mit Ihrem Arzt."), inhalt));
-    pris_seiten_anlegen(inhalt, spalte);
-    haupt->addWidget(inhalt, 1);
+    return zeile;
+}
 
-    Panel1 = pris_knopfleiste_anlegen(this, {&Button1, &Button2, &Button3});
-    haupt->addWidget(Panel1);
-
+void TPris1::verbindungen() {
     connect(Button1, &QPushButton::clicked, this, &TPris1::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TPris1::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TFenster::hilfe_oeffnen);

@@ -6,6 +6,7 @@
 #include "platform/gui/tfenster.h"
 
 class QFrame;
+class QHBoxLayout;
 class QLineEdit;
 class QPushButton;
 
@@ -30,4 +31,10 @@ protected:
     // The focus starts on "Beenden", the default button; Escape is "Beenden".
     void showEvent(QShowEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    // The warning's text with the ingredient, and the links below it.
+    QFrame* warnung_bauen();
+    QHBoxLayout* wirkstoff_zeile_bauen(QFrame* inhalt);
+    void verbindungen();
 };
