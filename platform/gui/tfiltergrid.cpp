@@ -17,6 +17,7 @@
 #include <optional>
 
 #include "platform/datum.h"
+#include "platform/gui/lesbar.h"
 #include "platform/short_string.h"
 
 namespace {
@@ -50,14 +51,15 @@ double zahl_aus_text(const QString& text) {
 
 double datum_aus_text(const QString& text) {
     const QString t = blanks_weg(text);
-    const QStringList teile = t.split(u' ', Qt::SkipEmptyParts);
-    if (!teile.isEmpty()) {
-        if (auto d = datum_tagnummer(teile[0])) {
-            double wert = *d;
-            if (teile.size() > 1)
-                if (auto z = zeit_bruchteil(teile[1])) wert += *z;
-            return wert;
-        }
+    if (auto d = datum_tagnummer(t)) return *d;
+    // A date with a time behind it; a date stored short holds blanks of its own ("1 .1 .26").
+    for (qsizetype i = t.indexOf(u' '); i > 0; i = t.indexOf(u' ', i + 1)) {
+        const auto d = datum_tagnummer(t.left(i));
+        if (!d) continue;
+        const QString rest = t.mid(i).trimmed();
+        if (auto z = zeit_bruchteil(rest)) return *d + *z;
+        if (auto z = zeit_bruchteil(rest.section(u' ', 0, 0))) return *d + *z;
+        return *d;
     }
     if (auto z = zeit_bruchteil(t)) return *z;
     return kKeinDatum;
@@ -259,7 +261,7 @@ public:
 TFilterGrid::TFilterGrid(QWidget* parent) : QTableView(parent), modell_(new GridModell(this)) {
     ansicht_einrichten();
     verbindungen();
-    inhalt_beobachten();
+    modell_beobachten();
 }
 
 void TFilterGrid::ansicht_einrichten() {
@@ -299,8 +301,7 @@ void TFilterGrid::verbindungen() {
     connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex&) { emit doppelklick(); });
 }
 
-// Every change of the cells or of their number makes the next width fit measure again.
-void TFilterGrid::inhalt_beobachten() {
+void TFilterGrid::modell_beobachten() {
     const auto geaendert = [this] { ++inhalt_stand_; };
     connect(modell_, &QAbstractItemModel::dataChanged, this, geaendert);
     connect(modell_, &QAbstractItemModel::headerDataChanged, this, geaendert);
@@ -745,9 +746,9 @@ QStringList TFilterGrid::export_zeilen(int von_spalte, int bis_spalte, int von_z
     if (bis_spalte < 0) bis_spalte = columnCount() - 1;
     QStringList zeilen;
     for (int r = std::max(0, von_zeile); r < zeilen_anzahl(); ++r) {
-        QString z;
-        for (int c = std::max(0, von_spalte); c <= bis_spalte; ++c) z += blanks_weg(text(c, r - 1)) + u'#';
-        zeilen << z;
+        QStringList zellen;
+        for (int c = std::max(0, von_spalte); c <= bis_spalte; ++c) zellen << blanks_weg(text(c, r - 1));
+        zeilen << csv_zeile(zellen);
     }
     return zeilen;
 }
@@ -795,18 +796,40 @@ ZellMalen TFilterGrid::zell_malen(int spalte_nr, int zeile, const ZellZustand& z
         if (zustand.ausgewaehlt && !zustand.fest)
             hg = stil_.auswahl_hintergrund.isValid() ? stil_.auswahl_hintergrund : palette().color(QPalette::Highlight);
     } else if (!zustand.fest && zeile > 0 && zeile % 2 == 0) {
-        hg = stil_.wechselzeilen && stil_.wechsel_farbe.isValid() ? stil_.wechsel_farbe : daten_hg;
+        hg = daten_hg;
     }
     m.pinsel = QBrush(hg);
     m.schrift = vg;
+    if (!zustand.ausgewaehlt && !zustand.fokussiert && !zustand.fest && zeile > 0 && zeile % 2 == 0 &&
+        stil_.wechselzeilen && stil_.wechsel_farbe.isValid())
+        wechselzeile_malen(m, stil_.wechsel_farbe);
     if (zeilen_farbe_) zeilen_farbe_(const_cast<TFilterGrid&>(*this), m, spalte_nr, zeile, zustand);
     return m;
+}
+
+void wechselzeile_malen(ZellMalen& zelle, const QColor& farbe) {
+    zelle.pinsel = QBrush(farbe);
+    zelle.schrift = lesbare_schrift(zelle.schrift, farbe);
 }
 
 QString csv_dateiname(const QString& gewaehlt) {
     if (!(gewaehlt > QStringLiteral(" "))) return QString();
     if (gewaehlt.contains(QStringLiteral(".csv"))) return gewaehlt;
     return gewaehlt + QStringLiteral(".csv");
+}
+
+QString csv_zelle(const QString& text) {
+    const bool quoten = text.contains(u'#') || text.contains(u'"') || text.contains(u'\r') || text.contains(u'\n');
+    if (!quoten) return text;
+    QString t = text;
+    t.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + t + u'"';
+}
+
+QString csv_zeile(const QStringList& zellen) {
+    QString z;
+    for (const QString& t : zellen) z += csv_zelle(t) + u'#';
+    return z;
 }
 
 QByteArray export_bytes(const QStringList& zeilen) {

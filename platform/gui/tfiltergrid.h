@@ -65,6 +65,10 @@ struct ZellMalen {
     int ausrichtung = kLinks;
 };
 
+// An alternate row's cell: the row's colour as background, the text readable on it
+// (lesbare_schrift).
+void wechselzeile_malen(ZellMalen& zelle, const QColor& farbe);
+
 class TFilterGrid;
 class GridModell;
 // Row-colour callback: called for every data cell before it is drawn, after the grid has set
@@ -161,7 +165,7 @@ public:
 
     // Export lines: for rows von_zeile..last, the cells of columns von_spalte..bis_spalte
     // (-1: last column; columns beyond the grid give empty cells), each trimmed of blanks and
-    // followed by "#".
+    // written as csv_zeile writes it.
     QStringList export_zeilen(int von_spalte = 0, int bis_spalte = -1, int von_zeile = 0) const;
 
     // Look of one data cell as it will be drawn (grid row from 1).
@@ -189,9 +193,12 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
+    // The view's fixed settings: caption row, delegate, row heights, selection by rows.
     void ansicht_einrichten();
+    // Captions, selection and clicks to the grid's own signals.
     void verbindungen();
-    void inhalt_beobachten();
+    // Every change of the cells or their number makes the next width fit measure again.
+    void modell_beobachten();
     // A cell's text by Qt row (caption row -1); empty outside the grid.
     const QString& text(int spalte, int qt_zeile) const;
     void titel_geklickt(int spalte);
@@ -228,6 +235,11 @@ private:
 // Target of an export: "" when the chosen name is not greater than " " (nothing is written),
 // otherwise the name with ".csv" appended unless it contains ".csv" (exact case).
 QString csv_dateiname(const QString& gewaehlt);
+// One export cell: as it is, or, when it holds "#", a double quote or a line break, in double
+// quotes with each inner quote doubled, so that a reader keeps it in its column.
+QString csv_zelle(const QString& text);
+// One export line: each cell as csv_zelle gives it, followed by "#".
+QString csv_zeile(const QStringList& zellen);
 // The export lines as file content: Windows-1252, each line ended by CR LF.
 QByteArray export_bytes(const QStringList& zeilen);
 // Writes the export file (replacing an existing one); false when it cannot be written.
