@@ -196,3 +196,20 @@ TEST_F(TabGangTest, TabReachesEveryControlAndComesRound) {
         if (f.eigen) delete w;
     }
 }
+
+// The vaccination entry and its editor walk their fields in the order of their form's table,
+// the check box after the remark, then the button bar.
+TEST_F(TabGangTest, VaccinationWindowsWalkTheirFieldsInOrder) {
+    const QStringList felder{QStringLiteral("Edit1"),     QStringLiteral("Edit2"), QStringLiteral("ComboBox1"),
+                             QStringLiteral("Edit4"),     QStringLiteral("DateEdit2"), QStringLiteral("MaskEdit1"),
+                             QStringLiteral("Edit5"),     QStringLiteral("Edit6"), QStringLiteral("Memo1"),
+                             QStringLiteral("CheckBox1"), QStringLiteral("Button1")};
+    Timpfb erfassen;
+    Timpfb_aend aendern;
+    for (QWidget* w : {static_cast<QWidget*>(&erfassen), static_cast<QWidget*>(&aendern)}) {
+        auto* start = w->findChild<QWidget*>(QStringLiteral("DateEdit1"));
+        ASSERT_NE(start, nullptr);
+        EXPECT_EQ(tab_gang(start, static_cast<int>(felder.size())), felder) << w->metaObject()->className();
+        w->hide();
+    }
+}
