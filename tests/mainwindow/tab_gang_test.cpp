@@ -4,11 +4,14 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
 #include <functional>
@@ -23,7 +26,11 @@
 #include "books/twechseln.h"
 #include "costs_addresses/tadress_dat.h"
 #include "costs_addresses/tadressen.h"
+#include "costs_addresses/tmed_ausw.h"
 #include "costs_addresses/tzuzaeing.h"
+#include "costs_addresses/tzuzbearbeiten.h"
+#include "costs_addresses/zuzahlung_diagramm_wahl.h"
+#include "costs_addresses/zuzahlung_jahre.h"
 #include "costs_addresses/zuzahlung_aendern.h"
 #include "labs/tlab_aend.h"
 #include "labs/tlab_erf.h"
@@ -37,6 +44,7 @@
 #include "plans/tanwendung_m_aendern.h"
 #include "plans/tanwendung_n.h"
 #include "plans/tanwendung_n_aen.h"
+#include "print_settings/drucker_einstellung.h"
 #include "print_settings/ta_druck.h"
 #include "print_settings/tm_druck.h"
 #include "print_settings/zeitraum_dialog.h"
@@ -46,12 +54,17 @@
 #include "tests/support/programmordner.h"
 #include "vaccinations_appointments/timpfb.h"
 #include "vaccinations_appointments/timpfb_aend.h"
+#include "vaccinations_appointments/tt_ausw.h"
 #include "vaccinations_appointments/tterm_bearb.h"
 #include "vaccinations_appointments/ttermi.h"
+#include "settings/teinstell.h"
+#include "visits/tbtnrightdlg2.h"
 #include "visits/tdateneingabe.h"
 #include "visits/tk_r_bearbeiten.h"
 #include "visits/tkh_bearbeiten.h"
 #include "visits/tkh_eingabe.h"
+#include "visits/tkor_daten.h"
+#include "visits/tuebernehmen.h"
 #include "vitals/tdatanlegen.h"
 
 namespace {
@@ -73,7 +86,8 @@ bool ist_eingabe(const QWidget* w) {
 
 // The control a focused widget belongs to: its outermost input ancestor inside the window (the
 // inner edit of a spin or combo field stands for the field). A radio button stands for its row
-// of radio buttons, of which Tab visits only the checked one; a pick list stands for the lists
+// of radio buttons, and a button its exclusive group, of which Tab visits only the checked one
+// (the arrow keys move within it); a pick list stands for the lists
 // beside it, of which the window shows the focused field's one.
 const QWidget* steuerelement(const QWidget* w, const QWidget* fenster) {
     const QWidget* treffer = nullptr;
@@ -81,6 +95,8 @@ const QWidget* steuerelement(const QWidget* w, const QWidget* fenster) {
         if (ist_eingabe(p)) treffer = p;
     if (!treffer) return nullptr;
     if (qobject_cast<const QRadioButton*>(treffer)) return treffer->parentWidget();
+    if (auto* b = qobject_cast<const QAbstractButton*>(treffer); b && b->group() && b->group()->exclusive())
+        return b->group()->buttons().first();
     if (qobject_cast<const QListWidget*>(treffer) &&
         treffer->parentWidget()->findChildren<QListWidget*>(Qt::FindDirectChildrenOnly).size() > 1)
         return treffer->parentWidget();
@@ -145,8 +161,8 @@ void gang_pruefen(QWidget* fenster, const char* name) {
 
 }  // namespace
 
-// The entry, editor, choice and print windows: the Tab walk from the first field reaches every
-// control once per round, a button among them, and comes back round.
+// The entry, editor, choice and print windows, each page of them: the Tab walk from the first
+// field reaches every control once per round, a button among them, and comes back round.
 TEST_F(TabGangTest, TabReachesEveryControlAndComesRound) {
     struct Fall {
         const char* name;
@@ -189,10 +205,29 @@ TEST_F(TabGangTest, TabReachesEveryControlAndComesRound) {
         {"Ta_druck", [] { return Ta_druck::instanz(); }, false},
         {"Tm_druck", [] { return Tm_druck::instanz(); }, false},
         {"Tl_druck", [] { return Tl_druck::instanz(); }, false},
+        {"TForm15", [] { return new TForm15(true); }, true},
+        {"TMed_ausw", [] { return TMed_ausw::instanz(); }, false},
+        {"Tzuzbearbeiten", [] { return Tzuzbearbeiten::instanz(); }, false},
+        {"TForm18", [] { return new TForm18; }, true},
+        {"TForm5", [] { return new TForm5; }, true},
+        {"Tt_ausw", [] { return Tt_ausw::instanz(); }, false},
+        {"TBtnRightDlg2", [] { return TBtnRightDlg2::instanz(); }, false},
+        {"Treha_krank", [] { return Treha_krank::instanz(); }, false},
+        {"Tuebernehmen", [] { return Tuebernehmen::instanz(); }, false},
+        {"TKoR_daten", [] { return TKoR_daten::instanz(); }, false},
+        {"TEinstell", [] { return new TEinstell; }, true},
     };
     for (const Fall& f : faelle) {
         QWidget* w = f.fenster();
         gang_pruefen(w, f.name);
+        // A window with pages: each page's walk as well.
+        for (QTabWidget* seiten : w->findChildren<QTabWidget*>()) {
+            for (int i = 1; i < seiten->count(); ++i) {
+                seiten->setCurrentIndex(i);
+                gang_pruefen(w, (QByteArray(f.name) + ' ' + seiten->tabText(i).toUtf8()).constData());
+            }
+            seiten->setCurrentIndex(0);
+        }
         if (f.eigen) delete w;
     }
 }
@@ -212,4 +247,19 @@ TEST_F(TabGangTest, VaccinationWindowsWalkTheirFieldsInOrder) {
         EXPECT_EQ(tab_gang(start, static_cast<int>(felder.size())), felder) << w->metaObject()->className();
         w->hide();
     }
+}
+
+// The period check boxes of the cost choice are one exclusive group: Tab visits the checked one,
+// the arrow keys move to the other and check it.
+TEST_F(TabGangTest, CostChoicePeriodIsPickedByArrowKeys) {
+    TMed_ausw* w = TMed_ausw::instanz();
+    auto* jahr = w->findChild<QCheckBox*>(QStringLiteral("CheckBox1"));
+    auto* quartal = w->findChild<QCheckBox*>(QStringLiteral("CheckBox2"));
+    ASSERT_TRUE(jahr && quartal);
+    jahr->setChecked(true);
+    tasten_pruefen({{jahr, Qt::Key_Down, quartal}});
+    EXPECT_TRUE(quartal->isChecked());
+    tasten_pruefen({{quartal, Qt::Key_Up, jahr}});
+    EXPECT_TRUE(jahr->isChecked());
+    w->hide();
 }
