@@ -7,6 +7,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -159,6 +160,13 @@ void gang_pruefen(QWidget* fenster, const char* name) {
     fenster->hide();
 }
 
+// The record editor with one of its faces shown, the others hidden.
+QWidget* seite(QGroupBox* gezeigt) {
+    Tkh_bearbeiten* w = Tkh_bearbeiten::instanz();
+    for (QGroupBox* g : {w->GroupBox1, w->GroupBox4, w->GroupBox5}) g->setVisible(g == gezeigt);
+    return w;
+}
+
 }  // namespace
 
 // The entry, editor, choice and print windows, each page of them: the Tab walk from the first
@@ -173,6 +181,8 @@ TEST_F(TabGangTest, TabReachesEveryControlAndComesRound) {
         {"TDateneingabe", [] { return TDateneingabe::instanz(); }, false},
         {"Tkh_eingabe", [] { return Tkh_eingabe::instanz(); }, false},
         {"Tkh_bearbeiten", [] { return Tkh_bearbeiten::instanz(); }, false},
+        {"Tkh_bearbeiten stay", [] { return seite(Tkh_bearbeiten::instanz()->GroupBox1); }, false},
+        {"Tkh_bearbeiten visit", [] { return seite(Tkh_bearbeiten::instanz()->GroupBox5); }, false},
         {"TK_R_bearbeiten", [] { return new TK_R_bearbeiten; }, true},
         {"Tmedika_erf", [] { return Tmedika_erf::instanz(); }, false},
         {"Tmedika_aend", [] { return Tmedika_aend::instanz(); }, false},
