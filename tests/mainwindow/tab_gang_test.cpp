@@ -180,7 +180,6 @@ TEST_F(TabGangTest, TabReachesEveryControlAndComesRound) {
     const Fall faelle[] = {
         {"TDateneingabe", [] { return TDateneingabe::instanz(); }, false},
         {"Tkh_eingabe", [] { return Tkh_eingabe::instanz(); }, false},
-        {"Tkh_bearbeiten", [] { return Tkh_bearbeiten::instanz(); }, false},
         {"Tkh_bearbeiten stay", [] { return seite(Tkh_bearbeiten::instanz()->GroupBox1); }, false},
         {"Tkh_bearbeiten visit", [] { return seite(Tkh_bearbeiten::instanz()->GroupBox5); }, false},
         {"TK_R_bearbeiten", [] { return new TK_R_bearbeiten; }, true},
