@@ -10,6 +10,7 @@
 #include "platform/gui/twaehrungedit.h"
 #include "storage/stamm.h"
 #include "tests/books/buecher_hilfen.h"
+#include "tests/support/fenster_hilfen.h"
 
 namespace {
 
@@ -92,6 +93,34 @@ TEST_F(StammdatenTest, SpeichernKuerztUndBehaeltDieUebrigenFelder) {
     EXPECT_EQ(s.datenbildschirm, vorher.datenbildschirm);
     EXPECT_EQ(s.kasse_email.get(), QStringLiteral("post@aok.example"));
     EXPECT_TRUE(meldungen.gezeigt.empty());
+}
+
+// The birth date typed short, left with Tab and saved by a mouse click, or ended with Enter and
+// saved by a click that takes no focus (as a shortcut does): the record holds the full date.
+TEST_F(StammdatenTest, KurzGetipptesGeburtsdatumWirdVollGespeichert) {
+    const struct {
+        const char* getippt;
+        Qt::Key danach;
+        const char* gespeichert;
+    } faelle[] = {
+        {"1.1.80", Qt::Key_Tab, "01.01.1980"},
+        {"28.12.26", Qt::Key_Return, "28.12.2026"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.getippt);
+        TPagesDlg* d = oeffnen();
+        ASSERT_NE(d, nullptr);
+        feld_tippen(d->DateEdit1, QString::fromLatin1(f.getippt), f.danach);
+        if (f.danach == Qt::Key_Tab) {
+            EXPECT_EQ(d->DateEdit1->displayText(), QLatin1String(f.gespeichert));
+            QTest::mouseClick(d->Button1, Qt::LeftButton);
+        } else {
+            d->Button1->click();
+        }
+        EXPECT_EQ(offen<TPagesDlg>(), nullptr);
+        EXPECT_EQ(stamm(QStringLiteral("Anna")).geburtsdatum.get(), QLatin1String(f.gespeichert));
+        EXPECT_TRUE(meldungen.gezeigt.empty());
+    }
 }
 
 TEST_F(StammdatenTest, LeeresGeburtsdatumWirdAlsLeereMaskeGespeichert) {

@@ -181,6 +181,30 @@ TEST_F(LaborFensterTest, EntryAndEditorRefuseAnImpossibleDate) {
     }
 }
 
+// A date typed short, key by key, left with Tab and saved by a click, in the entry and in the
+// editor: the record holds the full date the field shows.
+TEST_F(LaborFensterTest, EntryAndEditorStoreADateTypedShortInFull) {
+    TLab_erf* e = TLab_erf::instanz();
+    e->oeffnen();
+    feld_tippen(e->Edit[5], QStringLiteral("Cholesterin"));
+    feld_tippen(e->DateEdit1, QStringLiteral("1.1.26"));
+    EXPECT_EQ(e->DateEdit1->displayText(), "01.01.2026");
+    QTest::mouseClick(e->Button1, Qt::LeftButton);
+    ASSERT_EQ(alle().size(), 1u);
+    EXPECT_EQ(alle()[0].datum.get(), "01.01.2026");
+    e->hide();
+
+    TLab_aend* w = TLab_aend::instanz();
+    labor_satz_nr = 1;
+    w->vorbereiten();
+    feld_tippen(w->DateEdit1, QStringLiteral("28.12.26"));
+    EXPECT_EQ(w->DateEdit1->displayText(), "28.12.2026");
+    QTest::mouseClick(w->Button1, Qt::LeftButton);
+    ASSERT_EQ(alle().size(), 1u);
+    EXPECT_EQ(alle()[0].datum.get(), "28.12.2026");
+    EXPECT_TRUE(meldungen.gezeigt.empty());
+}
+
 TEST_F(LaborFensterTest, EditorNavigatesChangesAndRefusesANonNumericId) {
     auto a = lab("01.01.2024", {{"Chol", "", "200", ""}}, "A"), b = lab("03.01.2024", {{"Chol", "", "210", ""}}, "B"),
          c = lab("05.01.2024", {{"Chol", "", "190", ""}}, "C");

@@ -13,6 +13,7 @@
 #include "storage/globale_saetze.h"
 #include "storage/medlab.h"
 #include "storage/satz_datei.h"
+#include "tests/support/fenster_hilfen.h"
 
 namespace {
 
@@ -355,6 +356,34 @@ TEST_F(Aendern, AnImpossibleDateInAnyDateFieldIsRefusedAndNothingStored) {
             f->hide();
         }
     EXPECT_EQ(kMediFalschesDatum, QStringLiteral(" Sie haben ein falsches Datum eingegeben. \n"));
+}
+
+// "Haltbar bis" typed short, key by key, and left with Tab, in the entry and in the change
+// window: the record holds the full date the field shows.
+TEST_F(Aendern, ExpiryDateTypedShortIsStoredInFull) {
+    const std::function<TMediFormular*()> fenster[] = {[this]() -> TMediFormular* { return erfassen(); },
+                                                       [this]() -> TMediFormular* { return aendern(1); }};
+    const struct {
+        const char* getippt;
+        const char* gespeichert;
+    } faelle[] = {{"1.1.26", "01.01.2026"}, {"28.12.26", "28.12.2026"}};
+    for (const auto& oeffnen : fenster)
+        for (const auto& fall : faelle) {
+            medi_schreiben({medi("01.02.2024", 4, "A")});
+            TMediFormular* f = oeffnen();
+            SCOPED_TRACE(f->objectName().toStdString() + ' ' + fall.getippt);
+            feld_tippen(f->Edit[5], QStringLiteral("Neu"));
+            feld_tippen(f->DateEdit2, QString::fromLatin1(fall.getippt));
+            EXPECT_EQ(f->DateEdit2->displayText(), QLatin1String(fall.gespeichert));
+            QTest::mouseClick(qobject_cast<Tmedika_erf*>(f) ? qobject_cast<Tmedika_erf*>(f)->Button1
+                                                            : qobject_cast<Tmedika_aend*>(f)->Button1,
+                              Qt::LeftButton);
+            QStringList haltbar;
+            for (const TMedi_satz& m : medikamente())
+                if (m.medikament[0].get() == QLatin1String("Neu")) haltbar << m.haltbar_bis[0].get();
+            EXPECT_EQ(haltbar, QStringList{QLatin1String(fall.gespeichert)});
+            f->hide();
+        }
 }
 
 // Records entered from the menu all carry link 0. One stored with an earlier date while the

@@ -22,6 +22,7 @@
 #include "medications/tmedikamente.h"
 #include "tests/support/csv_lesen.h"
 #include "tests/medications/medikamente_testhilfe.h"
+#include "tests/support/fenster_hilfen.h"
 #include "platform/gui/dialoge.h"
 #include "print_settings/zeitraum_dialog.h"
 #include "storage/labor.h"
@@ -390,6 +391,29 @@ TEST_F(TabellenTest, ArchiveEntryAppendsTheEditorMovesTheChangedRecordLastAndDel
     EXPECT_EQ(namen, QStringList({"Drei", "Vier", "Fuenf", "Zwei geändert"}));
     EXPECT_TRUE(t->isVisible());
     EXPECT_EQ(t->FilterGrid1->zeilen_anzahl(), 5);
+}
+
+// The purchase date and "Haltbar bis" typed short, key by key, each left with Tab and saved by a
+// click: the record holds the full dates.
+TEST_F(TabellenTest, ArchiveDatesTypedShortAreStoredInFull) {
+    modal_treiber_setzen([&](QDialog* d) {
+        auto* f = qobject_cast<Tmedika_arch_erf*>(d);
+        if (!f) return 0;
+        feld_tippen(f->Edit[5], QStringLiteral("Ibuprofen 400"));
+        feld_tippen(f->DateEdit1, QStringLiteral("1.1.26"));
+        feld_tippen(f->DateEdit2, QStringLiteral("28.12.26"));
+        EXPECT_EQ(f->DateEdit1->displayText(), "01.01.2026");
+        EXPECT_EQ(f->DateEdit2->displayText(), "28.12.2026");
+        f->CheckBox1->setChecked(true);
+        QTest::mouseClick(f->Button1, Qt::LeftButton);
+        return 1;
+    });
+    ASSERT_TRUE(befehl_ausfuehren(befehl_name::kMedikamenteArchiverfassen));
+    modal_treiber_setzen({});
+    const std::vector<TArchiv_satz> s = archivsaetze();
+    ASSERT_EQ(s.size(), 1u);
+    EXPECT_EQ(s[0].datum.get(), "01.01.2026");
+    EXPECT_EQ(s[0].haltbar_bis.get(), "28.12.2026");
 }
 
 TEST_F(TabellenTest, ArchiveButtonOfTheMedicationEntryHandsOverTheShownMedication) {

@@ -26,8 +26,8 @@ inline void tippen(QWidget* ziel, const QString& text) {
 
 // Types `text` into `feld` as the user does: its window shown and active, the field focused,
 // what it held selected and deleted, the keys one by one (QTest::keyClicks), then Tab to the
-// next field.
-inline void feld_tippen(QWidget* feld, const QString& text) {
+// next field (or `danach`: Enter confirms the window with the focus still in the field).
+inline void feld_tippen(QWidget* feld, const QString& text, Qt::Key danach = Qt::Key_Tab) {
     QWidget* fenster = feld->window();
     if (!fenster->isVisible()) fenster->show();
     fenster->activateWindow();
@@ -43,7 +43,7 @@ inline void feld_tippen(QWidget* feld, const QString& text) {
         if (c.unicode() < 0x80) QTest::keyClicks(feld, QString(c));
         else QTest::sendKeyEvent(QTest::Click, feld, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
-    QTest::keyClick(feld, Qt::Key_Tab);
+    QTest::keyClick(feld, danach);
     QApplication::processEvents();
 }
 

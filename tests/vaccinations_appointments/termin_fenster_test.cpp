@@ -615,3 +615,22 @@ TEST_F(TerminFensterTest, VaccinationAndAppointmentEntriesFollowTheirArrowKeys) 
     tasten_pruefen({{t->Edit[1], Qt::Key_Up, t->Edit[1]},
                     {t->Edit[3], Qt::Key_Down, t->DateEdit1}});
 }
+
+// The vaccination's dates and time typed short, key by key, each left with Tab, saved by a
+// click: the record holds them in full.
+TEST_F(TerminFensterTest, VaccinationEntryStoresDatesAndTimeTypedShortInFull) {
+    Timpfb w;
+    w.beschriftungen_setzen();
+    feld_tippen(w.DateEdit1, QStringLiteral("5.1.27"));
+    feld_tippen(w.DateEdit2, QStringLiteral("1.1.26"));
+    feld_tippen(w.MaskEdit1, QStringLiteral("9:5"));
+    feld_tippen(w.Edit[1], QStringLiteral("Stoff"));
+    EXPECT_EQ(w.DateEdit2->displayText(), "01.01.2026");
+    QTest::mouseClick(w.Button1, Qt::LeftButton);
+    ASSERT_EQ(impfungen_lesen().size(), 1u);
+    const TImpf_satz s = impfungen_lesen()[0];
+    EXPECT_EQ(s.datum.get(), "05.01.2027");
+    EXPECT_EQ(s.impfwiederholung.get(), "01.01.2026");
+    EXPECT_EQ(s.uhrzeit.get(), "09:05");
+    EXPECT_EQ(s.impfstoffname.get(), "Stoff");
+}

@@ -133,6 +133,25 @@ TEST_F(Aufenthaltseingabe_, StayIsStoredWithItsRowsAndRemarkUnderTheNextFreeId) 
     EXPECT_EQ(roh(b[2]), roh(erwartet));
 }
 
+// The treatment date and the stay's begin and end typed short, key by key, each left with Tab,
+// saved by a click: the record holds the full dates the fields show.
+TEST_F(Aufenthaltseingabe_, DatesTypedShortAreStoredInFull) {
+    eingeben([&](Tkh_eingabe* f) {
+        feld_tippen(f->Edit[1], QStringLiteral("Klinik"));
+        feld_tippen(f->DateEdit3, QStringLiteral("5.1.27"));
+        feld_tippen(f->DateEdit1, QStringLiteral("1.1.26"));
+        feld_tippen(f->DateEdit2, QStringLiteral("28.12.26"));
+        EXPECT_EQ(f->DateEdit1->displayText(), "01.01.2026");
+        QTest::mouseClick(f->Button[1], Qt::LeftButton);
+    });
+    EXPECT_TRUE(meldungen.gezeigt.empty()) << meldungen.letzter().toStdString();
+    const auto b = buch();
+    ASSERT_EQ(b.size(), 1u);
+    EXPECT_EQ(b[0].datum.get(), "05.01.2027");
+    EXPECT_EQ(b[0].aufenthalt_vom.get(), "01.01.2026");
+    EXPECT_EQ(b[0].aufenthalt_bis.get(), "28.12.2026");
+}
+
 TEST_F(Aufenthaltseingabe_, RefusesAWrongDateAndAMissingClinic) {
     struct Fall {
         const char* datum;

@@ -16,6 +16,7 @@
 #include "platform/gui/tzeitedit.h"
 #include "tests/vitals/vitals_hilfen.h"
 #include "tests/support/csv_lesen.h"
+#include "tests/support/fenster_hilfen.h"
 #include "vitals/blutdruck_dialoge.h"
 #include "vitals/blutzucker_dialoge.h"
 #include "vitals/diagramm_auftrag.h"
@@ -67,6 +68,25 @@ TEST_F(VitalsTest, EntryChecksInOrderAndStoresReadingsInTimeOrder) {
 }
 
 // A remark that holds "#", a quote and a line break stays in its cell.
+// A reading typed key by key, each field left with Tab, saved by a click: a date and a time
+// typed short are stored in full, as the fields show them.
+TEST_F(VitalsTest, PressureEntryStoresADateAndTimeTypedShortInFull) {
+    TForm2 f;
+    f.vorbereiten();
+    feld_tippen(f.CurrencyEdit1, QStringLiteral("120"));
+    feld_tippen(f.CurrencyEdit2, QStringLiteral("80"));
+    feld_tippen(f.DateEdit1, QStringLiteral("1.1.26"));
+    feld_tippen(f.MaskEdit2, QStringLiteral("9:5"));
+    EXPECT_EQ(f.DateEdit1->displayText(), QStringLiteral("01.01.2026"));
+    EXPECT_EQ(f.MaskEdit2->displayText(), QStringLiteral("09:05"));
+    QTest::mouseClick(f.Button1, Qt::LeftButton);
+    const auto saetze = alle<TBlutdruck_satz>(QStringLiteral("Buch.blt"));
+    ASSERT_EQ(saetze.size(), 1u);
+    EXPECT_EQ(saetze[0].datum.get(), QStringLiteral("01.01.2026"));
+    EXPECT_EQ(saetze[0].uhrzeit.get(), QStringLiteral("09:05"));
+    EXPECT_EQ(saetze[0].oberer_wert.get(), QStringLiteral("120"));
+}
+
 TEST_F(VitalsTest, PressureExportKeepsARemarkWithHashQuoteAndLineBreakInItsCell) {
     const TBlutdruck_satz s = bd("01.03.2024", "08:00", "120", "70", "60", csv_schwer(QStringLiteral("Notiz")));
     schreiben<TBlutdruck_satz>(QStringLiteral("Buch.blt"), {s});
