@@ -171,7 +171,6 @@ void TPefDialog::felder_bauen() {
     Memo1 = new QPlainTextEdit(GroupBox1);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setFixedHeight(64);
-    Memo1->setTabChangesFocus(true);
     zeichen_grenze_setzen(Memo1, 255);
     Memo1->installEventFilter(this);
     gb->addWidget(Memo1);

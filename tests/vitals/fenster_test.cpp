@@ -67,7 +67,6 @@ TEST_F(VitalsTest, EntryChecksInOrderAndStoresReadingsInTimeOrder) {
     EXPECT_EQ(saetze[1].puls.get(), QStringLiteral("70"));
 }
 
-// A remark that holds "#", a quote and a line break stays in its cell.
 // A reading typed key by key, each field left with Tab, saved by a click: a date and a time
 // typed short are stored in full, as the fields show them.
 TEST_F(VitalsTest, PressureEntryStoresADateAndTimeTypedShortInFull) {
@@ -87,6 +86,7 @@ TEST_F(VitalsTest, PressureEntryStoresADateAndTimeTypedShortInFull) {
     EXPECT_EQ(saetze[0].oberer_wert.get(), QStringLiteral("120"));
 }
 
+// A remark that holds "#", a quote and a line break stays in its cell.
 TEST_F(VitalsTest, PressureExportKeepsARemarkWithHashQuoteAndLineBreakInItsCell) {
     const TBlutdruck_satz s = bd("01.03.2024", "08:00", "120", "70", "60", csv_schwer(QStringLiteral("Notiz")));
     schreiben<TBlutdruck_satz>(QStringLiteral("Buch.blt"), {s});
